@@ -151,20 +151,34 @@ void NetworkChannel::UpdateHeartBeat(Link& link, float realElapseSeconds) {
 }
 
 // A header that declares a long message and is followed by nothing would leave the client deaf for as long as the
-// server likes: the rest of a message that is stepped over has one heartbeat's time to come, and then the connection
-// ends, so that the procedures log in again.
+// server likes. A server writes a message whole, so a rest that stops coming for a few seconds is a dead or broken
+// peer; and however it trickles, the rest of a message that is stepped over has one heartbeat's time in all. Either
+// way the connection ends, so that the procedures log in again.
 void NetworkChannel::AwaitSkippedRest(Link& link, float realElapseSeconds) {
-  if (link.Reader.SkippedBytesToCome() == 0) return;
+  const size_t toCome = link.Reader.SkippedBytesToCome();
+  if (toCome == 0) return;
   if (link.AwaitedSkip != link.Reader.Skipped()) {
     link.AwaitedSkip = link.Reader.Skipped();
     link.AwaitedSkipSeconds = 0;
+    link.AwaitedSkipBytes = 0;
   }
   link.AwaitedSkipSeconds += realElapseSeconds;
+  // The frame in which bytes came is not silent, however long it was.
+  if (toCome != link.AwaitedSkipBytes) {
+    link.AwaitedSkipBytes = toCome;
+    link.AwaitedSkipSilentSeconds = 0;
+  } else {
+    link.AwaitedSkipSilentSeconds += realElapseSeconds;
+  }
   const float deadline = HeartBeatInterval > 0 ? HeartBeatInterval : DefaultHeartBeatInterval;
-  if (link.AwaitedSkipSeconds < deadline) return;
-  Fail(link, NetworkErrorCode::ReceiveError,
-       Format("{0} bytes of a message that is stepped over did not come within {1} s.",
-              link.Reader.SkippedBytesToCome(), deadline));
+  if (link.AwaitedSkipSeconds >= deadline) {
+    Fail(link, NetworkErrorCode::ReceiveError,
+         Format("{0} bytes of a message that is stepped over did not come within {1} s.", toCome, deadline));
+  } else if (link.AwaitedSkipSilentSeconds >= SkippedRestMostSilentSeconds) {
+    Fail(link, NetworkErrorCode::ReceiveError,
+         Format("{0} bytes of a message that is stepped over stopped coming for {1} s.", toCome,
+                SkippedRestMostSilentSeconds));
+  }
 }
 
 void NetworkChannel::Fail(Link& link, NetworkErrorCode code, std::string message) {

@@ -61,9 +61,13 @@ class NetworkChannel : public Trackable {
   // Heartbeats since the last frame from the server, and real time since the last heartbeat.
   int MissHeartBeatCount() const { return m_Link ? m_Link->MissHeartBeatCount : 0; }
   float HeartBeatElapseSeconds() const { return m_Link ? m_Link->HeartBeatElapseSeconds : 0; }
+  // Bytes of a message stepped over for its size that have not come yet.
+  size_t SkippedBytesToCome() const { return m_Link ? m_Link->Reader.SkippedBytesToCome() : 0; }
 
   // Zero switches the heartbeat off. It is also how long the rest of a message that is stepped over may take.
   float HeartBeatInterval = DefaultHeartBeatInterval;
+  // How long the rest of a message that is stepped over may stop coming, on the same unscaled time as the heartbeat.
+  static constexpr float SkippedRestMostSilentSeconds = 4;
   bool ResetHeartBeatElapseSecondsWhenReceivePacket = false;
 
  private:
@@ -90,9 +94,12 @@ class NetworkChannel : public Trackable {
     int ReceivedFrames = 0;
     int MissHeartBeatCount = 0;
     float HeartBeatElapseSeconds = 0;
-    // The message being stepped over, by its number among those skipped, and how long its rest has been awaited.
+    // The message being stepped over, by its number among those skipped, how long its rest has been awaited, and
+    // since when no byte of it has come.
     int AwaitedSkip = 0;
     float AwaitedSkipSeconds = 0;
+    size_t AwaitedSkipBytes = 0;
+    float AwaitedSkipSilentSeconds = 0;
   };
 
   const TcpSocket& Socket() const;

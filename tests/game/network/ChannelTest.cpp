@@ -162,31 +162,68 @@ TEST_F(ChannelTest, AMessageOverTheLimitIsSkippedAndTheRestArrive) {
   EXPECT_TRUE(m_Channel.Connected());
 }
 
-// A header of the longest message that may be stepped over, with no body after it, costs one heartbeat's time and then
-// the connection, where it would leave the client deaf until the heartbeats gave up. A body that keeps coming takes
-// the time that it takes, and a second such header has its own heartbeat's time.
-TEST_F(ChannelTest, TheRestOfASkippedMessageHasOneHeartbeatToCome) {
-  Connect();
-  Write(Header(FrameReader::kMostSkipped, Msg::NsBlock::kId));
-  Step(0);
-  Step(29);
-  Write(std::string(1000, '\x08'));
-  Step(0.5f);
-  EXPECT_THAT(m_Heard, IsEmpty());
-  Step(0.5f);
-  Step(0);
-  EXPECT_THAT(Hear(2), ElementsAre("ReceiveError", "closed"));
-  EXPECT_TRUE(m_Log.Contains("did not come within 30 s"));
-
-  Connect();
-  const int32_t length = PBUtil::MAX_SIZE + 8;
-  Write(Header(length, Msg::NsBlock::kId));
-  Step(20);
-  Write(std::string(length - 8, '\x08') + Header(length, Msg::NsBlock::kId));
-  Step(0);
-  Step(20);
-  Write(std::string(length - 8, '\x08') + Frame(Msg::NsBlock()));
-  EXPECT_THAT(Hear(1), ElementsAre("block"));
+// A server writes a message whole, so the rest of one that is stepped over must keep coming: a few seconds without a
+// byte of it cost the connection, and so does a rest that, however it trickles, has not all come within one
+// heartbeat's time. A rest that comes whole lets the next message through, and a second such header starts its own
+// count.
+TEST_F(ChannelTest, TheRestOfASkippedMessageMustKeepComingAndComeWithinAHeartbeat) {
+  const int32_t longest = FrameReader::kMostSkipped;
+  const int32_t shortest = PBUtil::MAX_SIZE + 8;
+  // Waits by frames without time until the channel has read the bytes.
+  const auto deliver = [&](std::string_view bytes) {
+    const size_t before = m_Channel.SkippedBytesToCome();
+    Write(bytes);
+    Await([&] { return m_Channel.SkippedBytesToCome() != before; });
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> play;
+    std::vector<std::string> heard;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"nothing after the header",
+       [&] {
+         deliver(Header(longest, Msg::NsBlock::kId));
+         for (int second = 1; second < 4; ++second) Step(1);
+         Step(0);
+         EXPECT_THAT(m_Heard, IsEmpty());
+         Step(1);
+       },
+       {"ReceiveError", "closed"},
+       std::to_string(longest - 8) + " bytes of a message that is stepped over stopped coming for 4 s."},
+      {"a byte every second",
+       [&] {
+         deliver(Header(longest, Msg::NsBlock::kId));
+         for (int second = 1; second < 30; ++second) {
+           deliver("\x08");
+           Step(1);
+         }
+         Step(0);
+         EXPECT_THAT(m_Heard, IsEmpty());
+         deliver("\x08");
+         Step(1);
+       },
+       {"ReceiveError", "closed"},
+       std::to_string(longest - 38) + " bytes of a message that is stepped over did not come within 30 s."},
+      {"the rest whole, twice",
+       [&] {
+         deliver(Header(shortest, Msg::NsBlock::kId));
+         Step(3);
+         deliver(std::string(shortest - 8, '\x08') + Header(shortest + 1, Msg::NsBlock::kId));
+         Step(3);
+         Write(std::string(shortest - 7, '\x08') + Frame(Msg::NsBlock()));
+       },
+       {"block"},
+       "Skipped Msg.NsBlock of " + std::to_string(shortest) + " bytes"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Connect();
+    test.play();
+    EXPECT_EQ(Hear(test.heard.size()), test.heard);
+    EXPECT_TRUE(m_Log.Contains(test.logged)) << test.logged;
+  }
   EXPECT_TRUE(m_Channel.Connected());
 }
 
