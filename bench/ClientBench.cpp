@@ -2,6 +2,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <valgrind/callgrind.h>
 
@@ -144,6 +145,54 @@ bool RunCityReady(const char* program) {
   return RunAgain(program, {std::string(kCityReadyRun), std::to_string(Nanoseconds(RealClock::now()))});
 }
 
+// What the thread was charged while one form opened: its processor time, page faults, and the times the scheduler
+// took the processor away (involuntary) or the thread waited (voluntary), to tell a slow opening of the client's from
+// one of the machine's.
+struct Charges {
+  double ProcessorMilliseconds = 0;
+  long MinorFaults = 0;
+  long MajorFaults = 0;
+  long Preempted = 0;
+  long Waited = 0;
+};
+
+Charges ChargesSoFar() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  timespec processor{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &processor);
+  return {static_cast<double>(processor.tv_sec) * 1e3 + static_cast<double>(processor.tv_nsec) / 1e6, usage.ru_minflt,
+          usage.ru_majflt, usage.ru_nivcsw, usage.ru_nvcsw};
+}
+
+Charges operator-(const Charges& after, const Charges& before) {
+  return {after.ProcessorMilliseconds - before.ProcessorMilliseconds, after.MinorFaults - before.MinorFaults,
+          after.MajorFaults - before.MajorFaults, after.Preempted - before.Preempted, after.Waited - before.Waited};
+}
+
+// With VELMORA_BENCH_OPENINGS=FILE, each first opening is written to FILE, one line a form in the order they open:
+// its name, its time and what the process was charged meanwhile.
+struct OpeningLog {
+  OpeningLog() {
+    if (const char* path = std::getenv("VELMORA_BENCH_OPENINGS")) File = std::fopen(path, "w");
+    if (File) std::fprintf(File, "form\tms\tprocessor_ms\tminor_faults\tmajor_faults\tpreempted\twaited\n");
+  }
+  ~OpeningLog() {
+    if (File) std::fclose(File);
+  }
+  OpeningLog(const OpeningLog&) = delete;
+  OpeningLog& operator=(const OpeningLog&) = delete;
+
+  void Write(const std::string& form, double milliseconds, const Charges& charges) const {
+    if (!File) return;
+    std::fprintf(File, "%s\t%.3f\t%.3f\t%ld\t%ld\t%ld\t%ld\n", form.c_str(), milliseconds,
+                 charges.ProcessorMilliseconds, charges.MinorFaults, charges.MajorFaults, charges.Preempted,
+                 charges.Waited);
+  }
+
+  std::FILE* File = nullptr;
+};
+
 struct OpeningWatch : Trackable {
   explicit OpeningWatch(std::string asset) : Asset(std::move(asset)) {}
 
@@ -157,10 +206,11 @@ struct OpeningWatch : Trackable {
 
 // From the request until the form's open event has arrived and its first layout is done. Only the engine runs: the
 // sandbox stands still, so no round trip is in the figure. Nothing when the form does not open.
-std::optional<double> FirstOpening(drive::GameClient& client, FormId id, bool isCounted) {
+std::optional<double> FirstOpening(drive::GameClient& client, FormId id, bool isCounted, const OpeningLog& log) {
   OpeningWatch watch(UIExtension::GetUIFormAssetName(id));
   OpenUIFormSuccessEventArgs::Subscribe(&watch, &OpeningWatch::OnOpen);
   const UserData sample = SampleFor(id);
+  const Charges before = log.File ? ChargesSoFar() : Charges{};
   if (isCounted) CALLGRIND_START_INSTRUMENTATION;
   const auto start = RealClock::now();
   UIExtension::OpenUIForm(id, sample);
@@ -169,6 +219,7 @@ std::optional<double> FirstOpening(drive::GameClient& client, FormId id, bool is
   }
   if (watch.IsOpen) Canvas::UpdateAll();
   const double milliseconds = MillisecondsSince(start);
+  if (log.File) log.Write(EnumName(id), watch.IsOpen ? milliseconds : -1, ChargesSoFar() - before);
   if (isCounted) {
     CALLGRIND_STOP_INSTRUMENTATION;
     // The request reads the name after the statement that makes it, so the name must outlive that statement.
@@ -183,10 +234,11 @@ std::optional<double> FirstOpening(drive::GameClient& client, FormId id, bool is
 bool MeasureForms(drive::GameClient& client, const std::vector<std::string>& counted = {}) {
   std::vector<std::pair<double, FormId>> openings;
   std::vector<std::string> unopened;
+  const OpeningLog log;
   for (const FormId id : SampleForms()) {
     const bool isCounted =
         std::ranges::find(counted, EnumName(id)) != counted.end() || std::ranges::find(counted, "all") != counted.end();
-    if (const auto milliseconds = FirstOpening(client, id, isCounted)) {
+    if (const auto milliseconds = FirstOpening(client, id, isCounted, log)) {
       openings.emplace_back(*milliseconds, id);
       // Drawn once, outside the figure, so that its pictures reach the driver and count in the memory. Under
       // callgrind, where drawing is slow and the memory is not measured, it is not.
