@@ -1,5 +1,6 @@
 // Content that a run names but the tables lack, and inputs that name what is not there: the run reports the item,
 // leaves it out and goes on.
+#include "dungeon/behaviours/ImmediateBehaviors.h"
 #include "dungeon/behaviours/WaitingBehaviors.h"
 #include "dungeon/support/Arena.h"
 
@@ -104,6 +105,56 @@ TEST_F(MissingContentTest, AnswersToPanelsAreRefusedWithoutAHero) {
   run->DeliverQueuedEvents();
   Data().heroSerialId = heroId;
   EXPECT_THAT(Hero().GetScrollBagItems(), testing::IsEmpty());
+}
+
+// The run's own steps that need the hero, reached while none is on the board (a spoiled save, or a hero gone earlier
+// in the same step), are skipped, and the log says so.
+TEST_F(MissingContentTest, StepsThatNeedTheHeroAreSkippedWithoutOne) {
+  constexpr int kStoreId = 1140110, kCollegeId = 1060015, kCompanionId = 1110001, kNewSlotBehaviorId = 1200084;
+  using Step = std::function<void(MissingContentTest&, EntityBase & card)>;
+  const auto spawn = [](int entityId) {
+    return [entityId](MissingContentTest& test, EntityBase&) {
+      test.run->Board().SendAddEntityInBattle(EntitySetupParam(*test.run, entityId), AddEntityPosition::Front);
+    };
+  };
+  const auto click = [](MissingContentTest&, EntityBase& card) {
+    for (const auto& group : card.Behaviors().GetBehaviorGroups(BehaviorGroupEvent::Click)) group->Handle();
+  };
+  const std::vector<std::pair<std::string, Step>> steps = {
+      {"hand-out",
+       [](MissingContentTest& test, EntityBase&) {
+         test.run->FireEvent(DistributeItemEvent{DistributeItemType::ItemAddToBag, {{kCutlassId, 1}}, std::nullopt});
+       }},
+      {"pick-up",
+       [](MissingContentTest& test, EntityBase& card) {
+         test.run->FireEvent(PickupItemEvent{test.run->GetHeroSerialId(), card.serialId});
+       }},
+      {"click on an item", click},
+      {"companion", spawn(kCompanionId)},
+      {"store", spawn(kStoreId)},
+      {"college", spawn(kCollegeId)},
+      {"new profession slot",
+       [](MissingContentTest&, EntityBase& card) { EntityHelper::CreateBehavior(card, kNewSlotBehaviorId)->Run(); }},
+      {"putting on",
+       [](MissingContentTest&, EntityBase& card) { EquipItemBehavior::Create(card, card.serialId)->Run(); }},
+      {"taking off",
+       [](MissingContentTest&, EntityBase& card) { UnequipItemBehavior::Create(card, card.serialId)->Run(); }},
+  };
+  for (const auto& [name, step] : steps) {
+    SCOPED_TRACE(name);
+    Begin();
+    const auto card = Spawn(kCutlassId);
+    ASSERT_TRUE(card);
+    const int heroId = std::exchange(Data().heroSerialId, kNoSuchRow);
+    m_Log.Clear();
+    EXPECT_NO_THROW({
+      step(*this, *card);
+      run->DeliverQueuedEvents();
+    });
+    EXPECT_THAT(m_Log.Problems(), testing::Contains(testing::HasSubstr("no hero")));
+    Data().heroSerialId = heroId;
+    TakeErrors();
+  }
 }
 
 }  // namespace

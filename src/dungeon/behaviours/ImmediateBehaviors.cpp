@@ -1,6 +1,7 @@
 #include "dungeon/behaviours/ImmediateBehaviors.h"
 
 #include "dungeon/Rules.h"
+#include "dungeon/run/HeroForStep.h"
 
 namespace velmora::pve {
 namespace {
@@ -11,7 +12,8 @@ constexpr BehaviorState kRepeats = BehaviorState::None;
 
 class AddProfessionSlotBehavior final : public TableBehavior {
   BehaviorState Execute() override {
-    const auto hero = pve->GetHero();
+    const auto hero = HeroForStep(*pve, "a new profession slot");
+    if (!hero) return kDone;
     hero->SetProfessionSlotCount(hero->GetProfessionSlotCount() + 1);
     pve->FireEvent(ProfessionChangeClientEvent());
     return kDone;
@@ -162,7 +164,9 @@ BehaviorState UseUpItemBehavior::Execute() {
 }
 
 BehaviorState ItemClickBehavior::Execute() {
-  if (const auto item = Owner().As<ItemBase>()) GlobalInterfaceHelper::ItemClick(*pve->GetHero(), *item);
+  const auto item = Owner().As<ItemBase>();
+  const auto hero = item ? HeroForStep(*pve, "a click on an item") : nullptr;
+  if (hero) GlobalInterfaceHelper::ItemClick(*hero, *item);
   return kDone;
 }
 
@@ -276,7 +280,8 @@ void EquipItemBehavior::ClientEquipItem(Pve& pve, int tableId) { pve.FireEvent(E
 
 BehaviorState EquipItemBehavior::Execute() {
   const int itemId = serialId > 0 ? serialId : m_OwnerSerialId;
-  const auto item = GlobalInterfaceHelper::AddItemToEquipmentBagBySerialId(*pve->GetHero(), itemId);
+  const auto hero = HeroForStep(*pve, "putting on an item");
+  const auto item = hero ? GlobalInterfaceHelper::AddItemToEquipmentBagBySerialId(*hero, itemId) : nullptr;
   if (!item) return BehaviorState::Failure;
   ClientEquipItem(*pve, item->tableId);
   return kDone;
@@ -292,7 +297,8 @@ void UnequipItemBehavior::ClientUnequipItem(Pve& pve, int tableId) { pve.FireEve
 
 BehaviorState UnequipItemBehavior::Execute() {
   const int itemId = serialId > 0 ? serialId : m_OwnerSerialId;
-  const auto item = GlobalInterfaceHelper::RemoveItemFromEquipmentBag(*pve->GetHero(), itemId);
+  const auto hero = HeroForStep(*pve, "taking off an item");
+  const auto item = hero ? GlobalInterfaceHelper::RemoveItemFromEquipmentBag(*hero, itemId) : nullptr;
   if (!item) return BehaviorState::Failure;
   ClientUnequipItem(*pve, item->tableId);
   return kDone;

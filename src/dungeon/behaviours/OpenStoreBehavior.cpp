@@ -2,6 +2,7 @@
 
 #include "dungeon/Rules.h"
 #include "dungeon/behaviours/ImmediateBehaviors.h"
+#include "dungeon/run/HeroForStep.h"
 
 namespace velmora::pve {
 
@@ -46,7 +47,9 @@ bool OpenStoreBehavior::RollGoods(ParamCells cells, std::vector<PveStoreItemInfo
   int lootType = 0, lootId = 0, wanted = 0;
   if (cells.front().empty()) return true;
   if (!ReadCells(cells, lootType, lootId, wanted)) return false;
-  wanted += pve->hooks.Sum(&IHanleStoreTraitAddItem::HanleStoreTraitAddItem, *pve->GetHero());
+  // The hero's gifts may ask for more goods; without him the store offers what its row says.
+  if (const auto hero = HeroForStep(*pve, "the hero's share of a store's goods"))
+    wanted += pve->hooks.Sum(&IHanleStoreTraitAddItem::HanleStoreTraitAddItem, *hero);
 
   for (int roll = 0; roll < kMaxRolls && CountOf(goods) < wanted; ++roll) {
     for (const LootResult& offer : pve->GetFilterLootList(lootType, lootId, LootGoodsType::PriceId)) {

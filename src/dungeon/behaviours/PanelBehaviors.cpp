@@ -1,6 +1,7 @@
 #include "dungeon/behaviours/PanelBehaviors.h"
 
 #include "dungeon/Rules.h"
+#include "dungeon/run/HeroForStep.h"
 
 namespace velmora::pve {
 namespace {
@@ -66,7 +67,9 @@ BehaviorState OpenInlayUIFormBehavior::OnAnswer(const InlayRunewordToItemEvent& 
 Ref<OpenCollegeBehavior> OpenCollegeBehavior::Create(EntityBase& owner, const std::vector<int>& newProfessionIds) {
   const auto college = MakeBehavior<OpenCollegeBehavior>(owner);
   std::vector<int>& offer = college->param->professionTableIds;
-  offer = owner.pve->GetHero()->GetRandomProfessionList();
+  // What the hero was offered before and never took comes first. Without him, only the new ones are offered.
+  if (const auto hero = HeroForStep(*owner.pve, "the professions that a college offers again"))
+    offer = hero->GetRandomProfessionList();
   offer.insert(offer.end(), newProfessionIds.begin(), newProfessionIds.end());
   college->param->openType = OpenProfessionDetailType::College;
   return college;

@@ -3,6 +3,7 @@
 #include "data/LocalizedString.h"
 #include "data/rows/DRLootweight.h"
 #include "dungeon/Rules.h"
+#include "dungeon/run/HeroForStep.h"
 
 namespace velmora::pve {
 
@@ -168,7 +169,9 @@ void ThreeChooseOneBehavior::Grant(EntityBase& owner, int goodsType, int id) {
     pve->Board().SendDistributeItemEvent(DistributeItemType::ItemAddToBag, id, owner.entityPosition, 1);
   } else if (goodsType == EnumValue(LootGoodsType::Behavior)) {
     const auto behavior = EntityHelper::CreateBehavior(owner, id);
-    if (auto* item = dynamic_cast<ItemBase*>(&owner)) GlobalInterfaceHelper::ItemClick(*pve->GetHero(), *item);
+    auto* item = dynamic_cast<ItemBase*>(&owner);
+    const auto hero = item ? HeroForStep(*pve, "a click on a found item") : nullptr;
+    if (hero) GlobalInterfaceHelper::ItemClick(*hero, *item);
     if (behavior) behavior->Run();
   }
 }

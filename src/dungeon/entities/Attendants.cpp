@@ -3,6 +3,7 @@
 #include "data/DungeonCodes.h"
 #include "dungeon/Rules.h"
 #include "dungeon/behaviours/WaitingBehaviors.h"
+#include "dungeon/run/HeroForStep.h"
 
 namespace velmora::pve {
 
@@ -13,7 +14,11 @@ void AttendantBase::Setup(const EntitySetupParam& setup) {
   m_CampDefine = CampDefine::Attendant;
 }
 
-int AttendantBase::HeroValue(AttributeDefine attribute) const { return pve->GetHero()->GetFinalAttribute(attribute); }
+// A companion made while no hero is on the board takes nothing from him.
+int AttendantBase::HeroValue(AttributeDefine attribute) const {
+  const auto hero = HeroForStep(*pve, "a companion's share of the hero's attributes");
+  return hero ? hero->GetFinalAttribute(attribute) : 0;
+}
 
 void AttendantBase::BuildDefaultAttributes() {
   ItemBase::BuildDefaultAttributes();

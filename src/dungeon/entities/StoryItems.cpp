@@ -4,6 +4,7 @@
 #include "dungeon/behaviours/ImmediateBehaviors.h"
 #include "dungeon/behaviours/PanelBehaviors.h"
 #include "dungeon/behaviours/WaitingBehaviors.h"
+#include "dungeon/run/HeroForStep.h"
 #include "dungeon/traits/Conditions.h"
 
 namespace velmora::pve {
@@ -123,8 +124,8 @@ class ProfessionCollege final : public DecorationBase {
 
   std::vector<int> DrawNewProfessions() {
     const auto pool = FindValue(Data().globalDynamicRandomGroup, "College");
-    if (!pool) return {};
-    const auto hero = pve->GetHero();
+    const auto hero = pool ? HeroForStep(*pve, "a college's new professions") : nullptr;
+    if (!hero) return {};
     for (const EntityProfession& known : hero->GetProfessions())
       pool->RemoveCell(LootGoodsType::Profession, known.professionTableId);
 

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "dungeon/Rules.h"
 #include "dungeon/behaviours/ImmediateBehaviors.h"
+#include "dungeon/run/HeroForStep.h"
 
 namespace velmora::pve {
 namespace {
@@ -157,7 +158,8 @@ void PveBoard::PlaceEntity(const EntitySetupParam& setup, const AddEntityEvent& 
     const auto row = TableMgr::GetDataRow<DREntity>(setup.tableId);
     if (row) m_Run.Notices().SendPlayMusicEvent(row->AppearAudio);
   } else if (entity->GetEntityType() == EntityType::Attendant) {
-    m_Run.hooks.Call(&IGetSummonSpecialScroll::GetSummonSpecialScroll, *m_Run.GetHero(), setup.tableId);
+    if (const auto hero = HeroForStep(m_Run, "a companion's scrolls"))
+      m_Run.hooks.Call(&IGetSummonSpecialScroll::GetSummonSpecialScroll, *hero, setup.tableId);
   }
   AddEntityBehavior::ClientAddEntity(m_Run, entity->serialId, event.skillTableId, event.traitTableId);
 }
@@ -200,6 +202,8 @@ void PveBoard::OnAddBuffEvent(AddBuffEvent& event) {
 }
 
 void PveBoard::OnDistributeItemEvent(DistributeItemEvent& event) {
+  const auto hero = HeroForStep(m_Run, "a hand-out of items");
+  if (!hero) return;
   std::vector<DistributeItemInfo> given;
   for (const DistributeItemInfo& item : event.items) {
     // The items before and after an unknown one are given, and shown, all the same.
@@ -207,7 +211,7 @@ void PveBoard::OnDistributeItemEvent(DistributeItemEvent& event) {
       PveLog::Error("this item ID_{0} is not in DREntity", item.itemTableId);
       continue;
     }
-    if (GiveItem(*m_Run.GetHero(), item, event.distributeItemType, event.entityPosition)) given.push_back(item);
+    if (GiveItem(*hero, item, event.distributeItemType, event.entityPosition)) given.push_back(item);
   }
   if (event.distributeItemType != DistributeItemType::None && !given.empty()) {
     DistributeItemBehavior::ClientDistributeItem(m_Run, event.distributeItemType, std::move(given),
@@ -218,12 +222,14 @@ void PveBoard::OnDistributeItemEvent(DistributeItemEvent& event) {
 void PveBoard::OnPickupItemEvent(PickupItemEvent& event) {
   const auto card = m_Run.pveData->GetBoardEntity(event.entitySerialId).As<ItemBase>();
   if (!card) return;
+  const auto hero = HeroForStep(m_Run, "picking up a card");
+  if (!hero) return;
   const EntityType type = card->GetEntityType();
   if (!EntityHelper::GoesIntoItemBag(type) && !EntityHelper::GoesIntoScrollBag(type)) {
-    return GlobalInterfaceHelper::ItemClick(*m_Run.GetHero(), *card);
+    return GlobalInterfaceHelper::ItemClick(*hero, *card);
   }
   // A scroll for which there is no room leaves the board all the same.
-  GiveItem(*m_Run.GetHero(), {card->tableId, 1}, DistributeItemType::None, card->entityPosition);
+  GiveItem(*hero, {card->tableId, 1}, DistributeItemType::None, card->entityPosition);
   if (!card->IsValid()) return;
   GlobalInterfaceHelper::SetEntityState(*card, EntityState::Die, true);
   GlobalInterfaceHelper::EntityRemoveFromPve(m_Run, card);
