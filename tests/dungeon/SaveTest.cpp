@@ -1,3 +1,6 @@
+#include <limits>
+#include <regex>
+
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Strings.h"
@@ -360,6 +363,29 @@ TEST_F(SaveTest, TextsThatAreNoRunAreRefused) {
       {"a text for a number", with("\"currentRow\": 1", "\"currentRow\": \"1\"")},
   };
   for (const auto& [what, text] : kCases) EXPECT_FALSE(SaveFile::Deserialize(text)) << what;
+}
+
+// What refers to an entity names it by its id. A file whose entities bear ids that no run gives is spoiled; one that
+// would give a taken id, or one past the last, to the next entity goes on from above the largest.
+TEST_F(SaveTest, EntityIdsThatNoRunGivesAreRefusedAndTheNextIsAboveAll) {
+  Begin();
+  const int monsterId = Spawn(kDummyId)->serialId;
+  const std::string good = SaveFile::Serialize(*run);
+  const auto with = [&](const std::regex& field, int value) {
+    return std::regex_replace(good, field, Format("$01{0}", value));
+  };
+  const std::regex monster(Format("(\"serialId\": ){0}\\b", monsterId)), next("(\"entitySerialId\": )[0-9]+");
+  for (const int spoiled : {0, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(spoiled);
+    EXPECT_FALSE(SaveFile::Deserialize(with(monster, spoiled)));
+    ASSERT_TRUE(Resume(with(next, spoiled)));
+    Settle();
+    const auto newcomer = Spawn(kDummyId);
+    ASSERT_TRUE(newcomer);
+    EXPECT_GT(newcomer->serialId, monsterId);
+    EXPECT_TRUE(run->GetEntity(monsterId));
+    EndTurn();
+  }
 }
 
 TEST_F(SaveTest, FilesAreReplacedWhole) {

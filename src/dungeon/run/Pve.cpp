@@ -7,6 +7,49 @@
 
 namespace velmora::pve {
 
+namespace {
+
+// No run gives more ids than this, so that the next one never runs past the largest int.
+constexpr int kMostSerialIds = 1 << 30;
+
+// The largest id of the entities that the run can find. An entity whose id no run gives could not be told from
+// nothing, or from another, by what refers to it: such a file is spoiled.
+int LargestEntityId(const PveData& data) {
+  int largest = 0;
+  const auto take = [&](int id) {
+    if (id <= 0 || id >= kMostSerialIds) throw SaveFormatError("An entity bears an id that no run gives.");
+    largest = std::max(largest, id);
+  };
+  for (const auto& entity : data.entitiesInBattle) {
+    if (!entity) continue;
+    take(entity->serialId);
+    if (const auto hero = entity.As<HeroEntity>()) {
+      for (const auto* bag : {&hero->GetItemBagItems(), &hero->GetScrollBagItems(), &hero->GetEquipmentItems()}) {
+        for (const auto& item : *bag) {
+          if (item) take(item->serialId);
+        }
+      }
+    }
+  }
+  for (const auto* planned : {&data.entitiesBeforeRealBattle, &data.dropItemsBeforeRealBattle}) {
+    for (const EntitySetupParam& setup : *planned) take(setup.serialId);
+  }
+  return largest;
+}
+
+// A file may be spoiled so that the next entity would get an id that is taken, or none at all.
+void KeepNewIdsApart(int& next, std::initializer_list<Ref<PveData>> states) {
+  int largest = 0;
+  for (const auto& data : states) {
+    if (data) largest = std::max(largest, LargestEntityId(*data));
+  }
+  if (next > largest && next < kMostSerialIds) return;
+  Log::Warning("The saved run would give the id {0} to its next entity; it gives {1}.", next, largest + 1);
+  next = largest + 1;
+}
+
+}  // namespace
+
 Pve::Pve() : clockRandom(static_cast<int32_t>(Clock::UtcNow().Ticks())) { pve = this; }
 
 Pve::~Pve() = default;
@@ -22,6 +65,7 @@ void Pve::Fields(Archive& archive) {
             canUpdateBattle, EventCount, m_BakPveData);
   m_Rounds.Fields(archive);
   PVE_VISIT(archive, entitySerialId);
+  if (archive.Reading()) KeepNewIdsApart(entitySerialId, {pveData, m_BakPveData});
 }
 
 bool Pve::IsComplete() const {
