@@ -10,6 +10,7 @@
 #include "dungeon/run/SinglePve.h"
 #include "dungeon/save/SaveFile.h"
 #include "dungeon/support/Arena.h"
+#include "dungeon/support/Bot.h"
 
 namespace velmora::pve {
 namespace {
@@ -386,6 +387,19 @@ TEST_F(SaveTest, EntityIdsThatNoRunGivesAreRefusedAndTheNextIsAboveAll) {
     EXPECT_TRUE(run->GetEntity(monsterId));
     EndTurn();
   }
+}
+
+// However often a spoiled save says that a trait repeats its work at once, the run goes on from step to step.
+TEST(SavedNumbersTest, ATraitRepeatsItsWorkOnlyAFewTimesAtOnce) {
+  const DungeonTables tables;
+  Bot bot(3);
+  ASSERT_TRUE(bot.Embark(1033000, 3, 6));
+  bot.Play(4);
+  const std::regex repeats("(\"(m_Count|m_TotalCountOnce|m_CastSkillCount)\": )[0-9]+");
+  ASSERT_TRUE(bot.Resume(std::regex_replace(SaveFile::Serialize(*bot.run), repeats, "$012147483647")));
+  Bot::Outcome outcome{};
+  EXPECT_NO_THROW(outcome = bot.Play(12));
+  EXPECT_TRUE(outcome != Bot::Outcome::Playing || bot.Data().currentRow >= 12) << bot.Data().currentRow;
 }
 
 TEST_F(SaveTest, FilesAreReplacedWhole) {

@@ -3,6 +3,7 @@
 // What they cast in answer to a skill or a hit is marked as a counterattack, which no trait answers in turn.
 #include "dungeon/Rules.h"
 #include "dungeon/effects/States.h"
+#include "dungeon/traits/Repeats.h"
 
 namespace velmora::pve {
 namespace {
@@ -69,7 +70,7 @@ class FollowUpTrait : public CastingTrait<IAfterUseSkill> {
     const bool isSubject = m_ContainFriend == 1 ? IsAlly(caster, *owner) : owner == &caster;
     if (!isSubject || !CheckCondition() || m_ActiveCount >= m_ActiveCountOneRound) return;
     if ((m_SkillSource != SkillSource::None && m_SkillSource != skill.skillSource) || !Roll(m_Rate)) return;
-    for (int i = 0; i < m_TotalCountOnce; ++i) FollowUp(*owner, defenderId);
+    for (int i = 0, times = Repeats(m_TotalCountOnce); i < times; ++i) FollowUp(*owner, defenderId);
     ++m_ActiveCount;
     Finish();
   }
@@ -166,7 +167,7 @@ class AppendSkillAfterDamageTrait final : public CastingTrait<IAfterDamage> {
   void AfterDamage(EntityBase& defender, DamageEvent& hit) override {
     if (!IsOwner(defender) || !CheckCondition()) return;
     if (hit.appendDamage || hit.isAntiInjury || hit.isCounterattack || !Roll(m_Rate)) return;
-    for (int i = 0; i < m_TotalCountOnce; ++i) Counter(defender, hit.casterSerialId);
+    for (int i = 0, times = Repeats(m_TotalCountOnce); i < times; ++i) Counter(defender, hit.casterSerialId);
     PopUp();
     pve->Notices().PlayEffect(OwnerSerialId, hit.casterSerialId, TraitEff());
   }
@@ -233,7 +234,7 @@ class SelfDetonateTrait final : public CastingTrait<IOnSingleEntityStartRound> {
 
   void OnSingleEntityStartRound(EntityBase& entity) override {
     if (!IsOwner(entity) || !CheckCondition() || !Roll(m_Rate)) return;
-    for (int i = 0; i < m_Count; ++i) {
+    for (int i = 0, times = Repeats(m_Count); i < times; ++i) {
       for (const int target : Selectable(entity)) CounterWithSlash(entity, target);
     }
     const int hp = entity.GetFinalAttribute(AttributeDefine::HP);
@@ -248,7 +249,7 @@ class WarRoarTrait final : public CastingTrait<IRotateCard> {
 
   void RotateCard(EntityBase& entity) override {
     if (!IsOwner(entity) || !Roll(m_Rate)) return;
-    for (int i = 0; i < m_Count; ++i) CounterOneOfReached(entity, entity.serialId);
+    for (int i = 0, times = Repeats(m_Count); i < times; ++i) CounterOneOfReached(entity, entity.serialId);
   }
 };
 

@@ -1,5 +1,6 @@
 // The traits of the hero's economy: bags, scrolls, stores, prices and professions. None of them has conditions.
 #include "dungeon/Rules.h"
+#include "dungeon/traits/Repeats.h"
 
 namespace velmora::pve {
 namespace {
@@ -128,7 +129,7 @@ class SummonSpecialScrollTrait final : public Trait<IGetSummonSpecialScroll> {
 
   void GetSummonSpecialScroll(EntityBase& hero, int attendantTableId) override {
     if (!IsOwner(hero) || attendantTableId == m_SummonId || !Roll(m_Rate)) return;
-    for (int i = 0; i < m_Count; ++i)
+    for (int i = 0, times = Repeats(m_Count); i < times; ++i)
       pve->Board().SendAddEntityInBattle(EntitySetupParam(*pve, m_SummonId), AddEntityPosition::Back, -1, tableId);
   }
 };

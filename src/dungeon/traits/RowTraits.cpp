@@ -1,5 +1,6 @@
 // The traits that fill the board, and those that answer its flow of rows and cards.
 #include "dungeon/Rules.h"
+#include "dungeon/traits/Repeats.h"
 
 namespace velmora::pve {
 namespace {
@@ -11,7 +12,7 @@ class LootTrait : public Trait<Hook...> {
   // How many draws are due now. It tests the conditions, unless the limit is reached.
   int DrawsDue() {
     const int left = m_LimitCount == 0 ? m_Count : m_LimitCount - m_CurrentCount;
-    return (m_LimitCount == 0 || left > 0) && this->CheckCondition() ? std::min(m_Count, left) : 0;
+    return (m_LimitCount == 0 || left > 0) && this->CheckCondition() ? Repeats(std::min(m_Count, left)) : 0;
   }
 
   std::vector<int> Draw() { return this->pve->RollLootIds(m_RandType, m_RandId, LootGoodsType::Entity); }
@@ -114,7 +115,7 @@ void CastForHero(Pve& pve, TargetType type, int skillId, int castsPerTarget) {
     return;
   }
   for (const int target : targets) {
-    for (int i = 0; i < castsPerTarget; ++i)
+    for (int i = 0, times = Repeats(castsPerTarget); i < times; ++i)
       pve.Combat().SendUseSkillEvent(heroId, target, skillId, SkillSource::Scroll, -1);
   }
 }
