@@ -111,6 +111,8 @@ TEST_F(MissingContentTest, AnswersToPanelsAreRefusedWithoutAHero) {
 // in the same step), are skipped, and the log says so.
 TEST_F(MissingContentTest, StepsThatNeedTheHeroAreSkippedWithoutOne) {
   constexpr int kStoreId = 1140110, kCollegeId = 1060015, kCompanionId = 1110001, kNewSlotBehaviorId = 1200084;
+  // A monster that may leave a lucky find.
+  constexpr int kMonsterId = 1020003;
   using Step = std::function<void(MissingContentTest&, EntityBase & card)>;
   const auto spawn = [](int entityId) {
     return [entityId](MissingContentTest& test, EntityBase&) {
@@ -139,6 +141,20 @@ TEST_F(MissingContentTest, StepsThatNeedTheHeroAreSkippedWithoutOne) {
        [](MissingContentTest&, EntityBase& card) { EquipItemBehavior::Create(card, card.serialId)->Run(); }},
       {"taking off",
        [](MissingContentTest&, EntityBase& card) { UnequipItemBehavior::Create(card, card.serialId)->Run(); }},
+      {"a monster's death",
+       [](MissingContentTest& test, EntityBase&) {
+         const EntitySetupParam monster(*test.run, kMonsterId);
+         test.run->Board().SendAddEntityInBattle(monster, AddEntityPosition::Front);
+         test.run->DeliverQueuedEvents();
+         test.run->Combat().SendAttributeChangeEvent(monster.serialId, monster.serialId, AttributeDefine::HP, 100'000,
+                                                     AttributeChangeType::SubtractByValue,
+                                                     AttributeChangeReason::Damage());
+       }},
+      {"the next row",
+       [](MissingContentTest& test, EntityBase&) {
+         test.Data().waitForPlayer = true;
+         test.run->Inputs().SendNextRowToPve();
+       }},
   };
   for (const auto& [name, step] : steps) {
     SCOPED_TRACE(name);

@@ -1,4 +1,5 @@
 #include "dungeon/Rules.h"
+#include "dungeon/run/HeroForStep.h"
 
 namespace velmora::pve::EntityHelper {
 namespace {
@@ -146,8 +147,9 @@ std::vector<int> GetRunewordRandomTraits(Pve& pve, int runewordId) {
 
 std::vector<int> GetMagicFindEntityIds(Pve& pve, int magicFindId) {
   const auto row = magicFindId > 0 ? TableMgr::GetDataRow<DRMfrandom>(magicFindId) : nullptr;
-  if (!row) return {};
-  if (!pve.CompareValue2RandomRate(pve.GetHero()->GetFinalAttribute(AttributeDefine::DropRateAdd) + row->InitialRandom))
+  const auto hero = row ? HeroForStep(pve, "a lucky find") : nullptr;
+  if (!hero) return {};
+  if (!pve.CompareValue2RandomRate(hero->GetFinalAttribute(AttributeDefine::DropRateAdd) + row->InitialRandom))
     return {};
   std::vector<int> ids;
   for (const LootResult& result : pve.GetFilterLootList(row->MFRandomType, row->MFId, LootGoodsType::Entity)) {

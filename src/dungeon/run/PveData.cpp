@@ -58,13 +58,14 @@ bool PveData::IsBossInBattle() const {
 
 bool PveData::IsEnemyOnCurrentRow() const {
   const auto hero = GetHero();
-  return std::ranges::any_of(entitiesInBattle, [&](const auto& entity) {
-    return entity->entityPosition.row == currentRow && EntityHelper::IsEnemy(*entity, *hero);
-  });
+  return hero && std::ranges::any_of(entitiesInBattle, [&](const auto& entity) {
+           return entity->entityPosition.row == currentRow && EntityHelper::IsEnemy(*entity, *hero);
+         });
 }
 
+// The screens ask it whenever they show the way on; without a hero there is none.
 bool PveData::CanMoveToNextRow() {
-  if (IsBossInBattle() || IsNovicePveKillBoss) return false;
+  if (!GetHero() || IsBossInBattle() || IsNovicePveKillBoss) return false;
   const auto instance = EntityHelper::GetEntityDefineTable<DRInstance>(instanceZoneId);
   if (!instance) return false;
   if (currentRow >= instance->FloorNum) {

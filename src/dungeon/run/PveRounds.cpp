@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "dungeon/Rules.h"
+#include "dungeon/run/HeroForStep.h"
 #include "dungeon/run/SinglePve.h"
 #include "dungeon/save/Archive.h"
 #include "dungeon/traits/Conditions.h"
@@ -145,6 +146,7 @@ void PveRounds::SetEntityStateInNewRow() {
 }
 
 void PveRounds::OnNextRowToPveEvent(NextRowToPveEvent&) {
+  if (!HeroForStep(m_Run, "moving on to the next row")) return;
   if (m_Run.pveData->CanMoveToNextRow()) {
     NextRow();
   } else if (m_Run.pveData->IsBossInBattle()) {

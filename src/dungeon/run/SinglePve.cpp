@@ -2,6 +2,7 @@
 
 #include "dungeon/Rules.h"
 #include "dungeon/rules/LayerPositionLogic.h"
+#include "dungeon/run/HeroForStep.h"
 
 namespace velmora::pve {
 namespace {
@@ -80,9 +81,11 @@ void SinglePve::OnGenerateRowData(PveData& data) {
   }
 }
 
+// Only the hero's enemies count towards the score.
 void SinglePve::OnEntityDie(EntityBase& decedent) {
+  const auto hero = HeroForStep(*pve, "scoring a death");
   const MonsterType rank =
-      EntityHelper::IsEnemy(decedent, *pve->GetHero()) ? decedent.GetMonsterType() : MonsterType::None;
+      hero && EntityHelper::IsEnemy(decedent, *hero) ? decedent.GetMonsterType() : MonsterType::None;
   if (rank == MonsterType::Normal || rank == MonsterType::Elite || rank == MonsterType::Boss) {
     const ScoreLine& line = rank == MonsterType::Boss ? kBosses : rank == MonsterType::Elite ? kElites : kMonsters;
     ++(this->*line.count);
