@@ -366,6 +366,40 @@ TEST_F(SaveTest, TextsThatAreNoRunAreRefused) {
   for (const auto& [what, text] : kCases) EXPECT_FALSE(SaveFile::Deserialize(text)) << what;
 }
 
+// A run saved with content that the tables have since lost: a scroll whose skill is gone, and a card and an item whose
+// rows are gone. It is resumed, shown, played on and saved again.
+TEST_F(SaveTest, ARunWhoseRowsAreGoneIsResumedAndPlayedOn) {
+  constexpr int kScrollId = 9000010, kGoneSkillId = 9000011, kCutlassId = 1070361;
+  Begin(Crew(), {{"Entity", Format("\n#Id\tCodeType\tAvatarId\tSubType\tSubId\tbehaviorGroupIds\n"
+                                   "{0}\t\t1090101\t9\t{1}\t1,1|3,2",
+                                   kScrollId, kGoneSkillId)},
+                 {"Scroll", Format("\n#Id\tLevel\tType\tUpperLimit\tQualityType\tDecomposePrice\n{0}\t1\t1\t10\t1\t5",
+                                   kGoneSkillId)}});
+  const int scrollId = Give(kScrollId)->serialId;
+  const int cutlassId = Give(kCutlassId)->serialId;
+  const int dummyId = Spawn(kDummyId)->serialId;
+  std::string text = SaveFile::Serialize(*run);
+  for (const int gone : {kDummyId, kCutlassId})
+    text = ReplaceAll(text, Format("\"tableId\": {0},", gone), "\"tableId\": 9000099,");
+
+  ASSERT_TRUE(Resume(text));
+  EXPECT_NO_THROW({
+    Settle();
+    EXPECT_EQ(EntityHelper::GetSkillDesc(Hero(), kGoneSkillId), "");
+    for (const auto& card : Data().entitiesInBattle) EntityHelper::GetEntityName(card->tableId);
+    Answer().Inputs().SendItemCastEventToPve(true, scrollId);
+    Settle();
+    Answer().Inputs().SendUseSkillEventToPve(true, dummyId);
+    Settle();
+    Answer().Inputs().SendUnequipItemEventToPve(cutlassId);
+    Settle();
+    Click(*run->GetEntity(dummyId));
+    NextRow();
+    EXPECT_TRUE(Resume(SaveFile::Serialize(*run)));
+  });
+  m_Log.Clear();
+}
+
 // What refers to an entity names it by its id. A file whose entities bear ids that no run gives is spoiled; one that
 // would give a taken id, or one past the last, to the next entity goes on from above the largest.
 TEST_F(SaveTest, EntityIdsThatNoRunGivesAreRefusedAndTheNextIsAboveAll) {
