@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "base/Files.h"
 #include "dungeon/Rules.h"
 #include "dungeon/run/SinglePve.h"
@@ -126,6 +128,34 @@ TEST_F(PlaythroughTest, RecordedRunsGoTheSameWay) {
   EXPECT_EQ(runs, ReadFile(path));
 }
 
+// Saves that a run must get through all the same: a card and an item whose rows the tables have lost, traits whose
+// counts are as large as a number can be, and a last card whose click takes the hero off the board (the target
+// clicks the last card).
+void WriteSpoiledSeeds(const std::filesystem::path& folder, const std::string& saved, int heroId) {
+  const auto replaced = [&](std::string_view pattern, std::string_view with) {
+    return std::regex_replace(saved, std::regex(pattern.data(), pattern.size()), std::string(with));
+  };
+  const std::string lastTurn = R"({"$type": "VelmoraPveCore.NextRoundBehavior, VelmoraPveCore","m_OwnerSerialId": )";
+  const size_t last = saved.rfind(lastTurn);
+  ASSERT_NE(last, std::string::npos);
+  const size_t end = saved.find('}', last);
+  const std::string owner =
+      saved.substr(last + lastTurn.size(), saved.find(',', last + lastTurn.size()) - last - lastTurn.size());
+  std::string heroTaken = saved;
+  heroTaken.replace(last, end + 1 - last,
+                    Format(R"({{"$type": "VelmoraPveCore.RemoveEntityBehavior, VelmoraPveCore","m_OwnerSerialId": {0},)"
+                           R"("eventState": 0,"serialId": {1}}})",
+                           owner, heroId));
+  ASSERT_TRUE(WriteFileAtomically(
+      folder / "rows-gone.json", replaced(R"(("\$type": "VelmoraPveCore\.(EquipmentBase|MonsterBase), VelmoraPveCore",)"
+                                          R"("serialId": [0-9]+,"tableId": )[0-9]+)",
+                                          "$019000099")));
+  ASSERT_TRUE(
+      WriteFileAtomically(folder / "many-repeats.json",
+                          replaced(R"re(("(m_Count|m_TotalCountOnce|m_CastSkillCount)": )[0-9]+)re", "$012147483647")));
+  ASSERT_TRUE(WriteFileAtomically(folder / "hero-taken.json", heroTaken));
+}
+
 // The dungeon save's fuzz target starts from these saves, and its harness fails on one that it refuses. After a change
 // to the saved layout, write them again with VELMORA_FUZZ_SEEDS=1.
 TEST_F(PlaythroughTest, WritesTheSavesThatTheFuzzingStartsFrom) {
@@ -141,6 +171,7 @@ TEST_F(PlaythroughTest, WritesTheSavesThatTheFuzzingStartsFrom) {
   ASSERT_TRUE(novice.Embark(kNoviceDungeonId, 1));
   novice.Play(2);
   ASSERT_TRUE(WriteFileAtomically(folder / "novice.json", text(novice)));
+  WriteSpoiledSeeds(folder, text(novice), novice.run->GetHeroSerialId());
   ASSERT_TRUE(first.Embark(1033000, 2, 6));
   first.Settle();
   ASSERT_TRUE(WriteFileAtomically(folder / "first-row.json", text(first)));
