@@ -9,7 +9,8 @@ namespace velmora {
 namespace {
 
 constexpr size_t kReadSize = 16 * 1024;
-// Bounds a frame's work, however fast the server sends.
+// Bounds a frame's reads, however fast the server sends; the messages taken from them have a bound of their own,
+// since the smallest cost far more to handle than their bytes to read.
 constexpr int kMaxReadsPerUpdate = 128;
 
 }  // namespace
@@ -116,12 +117,14 @@ void NetworkChannel::ProcessReceive(Link& link) {
   if (link.Failure && link.Failure->ErrorCode != NetworkErrorCode::SendError) return;
   std::array<char, kReadSize> buffer;
   try {
-    for (int read = 0; read < kMaxReadsPerUpdate; ++read) {
+    // What an earlier update left for the bound comes first, though nothing more may come.
+    int waiting = ParseFrames(link, static_cast<int>(link.Received.size()));
+    for (int read = 0; read < kMaxReadsPerUpdate && waiting < MostMessagesWaiting; ++read) {
       const std::optional<size_t> count = link.Socket.Read(buffer);
       link.EndOfStream = !count;
       if (count.value_or(0) == 0) return;
       link.Reader.Append({buffer.data(), *count});
-      ParseFrames(link);
+      waiting = ParseFrames(link, waiting);
     }
   } catch (const FrameError& error) {
     Fail(link, error.Code, error.what());
@@ -130,8 +133,10 @@ void NetworkChannel::ProcessReceive(Link& link) {
   }
 }
 
-void NetworkChannel::ParseFrames(Link& link) {
-  while (const auto message = link.Reader.Next()) {
+int NetworkChannel::ParseFrames(Link& link, int waiting) {
+  for (; waiting < MostMessagesWaiting; ++waiting) {
+    const auto message = link.Reader.Next();
+    if (!message) break;
     for (const Msg::SCPacketHeader& skipped : link.Reader.TakeSkipped()) link.Received.emplace_back(skipped);
     ++link.ReceivedFrames;
     link.MissHeartBeatCount = 0;
@@ -139,6 +144,7 @@ void NetworkChannel::ParseFrames(Link& link) {
     if (*message) link.Received.emplace_back(*message);
   }
   for (const Msg::SCPacketHeader& skipped : link.Reader.TakeSkipped()) link.Received.emplace_back(skipped);
+  return waiting;
 }
 
 void NetworkChannel::UpdateHeartBeat(Link& link, float realElapseSeconds) {

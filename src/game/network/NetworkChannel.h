@@ -29,6 +29,9 @@ class INetworkChannelHelper : public Trackable {
 class NetworkChannel : public Trackable {
  public:
   static constexpr float DefaultHeartBeatInterval = 30;
+  // The messages read and not yet delivered, at most: the stream waits while they do, so that one frame delivers no
+  // more than this, and a handler that throws at every message lets none pile up.
+  static constexpr int MostMessagesWaiting = 1024;
 
   NetworkChannel(std::string name, Ref<INetworkChannelHelper> helper);
 
@@ -107,7 +110,8 @@ class NetworkChannel : public Trackable {
   void PollConnect(Link& link);
   void ProcessSend(Link& link);
   void ProcessReceive(Link& link);
-  void ParseFrames(Link& link);
+  // Takes frames while fewer than MostMessagesWaiting are counted, from `waiting` on; gives the count then.
+  int ParseFrames(Link& link, int waiting);
   void UpdateHeartBeat(Link& link, float realElapseSeconds);
   void AwaitSkippedRest(Link& link, float realElapseSeconds);
   void Fail(Link& link, NetworkErrorCode code, std::string message);

@@ -227,6 +227,47 @@ TEST_F(ChannelTest, TheRestOfASkippedMessageMustKeepComingAndComeWithinAHeartbea
   EXPECT_TRUE(m_Channel.Connected());
 }
 
+// The smallest messages cost far more to handle than to read, so a frame delivers a bounded number of them; the rest
+// follow in order in the next frames, though nothing more comes.
+TEST_F(ChannelTest, AFloodOfSmallMessagesIsSpreadOverFrames) {
+  const size_t most = NetworkChannel::MostMessagesWaiting;
+  Connect();
+  std::string flood;
+  for (int64_t ticks = 1; ticks <= 4 * NetworkChannel::MostMessagesWaiting; ++ticks)
+    flood += Frame(Msg::NsHeartBeat({.ServerTicks = ticks}));
+  Write(flood + Frame(Msg::NsBlock()));
+  size_t busiest = 0;
+  for (int frame = 0; frame < 5000 && m_Heard.size() <= 4 * most; ++frame) {
+    const size_t before = m_Heard.size();
+    Step(0);
+    busiest = std::max(busiest, m_Heard.size() - before);
+    if (frame > 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_LE(busiest, most);
+  ASSERT_EQ(m_Heard.size(), 4 * most + 1);
+  for (size_t index = 0; index < 4 * most; ++index) ASSERT_EQ(m_Heard[index], std::to_string(1 + index));
+  EXPECT_EQ(m_Heard.back(), "block");
+
+  // A handler that throws leaves the rest for the next frame; the stream waits while they do, however many follow.
+  m_Heard.clear();
+  m_OnBlock = [] { throw std::runtime_error("aground"); };
+  std::string blocks;
+  for (size_t index = 0; index < 4 * most; ++index) blocks += Frame(Msg::NsBlock());
+  Write(blocks);
+  size_t longestWait = 0;
+  for (int frame = 0; frame < 20000 && m_Heard.size() < 4 * most; ++frame) {
+    const size_t before = m_Heard.size();
+    try {
+      Step(0);
+    } catch (const std::runtime_error&) {
+    }
+    longestWait = std::max(longestWait, static_cast<size_t>(m_Channel.ReceivePacketCount()));
+    if (m_Heard.size() == before) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(m_Heard.size(), 4 * most);
+  EXPECT_LE(longestWait, most);
+}
+
 // The server's ends of sessions soon after their snapshot are counted in a row, as it ends the older of two logins of
 // one account; a session that lasted starts again, and one that the client closed counts nothing.
 TEST_F(ChannelTest, SessionsThatTheServerEndsSoonAreCountedInARow) {
