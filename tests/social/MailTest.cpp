@@ -436,6 +436,26 @@ TEST_F(MailTest, EachTabsRowsSayWhatTheirMailIs) {
   expectRow("PersonalBtn", "DateText", "06-01");
 }
 
+// The tabs stand side by side, so a badge that reached over its tab's edge would read as its neighbour's: the welcome
+// letter's, left unread, as the letters' badge once the letters have been read.
+TEST_F(MailTest, EachTabsBadgeStandsWithinItsOwnTab) {
+  Server("mail battle");
+  Server("mail collection");
+  Server("mail transport");
+  Server("mail welcome");
+  Server("letter Bonny Fair winds");
+  Open(UIFormId::Mail);
+  m_Player.Advance(0.5f);
+  for (const char* tab : {"Battle", "Collection", "League", "System", "Personal"}) {
+    SCOPED_TRACE(tab);
+    const Rect button = m_Player.Shown(Format("Mail/{0}Btn", tab));
+    const Rect badge = m_Player.Shown(Format("Mail/{0}RedPoint/RedPoint/RedDotPanel/RedNum", tab));
+    ASSERT_FALSE(badge.IsEmpty());
+    EXPECT_GE(badge.Min().x, button.Min().x);
+    EXPECT_LE(badge.Max().x, button.Max().x);
+  }
+}
+
 // The alliance's tab shows each of its notices, and one row for all its transports.
 TEST_F(MailTest, TheAllianceTabShowsEachNoticeAndOneRowForItsTransports) {
   Server("mail transport");
