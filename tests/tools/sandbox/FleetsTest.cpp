@@ -59,5 +59,66 @@ TEST_F(FleetsTest, AShipSailsWithOneTeamAndIsBoughtForItsPrice) {
   EXPECT_EQ(teams[1].ShipId, 0);
 }
 
+// A fitted ship's bonuses are the account's while it sails with a team, and leave with it when another ship takes its
+// place or it moves to another team; the client is told each figure that changes.
+TEST_F(FleetsTest, AFittedShipsBonusesAreTheAccountsWhileItIsFitted) {
+  using enum EPlayerAttr;
+  struct Case {
+    const char* What;
+    int Team;
+    int Ship;
+    std::map<EPlayerAttr, int> Change;
+  };
+  // The veteran's first four teams sail ships 1 to 4: the first adds 30 to the march speed, the second 80 to the
+  // gathering of food and of wood.
+  const Case cases[] = {
+      {"a faster ship in place of the first", 0, 7, {{PA_MarchSpeedUp, 70}}},
+      {"the second team's ship, which leaves it with none", 0, 2, {{PA_MarchSpeedUp, -30}}},
+      {"a ship of three bonuses",
+       0,
+       5,
+       {{PA_MarchSpeedUp, -30}, {PA_DamageAddition, 50}, {PA_DamageReduce, 50}, {PA_MaxArmySoldierCount, 500}}},
+      {"the first team's own ship again", 0, 1, {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    TestClient& client = LogInVeteran(each.What);
+    const auto& teams = client.Self().State<Fleets>().Teams;
+    for (int team = 0; team < 4; ++team) ASSERT_EQ(teams[team].ShipId, team + 1);
+    std::vector<int32_t> seen = client.Self().Info.UserAttr;
+    const std::vector<int32_t> before = seen;
+    client.Inbox.clear();
+    client.Ask<NsEquipShip>(NcEquipShip({.Team = each.Team, .ShipId = each.Ship}));
+    for (const Ref<Packet>& message : client.Inbox) {
+      if (const auto sync = message.As<NsSyncUserAttr>()) {
+        for (const PbUserAttr& attr : sync->Attrs) seen.at(attr.Type) = attr.Num;
+      }
+    }
+    for (const EPlayerAttr attr : EnumValues<EPlayerAttr>()) {
+      const auto change = each.Change.find(attr);
+      const int expected = before[EnumValue(attr)] + (change == each.Change.end() ? 0 : change->second);
+      EXPECT_EQ(AttrOf(client.Self(), attr), expected) << EnumName(attr);
+      EXPECT_EQ(seen[EnumValue(attr)], expected) << EnumName(attr) << " as the client was told";
+    }
+  }
+}
+
+// A new captain's first ship counts from his first login, and an account saved before its ships' bonuses were counted
+// gains them at its next one, once.
+TEST_F(FleetsTest, TheFirstShipCountsFromTheFirstLoginAndAnOldAccountGainsItsShipsOnce) {
+  TestClient& newcomer = LogInNewcomer();
+  const int petrel = Row<DRSubship>(1).attributeValue.at(0).UpgradeValue;
+  // He has no other bonus to his speed.
+  const int speed = AttrOf(newcomer.Self(), EPlayerAttr::PA_MarchSpeedUp);
+  EXPECT_EQ(speed, petrel);
+  const int64_t id = newcomer.Self().Id();
+  newcomer.Self().Info.UserAttr[EnumValue(EPlayerAttr::PA_MarchSpeedUp)] -= petrel;
+  newcomer.Self().State<Fleets>().Granted.clear();
+  Restart();
+  LogInNewcomer();
+  LogInNewcomer();
+  EXPECT_EQ(AttrOf(*TheRealm().FindPlayer(id), EPlayerAttr::PA_MarchSpeedUp), speed);
+}
+
 }  // namespace
 }  // namespace velmora::sandbox

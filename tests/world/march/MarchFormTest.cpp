@@ -215,17 +215,19 @@ TEST_F(MarchFormTest, TheSpeedBonusAddsTheOrdersOwnAndShowsOnlyWhileThereIsOne) 
   EXPECT_THAT(bonusLines(), testing::IsEmpty());
 }
 
-// The veteran's own bonuses: his research's tenth for every voyage, and each order's own on top of it, a different
-// share for each (a fiftieth for a hunt, up to seven hundredths for a siege), so that an order given another's reads
-// otherwise. A rally sails with its kind's bonus, and a reinforcement with the general one alone.
+// The veteran's own bonuses: his research's tenth and his Petrel's three hundredths for every voyage, and each
+// order's own on top of them, a different share for each (a fiftieth for a hunt, up to seven hundredths for a siege,
+// and the ships of his other fleets: the Harrier's three twentieths for a hunt, the Sea Wolf's tenth for a grab), so
+// that an order given another's reads otherwise. A rally sails with its kind's bonus, and a reinforcement with the
+// general one alone.
 TEST_F(MarchFormTest, EachOrderSailsWithTheVeteransBonusForItsKind) {
   using Msg::EMarchCommand;
   const std::pair<EMarchCommand, const char*> cases[] = {
-      {EMarchCommand::Collect, "Speed bonus: +15.00%"},       {EMarchCommand::Killmonster, "Speed bonus: +12.00%"},
-      {EMarchCommand::Occupy, "Speed bonus: +13.00%"},        {EMarchCommand::Defend, "Speed bonus: +14.00%"},
-      {EMarchCommand::Grab, "Speed bonus: +16.00%"},          {EMarchCommand::Siege, "Speed bonus: +17.00%"},
-      {EMarchCommand::Assemble2Gank, "Speed bonus: +17.00%"}, {EMarchCommand::Assemble2Farm, "Speed bonus: +12.00%"},
-      {EMarchCommand::Reinforce, "Speed bonus: +10.00%"},
+      {EMarchCommand::Collect, "Speed bonus: +18.00%"},       {EMarchCommand::Killmonster, "Speed bonus: +30.00%"},
+      {EMarchCommand::Occupy, "Speed bonus: +16.00%"},        {EMarchCommand::Defend, "Speed bonus: +17.00%"},
+      {EMarchCommand::Grab, "Speed bonus: +29.00%"},          {EMarchCommand::Siege, "Speed bonus: +20.00%"},
+      {EMarchCommand::Assemble2Gank, "Speed bonus: +20.00%"}, {EMarchCommand::Assemble2Farm, "Speed bonus: +30.00%"},
+      {EMarchCommand::Reinforce, "Speed bonus: +13.00%"},
   };
   for (const auto& [command, line] : cases) {
     SCOPED_TRACE(EnumName(command));

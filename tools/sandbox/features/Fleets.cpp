@@ -1,6 +1,7 @@
 // The first heroes and ships, the staff teams that they form, and the changes to them.
 #include "sandbox/features/Fleets.h"
 
+#include "base/Log.h"
 #include "data/LootResult.h"
 #include "data/rows/DRLootfix.h"
 #include "data/rows/DRPub.h"
@@ -26,6 +27,36 @@ int DefenderCapacity(const Player& player) {
   return std::max(TechValue(player, TechnologyAttributeType::EtDefenseHeroNum), 1);
 }
 
+// The account holds what the fitted ships grant. Each is counted afresh from the teams and set against what was
+// granted before, so that a ship fitted, replaced or moved to another team changes only the figures that it moves,
+// and an account saved before ships counted gains its own at its next login.
+void SettleShipBonuses(Player& player) {
+  Fleets& fleets = player.State<Fleets>();
+  std::map<int32_t, int32_t> due;
+  for (const PbStaffTeam& team : fleets.Teams) {
+    if (team.ShipId <= 0) continue;
+    const auto ship = FindRow<DRSubship>(team.ShipId);
+    if (!ship) {
+      Log::Warning("A team sails ship {0}, which has no row.", team.ShipId);
+      continue;
+    }
+    for (const DRSubship::AttributeValue& bonus : ship->attributeValue) {
+      if (bonus.UpgradeValue == 0) continue;
+      if (bonus.EffectType < 0 || bonus.EffectType >= std::ssize(player.Info.UserAttr)) {
+        Log::Warning("Ship {0} grants attribute {1}, which the account has not got.", ship->Id, bonus.EffectType);
+        continue;
+      }
+      due[bonus.EffectType] += bonus.UpgradeValue;
+    }
+  }
+  std::map<int32_t, int32_t> change = due;
+  for (const auto& [attr, amount] : fleets.Granted) change[attr] -= amount;
+  for (const auto& [attr, amount] : change) {
+    if (amount != 0) AddAttr(player, static_cast<EPlayerAttr>(attr), amount);
+  }
+  fleets.Granted = std::move(due);
+}
+
 void CreateFleets(Player& player, const Created&) {
   for (const DRMainhero& hero : Rows<DRMainhero>()) {
     if ((player.IsVeteran && IsHired(hero.Id)) || player.Info.Heros.empty()) AddHero(player, hero.Id);
@@ -48,6 +79,7 @@ void CreateFleets(Player& player, const Created&) {
     if (i < teamCount * TeamCapacity(player)) fleets.Teams[i % teamCount].Heroes.push_back(hero.TableId);
     if (i < DefenderCapacity(player)) fleets.Defenders.push_back(hero.TableId);
   }
+  SettleShipBonuses(player);
 }
 
 bool Owns(const Player& player, int heroId) {
@@ -86,6 +118,7 @@ NsEquipShip EquipShip(Player& player, const NcEquipShip& request) {
     if (team.ShipId == request.ShipId) team.ShipId = 0;
   }
   fleets.Teams[request.Team].ShipId = request.ShipId;
+  SettleShipBonuses(player);
   return NsEquipShip({.Team = request.Team, .ShipId = request.ShipId});
 }
 
@@ -122,6 +155,7 @@ bool IsHired(int heroId) {
 
 void RegisterFleets(Realm& realm) {
   realm.Listen(CreateFleets);
+  realm.Listen([](Player& player, const LoggingIn&) { SettleShipBonuses(player); });
   realm.On([](Player& player, const NcSyncStaff&) {
     return NsSyncStaff(
         {.TeamCount = TeamCount(player), .TeamCapacity = TeamCapacity(player), .Teams = player.State<Fleets>().Teams});

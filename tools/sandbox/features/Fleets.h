@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "messages/Hero.h"
 #include "sandbox/Archive.h"
 
@@ -10,7 +12,9 @@ struct Fleets {
   std::vector<Msg::PbStaffTeam> Teams;  // All four, unlocked or not.
   std::vector<int32_t> Ships;
   std::vector<int32_t> Defenders;
-  VELMORA_SAVED(Teams, Ships, Defenders)
+  // What the fitted ships add to the account's attributes, by attribute, as it stood when they were last counted.
+  std::map<int32_t, int32_t> Granted;
+  VELMORA_SAVED(Teams, Ships, Defenders, Granted)
 };
 
 // Whether a tavern can hire the hero. One whom a story brings comes with the story, and its tokens with it, even to a
