@@ -72,6 +72,7 @@ TEST_F(MissingContentTest, CommandsThatNeedTheHeroAreRefusedWithoutOne) {
   run->FireEvent(SkillDecomposeToPveEvent{.skillSerialId = id, .count = 1});
   run->DeliverQueuedEvents();
   EXPECT_EQ(run->EventCount(), 0);
+  EXPECT_THAT(m_Log.Problems(), testing::Contains(testing::HasSubstr("no hero to take")));
 }
 
 // So is the answer to a panel that the hero opened.
@@ -105,6 +106,7 @@ TEST_F(MissingContentTest, AnswersToPanelsAreRefusedWithoutAHero) {
   run->DeliverQueuedEvents();
   Data().heroSerialId = heroId;
   EXPECT_THAT(Hero().GetScrollBagItems(), testing::IsEmpty());
+  EXPECT_THAT(m_Log.Problems(), testing::Contains(testing::HasSubstr("no hero to take the answer")));
 }
 
 // The run's own steps that need the hero, reached while none is on the board (a spoiled save, or a hero gone earlier

@@ -16,7 +16,7 @@ Ref<EntityBase> BehaviorBase::Owner() const { return pve->GetEntity(m_OwnerSeria
 
 Ref<HeroEntity> BehaviorBase::AnsweringHero() const {
   auto hero = pve->GetHero();
-  if (!hero) PveLog::Warning("There is no hero to take the answer to {0}.", m_OwnerSerialId);
+  if (!hero) Log::Warning("There is no hero to take the answer to {0}.", m_OwnerSerialId);
   return hero;
 }
 

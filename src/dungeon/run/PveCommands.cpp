@@ -18,7 +18,7 @@ void Trigger(const Ref<EntityBase>& entity, void (EntityBehaviors::*trigger)(), 
 // The hero that an input needs. One that comes while no hero is on the board, late or forged, is refused.
 Ref<HeroEntity> HeroFor(const Pve& run, std::string_view input, int serialId) {
   auto hero = run.GetHero();
-  if (!hero) PveLog::Warning("There is no hero to take {0} of {1}.", input, serialId);
+  if (!hero) Log::Warning("There is no hero to take {0} of {1}.", input, serialId);
   return hero;
 }
 
