@@ -3,16 +3,19 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_STROKER_H
+#include <hb-ot.h>
 #include <hb.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 
 #include "base/AppStatic.h"
 #include "base/Log.h"
 #include "engine/text/Bidi.h"
+#include "engine/text/Unicode.h"
 
 namespace velmora {
 namespace {
@@ -112,16 +115,134 @@ struct ShapedRunEqual {
   bool operator()(const ShapedRun& left, const ShapedRun& right) const { return left == right; }
 };
 
+// A word, with the blanks after it, as shaped in a run of one script.
+struct ShapedWord {
+  std::u32string_view Characters;
+  hb_script_t Script = HB_SCRIPT_INVALID;
+
+  bool operator==(const ShapedWord&) const = default;
+};
+
+struct ShapedWordKey {
+  std::u32string Characters;
+  hb_script_t Script = HB_SCRIPT_INVALID;
+
+  operator ShapedWord() const { return {Characters, Script}; }
+};
+
+struct ShapedWordHash {
+  using is_transparent = void;
+  size_t operator()(const ShapedWord& word) const {
+    return std::hash<std::u32string_view>()(word.Characters) ^ (static_cast<size_t>(word.Script) * 0x9E3779B97F4A7C15u);
+  }
+};
+
+struct ShapedWordEqual {
+  using is_transparent = void;
+  bool operator()(const ShapedWord& left, const ShapedWord& right) const { return left == right; }
+};
+
+namespace {
+
+bool IsBlank(char32_t character) { return character == U' ' || character == Unicode::kNoBreakSpace; }
+
+// Scripts whose letters take no form from letters outside their own word, so that a word shapes the same alone as in
+// its text. Joining scripts (Arabic and its kin) and those shaped by syllables are not among them.
+bool ShapesByWords(hb_script_t script) {
+  switch (script) {
+    case HB_SCRIPT_INVALID:  // figures and punctuation alone
+    case HB_SCRIPT_COMMON:
+    case HB_SCRIPT_LATIN:
+    case HB_SCRIPT_CYRILLIC:
+    case HB_SCRIPT_GREEK:
+    case HB_SCRIPT_HAN:
+    case HB_SCRIPT_HIRAGANA:
+    case HB_SCRIPT_KATAKANA: return true;
+    default: return false;
+  }
+}
+
+// A word ends after the blanks that follow it, and a mark on a blank goes with the blank.
+size_t WordEnd(std::u32string_view text, size_t start, size_t end) {
+  size_t at = start;
+  while (at < end && !IsBlank(text[at])) ++at;
+  while (at < end && (IsBlank(text[at]) || Unicode::ExtendsPrevious(text[at]))) ++at;
+  return at;
+}
+
+// Whether no substitution or positioning of the face reads or writes a blank's glyph: then no rule reaches across
+// a blank, and the words of a text can be shaped apart.
+bool BlanksStandApart(hb_font_t* font) {
+  hb_face_t* face = hb_font_get_face(font);
+  std::vector<hb_codepoint_t> blanks;
+  for (const char32_t blank : {U' ', Unicode::kNoBreakSpace}) {
+    if (hb_codepoint_t glyph = 0; hb_font_get_nominal_glyph(font, blank, &glyph)) blanks.push_back(glyph);
+  }
+  const Owned<hb_set_t, hb_set_destroy> glyphs(hb_set_create());
+  for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+    const unsigned lookups = hb_ot_layout_table_get_lookup_count(face, table);
+    for (unsigned lookup = 0; lookup < lookups; ++lookup) {
+      hb_set_clear(glyphs.get());
+      hb_ot_layout_lookup_collect_glyphs(face, table, lookup, glyphs.get(), glyphs.get(), glyphs.get(), glyphs.get());
+      for (const hb_codepoint_t blank : blanks) {
+        if (hb_set_has(glyphs.get(), blank)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Fills the buffer with text[first, first + count), and the rest of the text around it, which the shaper may look at.
+void Fill(hb_buffer_t* buffer, std::u32string_view text, size_t first, size_t count) {
+  hb_buffer_clear_contents(buffer);
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
+                      static_cast<unsigned>(first), static_cast<int>(count));
+}
+
+// The script, found from the letters, picks their forms (Arabic's four of a letter, joined to its neighbours); the
+// direction, from the bidirectional algorithm over the whole text, how they stand. A run reads one way throughout, and
+// its glyphs come in the order they are drawn, from left to right.
+void Orient(hb_buffer_t* buffer, std::u32string_view text, size_t first) {
+  const std::vector<uint8_t> levels = Unicode::BidiLevels(text);
+  const bool rightToLeft = first < levels.size() && levels[first] % 2 != 0;
+  hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  hb_buffer_guess_segment_properties(buffer);
+}
+
+std::vector<ShapedGlyph> ShapeFilled(hb_font_t* font, hb_buffer_t* buffer, float unitsPerEm) {
+  // Without ligatures a caret can stand between any two letters.
+  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  hb_shape(font, buffer, &noLigatures, 1);
+
+  unsigned length = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &length);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+  const auto inEms = [unitsPerEm](hb_position_t units) { return static_cast<float>(units) / unitsPerEm; };
+  std::vector<ShapedGlyph> glyphs(length);
+  for (unsigned i = 0; i < length; ++i) {
+    glyphs[i] = {infos[i].codepoint, infos[i].cluster, inEms(positions[i].x_advance), inEms(positions[i].x_offset),
+                 inEms(positions[i].y_offset)};
+  }
+  return glyphs;
+}
+
+}  // namespace
+
 struct FontFace::Shaper {
   // Forms show the same words many times over (a button's label, a level, a count), and shaping is the dearest part
-  // of setting a text, so each run is shaped once. The runs kept are forgotten all together when there are too many.
+  // of setting a text, so each run is shaped once, and in most fonts each word too, as the texts that hold it differ
+  // ("Swordsman attack +100", "Swordsman health +150"). What is kept is forgotten all together when there is too
+  // much of it.
   static constexpr size_t kMostRunsKept = 4096;
+  static constexpr size_t kMostWordsKept = 4096;
 
   std::string Path;
   Owned<hb_font_t, hb_font_destroy> Font;
   Owned<hb_buffer_t, hb_buffer_destroy> Buffer{hb_buffer_create()};
   float UnitsPerEm = 1;
+  std::optional<bool> ShapesWordsApart;
   std::unordered_map<ShapedRunKey, std::vector<ShapedGlyph>, ShapedRunHash, ShapedRunEqual> Runs;
+  std::unordered_map<ShapedWordKey, std::vector<ShapedGlyph>, ShapedWordHash, ShapedWordEqual> Words;
 };
 
 struct FontFace::Rasterizer {
@@ -199,31 +320,62 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text, size_t first,
 
 std::vector<ShapedGlyph> FontFace::ShapeAnew(std::u32string_view text, size_t first, size_t count) {
   Shaper& shaper = OpenShaper();
+  hb_font_t* font = shaper.Font.get();
   hb_buffer_t* buffer = shaper.Buffer.get();
-  hb_buffer_clear_contents(buffer);
-  hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
-                      static_cast<unsigned>(first), static_cast<int>(count));
-  // The script, found from the letters, picks their forms (Arabic's four of a letter, joined to its neighbours); the
-  // direction, from the bidirectional algorithm over the whole text, how they stand. A run reads one way throughout,
-  // and its glyphs come in the order they are drawn, from left to right.
-  const std::vector<uint8_t> levels = Unicode::BidiLevels(text);
-  const bool rightToLeft = first < levels.size() && levels[first] % 2 != 0;
-  hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-  hb_buffer_guess_segment_properties(buffer);
-
-  // Without ligatures a caret can stand between any two letters.
-  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-  hb_shape(shaper.Font.get(), buffer, &noLigatures, 1);
-
-  unsigned length = 0;
-  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &length);
-  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
-  const auto inEms = [&shaper](hb_position_t units) { return static_cast<float>(units) / shaper.UnitsPerEm; };
-  std::vector<ShapedGlyph> glyphs(length);
-  for (unsigned i = 0; i < length; ++i) {
-    glyphs[i] = {infos[i].codepoint, infos[i].cluster, inEms(positions[i].x_advance), inEms(positions[i].x_offset),
-                 inEms(positions[i].y_offset)};
+  Fill(buffer, text, first, count);
+  Orient(buffer, text, first);
+  hb_segment_properties_t properties{};
+  hb_buffer_get_segment_properties(buffer, &properties);
+  const size_t end = first + count;
+  // A label of one word is kept as a run; only the words of longer texts are kept apart.
+  const bool isOneWord = WordEnd(text, first, end) == end;
+  if (isOneWord || properties.direction != HB_DIRECTION_LTR || !ShapesByWords(properties.script)) {
+    return ShapeFilled(font, buffer, shaper.UnitsPerEm);
   }
+  if (!shaper.ShapesWordsApart) shaper.ShapesWordsApart = !m_Colored && BlanksStandApart(font);
+  if (!*shaper.ShapesWordsApart) return ShapeFilled(font, buffer, shaper.UnitsPerEm);
+
+  // The words that are kept are copied; those that are not, each stretch of them together, are shaped in the run's
+  // own script, and kept. A run holds at most as many words as characters.
+  if (shaper.Words.size() + count > Shaper::kMostWordsKept) shaper.Words.clear();
+  std::vector<ShapedGlyph> glyphs;
+  glyphs.reserve(count);
+  std::optional<size_t> unknownFrom;
+  const auto shapeUnknown = [&](size_t upTo) {
+    if (!unknownFrom) return;
+    Fill(buffer, text, *unknownFrom, upTo - *unknownFrom);
+    hb_buffer_set_segment_properties(buffer, &properties);
+    const std::vector<ShapedGlyph> shaped = ShapeFilled(font, buffer, shaper.UnitsPerEm);
+    auto glyph = shaped.begin();
+    for (size_t start = *unknownFrom; start < upTo;) {
+      const size_t wordEnd = WordEnd(text, start, upTo);
+      const auto wordGlyphs = glyph;
+      while (glyph != shaped.end() && glyph->Character < wordEnd) ++glyph;
+      std::vector<ShapedGlyph> word(wordGlyphs, glyph);
+      for (ShapedGlyph& own : word) own.Character -= static_cast<uint32_t>(start);
+      shaper.Words.emplace(ShapedWordKey{std::u32string(text.substr(start, wordEnd - start)), properties.script},
+                           std::move(word));
+      start = wordEnd;
+    }
+    glyphs.insert(glyphs.end(), shaped.begin(), shaped.end());
+    unknownFrom.reset();
+  };
+  for (size_t start = first; start < end;) {
+    const size_t wordEnd = WordEnd(text, start, end);
+    const ShapedWord word{text.substr(start, wordEnd - start), properties.script};
+    if (const auto kept = shaper.Words.find(word); kept != shaper.Words.end()) {
+      // What the map holds stays where it is as the map grows.
+      const std::vector<ShapedGlyph>& keptGlyphs = kept->second;
+      shapeUnknown(start);
+      const size_t from = glyphs.size();
+      glyphs.insert(glyphs.end(), keptGlyphs.begin(), keptGlyphs.end());
+      for (size_t i = from; i < glyphs.size(); ++i) glyphs[i].Character += static_cast<uint32_t>(start);
+    } else if (!unknownFrom) {
+      unknownFrom = start;
+    }
+    start = wordEnd;
+  }
+  shapeUnknown(end);
   return glyphs;
 }
 

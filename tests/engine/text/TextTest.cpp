@@ -140,6 +140,51 @@ TEST(TextLayoutTest, AKeptRunIsTheRunAsked) {
   }
 }
 
+// Words kept from one text and shaped in another must give what a face that keeps nothing gives for the whole run:
+// the same glyphs, advances (kerning inside a word, none across a blank), offsets and characters, in every face, and
+// in scripts that are shaped whole.
+TEST(TextLayoutTest, WordsKeptFromOtherTextsShapeAsTheWholeRun) {
+  const std::u32string_view texts[] = {
+      U"AVAST To Tyre",
+      U"Swordsman attack +100",
+      U"Swordsman\u00A0health\u00A0+150",  // blanks that do not break
+      U"To AVAST, Tyre. AVAST!",           // kept words between new ones
+      U"+0.00% +100",                      // no letters: another script than the same figures in a word's text
+      U"Fallen saved as wounded +0.00%",
+      U"a b",
+      U"a \u0301b  Vo",  // a mark on a blank, after a kept word; two blanks
+      U"a b a \u0301c",
+      U"Корабль Тор ΑΥΤΟ Tor",
+      U"שלום עולם Tor",  // read right to left: shaped whole
+      U"船 船 Tor",
+  };
+  const struct {
+    const char* File;
+    unsigned Index;
+  } faces[] = {{"NotoSans-Regular.ttf", 0},      {"NotoSans-Bold.ttf", 0},       {"NotoSerif-Regular.ttf", 0},
+               {"NotoSerif-Bold.ttf", 0},        {"NotoSansCJK-Regular.ttc", 2}, {"NotoSansHebrew-Regular.ttf", 0},
+               {"NotoSansArabic-Regular.ttf", 0}};
+  const auto same = [](const ShapedGlyph& left, const ShapedGlyph& right) {
+    return left.Id == right.Id && left.Character == right.Character && left.Advance == right.Advance &&
+           left.OffsetX == right.OffsetX && left.OffsetY == right.OffsetY;
+  };
+  for (const auto& [file, index] : faces) {
+    FontFace keeping(file, index, false);
+    for (const std::u32string_view text : texts) {
+      // The text alone, then at an offset inside a longer one.
+      const std::u32string inside = U"Ahoy " + std::u32string(text) + U" ahoy";
+      for (const auto& [whole, first] : {std::pair{std::u32string(text), size_t{0}}, std::pair{inside, size_t{5}}}) {
+        const auto kept = keeping.Shape(whole, first, text.size());
+        const auto asOne = FontFace(file, index, false).Shape(whole, first, text.size());
+        ASSERT_EQ(kept.size(), asOne.size()) << file << " " << ToUtf8(text);
+        for (size_t i = 0; i < kept.size(); ++i) {
+          EXPECT_TRUE(same(kept[i], asOne[i])) << file << " " << ToUtf8(text) << " " << i;
+        }
+      }
+    }
+  }
+}
+
 TEST(TextLayoutTest, ShrinkingAndEllipsisCureAnOverflowAsFarAsTheyCan) {
   const ShapedText text = Shape("Admiral of the Fleet");
   const Vector2 box(220, 40);
