@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "core/widgets/CommonButton.h"
 #include "data/rows/DRCumulativerecharge.h"
 #include "data/rows/DRDailyrecharge.h"
 #include "data/rows/DRRechargegift.h"
@@ -126,6 +127,14 @@ class RechargeScreenTest : public ScreenFixture {
     return {};
   }
 
+  // Purchases go through the store, which asks for a bound account.
+  void BindAccount() {
+    Open(UIFormId::SettingAccount);
+    m_Player.Tap("SettingAccount/BtnBinding");
+    m_Player.Back();
+    m_Player.WaitClosed("SettingAccount");
+  }
+
   int ShownRows(const std::string& content) {
     const auto parent = m_Player.Find(content);
     int count = 0;
@@ -145,6 +154,29 @@ TEST_F(RechargeScreenTest, AWeekCardsLastDayIsStillOffered) {
   Server("push Msg.NsWeekCard days: 0 received: true");
   m_Player.ExpectHidden("WeekCard/BtnReceive");
   m_Player.ExpectHidden("WeekCard/CountDown");
+}
+
+// The days a week card has left are the server's, asked for at each opening: a card bought runs seven, and once
+// today's gift is taken the form opened again shows six and offers nothing more today.
+TEST_F(RechargeScreenTest, AWeekCardOpenedAgainShowsTheDaysTheServerHasLeft) {
+  BindAccount();
+  Open(UIFormId::WeekCard);
+  m_Player.ExpectHidden("WeekCard/CountDown");
+  m_Player.Tap("WeekCard/BtnRechrage");
+  m_Player.Tap("Confirm/Confirm");
+  m_Player.WaitOpen("ItemGet");
+  m_Player.Tap("ItemGet/BtnOk");
+  m_Player.WaitClosed("ItemGet");
+  m_Player.ExpectText("WeekCard/LabDays", "7");
+  m_Player.Tap("WeekCard/BtnReceive");
+  m_Player.Advance(1);
+  UIExtension::CloseUIForm(UIFormId::WeekCard);
+  m_Player.WaitClosed("WeekCard");
+
+  Open(UIFormId::WeekCard);
+  m_Player.ExpectText("WeekCard/LabDays", "6");
+  m_Player.ExpectVisible("WeekCard/CountDown");
+  EXPECT_FALSE(m_Player.Find("WeekCard/BtnReceive")->GetComponent<CommonButton>()->Enabled());
 }
 
 // A week card bought shows its 300 diamonds (rechargetable.txt's row 7); the first purchase shows loot 901's two
@@ -287,10 +319,7 @@ TEST_F(RechargeScreenTest, TheTokensLinesSumTheExtraRewardsOfEveryTaskAndOfTheFi
 }
 
 TEST_F(RechargeScreenTest, TheTokensBuyButtonWorksAgainAfterAPaymentThatEndedWhileItWasClosed) {
-  Open(UIFormId::SettingAccount);
-  m_Player.Tap("SettingAccount/BtnBinding");
-  m_Player.Back();
-  m_Player.WaitClosed("SettingAccount");
+  BindAccount();
   const Msg::PbActivity voyage = Running(Kind::Velmora);
   Open(UIFormId::ActivityVelmoraToken, voyage);
   // The first purchase asks the store about the product, and the button stays usable meanwhile.
