@@ -211,8 +211,9 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetLayerRecursively(int layer) {
-  VisitTree([layer](SceneObject& object) { object.m_Layer = layer; });
-  Looks::Changed(*this);
+  bool changed = false;
+  VisitTree([&](SceneObject& object) { changed = std::exchange(object.m_Layer, layer) != layer || changed; });
+  if (changed) Looks::Changed(*this);
 }
 
 std::string SceneObject::Path() const { return ParentPointer() ? m_Parent->Path() + "/" + m_Name : m_Name; }

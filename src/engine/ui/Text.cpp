@@ -16,6 +16,15 @@ constexpr float kUnderlineDrop = 0.14f;
 constexpr float kUnderlineThickness = 0.06f;
 constexpr float kInlinePictureDrop = 0.2f;
 
+bool IsSameStyle(const TextStyle& a, const TextStyle& b) {
+  const TextFormat& x = a.Format;
+  const TextFormat& y = b.Format;
+  return x.FontSize == y.FontSize && x.SmallestFontSize == y.SmallestFontSize && x.LineHeight == y.LineHeight &&
+         x.Alignment == y.Alignment && x.Wrap == y.Wrap && x.Ellipsis == y.Ellipsis && a.Family == b.Family &&
+         a.Bold == b.Bold && a.Rich == b.Rich && a.Outline == b.Outline && a.OutlineWidth == b.OutlineWidth &&
+         a.Shadow == b.Shadow && a.ShadowOffset == b.ShadowOffset;
+}
+
 // Inline pictures are few and painted in every frame of a chat, so each is kept once it has been found. That also
 // keeps their texture while a draw list that holds it may still be drawn.
 struct InlinePictures {
@@ -52,11 +61,13 @@ void Text::SetText(const ShownText& text, std::source_location writer) {
 }
 
 void Text::SetStyle(const TextStyle& style) {
+  if (IsSameStyle(m_Style, style)) return;
   m_Style = style;
   Invalidate();
 }
 
 void Text::SetFontSize(float size) {
+  if (m_Style.Format.FontSize == size) return;
   m_Style.Format.FontSize = size;
   Invalidate();
 }

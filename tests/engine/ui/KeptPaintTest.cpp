@@ -78,7 +78,10 @@ TEST_F(KeptPaintTest, AFrameWhereNothingChangedDrawsNothingAndAChangeRepaintsOnl
   // Setting what is already there changes nothing.
   Get<Image>("Hatch")->SetColor(Color(0, 0, 1, 1));
   Get<Text>("Label")->SetText("Ahoy");
+  Get<Text>("Label")->SetStyle(Get<Text>("Label")->Style());
+  Get<Text>("Label")->SetFontSize(Get<Text>("Label")->FontSize());
   Get("Flag")->SetActive(true);
+  Get("Crates")->SetLayerRecursively(Get("Crates")->Layer());
   EXPECT_FALSE(Frame());
 }
 
@@ -122,6 +125,12 @@ TEST_F(KeptPaintTest, EveryChangeToWhatACanvasPaintsShowsInTheNextFrame) {
        }},
       {"text", [](KeptPaintTest& t) { t.Get<Text>("Label")->SetText("Land ho"); }},
       {"font size", [](KeptPaintTest& t) { t.Get<Text>("Label")->SetFontSize(60); }},
+      {"text's style",
+       [](KeptPaintTest& t) {
+         TextStyle style = t.Get<Text>("Label")->Style();
+         style.Bold = !style.Bold;
+         t.Get<Text>("Label")->SetStyle(style);
+       }},
       {"group's fade", [](KeptPaintTest& t) { t.Get<CanvasGroup>("Crates")->SetAlpha(0.5f); }},
       {"group's interactable flag", [](KeptPaintTest& t) { t.Get<CanvasGroup>("Crates")->SetInteractable(false); }},
       {"control's interactable flag", [](KeptPaintTest& t) { t.Get<Button>("Crate")->SetInteractable(false); }},
