@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Math.h"
@@ -85,10 +87,18 @@ class DrawList {
     bool operator==(const Batch&) const = default;
   };
 
+  // How much a source added, to be stepped over when it would add the same again.
+  struct Span {
+    size_t Vertices = 0;
+    size_t Indices = 0;
+    size_t Pieces = 0;
+  };
+
   // What a source added in one frame, to be added again as it is while the view stays the same.
   class Recording {
    public:
     bool IsEmpty() const { return m_Pieces.empty(); }
+    Span Size() const { return {m_Vertices.size(), m_Indices.size(), m_Pieces.size()}; }
     bool operator==(const Recording&) const = default;
 
    private:
@@ -97,6 +107,7 @@ class DrawList {
       DrawState State;
       uint32_t FirstIndex = 0;
       uint32_t IndexCount = 0;
+      uint32_t Vertices = 0;
       Rect Bounds;
       bool operator==(const Piece&) const = default;
     };
@@ -109,7 +120,13 @@ class DrawList {
     size_t Vertex = 0;
     size_t Index = 0;
     size_t Piece = 0;
+
+    bool operator==(const Mark&) const = default;
   };
+
+  // Built afresh only to be compared with the list kept: what sources decide as they draw (the room that a moving
+  // one is joined by, what a canvas tells about its last drawing) stays as the frame's own build left it.
+  bool IsCheck = false;
 
   void Reset(const Matrix4& viewProjection);
 
@@ -123,11 +140,44 @@ class DrawList {
   // Blurs all that has been drawn up to here: into `target`, or in place when there is none.
   void AddBlur(const BlurSettings& settings, const RenderTexture* target = nullptr);
 
-  Mark Here() const { return {m_Vertices.size(), m_SubmittedIndices.size(), m_Pieces.size()}; }
+  Mark Here() const { return m_Patching ? m_At : Mark{m_Vertices.size(), m_SubmittedIndices.size(), m_Pieces.size()}; }
+  Span Since(const Mark& from) const;
   // Copies what was added since `from`, which must have been added in the current group.
   void Record(const Mark& from, Recording& into) const;
   // Adds a recording to the current group. The view must be the one it was made in.
   void Replay(const Recording& recording);
+
+  // Where on the screen (the camera's -1 to 1 square) something that moves in every frame has been.
+  struct Room {
+    Vector2 Min{INFINITY, INFINITY};
+    Vector2 Max{-INFINITY, -INFINITY};
+
+    void Take(const Room& other) {
+      Min = glm::min(Min, other.Min);
+      Max = glm::max(Max, other.Max);
+    }
+    bool operator==(const Room&) const = default;
+  };
+  // While set, a piece counts as covering the room as well as itself when batches are joined, so that its moves
+  // inside the room decide nothing about the batches. What is added meanwhile gathers in the reach. Gives the room
+  // before.
+  std::optional<Room> SetRoom(const std::optional<Room>& room) { return std::exchange(m_Room, room); }
+  Room TakeReach() { return std::exchange(m_Reach, {}); }
+  bool HasRoom() const { return m_Room.has_value(); }
+
+  // Builds the list again over the finished one, with the same view. What is added is compared with what stands in
+  // the last list at that point and only written over it, and a frame in which no batch changed keeps the batches.
+  // From the first thing that differs on, the rest of the last list is dropped and the build goes on afresh, so the
+  // result is always what a fresh build would give.
+  void BeginPatch();
+  bool IsPatching() const { return m_Patching; }
+  // Numbers each build of any list: the one in progress, and the one that BeginPatch builds over (0 for none).
+  uint64_t Build() const { return m_Build; }
+  uint64_t LastBuild() const { return m_LastBuild; }
+  // Steps over what a source added at `at` in LastBuild and would add unchanged, into the current group. Gives
+  // false, and adds nothing, unless the build stands at `at` and is still being patched over LastBuild: the source
+  // then adds what it draws.
+  bool Keep(const Mark& at, const Span& span);
 
   void Finish();
   // Whether two finished lists draw the same.
@@ -141,7 +191,9 @@ class DrawList {
   // One call of an Add function.
   struct Piece {
     Batch Content;
-    // In the camera's -1 to 1 square.
+    // How many vertices were added with it.
+    uint32_t Vertices = 0;
+    // In the camera's -1 to 1 square, with the room that was set.
     Rect Bounds;
     // Chains the pieces of a batch; -1 ends the chain.
     int Next = -1;
@@ -157,17 +209,40 @@ class DrawList {
   };
 
   std::optional<Rect> VisibleBounds(std::span<const Vertex> vertices) const;
-  void AddPiece(const Batch& content, const Rect& bounds);
+  void AddPiece(const Batch& content, uint32_t vertices, const Rect& bounds);
+  // In a patch: whether the next piece of the last list is this one, with these indices. If so, takes the vertices
+  // in its place and steps over it.
+  bool PatchPiece(const Batch& content, const Rect& bounds, std::span<const Vertex> vertices,
+                  std::span<const uint32_t> indices);
+  // Ends a patch where it stands: what follows is added afresh.
+  void Diverge();
+  void CountPiece();
+  // The bounds by which a piece is joined: its own, and the room while one is set.
+  Rect JoinBounds(const Rect& bounds);
   void JoinOrStartChain(int pieceIndex);
+  void Join();
 
   Matrix4 m_ViewProjection;
   std::vector<Vertex> m_Vertices;
   std::vector<uint32_t> m_SubmittedIndices;
   std::vector<Piece> m_Pieces;
+  // In the order in which they were begun; Finish sorts a copy.
   std::vector<Group> m_Groups;
+  std::vector<Group> m_Sorted;
   std::vector<Chain> m_Chains;
   std::vector<uint32_t> m_Indices;
   std::vector<Batch> m_Batches;
+  std::optional<Room> m_Room;
+  Room m_Reach;
+  uint64_t m_Build = 0;
+  uint64_t m_LastBuild = 0;
+  // While patching: where the next piece goes, the groups of the last list, and whether the batches must be joined
+  // again because a piece's bounds or a group changed.
+  bool m_Patching = false;
+  Mark m_At;
+  std::vector<Group> m_LastGroups;
+  bool m_Rejoin = false;
+  std::vector<uint32_t> m_Scratch;
 };
 
 }  // namespace velmora

@@ -3,7 +3,6 @@
 #include <numbers>
 
 #include "base/Numeric.h"
-#include "engine/scene/Looks.h"
 #include "engine/scene/Time.h"
 
 namespace velmora {
@@ -23,7 +22,7 @@ bool Figure::Play(std::string_view name) {
   const auto found = std::ranges::find(m_Poses, name, &Pose::Name);
   if (found == m_Poses.end()) return false;
   // Starting over moves a figure that breathes or sways, whatever its picture.
-  if (Moves(m_Current) || Moves(*found)) Looks::Changed();
+  if (Moves(m_Current) || Moves(*found)) MarkDrawing();
   m_Current = *found;
   m_Time = 0;
   ShowFrame();
@@ -34,7 +33,7 @@ void Figure::Update() {
   m_Time += Time::Delta();
   ShowFrame();
   // It breathes and sways with the time.
-  if (Time::Delta() != 0 && Moves(m_Current)) Looks::Changed();
+  if (Time::Delta() != 0 && Moves(m_Current)) MarkDrawing();
 }
 
 void Figure::ShowFrame() {

@@ -5,14 +5,15 @@
 namespace velmora {
 
 void MeshRenderer::SetShape(Ref<Mesh> shape) {
-  if (std::exchange(m_Shape, std::move(shape)) != m_Shape) Looks::Changed();
+  if (std::exchange(m_Shape, std::move(shape)) != m_Shape) MarkDrawing();
 }
 
+// The mesh may be shared, so every list is built afresh.
 void MeshRenderer::MarkShapeChanged() const { Looks::Changed(); }
 
 void MeshRenderer::SetExtraMaterials(std::vector<Ref<Material>> materials) {
   m_ExtraMaterials = std::move(materials);
-  Looks::Changed();
+  MarkDrawing();
 }
 
 // Much cheaper than placing the vertices of a ship that is out of sight.

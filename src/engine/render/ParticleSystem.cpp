@@ -5,7 +5,6 @@
 #include "engine/assets/Sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SoftDot.h"
-#include "engine/scene/Looks.h"
 #include "engine/scene/Time.h"
 
 namespace velmora {
@@ -51,7 +50,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
-  if (IsPlaying()) Looks::Changed();
+  if (IsPlaying()) MarkDrawing();
   Simulate(Time::Delta());
   if (m_Emitting) Emit(Time::Delta());
 }

@@ -42,6 +42,8 @@ std::vector<FrameRenderer::View> FrameRenderer::CurrentViews() {
 FrameStats FrameRenderer::Render(RenderDevice& device) {
   // Whatever is marked while the lists are built is drawn in the next frame.
   m_Revision = Looks::Revision();
+  m_Rebuilds = Looks::Rebuilds();
+  m_Sources = DrawSource::All();
   m_Screen = Screen::Size();
   const std::vector<View> views = CurrentViews();
   m_Passes.resize(views.size());
@@ -55,35 +57,72 @@ FrameStats FrameRenderer::Render(RenderDevice& device) {
 }
 
 bool FrameRenderer::RenderChanges(RenderDevice& device) {
-  const bool isStill = m_Revision == Looks::Revision() && m_Screen == Screen::Size() && [&] {
+  const bool sameViews = m_Revision && m_Screen == Screen::Size() && [&] {
     const std::vector<View> views = CurrentViews();
     return std::ranges::equal(views, m_Passes, {}, {}, &Pass::Seen);
   }();
-  if (!isStill) {
-    Render(device);
+  if (sameViews && m_Revision == Looks::Revision()) {
+    if (Looks::IsChecking() && !IsAsAfresh(false)) {
+      Draw(device);
+      return true;
+    }
+    if (std::ranges::none_of(m_Passes, &Pass::Moves)) return false;
+    Draw(device);
     return true;
   }
-  if (Looks::IsChecking() && !IsStillAfresh()) {
+  if (sameViews && m_Rebuilds == Looks::Rebuilds() && m_Sources == DrawSource::All()) {
+    Patch(device);
+  } else {
     Render(device);
-    return true;
   }
-  if (std::ranges::none_of(m_Passes, &Pass::Moves)) return false;
-  Draw(device);
   return true;
 }
 
-bool FrameRenderer::IsStillAfresh() {
-  const FrameStats stats = m_Stats;
-  for (size_t i = 0; i < m_Passes.size(); ++i) {
-    Pass fresh{m_Passes[i].Seen};
-    Collect(fresh);
-    if (fresh.List.DrawsAsOther(m_Passes[i].List)) continue;
-    Log::Error("A frame would have shown what the last one showed, but what it draws had changed without a mark ({0}).",
-               fresh.Seen.Eye ? fresh.Seen.Eye->Object().Path() : std::string("the overlay"));
-    return false;
+// What moved or changed is written over the last lists; the rest stands.
+void FrameRenderer::Patch(RenderDevice& device) {
+  const uint64_t revision = Looks::Revision();
+  m_Revision = revision;
+  m_Stats = {};
+  const auto& sources = DrawSource::All();
+  for (Pass& pass : m_Passes) {
+    DrawList& list = pass.List;
+    list.BeginPatch();
+    for (size_t i = 0; i < sources.size(); ++i) CallGuarded([&] { sources[i]->Draw(list, pass.Seen.Eye); });
+    if (pass.Seen.Eye && pass.Seen.Eye->BlurredCopy) {
+      list.BeginGroup(kAfterEverything);
+      list.AddBlur(pass.Seen.Eye->Blur, pass.Seen.Eye->BlurredCopy.Get());
+    }
+    list.Finish();
+    Count(pass);
   }
-  m_Stats = stats;
-  return true;
+  // What was marked while the lists were built is drawn in the next frame, and would differ from a fresh build now.
+  if (Looks::IsChecking() && Looks::Revision() == revision) IsAsAfresh(true);
+  Draw(device);
+}
+
+bool FrameRenderer::IsAsAfresh(bool patched) {
+  bool isSame = true;
+  m_Stats = {};
+  for (Pass& pass : m_Passes) {
+    Pass fresh{pass.Seen};
+    fresh.List.IsCheck = true;
+    Collect(fresh);
+    fresh.List.IsCheck = false;
+    if (!fresh.List.DrawsAsOther(pass.List)) {
+      isSame = false;
+      if (patched) {
+        Log::Error("A list built over the last one differs from one built afresh ({0}).",
+                   fresh.Seen.Eye ? fresh.Seen.Eye->Object().Path() : std::string("the overlay"));
+      } else {
+        Log::Error(
+            "A frame would have shown what the last one showed, but what it draws had changed without a mark ({0}).",
+            fresh.Seen.Eye ? fresh.Seen.Eye->Object().Path() : std::string("the overlay"));
+      }
+    }
+    // The sources now know the fresh list as the one they drew into last.
+    pass = std::move(fresh);
+  }
+  return isSame;
 }
 
 void FrameRenderer::Draw(RenderDevice& device) const {
@@ -104,6 +143,11 @@ void FrameRenderer::Collect(Pass& pass) {
     list.AddBlur(camera->Blur, camera->BlurredCopy.Get());
   }
   list.Finish();
+  Count(pass);
+}
+
+void FrameRenderer::Count(Pass& pass) {
+  const DrawList& list = pass.List;
   pass.Moves = std::ranges::any_of(list.Batches(), [](const DrawList::Batch& batch) {
     return batch.State.Paint && batch.State.Paint->IsAnimated();
   });

@@ -5,6 +5,7 @@
 namespace velmora {
 
 class Camera;
+class DrawSource;
 
 // What one camera, or the overlay, has to draw.
 struct RenderPass {
@@ -37,7 +38,8 @@ class FrameRenderer {
   // Builds every list and draws them.
   FrameStats Render(RenderDevice& device);
   // The same, but only when the picture would differ from the last one: when something was marked (Looks) or a view
-  // has changed. Lists that hold a material that moves with the time are drawn again without being built again.
+  // has changed. Lists that hold a material that moves with the time are drawn again without being built again, and
+  // while the views and the sources stay the same, the lists are built over the last ones (DrawList::BeginPatch).
   // Gives false when the last picture still stands and nothing was drawn.
   bool RenderChanges(RenderDevice& device);
   const FrameStats& LastStats() const { return m_Stats; }
@@ -63,14 +65,19 @@ class FrameRenderer {
   };
 
   static std::vector<View> CurrentViews();
-  // Under Looks::IsChecking: whether the lists built afresh are the ones kept.
-  bool IsStillAfresh();
+  // Under Looks::IsChecking: whether the lists built afresh are the ones kept, which they then replace. `patched`
+  // names the error.
+  bool IsAsAfresh(bool patched);
+  void Patch(RenderDevice& device);
   void Collect(Pass& pass);
+  void Count(Pass& pass);
   void Draw(RenderDevice& device) const;
 
   std::vector<Pass> m_Passes;
   FrameStats m_Stats;
   std::optional<uint64_t> m_Revision;
+  uint64_t m_Rebuilds = 0;
+  std::vector<DrawSource*> m_Sources;
   Vector2Int m_Screen;
 };
 

@@ -2,11 +2,14 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Looks.h"
+#include "engine/scene/Time.h"
 
 namespace velmora {
 namespace {
 
 constexpr NameId kArea = "_Area";
+// A renderer whose drawing changes in this many frames in a row counts as moving from then on.
+constexpr int kFramesToMove = 3;
 
 Vector4 Row(const Matrix4& m, int index) { return {m[0][index], m[1][index], m[2][index], m[3][index]}; }
 
@@ -23,28 +26,28 @@ bool IsBesideView(const Matrix4& viewProjection, const Vector3& centre, float ra
 }  // namespace
 
 void Renderer::SetSortingOrder(int order) {
-  if (std::exchange(m_SortingOrder, order) != order) Looks::Changed();
+  if (std::exchange(m_SortingOrder, order) != order) MarkDrawing();
 }
 
 void Renderer::SetTint(const Color& tint) {
-  if (std::exchange(m_Tint, tint) != tint) Looks::Changed();
+  if (std::exchange(m_Tint, tint) != tint) MarkDrawing();
 }
 
 void Renderer::SetAdditive(bool additive) {
-  if (std::exchange(m_Additive, additive) != additive) Looks::Changed();
+  if (std::exchange(m_Additive, additive) != additive) MarkDrawing();
 }
 
 void Renderer::SetClip(std::optional<Rect> clip) {
-  if (std::exchange(m_Clip, clip) != clip) Looks::Changed();
+  if (std::exchange(m_Clip, clip) != clip) MarkDrawing();
 }
 
 void Renderer::SetMaterial(Ref<Material> material) {
-  if (std::exchange(m_Material, std::move(material)) != m_Material) Looks::Changed();
+  if (std::exchange(m_Material, std::move(material)) != m_Material) MarkDrawing();
 }
 
 Ref<Material> Renderer::OwnMaterial() {
   if (!m_Material || m_Own.Lock() != m_Material) {
-    Looks::Changed();
+    MarkDrawing();
     m_Material = m_Material ? m_Material->Copy() : MakeRef<Material>(Shader::Default());
     m_Own = m_Material;
   }
@@ -58,19 +61,76 @@ void Renderer::Remap(const CloneMap&) {
 void Renderer::SetSortingLayer(std::string name) {
   m_SortingLayerValue = SortingLayers::Value(name);
   m_SortingLayer = std::move(name);
-  Looks::Changed();
+  MarkDrawing();
 }
 
 void Renderer::Draw(DrawList& list, const Camera* camera) {
+  // What a camera does not see, and a clear tint, add nothing and keep nothing either.
   if (!camera || !camera->Sees(Object().Layer()) || m_Tint.a <= 0) return;
+  // Whether it moves, and the room it moves in, are decided in the frames before this one, so that every list of a
+  // frame agrees. A room gathered under another view starts over.
+  const int64_t frame = Time::FrameCount();
+  auto drawn = std::ranges::find(m_Drawn, camera, &Drawn::Eye);
+  if (drawn == m_Drawn.end()) drawn = m_Drawn.insert(m_Drawn.end(), {.Eye = camera});
+  // A build for the check alone keeps the room that the frame's own build took.
+  if (!list.IsCheck && std::exchange(drawn->Frame, frame) != frame) drawn->ReachBefore = drawn->Reach;
+  if (!list.IsCheck && drawn->ReachView != list.ViewProjection()) {
+    drawn->ReachView = list.ViewProjection();
+    drawn->Reach = drawn->ReachBefore = {};
+  }
+  const bool moves = m_MovesFrom >= 0 && frame >= m_MovesFrom;
+  const std::optional<DrawList::Room> room = moves ? std::optional(drawn->ReachBefore) : std::nullopt;
+  const Matrix4& place = Object().LocalToWorld();
+  const bool isSame = drawn->Build != 0 && drawn->Place == place && drawn->Drawing == m_Drawing &&
+                      drawn->Layer == Object().Layer() && drawn->Room == room;
+  if (drawn->Build != 0 && !isSame) NoteChanged();
+  // Unchanged since the build that this one is built over: it is seen, and stands in the list, as it was then.
+  if (isSame && drawn->Build == list.LastBuild()) {
+    drawn->Build = list.Build();
+    if (!drawn->Key) return;
+    list.BeginGroup(*drawn->Key);
+    if (list.Keep(drawn->At, drawn->Added)) return;
+  }
+  drawn->Place = place;
+  drawn->Drawing = m_Drawing;
+  drawn->Layer = Object().Layer();
+  drawn->Room = room;
+  drawn->Build = list.Build();
+  drawn->Key.reset();
+  drawn->Added = {};
+
   const Vector3 position = Object().Position();
   const float radius = BoundingRadius();
   if (radius == 0 || IsBesideView(list.ViewProjection(), position, radius)) return;
 
   const float distance = glm::dot(position - camera->Object().Position(), Vector3(camera->Object().LocalToWorld()[2]));
   const int queue = m_Material ? m_Material->RenderQueue() : SortKey::kTransparentQueue;
-  list.BeginGroup({m_SortingLayerValue, m_SortingOrder, queue, distance});
+  drawn->Key = SortKey{m_SortingLayerValue, m_SortingOrder, queue, distance};
+  list.BeginGroup(*drawn->Key);
+  const auto roomBefore = list.SetRoom(room);
+  list.TakeReach();
+  drawn->At = list.Here();
   Submit(list, *camera);
+  drawn->Added = list.Since(drawn->At);
+  if (room && !list.IsCheck) drawn->Reach.Take(list.TakeReach());
+  list.SetRoom(roomBefore);
+}
+
+void Renderer::MarkDrawing() const {
+  ++m_Drawing;
+  Looks::ChangedDrawing();
+}
+
+void Renderer::NoteChanged() {
+  const int64_t frame = Time::FrameCount();
+  if (m_ChangedIn == frame) return;
+  m_ChangedFrames = m_ChangedIn == frame - 1 ? m_ChangedFrames + 1 : 1;
+  m_ChangedIn = frame;
+  // It moves from the next frame on, which changes how it is joined into batches: that frame is built again.
+  if (m_MovesFrom < 0 && m_ChangedFrames >= kFramesToMove) {
+    m_MovesFrom = frame + 1;
+    MarkDrawing();
+  }
 }
 
 DrawState Renderer::StateFor(const Texture* texture, const Material* material) const {

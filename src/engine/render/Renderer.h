@@ -43,6 +43,10 @@ class Renderer : public DrawSource, public IAnimatable {
   // The radius of a sphere round the object's position that holds all it draws; infinite when unknown.
   virtual float BoundingRadius() const { return INFINITY; }
 
+  // What it draws changed in a way that its object's place does not show: its picture, tint or pose. Its lists are
+  // built again where it stands in them.
+  void MarkDrawing() const;
+
   DrawState StateFor(const Texture* texture, const Material* material) const;
   DrawState StateFor(const Texture* texture) const { return StateFor(texture, m_Material.Get()); }
   Color32 VertexParams() const { return {0, static_cast<uint8_t>(m_Additive ? 255 : 0), 0, 0}; }
@@ -50,6 +54,30 @@ class Renderer : public DrawSource, public IAnimatable {
   void Remap(const CloneMap& map) override;
 
  private:
+  // What it drew for one camera, and what that depended on besides the camera's view.
+  struct Drawn {
+    const Camera* Eye = nullptr;
+    Matrix4 Place;
+    uint64_t Drawing = 0;
+    int Layer = 0;
+    // While it moves: the room it was joined by, and where it has been up to now and up to the frame before, under
+    // the view in which that was gathered (DrawList::SetRoom).
+    std::optional<DrawList::Room> Room;
+    DrawList::Room Reach;
+    DrawList::Room ReachBefore;
+    Matrix4 ReachView;
+    int64_t Frame = -1;
+    uint64_t Build = 0;
+    // None when it added nothing: not seen, clear or out of view.
+    std::optional<SortKey> Key;
+    DrawList::Mark At;
+    DrawList::Span Added;
+  };
+
+  // Notes a frame in which what it draws changed; one that changes in frame after frame moves, and is joined into
+  // batches by the room it moves in.
+  void NoteChanged();
+
   int m_SortingOrder = 0;
   Color m_Tint = Color::White();
   bool m_Additive = false;
@@ -58,6 +86,12 @@ class Renderer : public DrawSource, public IAnimatable {
   int m_SortingLayerValue = 0;
   Ref<Material> m_Material;
   WeakRef<Material> m_Own;
+  mutable uint64_t m_Drawing = 0;
+  std::vector<Drawn> m_Drawn;
+  int64_t m_ChangedIn = -1;
+  int m_ChangedFrames = 0;
+  // The frame from which on it moves; -1 while it has not.
+  int64_t m_MovesFrom = -1;
 };
 
 }  // namespace velmora

@@ -3,7 +3,6 @@
 #include "base/Numeric.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Looks.h"
 
 namespace velmora {
 namespace {
@@ -30,22 +29,22 @@ Cuts CutAxis(const Sprite& sprite, int axis, float size, bool sliced) {
 }  // namespace
 
 void SpriteRenderer::SetPicture(Ref<Sprite> picture) {
-  if (std::exchange(m_Picture, std::move(picture)) != m_Picture) Looks::Changed();
+  if (std::exchange(m_Picture, std::move(picture)) != m_Picture) MarkDrawing();
 }
 
 void SpriteRenderer::SetSize(std::optional<Vector2> size) {
-  if (std::exchange(m_Size, size) != size) Looks::Changed();
+  if (std::exchange(m_Size, size) != size) MarkDrawing();
 }
 
 void SpriteRenderer::SetFlip(bool x, bool y) {
   if (m_FlipX == x && m_FlipY == y) return;
   m_FlipX = x;
   m_FlipY = y;
-  Looks::Changed();
+  MarkDrawing();
 }
 
 void SpriteRenderer::SetFacesCamera(bool faces) {
-  if (std::exchange(m_FacesCamera, faces) != faces) Looks::Changed();
+  if (std::exchange(m_FacesCamera, faces) != faces) MarkDrawing();
 }
 
 Vector2 SpriteRenderer::DrawnSize() const {

@@ -3,7 +3,6 @@
 #include "engine/assets/Sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SoftDot.h"
-#include "engine/scene/Looks.h"
 #include "engine/scene/Time.h"
 
 namespace velmora {
@@ -14,7 +13,7 @@ void TrailRenderer::OnDisable() {
 }
 
 void TrailRenderer::LateUpdate() {
-  if (!m_Points.empty()) Looks::Changed();
+  if (!m_Points.empty()) MarkDrawing();
   while (!m_Points.empty() && Time::Now() - m_Points.back().Born >= Lifetime) m_Points.pop_back();
   const Vector3 position = Object().Position();
   if (m_Points.empty() || glm::distance(m_Points.front().Position, position) >= Spacing) {

@@ -12,8 +12,11 @@ class SceneObject;
 // a frame that sets everything as it was stays still.
 class Looks {
  public:
-  // Something outside the interface changed: a renderer, a material, a texture's pixels.
+  // Something outside the interface changed: a material, a texture's pixels. Every list is built afresh.
   static void Changed();
+  // A renderer changed what it draws. The next frame builds its lists over the last ones, and each renderer finds
+  // for itself whether it draws what it drew: what moved in the world is found the same way.
+  static void ChangedDrawing();
   // Something that the object shows changed: the canvas that paints it paints again.
   static void Changed(const SceneObject& object);
   // As Changed(object), for every canvas below the object as well, those that sort on their own included.
@@ -28,6 +31,8 @@ class Looks {
 
   // Grows with every mark.
   static uint64_t Revision();
+  // Grows with Changed and ChangedEverywhere, after which every list is built afresh.
+  static uint64_t Rebuilds();
   // Grows with ChangedEverywhere.
   static uint64_t Epoch();
 };

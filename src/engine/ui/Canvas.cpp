@@ -8,6 +8,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Looks.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -210,14 +211,23 @@ void Canvas::Draw(DrawList& list, const Camera* camera) {
   Paint now{camera, list.ViewProjection(), Object().LocalToWorld(), Screen::Size(), 1, ScaleFactor(), Looks::Epoch()};
   ForEachGroupAbove(Object(), [&](const CanvasGroup& group) { now.Alpha *= group.Alpha(); });
   const DrawList::Mark from = list.Here();
-  m_LastDrawWasKept = false;
-  m_LastDrawWasPieces = false;
+  // What it added to the build that this one is built over stands there still, unless something before it differed.
+  const uint64_t drewIn = std::exchange(m_DrewIn, list.Build());
+  const bool keeps = list.LastBuild() != 0 && drewIn == list.LastBuild();
   if (!m_Repaint && now.SameView(m_Painted)) {
-    m_LastDrawWasPieces = ReplayPieces(list, now.Scale);
-    m_LastDrawWasKept = !m_LastDrawWasPieces;
+    const bool pieces = ReplayPieces(list, now.Scale, keeps);
+    // A frame that would draw nothing is drawn for the check alone, and tells how.
+    if (!list.IsCheck || m_DrawnIn != Time::FrameCount()) {
+      m_DrawnIn = Time::FrameCount();
+      m_LastDrawWasPieces = pieces;
+      m_LastDrawWasKept = !pieces;
+    }
     if (Looks::IsChecking()) CheckKept(list, key, from);
     return;
   }
+  m_DrawnIn = Time::FrameCount();
+  m_LastDrawWasKept = false;
+  m_LastDrawWasPieces = false;
 
   // A layout brought up to date while painting marks the canvas again, for the next frame.
   m_Repaint = false;
@@ -227,15 +237,20 @@ void Canvas::Draw(DrawList& list, const Camera* camera) {
   m_Painted = now;
 }
 
-bool Canvas::ReplayPieces(DrawList& list, float scale) {
+bool Canvas::ReplayPieces(DrawList& list, float scale, bool keeps) {
+  const auto add = [&](PaintedPiece& piece) {
+    const DrawList::Mark at = list.Here();
+    if (!keeps || !list.Keep(piece.At, piece.Kept.Size())) list.Replay(piece.Kept);
+    piece.At = at;
+  };
   if (!std::exchange(m_PieceRepaint, false)) {
-    for (const PaintedPiece& piece : m_Kept) list.Replay(piece.Kept);
+    for (PaintedPiece& piece : m_Kept) add(piece);
     return false;
   }
   for (PaintedPiece& piece : m_Kept) {
     const RectTransform* rect = piece.IsApart && piece.Root ? RectTransform::Of(*piece.Root) : nullptr;
     if (!piece.IsApart || (rect && !rect->Kept().Stale)) {
-      list.Replay(piece.Kept);
+      add(piece);
     } else if (!piece.Root || !piece.Root->ActiveSelf()) {
       // Gone or hidden: it paints nothing until it is marked again.
       piece.Kept = {};
@@ -244,6 +259,12 @@ bool Canvas::ReplayPieces(DrawList& list, float scale) {
     }
   }
   return true;
+}
+
+DrawList::Room Canvas::RoomOf(const SceneObject& object) const {
+  const auto piece =
+      std::ranges::find_if(m_Kept, [&](const PaintedPiece& it) { return it.IsApart && it.Root.Get() == &object; });
+  return piece != m_Kept.end() ? piece->ReachBefore : DrawList::Room{};
 }
 
 void Canvas::CheckKept(const DrawList& list, const SortKey& key, const DrawList::Mark& from) {

@@ -74,6 +74,9 @@ class Canvas final : public DrawSource {
   bool KeepsApart(const RectTransform& rect) const {
     return rect.Kept().KeptBy == this && rect.Kept().Painting == m_Painting;
   }
+  // Where on the screen the piece of an object that paints apart moved up to the frame in which it was painted last
+  // (DrawList::SetRoom); nowhere for one without a piece.
+  DrawList::Room RoomOf(const SceneObject& object) const;
   // Whether the last Draw added what it had painted before, unchanged.
   bool LastDrawWasKept() const { return m_LastDrawWasKept; }
   // Whether the last Draw painted only pieces of objects that paint apart, and replayed the rest.
@@ -103,8 +106,9 @@ class Canvas final : public DrawSource {
   };
 
   const Canvas* Outer() const;
-  // Adds what it kept, painting again the pieces that were marked stale. Gives whether it painted any.
-  bool ReplayPieces(DrawList& list, float scale);
+  // Adds what it kept, painting again the pieces that were marked stale. With `keeps`, what it kept stands in the
+  // list already and is stepped over. Gives whether it painted any.
+  bool ReplayPieces(DrawList& list, float scale, bool keeps);
   // Under Looks::IsChecking: whether painting afresh gives what was added since `from`.
   void CheckKept(const DrawList& list, const SortKey& key, const DrawList::Mark& from);
 
@@ -123,6 +127,9 @@ class Canvas final : public DrawSource {
   bool m_LastDrawWasKept = false;
   bool m_LastDrawWasPieces = false;
   uint64_t m_Painting = 0;
+  // The build of a list that it last drew into, and the frame of its last drawing that was not for the check alone.
+  uint64_t m_DrewIn = 0;
+  int64_t m_DrawnIn = -1;
   Paint m_Painted;
   std::vector<PaintedPiece> m_Kept;
 };

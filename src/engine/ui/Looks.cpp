@@ -9,6 +9,7 @@ namespace {
 
 struct LookMarks {
   uint64_t Revision = 0;
+  uint64_t Rebuilds = 0;
   uint64_t Epoch = 0;
   bool Checking = false;
 };
@@ -33,13 +34,19 @@ void NoteMarked(RectTransform::Keeping& kept) {
 
 }  // namespace
 
-void Looks::Changed() { ++AppStatic<LookMarks>().Revision; }
+void Looks::Changed() {
+  LookMarks& marks = AppStatic<LookMarks>();
+  ++marks.Revision;
+  ++marks.Rebuilds;
+}
+
+void Looks::ChangedDrawing() { ++AppStatic<LookMarks>().Revision; }
 
 // The canvas that paints the object is the first above it that sorts on its own. It paints again whole, unless the
 // object lies below one that paints apart in a piece of its own, the outermost such below the canvas: then that
-// piece alone is painted again.
+// piece alone is painted again. A renderer finds a move for itself.
 void Looks::Changed(const SceneObject& object) {
-  Changed();
+  ChangedDrawing();
   Canvas* painter = nullptr;
   RectTransform* apart = nullptr;
   RectTransform* apartBelowPainter = nullptr;
@@ -80,6 +87,8 @@ void Looks::SetChecking(bool checking) { AppStatic<LookMarks>().Checking = check
 bool Looks::IsChecking() { return AppStatic<LookMarks>().Checking; }
 
 uint64_t Looks::Revision() { return AppStatic<LookMarks>().Revision; }
+
+uint64_t Looks::Rebuilds() { return AppStatic<LookMarks>().Rebuilds; }
 
 uint64_t Looks::Epoch() { return AppStatic<LookMarks>().Epoch; }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Painter.h"
 
 #include "engine/scene/Screen.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -24,36 +25,63 @@ void Painter::PaintCanvas(const Canvas& canvas, float alpha, std::vector<Painted
   m_Canvas = &canvas;
   m_Pieces = pieces;
   if (m_Pieces) {
-    m_Pieces->clear();
+    m_Before = std::exchange(*m_Pieces, {});
     m_PieceStart = m_List.Here();
   }
   Inherited inherited;
   inherited.Tint.a = alpha;
   Visit(canvas.Object(), inherited);
-  if (m_Pieces) m_List.Record(m_PieceStart, m_Pieces->emplace_back().Kept);
+  if (m_Pieces) KeepRun();
+}
+
+// What the canvas painted since the last piece, as a piece of its own.
+void Painter::KeepRun() {
+  PaintedPiece& run = m_Pieces->emplace_back();
+  m_List.Record(m_PieceStart, run.Kept);
+  run.At = m_PieceStart;
 }
 
 void Painter::PaintApart(const Canvas& canvas, PaintedPiece& piece) {
   m_Canvas = &canvas;
   m_Pieces = nullptr;
-  if (const RectTransform* rect = RectTransform::Of(*piece.Root)) rect->Kept().Stale = false;
-  const DrawList::Mark from = m_List.Here();
-  Visit(*piece.Root, piece.From);
-  m_List.Record(from, piece.Kept);
+  piece.At = m_List.Here();
+  if (RectTransform* rect = RectTransform::Of(*piece.Root)) {
+    rect->Kept().Stale = false;
+    PaintInRoom(piece, *rect, piece.From);
+  }
+  m_List.Record(piece.At, piece.Kept);
+}
+
+// The room is decided by the frames before this one, so that painting it afresh in this frame gives the same.
+void Painter::PaintInRoom(PaintedPiece& piece, RectTransform& rect, const Inherited& inherited) {
+  const int64_t frame = Time::FrameCount();
+  if (std::exchange(piece.Frame, frame) != frame) piece.ReachBefore = piece.Reach;
+  const auto roomBefore = m_List.SetRoom(piece.ReachBefore);
+  m_List.TakeReach();
+  VisitRect(rect, inherited);
+  piece.Reach.Take(m_List.TakeReach());
+  m_List.SetRoom(roomBefore);
 }
 
 // What lies below it goes into a piece of its own, between two runs of the canvas's own.
-void Painter::VisitApart(const RectTransform& rect, const Inherited& inherited) {
+void Painter::VisitApart(RectTransform& rect, const Inherited& inherited) {
+  KeepRun();
   std::vector<PaintedPiece>& pieces = *std::exchange(m_Pieces, nullptr);
-  m_List.Record(m_PieceStart, pieces.emplace_back().Kept);
   RectTransform::Keeping& kept = rect.Kept();
   kept.Stale = false;
   kept.KeptBy = m_Canvas;
   kept.Painting = m_Canvas->Painting();
-  PaintedPiece& piece = pieces.emplace_back(PaintedPiece{true, Handle<SceneObject>(&rect.Object()), inherited, {}});
-  const DrawList::Mark from = m_List.Here();
-  Visit(rect.Object(), inherited);
-  m_List.Record(from, piece.Kept);
+  PaintedPiece& piece =
+      pieces.emplace_back(PaintedPiece{true, Handle<SceneObject>(&rect.Object()), inherited, {}, m_List.Here()});
+  const auto before = std::ranges::find_if(
+      m_Before, [&](const PaintedPiece& old) { return old.IsApart && old.Root.Get() == &rect.Object(); });
+  if (before != m_Before.end()) {
+    piece.Reach = before->Reach;
+    piece.ReachBefore = before->ReachBefore;
+    piece.Frame = before->Frame;
+  }
+  PaintInRoom(piece, rect, inherited);
+  m_List.Record(piece.At, piece.Kept);
   m_Pieces = &pieces;
   m_PieceStart = m_List.Here();
 }
@@ -61,28 +89,40 @@ void Painter::VisitApart(const RectTransform& rect, const Inherited& inherited) 
 void Painter::Visit(const SceneObject& object, Inherited inherited) {
   RectTransform* rect = RectTransform::Of(object);
   if (!rect) return VisitChildren(object, inherited);
-  if (m_Pieces && rect->Kept().Apart && &object != &m_Canvas->Object()) return VisitApart(*rect, inherited);
-  const RectTransform::Parts& parts = rect->Siblings();
+  const bool isApart = rect->Kept().Apart && &object != &m_Canvas->Object();
+  if (m_Pieces && isApart) return VisitApart(*rect, inherited);
+  // Painted afresh for the check, what paints apart is joined by the room that its piece moved in, as it was when
+  // the piece was painted. Below one that paints apart, the room is that one's.
+  if (!isApart || m_List.HasRoom()) return VisitRect(*rect, inherited);
+  const auto roomBefore = m_List.SetRoom(m_Canvas->RoomOf(object));
+  VisitRect(*rect, inherited);
+  m_List.SetRoom(roomBefore);
+  m_List.TakeReach();
+}
+
+void Painter::VisitRect(RectTransform& rect, Inherited inherited) {
+  const SceneObject& object = rect.Object();
+  const RectTransform::Parts& parts = rect.Siblings();
   if (const Canvas* nested = parts.OwnCanvas.Get(); nested && nested != m_Canvas) {
     if (nested->OverrideSorting() || !nested->Enabled()) return;
   }
   if (parts.Group) inherited.Tint.a *= parts.Group->Alpha();
   if (inherited.Tint.a <= 0) return;
   // A rectangle below a plain node is out of the canvas's reach for layout.
-  if (rect->IsLayoutDirty()) rect->UpdateLayout();
+  if (rect.IsLayoutDirty()) rect.UpdateLayout();
 
   if (parts.Control) {
     const Selectable::Look look = parts.Control->CurrentLook();
-    const Vector3 center = object.TransformPoint(Vector3(rect->CurrentRect().Center(), 0));
+    const Vector3 center = object.TransformPoint(Vector3(rect.CurrentRect().Center(), 0));
     inherited.Shift += center * inherited.Zoom * (1 - look.Zoom);
     inherited.Zoom *= look.Zoom;
     inherited.Tint = inherited.Tint * look.Tint;
     inherited.Grey = inherited.Grey || look.Grey;
   }
 
-  Paint(*rect, inherited);
+  Paint(rect, inherited);
   if (parts.Clip && parts.Clip->Enabled()) {
-    VisitMasked(*rect, inherited);
+    VisitMasked(rect, inherited);
   } else {
     VisitChildren(object, inherited);
   }

@@ -50,11 +50,15 @@ class Painter {
 
  private:
   void Visit(const SceneObject& object, Inherited inherited);
+  void VisitRect(RectTransform& rect, Inherited inherited);
   void VisitChildren(const SceneObject& object, const Inherited& inherited);
   void VisitMasked(const RectTransform& rect, Inherited inherited);
   void Paint(const RectTransform& rect, const Inherited& inherited, MaskOp mask = MaskOp::None);
   void Flush();
-  void VisitApart(const RectTransform& rect, const Inherited& inherited);
+  void VisitApart(RectTransform& rect, const Inherited& inherited);
+  // Paints what lies below an object that paints apart, joined by the room that its piece has moved in.
+  void PaintInRoom(PaintedPiece& piece, RectTransform& rect, const Inherited& inherited);
+  void KeepRun();
 
   DrawList& m_List;
   float m_PixelsPerUnit;
@@ -65,6 +69,8 @@ class Painter {
   DrawState m_State;
   std::vector<Vertex> m_Vertices;
   std::vector<PaintedPiece>* m_Pieces = nullptr;
+  // What the canvas kept before this painting, for where its pieces have been.
+  std::vector<PaintedPiece> m_Before;
   DrawList::Mark m_PieceStart;
 };
 
@@ -75,6 +81,13 @@ struct PaintedPiece {
   Handle<SceneObject> Root;
   Painter::Inherited From;
   DrawList::Recording Kept;
+  // Where it stands in the list that the canvas drew into last.
+  DrawList::Mark At;
+  // Where on the screen it has been (DrawList::SetRoom): up to now, and up to the frame before `Frame`, the last in
+  // which it was painted.
+  DrawList::Room Reach;
+  DrawList::Room ReachBefore;
+  int64_t Frame = -1;
 };
 
 }  // namespace velmora
