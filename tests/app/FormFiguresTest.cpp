@@ -134,7 +134,9 @@ TEST_F(FormFiguresTest, AHerosCommandIsHisLevelsFigureForHisGrade) {
 // The barracks show each kind's figures at the level picked, from that soldier's row, with what the veteran's
 // captaincy gives the kind: attack, life and load outright, the attack's and life's shares as marks beside them, and
 // the most that one order may hold, the places of the constants and the research with the kind's own, times the
-// kind's rate. Each kind has bonuses of its own, so that one kind given another's, or none, reads otherwise.
+// kind's rate. Each kind has bonuses of its own, so that one kind given another's, or none, reads otherwise. The
+// parts that his admiral wears add to two kinds' attack: the embolon 26 and three extras of 20 to the swordsmen's (89
+// with the captaincy's 3), the cannon 26 to the artillery's (32 with its 6).
 TEST_F(FormFiguresTest, TheBarracksShowEachKindsRowWithItsOwnBonuses) {
   using Msg::TechnologyAttributeType;
   struct Case {
@@ -146,10 +148,10 @@ TEST_F(FormFiguresTest, TheBarracksShowEachKindsRowWithItsOwnBonuses) {
     float Rate;
   };
   const Case cases[] = {
-      {TechnologyAttributeType::EtUnlockSwordsman, 1, 3, 7, 2, "+10.00%", "+15.00%", 10, 1.125f},
+      {TechnologyAttributeType::EtUnlockSwordsman, 1, 89, 7, 2, "+10.00%", "+15.00%", 10, 1.125f},
       {TechnologyAttributeType::EtUnlockMusketeers, 2, 4, 8, 3, "+11.00%", "+16.00%", 20, 1.25f},
       {TechnologyAttributeType::EtUnlockGrenades, 3, 5, 9, 4, "+12.00%", "+17.00%", 30, 1.375f},
-      {TechnologyAttributeType::EtUnlockGunner, 4, 6, 10, 5, "+13.00%", "+18.00%", 40, 1.5f},
+      {TechnologyAttributeType::EtUnlockGunner, 4, 32, 10, 5, "+13.00%", "+18.00%", 40, 1.5f},
   };
   const float places =
       GetFloatConst(TableConst::TrainingLimit) +

@@ -183,6 +183,15 @@ void AddAttr(Player& player, EPlayerAttr attr, int amount) {
   player.Push(NsSyncUserAttr({.Attrs = {AddAt(player.Info.UserAttr, EnumValue(attr), amount)}}));
 }
 
+void SettleAttrs(Player& player, std::map<int32_t, int32_t>& granted, std::map<int32_t, int32_t> due) {
+  std::map<int32_t, int32_t> change = due;
+  for (const auto& [attr, amount] : granted) change[attr] -= amount;
+  for (const auto& [attr, amount] : change) {
+    if (amount != 0) AddAttr(player, static_cast<EPlayerAttr>(attr), amount);
+  }
+  granted = std::move(due);
+}
+
 void AddStatistic(Player& player, EStatisticsattr statistic, int amount) {
   player.Push(NsSyncUserAttr({.StatisticsAttrs = {AddAt(player.Info.StatisticsAttr, EnumValue(statistic), amount)}}));
 }

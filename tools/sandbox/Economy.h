@@ -54,6 +54,9 @@ int AttrOf(Player& player, EPlayerAttr attr);
 // The part of a cost or a wait that is left after an attribute has taken its thousandths off, from 0 to 1.
 float Reduced(Player& player, EPlayerAttr attr);
 void AddAttr(Player& player, EPlayerAttr attr, int amount);
+// For what the account holds while something is fitted or worn: `granted` holds what the account has of it now, by
+// attribute, and becomes `due`. Only the attributes that change are touched and told to the client.
+void SettleAttrs(Player& player, std::map<int32_t, int32_t>& granted, std::map<int32_t, int32_t> due);
 void AddStatistic(Player& player, EStatisticsattr statistic, int amount);
 // A beast sunk: the count of all beasts and that of its level, which the hunting tasks read.
 void CountBeastBeaten(Player& player, int level);

@@ -23,8 +23,8 @@ constexpr int kSwordsmen = 1;
 constexpr int kFirstSwordsman = 101;
 // More digits than any int holds; the field takes seven of them, which are still beyond every range.
 constexpr const char* kTooLong = "99999999999";
-// What the veteran's captaincy adds to each swordsman's attack and life.
-constexpr int kAttackAdded = 3;
+// What the veteran's captaincy and the parts that his admiral wears add to each swordsman's attack.
+constexpr int kAttackAdded = 89;
 constexpr int kLifeAdded = 7;
 
 class TrainingPickersTest : public ScreenFixture {

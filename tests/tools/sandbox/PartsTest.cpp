@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "base/Strings.h"
 #include "messages/Admiral.h"
 #include "sandbox/Feature.h"
@@ -101,6 +103,59 @@ TEST_F(PartsTest, AStepThatFailedMaySucceedWhenTriedAgain) {
   }
   EXPECT_EQ(level, 10);
   EXPECT_GT(failures, 0);
+}
+
+// A fitted part grants the account its own attribute, grown by its strengthening steps, and each of its extra ones,
+// while it is fitted; the client is told each figure that changes. The veteran's deck is part 101, whose own attribute
+// is the damage taken off (18), 20 at first and 2, 4 and 6 after its first three steps, at level 3.
+TEST_F(PartsTest, AFittedPartsAttributesAreTheAccountsWhileItIsFitted) {
+  constexpr int kDamageReduce = 18;
+  struct Case {
+    const char* What;
+    std::function<void(TestClient&, const PbPart& deck)> Act;
+    int Own;  // The change to the deck's own attribute, from its own part.
+    bool ExtrasLeave;
+  };
+  const Case cases[] = {
+      {"the deck taken off",
+       [](TestClient& client, const PbPart&) {
+         client.Ask<NsRespondPutOffPart>(NcPutOffPart({.PartType = EAdmiralPart::AcDeck}));
+       },
+       -26, true},
+      {"the deck strengthened a fourth step",
+       [this](TestClient& client, const PbPart& deck) {
+         Run("item 6011 10");
+         EXPECT_EQ(client.Ask<NsReiforcePart>(NcReiforcePart({.PartId = deck.PartId})).Result, 0);
+       },
+       2, false},
+      {"the deck put on again",
+       [](TestClient& client, const PbPart& deck) {
+         client.Ask<NsRespondPutOffPart>(NcPutOffPart({.PartType = EAdmiralPart::AcDeck}));
+         client.Ask<NsRespondPutOnPart>(NcPutOnPart({.PartId = deck.PartId}));
+       },
+       0, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    TestClient& client = LogInVeteran(each.What);
+    const auto fitted = client.Ask<NsRespondPartInfo>(NcReqPartInfo()).Parts;
+    const auto deck = std::ranges::find(fitted, 101, &PbPart::TableId);
+    ASSERT_NE(deck, fitted.end());
+    ASSERT_EQ(deck->Level, 3);
+    std::vector<int32_t> seen = client.Self().Info.UserAttr;
+    std::vector<int32_t> expected = seen;
+    expected[kDamageReduce] += each.Own;
+    for (const PbUserAttr& extra : deck->Attrs) expected.at(extra.Type) -= each.ExtrasLeave ? extra.Num : 0;
+    client.Inbox.clear();
+    each.Act(client, *deck);
+    for (const Ref<Packet>& message : client.Inbox) {
+      if (const auto sync = message.As<NsSyncUserAttr>()) {
+        for (const PbUserAttr& attr : sync->Attrs) seen.at(attr.Type) = attr.Num;
+      }
+    }
+    EXPECT_EQ(client.Self().Info.UserAttr, expected);
+    EXPECT_EQ(seen, expected) << "as the client was told";
+  }
 }
 
 }  // namespace

@@ -215,19 +215,19 @@ TEST_F(MarchFormTest, TheSpeedBonusAddsTheOrdersOwnAndShowsOnlyWhileThereIsOne) 
   EXPECT_THAT(bonusLines(), testing::IsEmpty());
 }
 
-// The veteran's own bonuses: his research's tenth and his Petrel's three hundredths for every voyage, and each
-// order's own on top of them, a different share for each (a fiftieth for a hunt, up to seven hundredths for a siege,
-// and the ships of his other fleets: the Harrier's three twentieths for a hunt, the Sea Wolf's tenth for a grab), so
-// that an order given another's reads otherwise. A rally sails with its kind's bonus, and a reinforcement with the
-// general one alone.
+// The veteran's own bonuses: his research's tenth, his Petrel's three hundredths and his cable's 26 thousandths for
+// every voyage, and each order's own on top of them, a different share for each (a fiftieth for a hunt, up to seven
+// hundredths for a siege, and the ships of his other fleets: the Harrier's three twentieths for a hunt, the Sea Wolf's
+// tenth for a grab), so that an order given another's reads otherwise. A rally sails with its kind's bonus, and a
+// reinforcement with the general one alone.
 TEST_F(MarchFormTest, EachOrderSailsWithTheVeteransBonusForItsKind) {
   using Msg::EMarchCommand;
   const std::pair<EMarchCommand, const char*> cases[] = {
-      {EMarchCommand::Collect, "Speed bonus: +18.00%"},       {EMarchCommand::Killmonster, "Speed bonus: +30.00%"},
-      {EMarchCommand::Occupy, "Speed bonus: +16.00%"},        {EMarchCommand::Defend, "Speed bonus: +17.00%"},
-      {EMarchCommand::Grab, "Speed bonus: +29.00%"},          {EMarchCommand::Siege, "Speed bonus: +20.00%"},
-      {EMarchCommand::Assemble2Gank, "Speed bonus: +20.00%"}, {EMarchCommand::Assemble2Farm, "Speed bonus: +30.00%"},
-      {EMarchCommand::Reinforce, "Speed bonus: +13.00%"},
+      {EMarchCommand::Collect, "Speed bonus: +20.60%"},       {EMarchCommand::Killmonster, "Speed bonus: +32.60%"},
+      {EMarchCommand::Occupy, "Speed bonus: +18.60%"},        {EMarchCommand::Defend, "Speed bonus: +19.60%"},
+      {EMarchCommand::Grab, "Speed bonus: +31.60%"},          {EMarchCommand::Siege, "Speed bonus: +22.60%"},
+      {EMarchCommand::Assemble2Gank, "Speed bonus: +22.60%"}, {EMarchCommand::Assemble2Farm, "Speed bonus: +32.60%"},
+      {EMarchCommand::Reinforce, "Speed bonus: +15.60%"},
   };
   for (const auto& [command, line] : cases) {
     SCOPED_TRACE(EnumName(command));

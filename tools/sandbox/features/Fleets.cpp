@@ -49,12 +49,7 @@ void SettleShipBonuses(Player& player) {
       due[bonus.EffectType] += bonus.UpgradeValue;
     }
   }
-  std::map<int32_t, int32_t> change = due;
-  for (const auto& [attr, amount] : fleets.Granted) change[attr] -= amount;
-  for (const auto& [attr, amount] : change) {
-    if (amount != 0) AddAttr(player, static_cast<EPlayerAttr>(attr), amount);
-  }
-  fleets.Granted = std::move(due);
+  SettleAttrs(player, fleets.Granted, std::move(due));
 }
 
 void CreateFleets(Player& player, const Created&) {

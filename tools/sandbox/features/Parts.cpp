@@ -3,6 +3,7 @@
 // a figurehead that research has opened and that he has not looked at in the smithy yet.
 #include "sandbox/features/Parts.h"
 
+#include "base/Log.h"
 #include "base/Random.h"
 #include "data/TableConst.h"
 #include "data/rows/LootRows.h"
@@ -38,6 +39,42 @@ int SpareCount(Player& player, EAdmiralPart slot) {
       std::ranges::count_if(WorkshopOf(player).Spare, [slot](const PbPart& part) { return SlotOf(part) == slot; }));
 }
 
+// A part's own attribute grows with each strengthening step taken, by that step's basic attribute.
+int StrengthOf(const PbPart& part) {
+  if (part.Level <= 0) return 0;
+  const auto steps = FindRow<DRIntensivedata>(part.TableId);
+  if (!steps || part.Level > std::ssize(steps->intensiveData)) {
+    Log::Warning("Part {0} stands at level {1}, which its kind's steps do not reach.", part.PartId, part.Level);
+    return 0;
+  }
+  return steps->intensiveData[part.Level - 1].BasicAttribute;
+}
+
+// The account holds what the fitted parts grant: each part's own attribute at its strengthened value, and each of its
+// extra ones. It is counted afresh at each change and each login and set against what was granted before.
+void SettleFittedParts(Player& player) {
+  Workshop& workshop = WorkshopOf(player);
+  std::map<int32_t, int32_t> due;
+  const auto grant = [&](const PbPart& part, int attr, int amount) {
+    if (amount == 0) return;
+    if (attr < 0 || attr >= std::ssize(player.Info.UserAttr)) {
+      Log::Warning("Part {0} grants attribute {1}, which the account has not got.", part.PartId, attr);
+      return;
+    }
+    due[attr] += amount;
+  };
+  for (const PbPart& part : workshop.Fitted) {
+    const auto row = FindRow<DRPartsown>(part.TableId);
+    if (!row) {
+      Log::Warning("Fitted part {0} is of kind {1}, which has no row.", part.PartId, part.TableId);
+      continue;
+    }
+    grant(part, row->OwnAttributesType, row->OwnAttributesData + StrengthOf(part));
+    for (const PbUserAttr& extra : part.Attrs) grant(part, extra.Type, extra.Num);
+  }
+  SettleAttrs(player, workshop.Granted, std::move(due));
+}
+
 void CreateParts(Player& player, const Created&) {
   if (!player.IsVeteran) return;
   Workshop& workshop = WorkshopOf(player);
@@ -49,6 +86,7 @@ void CreateParts(Player& player, const Created&) {
   }
   // The manufacture's figurehead tab says so until he chooses it.
   player.Info.RedPoint.push_back(PbRedPoint({.ID = EnumValue(ERedDotId::SmithyManufactureBow), .Num = 1}));
+  SettleFittedParts(player);
 }
 
 NsRespondPartInfo FittedParts(Player& player, const NcReqPartInfo&) {
@@ -120,6 +158,7 @@ NsReiforcePart Reinforce(Player& player, const NcReiforcePart& request) {
     return NsReiforcePart({.Result = static_cast<int>(ErrorCode::ErrUnknown), .Part = *part});
   }
   ++part->Level;
+  SettleFittedParts(player);
   return NsReiforcePart({.Result = 0, .Part = *part});
 }
 
@@ -208,6 +247,7 @@ NsRespondPutOnPart PutOn(Player& player, const NcPutOnPart& request) {
   }
   std::erase_if(workshop.Fitted, [slot](const PbPart& worn) { return SlotOf(worn) == slot; });
   workshop.Fitted.push_back(part);
+  SettleFittedParts(player);
   return NsRespondPutOnPart({.Part = part});
 }
 
@@ -217,11 +257,13 @@ NsRespondPutOffPart PutOff(Player& player, const NcPutOffPart& request) {
   Require(static_cast<bool>(worn), "Nothing is fitted there.");
   workshop.Spare.push_back(*worn);
   std::erase_if(workshop.Fitted, [&](const PbPart& part) { return SlotOf(part) == request.PartType; });
+  SettleFittedParts(player);
   return NsRespondPutOffPart({.PartType = request.PartType});
 }
 
 void RegisterParts(Realm& realm) {
   realm.Listen(CreateParts);
+  realm.Listen([](Player& player, const LoggingIn&) { SettleFittedParts(player); });
   realm.On(FittedParts);
   realm.On(SpareParts);
   realm.On(Manufacture);

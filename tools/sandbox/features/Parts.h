@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "messages/Admiral.h"
@@ -22,7 +23,9 @@ struct Workshop {
   std::vector<Msg::PbPart> Spare;
   // The seed of the next strengthening step's draw; each draw leaves the next one's.
   int32_t Luck = kFirstLuck;
-  VELMORA_SAVED(LastId, Fitted, Spare, Luck)
+  // What the fitted parts add to the account's attributes, by attribute, as it stood when they were last counted.
+  std::map<int32_t, int32_t> Granted;
+  VELMORA_SAVED(LastId, Fitted, Spare, Luck, Granted)
 };
 
 Workshop& WorkshopOf(Player& player);
