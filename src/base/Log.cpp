@@ -34,11 +34,19 @@ constexpr TimeSpan kRepeatWindow = TimeSpan::FromSeconds(60);
 constexpr int kMostOfALine = 5;
 constexpr int kMostOfAPattern = 20;
 constexpr size_t kMostRepeatsKept = 256;
+// A trace (Info, Debug) is written every time, however often its text repeats, until its pattern has been written
+// kMostOfATracePattern times, or kMostTraceBytes, in a window; the rest are counted as warnings are. Normal play writes
+// at most some 210 lines and 90 KB of one pattern in a minute (the messages received at a login), so no trace of a
+// player's session is lost; a server that floods the client with messages, however long, costs the log's four files
+// of 2 MiB a quarter of one of them a minute, where it wrote over all of them within seconds.
+constexpr int kMostOfATracePattern = 1000;
+constexpr size_t kMostTraceBytes = 512 * 1024;
 
 struct Repeats {
   DateTime Since;
   int Written = 0;
   int Counted = 0;
+  size_t WrittenBytes = 0;
   std::string Last;
 };
 
@@ -51,6 +59,8 @@ struct LogState {
   std::string identifier;
   int32_t sequence = 1;
   RepeatTable repeats;
+  // The traces' patterns, kept apart so that they take no room from the warnings'.
+  RepeatTable traces;
 };
 
 struct Line {
@@ -83,8 +93,18 @@ std::vector<Line> LinesFor(InternalLogLevel level, std::string_view format, std:
   const DateTime now = Clock::UtcNow();
   const std::lock_guard lock(state.mutex);
   TakeCounts(state.repeats, now, lines);
+  TakeCounts(state.traces, now, lines);
   if (level < InternalLogLevel::Warning) {
-    lines.push_back({level, std::move(message)});
+    Repeats& pattern = state.traces[{level, std::string(format)}];
+    if (pattern.Written == 0 && pattern.Counted == 0) pattern.Since = now;
+    if (pattern.Written >= kMostOfATracePattern || pattern.WrittenBytes >= kMostTraceBytes) {
+      ++pattern.Counted;
+      pattern.Last = std::move(message);
+    } else {
+      ++pattern.Written;
+      pattern.WrittenBytes += message.size();
+      lines.push_back({level, std::move(message)});
+    }
     return lines;
   }
   const auto same = state.repeats.find({level, message});

@@ -10,11 +10,15 @@
 
 #include "app/support/ClientFixture.h"
 #include "base/Containers.h"
+#include "base/DateTime.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/WorkMeter.h"
 #include "core/world/scene/SceneManager.h"
+#include "engine/storage/StoragePaths.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
+#include "messages/Player.h"
 #include "models/support/RandomMessage.h"
 #include "reflect/DynamicSchemas.h"
 #include "ui/UIExtension.h"
@@ -296,6 +300,46 @@ constexpr const char* kExtremeNames[] = {"Max32", "Min32", "MinusOne", "Zero", "
 std::string ExtremeName(const testing::TestParamInfo<Extreme>& info) { return kExtremeNames[info.index]; }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, ServerNumbersTest, testing::ValuesIn(kExtremes), ExtremeName);
+
+// A server that sends one long message a thousand times a frame costs the log's files a part of one of them in a
+// minute, and a count; what the login wrote before stays.
+using ServerStormTest = ClientFixture;
+
+TEST_F(ServerStormTest, AFloodOfMessagesLeavesTheLogWhatCameBefore) {
+  const auto logs = [] {
+    std::string text;
+    for (const char* name : {"velmora.3.log", "velmora.2.log", "velmora.1.log", "velmora.log"}) {
+      text += ReadFile(StoragePaths::Instance().Cache / "Logs" / name).value_or("");
+    }
+    return text;
+  };
+  ASSERT_THAT(logs(), testing::HasSubstr("Sending the login request."));
+
+  // Three frames of 1,024 messages, each longer than the 8 KiB that the log writes of one.
+  constexpr int kFrames = 3;
+  constexpr int kPerFrame = 1024;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    for (int message = 0; message < kPerFrame; ++message) {
+      Msg::NsSyncUserAttr storm;
+      for (int entry = 0; entry < 700; ++entry) storm.AddStatisticsAttrs().Num = frame * kPerFrame + message;
+      HotfixMain::NetHelper().Dispatch(storm);
+    }
+    m_Player.Advance(drive::Player::kFrameSeconds);
+  }
+  Clock::Advance(TimeSpan::FromSeconds(61));
+  Log::Info("A minute after the storm.");
+
+  // The files hold megabytes; a failure says what is missing, not what is there.
+  const std::string text = logs();
+  EXPECT_NE(text.find("Sending the login request."), std::string::npos) << "the login's lines are gone";
+  bool stormCounted = false;
+  for (size_t at = text.find(" more like it in "); at != std::string::npos;
+       at = text.find(" more like it in ", at + 1)) {
+    stormCounted |= text.substr(text.rfind('\n', at) + 1, 80).find("name:NsSyncUserAttr") != std::string::npos;
+  }
+  EXPECT_TRUE(stormCounted) << "the storm's messages are not counted";
+  EXPECT_NE(text.find("A minute after the storm."), std::string::npos);
+}
 
 }  // namespace
 }  // namespace velmora

@@ -68,5 +68,58 @@ TEST(Console, WritesARepeatedWarningOnceWithItsCount) {
   Console::RemoveListener(listener);
 }
 
+// A trace is written every time at the rates of normal play, however alike its lines; a flood of one pattern is held
+// to its budget of lines or bytes in a minute and counted, as from a server that sends a thousand messages a frame.
+// Warnings keep their own, smaller budget.
+TEST(Console, HoldsAFloodOfOneTraceToItsBudgetAndCountsTheRest) {
+  struct Case {
+    const char* name;
+    InternalLogLevel level;
+    int perSecond;
+    int seconds;
+    size_t contextBytes;
+    int written;
+  };
+  constexpr Case kCases[] = {
+      {"a login's messages", InternalLogLevel::Info, 300, 1, 1000, 300},
+      {"a message a second", InternalLogLevel::Info, 1, 60, 0, 60},
+      {"a flood of messages", InternalLogLevel::Info, 5'000, 1, 0, 1000},
+      {"a flood of long messages", InternalLogLevel::Info, 5'000, 1, 8192, 64},
+      {"a flood of details", InternalLogLevel::Debug, 5'000, 1, 0, 1000},
+      {"a flood of warnings", InternalLogLevel::Warning, 5'000, 1, 0, 20},
+  };
+  Clock::Freeze(DateTime(2026, 2, 1));
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(test.name);
+    std::vector<std::string> heard;
+    const int listener = Console::AddListener([&](Console::Kind, std::string_view text) {
+      if (text.find("Receive packet") != std::string_view::npos) heard.emplace_back(text);
+    });
+    const std::string context(test.contextBytes, 'x');
+    const int total = test.perSecond * test.seconds;
+    for (int line = 0; line < total; ++line) {
+      switch (test.level) {
+        case InternalLogLevel::Debug: Log::Debug("Receive packet id:{0} {1}", line, context); break;
+        case InternalLogLevel::Info: Log::Info("Receive packet id:{0} {1}", line, context); break;
+        default: Log::Warning("Receive packet id:{0} {1}", line, context);
+      }
+      Clock::Advance(TimeSpan(kTicksPerSecond / test.perSecond));
+    }
+    ASSERT_EQ(std::ssize(heard), test.written);
+    EXPECT_THAT(heard.back(), HasSubstr(Format("Receive packet id:{0} ", test.written - 1)));
+
+    Clock::Advance(TimeSpan::FromSeconds(61 - test.seconds));
+    Log::Info("a minute later");
+    if (test.written < total) {
+      ASSERT_EQ(std::ssize(heard), test.written + 1);
+      EXPECT_THAT(heard.back(), HasSubstr(Format("Receive packet id:{0} ", total - 1)));
+      EXPECT_THAT(heard.back(), testing::EndsWith(Format("[and {0} more like it in 61 s]", total - test.written)));
+    } else {
+      EXPECT_EQ(std::ssize(heard), test.written);
+    }
+    Console::RemoveListener(listener);
+  }
+}
+
 }  // namespace
 }  // namespace velmora
