@@ -66,6 +66,7 @@ struct LogState {
 struct Line {
   InternalLogLevel level;
   std::string message;
+  bool counted = false;  // A count of repeats that were held back, not the message itself.
 };
 
 std::string CountedLine(const Repeats& repeats, DateTime now) {
@@ -81,7 +82,7 @@ void TakeCounts(RepeatTable& table, DateTime now, std::vector<Line>& lines) {
       if (entry->second.Since < oldest->second.Since) oldest = entry;
     }
     if (now - oldest->second.Since < kRepeatWindow && table.size() < kMostRepeatsKept) return;
-    if (oldest->second.Counted > 0) lines.push_back({oldest->first.first, CountedLine(oldest->second, now)});
+    if (oldest->second.Counted > 0) lines.push_back({oldest->first.first, CountedLine(oldest->second, now), true});
     table.erase(oldest);
   }
 }
@@ -140,6 +141,11 @@ Console::Kind ConsoleKind(InternalLogLevel level) {
   return level == InternalLogLevel::Warning ? Console::Kind::Warning : Console::Kind::Plain;
 }
 
+void WriteLine(const Line& line) {
+  Console::Write(ConsoleKind(line.level), NumberedLine(line.message));
+  if (const auto helper = Log::Helper()) helper->Log(line.level, line.message);
+}
+
 }  // namespace
 
 void Console::Write(Kind kind, std::string_view text) {
@@ -152,12 +158,19 @@ void Console::Write(Kind kind, std::string_view text) {
   for (const auto& [id, listener] : console.listeners) listener(kind, text);
 }
 
+// An exception that is thrown every frame is limited as a repeated error is. Its type stands for its pattern: the types
+// are the program's own, as patterns are, and a storm of one kind whose texts vary leaves the others' first lines.
 void Console::WriteException(const std::exception& error) {
   const std::string type = TypeName(typeid(error));
-  Write(Kind::Exception, Format("{0}: {1}", type, error.what()));
   // There is no stack trace to give, so the exception's type stands in its place.
-  if (const auto helper = Log::Helper()) {
-    helper->Log(InternalLogLevel::Fatal, Format("{0}: {1}\n{2}", "Exception", error.what(), type));
+  const std::string message = Format("{0}: {1}\n{2}", "Exception", error.what(), type);
+  for (const Line& line : LinesFor(InternalLogLevel::Fatal, "Exception: {0}\n" + type, message)) {
+    if (line.counted) {
+      WriteLine(line);
+      continue;
+    }
+    Write(Kind::Exception, Format("{0}: {1}", type, error.what()));
+    if (const auto helper = Log::Helper()) helper->Log(line.level, line.message);
   }
 }
 
@@ -203,10 +216,7 @@ void Log::Write(InternalLogLevel level, LogPattern format, std::initializer_list
 }
 
 void Log::WriteFilled(InternalLogLevel level, LogPattern pattern, std::string message) {
-  for (const Line& line : LinesFor(level, pattern.Text(), std::move(message))) {
-    Console::Write(ConsoleKind(line.level), NumberedLine(line.message));
-    if (const auto helper = Helper()) helper->Log(line.level, line.message);
-  }
+  for (const Line& line : LinesFor(level, pattern.Text(), std::move(message))) WriteLine(line);
 }
 
 }  // namespace velmora

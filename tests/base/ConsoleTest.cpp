@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "base/DateTime.h"
 #include "base/Log.h"
@@ -119,6 +120,59 @@ TEST(Console, HoldsAFloodOfOneTraceToItsBudgetAndCountsTheRest) {
     }
     Console::RemoveListener(listener);
   }
+}
+
+// The log's back end as its files see it.
+struct BackEnd : ILogHelper {
+  void Log(InternalLogLevel level, std::string_view message) override { lines.emplace_back(level, message); }
+  std::vector<std::pair<InternalLogLevel, std::string>> lines;
+};
+
+// An exception that nothing handles, thrown every frame, is limited as a repeated error is: its first lines reach the
+// listeners and the log's files as they always did, the rest are counted, and what comes after it stays in the files.
+// A storm of one type whose texts vary does not hide the first line of another type.
+TEST(Console, WritesAnExceptionOfEveryFrameAFewTimesWithItsCount) {
+  Clock::Freeze(DateTime(2026, 3, 1));
+  const auto backEnd = MakeRef<BackEnd>();
+  Log::SetLogHelper(backEnd);
+  std::vector<std::pair<Console::Kind, std::string>> heard;
+  const int listener = Console::AddListener([&](Console::Kind kind, std::string_view text) {
+    if (kind >= Console::Kind::Error) heard.emplace_back(kind, text);
+  });
+  const std::runtime_error aground("aground off the cape");
+  for (int frame = 0; frame < 1000; ++frame) {
+    Console::WriteException(aground);
+    Console::WriteException(std::out_of_range(Format("no berth {0}", frame)));
+    Clock::Advance(TimeSpan::FromSeconds(0.05));
+  }
+  Console::WriteException(NullReferenceError("Empty Ref<Ship> was dereferenced."));
+  Log::Error("the hold is flooded at {0}", 3);
+
+  const std::string agroundLine = "Exception: aground off the cape\nstd::runtime_error";
+  const auto inFiles = [&](std::string_view text) {
+    return std::ranges::count(backEnd->lines, std::pair{InternalLogLevel::Fatal, std::string(text)});
+  };
+  EXPECT_EQ(inFiles(agroundLine), 5);
+  EXPECT_EQ(std::ranges::count(
+                heard, std::pair{Console::Kind::Exception, std::string("std::runtime_error: aground off the cape")}),
+            5);
+  EXPECT_EQ(inFiles("Exception: no berth 19\nstd::out_of_range"), 1);
+  EXPECT_EQ(inFiles("Exception: no berth 20\nstd::out_of_range"), 0);
+  EXPECT_EQ(inFiles("Exception: Empty Ref<Ship> was dereferenced.\nNullReferenceError"), 1);
+  EXPECT_EQ(heard.at(heard.size() - 2),
+            std::pair(Console::Kind::Exception, std::string("NullReferenceError: Empty Ref<Ship> was dereferenced.")));
+  EXPECT_EQ(backEnd->lines.size(), 27u);
+  EXPECT_EQ(backEnd->lines.back(), std::pair(InternalLogLevel::Error, std::string("the hold is flooded at 3")));
+
+  Clock::Advance(TimeSpan::FromSeconds(11));
+  Log::Info("a minute later");
+  EXPECT_EQ(inFiles(agroundLine + " [and 995 more like it in 61 s]"), 1);
+  EXPECT_EQ(inFiles("Exception: no berth 999\nstd::out_of_range [and 980 more like it in 61 s]"), 1);
+  EXPECT_EQ(backEnd->lines.size(), 30u);
+  // A count is not an exception of its own: a crash report is made of each exception's line.
+  EXPECT_EQ(std::ranges::count(heard, Console::Kind::Exception, &std::pair<Console::Kind, std::string>::first), 26);
+  Console::RemoveListener(listener);
+  Log::SetLogHelper(nullptr);
 }
 
 }  // namespace
