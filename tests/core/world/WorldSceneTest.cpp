@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/support/WorldFixture.h"
 #include "core/world/events/SceneEvents.h"
@@ -14,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
 
 namespace velmora {
 namespace {
@@ -271,6 +274,65 @@ TEST_F(WorldSceneTest, AWidgetFollowsItsPointAndShrinksWithDistance) {
   Step();
   EXPECT_LT(glm::distance(Vector2(uiCamera->WorldToScreenPoint(plate->Object().Position())), OnScreen(kHome)), 0.1f);
   EXPECT_LT(plate->Object().LocalScale().x, 0.6f);
+}
+
+// A widget is left where it stands while nothing that it is placed by has changed, and follows each of those that can
+// change without telling it.
+TEST_F(WorldSceneTest, AWidgetFollowsWhateverItIsPlacedBy) {
+  const auto chart = SceneObject::Create("Chart")->AddComponent<Camera>();
+  chart->Orthographic = true;
+  const auto uiCamera = SceneObject::Create("UI")->AddComponent<Camera>();
+  uiCamera->Orthographic = true;
+  const auto scaler = uiCamera->Object().AddComponent<CanvasScaler>();
+  const auto labels = SceneObject::Create("labels");
+  const auto placed = [&](SceneObject& widget) {
+    const auto placer = widget.AddComponent<WorldSpaceUI>();
+    placer->SetWorldPos({2, 0, 3}, false);
+    placer->SetCamera(chart, uiCamera, scaler);
+    return placer;
+  };
+  SceneObject& plate = placed(*SceneObject::Create("plate", labels))->Object();
+  const auto twin = placed(*SceneObject::Create("twin", labels));
+  // Whether it stands where its twin, placed afresh by a setter, stands.
+  const auto isInPlace = [&] {
+    twin->SetWorldPos({2, 0, 3}, false);
+    return glm::distance(twin->Object().LocalPosition(), plate.LocalPosition()) < 1e-4f &&
+           glm::distance(twin->Object().LocalScale(), plate.LocalScale()) < 1e-4f;
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"the world's camera moves",
+       [&] {
+         chart->Object().SetPosition({1, 0, -2});
+       }},
+      {"the world's camera zooms", [&] { chart->OrthographicSize *= 2; }},
+      {"the interface's camera moves",
+       [&] {
+         uiCamera->Object().SetPosition({3, 1, -10});
+       }},
+      {"the interface's camera zooms", [&] { uiCamera->OrthographicSize *= 3; }},
+      {"the interface's reference size changes",
+       [&] {
+         scaler->ReferenceResolution = {1440, 1920};
+       }},
+      {"the widget's parent moves",
+       [&] {
+         labels->SetLocalPosition({-2, 5, 0});
+       }},
+      {"something else moves the widget", [&] { plate.SetLocalPosition({}); }},
+      {"the screen narrows",
+       [&] {
+         Screen::SetSize({1000, 2000});
+       }},
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    Step();
+    ASSERT_TRUE(isInPlace());
+    make();
+    ASSERT_FALSE(isInPlace());
+    Step();
+    EXPECT_TRUE(isInPlace());
+  }
 }
 
 TEST_F(WorldSceneTest, TheStagedRaidBurnsTheCityAndSinksAShip) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Behaviour.h"
 
 namespace velmora {
@@ -7,7 +9,8 @@ namespace velmora {
 class Camera;
 class CanvasScaler;
 
-// Keeps a widget over a point of the world. It does nothing before SetCamera.
+// Keeps a widget over a point of the world. It does nothing before SetCamera. A frame in which neither camera, the
+// screen, the widget's parent nor the widget itself moved, and no lens changed, leaves it where it stands.
 class WorldSpaceUI : public Behaviour {
  public:
   VELMORA_COMPONENT(WorldSpaceUI)
@@ -26,6 +29,25 @@ class WorldSpaceUI : public Behaviour {
   void LateUpdate() override { UpdatePos(); }
 
  private:
+  // All that the widget's place and scale are worked out from, besides the setters' values.
+  struct Seen {
+    Matrix4 Eye;
+    Matrix4 UiEye;
+    Matrix4 Parent;
+    Vector4 Lens;
+    Vector4 UiLens;
+    Vector2Int Pixels;
+    Vector2Int UiPixels;
+    Vector2Int Screen;
+    Vector2 Reference;
+    float Ratio = 0;
+    // Where it put the widget, which something else may have moved since.
+    Vector3 Position;
+    Vector3 Scale;
+  };
+
+  Seen Now() const;
+  void Place();
   float OrthographicScale() const;
   float DistanceScale() const;
 
@@ -37,6 +59,7 @@ class WorldSpaceUI : public Behaviour {
   Handle<Camera> m_UICamera;
   Handle<CanvasScaler> m_CanvasScaler;
   float m_OriOrthSize = 0;
+  NotCloned<std::optional<Seen>> m_Seen;
 };
 
 }  // namespace velmora
