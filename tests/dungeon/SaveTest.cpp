@@ -1,5 +1,7 @@
 #include <limits>
+#include <map>
 #include <regex>
+#include <set>
 
 #include "base/Files.h"
 #include "base/Format.h"
@@ -336,6 +338,83 @@ TEST_F(SaveTest, APoolKeepsItsCellsInTheirOrderUnderTheirKeys) {
   read.ReduceCellMaxNum("1_1090101", 100);
   read.ReduceCellMaxNum("11_7", 2);
   EXPECT_EQ(read.Random(*run, LootGoodsType::Entity), std::vector{1090101}) << "Only the unlimited cell is left.";
+}
+
+// A spoiled save may give a pool's cells any figures. The draws go on among the cells that a row could have given,
+// and the file is said to be spoiled once.
+TEST_F(SaveTest, APoolFromASpoiledSaveDrawsOnlyWhatItsCellsCouldGive) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  constexpr int kScroll = 1090101, kCutlass = 1070361;
+  using Cell = DynamicRandomGroup::DynamicRandomCell;
+  // A plain entity's, unlimited unless said.
+  const auto cell = [](int id, int weight, int left = -1, int most = 1) { return Cell{1, id, weight, left, 1, most}; };
+  const auto saveWith = [&](const std::vector<Cell>& cells) {
+    DynamicRandomGroup pool;
+    pool.SetKey("Spoiled");
+    for (const Cell& each : cells) pool.AddCell(each);
+    Data().globalDynamicRandomGroup["Spoiled"] = pool;
+    return SaveFile::Serialize(*run);
+  };
+  // How often each id comes out of 60 draws from the pool as it is read back.
+  const auto draws = [&](const std::string& text) {
+    m_Log.Clear();
+    std::map<int, int> counts;
+    if (!Resume(text)) return counts;
+    EXPECT_THAT(m_Log.Problems(), testing::ElementsAre(testing::HasSubstr("pool Spoiled")));
+    EXPECT_NO_THROW({
+      for (int i = 0; i < 60; ++i) {
+        for (const int id : Data().globalDynamicRandomGroup.at("Spoiled").Random(*run, LootGoodsType::Entity))
+          ++counts[id];
+      }
+    });
+    return counts;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Cell> cells;
+    // What the draws give, and of that what they give once only.
+    std::set<int> drawn, once;
+  };
+  const Case kCases[] = {
+      {"two weights near the top of an int", {cell(kScroll, kMost), cell(kCutlass, kMost - 1)}, {kScroll, kCutlass}},
+      {"a negative weight before the only other", {cell(kScroll, -10), cell(kCutlass, 10)}, {kCutlass}},
+      {"a negative weight among others",
+       {cell(kScroll, 10), cell(kCutlass, kLeast), cell(kDummyId, 10)},
+       {kScroll, kDummyId}},
+      {"a draw that would use up more than an int",
+       {cell(kScroll, 10, 1, kMost), cell(kCutlass, 10)},
+       {kScroll, kCutlass},
+       {kScroll}},
+      {"a limited cell with less than nothing left",
+       {cell(kScroll, 10, kLeast), cell(kCutlass, 10)},
+       {kScroll, kCutlass},
+       {kScroll}},
+  };
+  Begin();
+  for (const auto& [what, cells, drawn, once] : kCases) {
+    SCOPED_TRACE(what);
+    std::map<int, int> counts = draws(saveWith(cells));
+    std::set<int> given;
+    for (const auto& [id, count] : counts) given.insert(id);
+    EXPECT_EQ(given, drawn);
+    for (const int id : once) EXPECT_EQ(counts[id], 1) << id;
+  }
+
+  // Thousands of heavy cells weigh more than a roll can reach; the draws go on among those that it reaches.
+  constexpr int kCells = 2200;
+  std::string text = saveWith({cell(1, kMost)});
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(text, found, std::regex("\"1_1\": \\{[^{}]*\\}")));
+  std::string crowd = found.str();
+  for (int id = 2; id <= kCells; ++id) {
+    crowd += ", " + ReplaceAll(ReplaceAll(found.str(), "\"1_1\"", Format("\"1_{0}\"", id)), "\"UnitId\": 1,",
+                               Format("\"UnitId\": {0},", id));
+  }
+  text.replace(found.position(), found.length(), crowd);
+  const std::map<int, int> counts = draws(text);
+  EXPECT_GT(counts.size(), 20u) << "The roll must reach all that is kept.";
+  ASSERT_FALSE(counts.empty());
+  EXPECT_LE(counts.rbegin()->first, kMost / 1'000'000);
 }
 
 TEST_F(SaveTest, LookingAtASavedRunLeavesTheRunningOneAlone) {

@@ -1,5 +1,7 @@
 #include "dungeon/rules/DynamicRandomGroup.h"
 
+#include <limits>
+
 #include "dungeon/Rules.h"
 
 namespace velmora::pve {
@@ -28,15 +30,43 @@ void DynamicRandomGroup::RemoveCell(const std::string& key) {
   std::erase_if(m_Cells, [&](const DynamicRandomCell& cell) { return CellKey(cell.UnitType, cell.UnitId) == key; });
 }
 
-void DynamicRandomGroup::ReduceCellMaxNum(const std::string& key, int count) {
+void DynamicRandomGroup::ReduceCellMaxNum(const std::string& key, int count) { AddCellMaxNum(key, -int64_t{count}); }
+
+void DynamicRandomGroup::AddCellMaxNum(const std::string& key, int64_t count) {
   DynamicRandomCell* cell = Find(key);
   if (!cell || cell->UnitMaxNum == kUnlimited) return;
-  if ((cell->UnitMaxNum -= count) < 1) RemoveCell(key);
+  const int64_t left = cell->UnitMaxNum + count;
+  if (left < 1) {
+    RemoveCell(key);
+  } else {
+    cell->UnitMaxNum = static_cast<int>(std::min<int64_t>(left, std::numeric_limits<int>::max()));
+  }
 }
 
-void DynamicRandomGroup::AddCellMaxNum(const std::string& key, int count) {
-  DynamicRandomCell* cell = Find(key);
-  if (cell && cell->UnitMaxNum != kUnlimited) cell->UnitMaxNum += count;
+void DynamicRandomGroup::KeepWithinRows() {
+  int clamped = 0;
+  for (DynamicRandomCell& cell : m_Cells) {
+    for (int* figure : {&cell.UnitWeight, &cell.RandMin, &cell.RandMax}) {
+      if (*figure >= 0 && *figure <= kMostCellFigure) continue;
+      *figure = std::clamp(*figure, 0, kMostCellFigure);
+      ++clamped;
+    }
+    // A limited cell with nothing left is removed once it is drawn; so is one with less than nothing.
+    if (cell.UnitMaxNum < 1 && cell.UnitMaxNum != kUnlimited) {
+      cell.UnitMaxNum = 1;
+      ++clamped;
+    }
+  }
+  // Only a pool of thousands of cells can weigh more than a draw can roll. The cells past that are left out.
+  int64_t total = 0;
+  const auto past = std::ranges::find_if(
+      m_Cells, [&](const DynamicRandomCell& cell) { return (total += cell.UnitWeight) > kMostTotalWeight; });
+  const auto cut = m_Cells.end() - past;
+  m_Cells.erase(past, m_Cells.end());
+  if (clamped > 0 || cut > 0) {
+    Log::Warning("The saved pool {0} is spoiled: {1} figures that no row gives were mended, and {2} cells left out.",
+                 m_key, clamped, cut);
+  }
 }
 
 void DynamicRandomGroup::Fields(Archive& archive) {
@@ -48,6 +78,7 @@ void DynamicRandomGroup::Fields(Archive& archive) {
   for (const auto& [key, cell] : m_dic) m_Cells.push_back(cell);
   // Older files kept the cells as a list.
   PVE_VISIT(archive, m_Cells);
+  KeepWithinRows();
 }
 
 std::vector<int> DynamicRandomGroup::Random(Pve& pve, LootGoodsType type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,7 +44,7 @@ class DynamicRandomGroup {
   void RemoveCell(LootGoodsType type, int id) { RemoveCell(CellKey(EnumValue(type), id)); }
   // For a limited cell only. One that is used up is removed.
   void ReduceCellMaxNum(const std::string& key, int count);
-  void AddCellMaxNum(const std::string& key, int count);
+  void AddCellMaxNum(const std::string& key, int64_t count);
   void Clear() { m_Cells.clear(); }
   // To draw from without changing this one.
   DynamicRandomGroup Copy() const { return *this; }
@@ -55,6 +57,13 @@ class DynamicRandomGroup {
 
  private:
   static constexpr int kUnlimited = -1;
+  // No row gives a weight or a draw's amount above a few dozen: a saved cell beyond this is spoiled. A draw rolls
+  // up to the total weight, which must leave the roll's range within an int.
+  static constexpr int kMostCellFigure = 1'000'000;
+  static constexpr int64_t kMostTotalWeight = std::numeric_limits<int>::max() - 1;
+
+  // Keeps a saved pool within what a row can give, and says so once when it was not.
+  void KeepWithinRows();
 
   DynamicRandomCell* Find(const std::string& key);
 
