@@ -360,7 +360,7 @@ TEST_F(SaveTest, APoolFromASpoiledSaveDrawsOnlyWhatItsCellsCouldGive) {
     m_Log.Clear();
     std::map<int, int> counts;
     if (!Resume(text)) return counts;
-    EXPECT_THAT(m_Log.Problems(), testing::ElementsAre(testing::HasSubstr("pool Spoiled")));
+    EXPECT_THAT(m_Log.Problems(), testing::ElementsAre(testing::HasSubstr("numbers that no run reaches")));
     EXPECT_NO_THROW({
       for (int i = 0; i < 60; ++i) {
         for (const int id : Data().globalDynamicRandomGroup.at("Spoiled").Random(*run, LootGoodsType::Entity))
@@ -513,6 +513,41 @@ TEST(SavedNumbersTest, ATraitRepeatsItsWorkOnlyAFewTimesAtOnce) {
   Bot::Outcome outcome{};
   EXPECT_NO_THROW(outcome = bot.Play(12));
   EXPECT_TRUE(outcome != Bot::Outcome::Playing || bot.Data().currentRow >= 12) << bot.Data().currentRow;
+}
+
+// A spoiled save may give the rounds any figures. However near the last int they are, a monster goes on taking its
+// turns, and its trait that fires every so many rounds, a few times in all, fires and is gone.
+TEST_F(SaveTest, RoundsFromASpoiledSaveGoOnCountingAsInAnyRun) {
+  // Every fourth round it casts, three times, and then it is gone.
+  constexpr int kMonsterId = 9000003, kFewTimesTrait = 300103, kTurns = 16;
+  Begin(Crew(),
+        {{"Entity", Format("\n#Id\tSubType\tSubId\tAvatarId\n{0}\t2\t{0}\t1020003", kMonsterId)},
+         {"Monstercards", Format("\n#Id\tType\tPropertyRandomType\tPropertyRandomId\tTraitRandomType\tTraitRandomId\n"
+                                 "{0}\t1\tAtrribute\t9000002\t7\t{1}",
+                                 kMonsterId, kFewTimesTrait)}});
+  const int monsterId = Spawn(kMonsterId)->serialId;
+  const auto fewTimes = [&] {
+    return std::ranges::count(run->GetEntity(monsterId)->GetTraits(), kFewTimesTrait, &TraitBase::tableId);
+  };
+  ASSERT_EQ(fewTimes(), 1);
+  const std::string good = SaveFile::Serialize(*run);
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const std::pair<const char*, int> kCases[] = {
+      {"(currentRound|lastRound)", kMost - 1},
+      {"roundLastExecute", kMost},
+      {"m_LastCalculateRound", kMost},
+      {"m_Index", kMost},
+  };
+  for (const auto& [fields, spoiled] : kCases) {
+    SCOPED_TRACE(fields);
+    m_Log.Clear();
+    ASSERT_TRUE(
+        Resume(std::regex_replace(good, std::regex(Format("(\"{0}\": )-?[0-9]+", fields)), Format("$01{0}", spoiled))));
+    EXPECT_THAT(m_Log.Problems(), testing::ElementsAre(testing::HasSubstr("numbers that no run reaches")));
+    Settle();
+    for (int turn = 0; turn < kTurns; ++turn) EndTurn();
+    EXPECT_EQ(fewTimes(), 0);
+  }
 }
 
 TEST_F(SaveTest, FilesAreReplacedWhole) {

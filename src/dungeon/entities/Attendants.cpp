@@ -4,6 +4,7 @@
 #include "dungeon/Rules.h"
 #include "dungeon/behaviours/WaitingBehaviors.h"
 #include "dungeon/run/HeroForStep.h"
+#include "dungeon/save/SavedRounds.h"
 
 namespace velmora::pve {
 
@@ -132,6 +133,12 @@ void HeroMirrorAttendant::BuildAttributes() {
   Attributes().AddAttributes({{HP, 1}, {Attack, 1}});
   AddAttribute(Intelligence, (HeroValue(Intelligence) * 250 + 750) / 100);
   AddAttribute(HitRate, HeroValue(HitRate));
+}
+
+void HeroMirrorAttendant::Fields(Archive& archive) {
+  AttendantBase::Fields(archive);
+  PVE_VISIT(archive, round, currentRound);
+  KeepRounds(archive, currentRound);
 }
 
 void HeroMirrorAttendant::CastIfDue() {

@@ -32,7 +32,7 @@ class HeroMirrorAttendant final : public Hooked<AttendantBase, IBeforeStartRound
  private:
   void BuildAttributes() override;
   void BeforeStartRound(PveData&) override { ++currentRound; }
-  PVE_SAVED(AttendantBase, round, currentRound);
+  void Fields(Archive& archive) override;
 };
 
 }  // namespace velmora::pve

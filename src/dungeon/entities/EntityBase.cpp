@@ -1,6 +1,7 @@
 #include "dungeon/entities/EntityBase.h"
 
 #include "dungeon/Rules.h"
+#include "dungeon/save/SavedRounds.h"
 
 namespace velmora::pve {
 
@@ -26,6 +27,7 @@ void EntityBase::Fields(Archive& archive) {
   ITraitEntity::Fields(archive);
   PVE_VISIT(archive, entityPosition, m_EntityState, m_RemoveEntityType, m_CampDefine, m_OwnerSerialId,
             remainBetweenLayer, roundLastExecute, dropToGroundItems, distributeItems);
+  KeepPastRound(archive, roundLastExecute);
   m_Attributes.Fields(archive);
   m_Buffs.Fields(archive);
   m_States.Fields(archive);

@@ -43,7 +43,7 @@ void DynamicRandomGroup::AddCellMaxNum(const std::string& key, int64_t count) {
   }
 }
 
-void DynamicRandomGroup::KeepWithinRows() {
+int DynamicRandomGroup::KeepWithinRows() {
   int clamped = 0;
   for (DynamicRandomCell& cell : m_Cells) {
     for (int* figure : {&cell.UnitWeight, &cell.RandMin, &cell.RandMax}) {
@@ -63,10 +63,7 @@ void DynamicRandomGroup::KeepWithinRows() {
       m_Cells, [&](const DynamicRandomCell& cell) { return (total += cell.UnitWeight) > kMostTotalWeight; });
   const auto cut = m_Cells.end() - past;
   m_Cells.erase(past, m_Cells.end());
-  if (clamped > 0 || cut > 0) {
-    Log::Warning("The saved pool {0} is spoiled: {1} figures that no row gives were mended, and {2} cells left out.",
-                 m_key, clamped, cut);
-  }
+  return clamped + static_cast<int>(cut);
 }
 
 void DynamicRandomGroup::Fields(Archive& archive) {
@@ -78,7 +75,7 @@ void DynamicRandomGroup::Fields(Archive& archive) {
   for (const auto& [key, cell] : m_dic) m_Cells.push_back(cell);
   // Older files kept the cells as a list.
   PVE_VISIT(archive, m_Cells);
-  KeepWithinRows();
+  archive.CountSpoiled(KeepWithinRows());
 }
 
 std::vector<int> DynamicRandomGroup::Random(Pve& pve, LootGoodsType type) {

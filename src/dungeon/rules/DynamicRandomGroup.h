@@ -62,8 +62,8 @@ class DynamicRandomGroup {
   static constexpr int kMostCellFigure = 1'000'000;
   static constexpr int64_t kMostTotalWeight = std::numeric_limits<int>::max() - 1;
 
-  // Keeps a saved pool within what a row can give, and says so once when it was not.
-  void KeepWithinRows();
+  // Keeps a saved pool within what a row can give. How many figures and cells it mended.
+  int KeepWithinRows();
 
   DynamicRandomCell* Find(const std::string& key);
 

@@ -2,6 +2,7 @@
 
 #include "dungeon/Rules.h"
 #include "dungeon/run/SinglePve.h"
+#include "dungeon/save/SavedRounds.h"
 
 namespace velmora::pve {
 
@@ -11,6 +12,8 @@ void PveData::Fields(Archive& archive) {
             globalDictionary, globalDynamicRandomGroup, pveEntitiesInBattleDict, heroSerialId, currentRow,
             currentDataRow, currentDataLayer, ReviveCount, UserId, IsDarkroom, LayerCount, IsNovicePveKillBoss,
             AdditiveDic, IsClearance, EnterPveCountPreDay, DropItemPoss, heroesNotInBattle, allHeros);
+  KeepRounds(archive, currentRound);
+  KeepRounds(archive, lastRound);
 }
 
 void PveData::AfterRead() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -110,6 +111,17 @@ class Archive {
 
   bool Reading() const { return IsReading(); }
 
+  // A number read back that no run reaches comes from a spoiled file. Whoever mends it counts it here, and the reader
+  // says once how many it met.
+  void CountSpoiled(int64_t count = 1) { m_Spoiled += count; }
+  int64_t Spoiled() const { return m_Spoiled; }
+  // Brings a number read back within what a run gives.
+  void KeepWithin(int& value, int least, int most) {
+    if (!IsReading() || (value >= least && value <= most)) return;
+    value = std::clamp(value, least, most);
+    CountSpoiled();
+  }
+
   // Whether the member being read was written as a list. Older files wrote some dictionaries that way.
   bool ReadsList(std::string_view name) {
     if (!IsReading() || !EnterMember(name)) return false;
@@ -152,6 +164,8 @@ class Archive {
   virtual void VisitObject(Ref<RunObject>& object) = 0;
 
  private:
+  int64_t m_Spoiled = 0;
+
   struct Entry {
     std::string Key;
     int Value = 0;

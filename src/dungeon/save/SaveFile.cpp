@@ -176,9 +176,12 @@ Ref<Pve> SaveFile::Deserialize(std::string_view text) {
   try {
     const json root = json::parse(text);
     auto run = MakeRef<Pve>();
-    JsonReader(root, *run).Root(*run);
+    JsonReader reader(root, *run);
+    reader.Root(*run);
     if (!run->IsComplete()) throw SaveFormatError("The run lacks its hero, its dungeon or its rules.");
     JoinSharedObjects(*run);
+    if (reader.Spoiled() > 0)
+      Log::Warning("The saved run held {0} numbers that no run reaches; each was mended.", reader.Spoiled());
     return run;
   } catch (const SaveFormatError& error) {
     Log::Info("The saved run cannot be read: {0}", error.what());

@@ -3,6 +3,7 @@
 // What they cast in answer to a skill or a hit is marked as a counterattack, which no trait answers in turn.
 #include "dungeon/Rules.h"
 #include "dungeon/effects/States.h"
+#include "dungeon/save/SavedRounds.h"
 #include "dungeon/traits/Repeats.h"
 
 namespace velmora::pve {
@@ -215,7 +216,12 @@ class UseSkillOnSingleEntityStartRoundTrait final : public CastingTrait<IOnSingl
   int ReleaseNum = 0;
   int m_Index = 0;
   PVE_PARAMS(m_SkillTableId, ReleaseNum);
-  PVE_SAVED(TraitBase, m_Index);
+
+  void Fields(Archive& archive) override {
+    TraitBase::Fields(archive);
+    PVE_VISIT(archive, m_Index);
+    KeepRounds(archive, m_Index);
+  }
 
   void OnSingleEntityStartRound(EntityBase& entity) override {
     if (!IsOwner(entity) || !CheckCondition()) return;
@@ -224,7 +230,8 @@ class UseSkillOnSingleEntityStartRoundTrait final : public CastingTrait<IOnSingl
     } else {
       CastAtRandom(entity);
     }
-    if (ReleaseNum > 0 && ++m_Index == ReleaseNum) entity.RemoveTrait(*this);
+    // A saved count may already be past the last firing.
+    if (ReleaseNum > 0 && ++m_Index >= ReleaseNum) entity.RemoveTrait(*this);
   }
 };
 

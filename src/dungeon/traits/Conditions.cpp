@@ -1,6 +1,7 @@
 #include "dungeon/traits/Conditions.h"
 
 #include "dungeon/Rules.h"
+#include "dungeon/save/SavedRounds.h"
 
 namespace velmora::pve {
 
@@ -39,6 +40,13 @@ bool CC_RoundTime::Check() {
   if (GetRound() > 0) return false;
   m_RoundPass = 0;
   return true;
+}
+
+void CC_RoundTime::Fields(Archive& archive) {
+  Condition::Fields(archive);
+  PVE_VISIT(archive, m_StartRound, m_RoundPass, m_LastCalculateRound, m_IsFirstInit);
+  KeepRounds(archive, m_RoundPass);
+  KeepPastRound(archive, m_LastCalculateRound);
 }
 
 bool GlobalDictionaryCondition::Check() { return ValueOr(Data().globalDictionary, m_Key) >= m_Value; }

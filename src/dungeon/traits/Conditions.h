@@ -26,7 +26,9 @@ class CC_RoundTime final : public Condition {
   int m_LastCalculateRound = 0;
   bool m_IsFirstInit = false;
   PVE_PARAMS(m_Round);
-  PVE_SAVED(Condition, m_StartRound, m_RoundPass, m_LastCalculateRound, m_IsFirstInit);
+
+ public:
+  void Fields(Archive& archive) override;
 };
 
 // Holds when a named value of the run has reached a number. Made by code only.
