@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 #include <map>
 #include <regex>
@@ -547,6 +548,59 @@ TEST_F(SaveTest, RoundsFromASpoiledSaveGoOnCountingAsInAnyRun) {
     Settle();
     for (int turn = 0; turn < kTurns; ++turn) EndTurn();
     EXPECT_EQ(fewTimes(), 0);
+  }
+}
+
+// A spoiled save may give the counts any figures. What is added to one stops at the end of an int: a stack never
+// turns negative, a kill never lowers the score, and a collection's leftover is short of its next bonus.
+TEST_F(SaveTest, CountsFromASpoiledSaveStopAtTheEndOfAnInt) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kRuneId = 1080201, kCutlassId = 1070361, kEveryTwoSwords = 200601;
+  struct Case {
+    const char* what;
+    // Spoils the run before it is saved, or the saved text.
+    std::function<void()> spoil;
+    std::pair<const char*, int> field;
+    std::function<void()> act, check;
+  };
+  int hpMax = 0;
+  const Case kCases[] = {
+      {"a stack of runes",
+       [&] { Give(kRuneId)->count = kMost; },
+       {},
+       [&] { Give(kRuneId); },
+       [&] { EXPECT_EQ(InBag(kRuneId), kMost); }},
+      {"the monsters killed",
+       [&] { Data().singlePve->MonsterCount = kMost; },
+       {},
+       [&] { Click(*Spawn(kDummyId)); },
+       [&] {
+         EXPECT_EQ(Data().singlePve->MonsterCount, kMost);
+         EXPECT_GT(Data().singlePve->MonsterInt, 0);
+         EXPECT_GT(Data().singlePve->GetIntegral, 0);
+       }},
+      {"a collection's leftover",
+       [&] { EntityHelper::GiveTrait(Hero(), kEveryTwoSwords); },
+       {"m_ItemRemainderCount", kMost},
+       [&] {
+         hpMax = Final(HPMax);
+         Give(kCutlassId);
+       },
+       [&] { EXPECT_EQ(Final(HPMax), hpMax + 2); }},
+  };
+  for (const auto& [what, spoil, field, act, check] : kCases) {
+    SCOPED_TRACE(what);
+    Begin({.attack = 100'000});
+    spoil();
+    Settle();
+    std::string text = SaveFile::Serialize(*run);
+    if (const auto& [name, value] = field; name) {
+      text = std::regex_replace(text, std::regex(Format("(\"{0}\": )-?[0-9]+", name)), Format("$01{0}", value));
+    }
+    ASSERT_TRUE(Resume(text));
+    Settle();
+    act();
+    check();
   }
 }
 

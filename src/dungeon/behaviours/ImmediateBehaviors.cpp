@@ -1,6 +1,7 @@
 #include "dungeon/behaviours/ImmediateBehaviors.h"
 
 #include "dungeon/Rules.h"
+#include "dungeon/SavedCounts.h"
 #include "dungeon/run/HeroForStep.h"
 
 namespace velmora::pve {
@@ -60,10 +61,10 @@ class GlobalDictionaryBehavior final : public TableBehavior {
       values[key] = value;
       PveLog::Warning("全局数据 {0} 变为 {1}", key, value);
     } else if (type == add) {
-      values[key] += value;
+      values[key] = AddToCount(values[key], value);
       PveLog::Warning("全局数据 {0} 增加 {1} 当前 {2}", key, value, values[key]);
     } else if (type == sub) {
-      values[key] -= value;
+      values[key] = AddToCount(values[key], -int64_t{value});
       PveLog::Warning("全局数据 {0} 减少 {1} 当前 {2}", key, value, values[key]);
     }
     return kDone;

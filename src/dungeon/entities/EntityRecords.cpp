@@ -1,5 +1,6 @@
 #include "dungeon/entities/EntityRecords.h"
 
+#include "dungeon/SavedCounts.h"
 #include "dungeon/entities/EntityBase.h"
 #include "dungeon/run/Pve.h"
 
@@ -25,7 +26,7 @@ void AddItem(std::vector<DistributeItemInfo>& items, int itemTableId, int itemCo
   if (found == items.end()) {
     items.push_back({itemTableId, itemCount});
   } else {
-    found->itemCount += itemCount;
+    found->itemCount = AddToCount(found->itemCount, itemCount);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "dungeon/entities/HeroEntity.h"
 
 #include "dungeon/Rules.h"
+#include "dungeon/SavedCounts.h"
 
 namespace velmora::pve {
 namespace {
@@ -133,7 +134,7 @@ HeroEntity::Items HeroEntity::GetItemFromItemBagByTableId(int itemTableId) const
 
 int HeroEntity::GetItemCountFromItemBagByTableId(int itemTableId) const {
   int count = 0;
-  for (const auto& stack : GetItemFromItemBagByTableId(itemTableId)) count += stack->count;
+  for (const auto& stack : GetItemFromItemBagByTableId(itemTableId)) count = AddToCount(count, stack->count);
   return count;
 }
 
@@ -145,7 +146,7 @@ int HeroEntity::GetItemCountFromItemBagBySerialId(int itemSerialId) const {
 Ref<ItemBase> HeroEntity::AddItemToItemBagByTableId(int itemTableId, int itemCount) {
   const auto plain =
       FindIf(bagItems, [&](const auto& item) { return item->tableId == itemTableId && !item->isChangeAtt; });
-  if (plain) (*plain)->count += itemCount;
+  if (plain) (*plain)->count = AddToCount((*plain)->count, itemCount);
   const auto stack = plain ? *plain : AddNewItemToItemBagByTableId(itemTableId, itemCount);
   if (!stack) return nullptr;
   if (itemTableId == PveDefine::DungeonScapegoatId) pve->hooks.RegistInterfaces<ICheckEntityRevive>(*this);
@@ -165,7 +166,7 @@ Ref<ItemBase> HeroEntity::AddNewItemToItemBagByTableId(int itemTableId, int item
 void HeroEntity::AddItemToItemBagByEquipmentBag(const Ref<ItemBase>& item) {
   const auto stack = Find(bagItems, &IPveEntity::tableId, item->tableId);
   if (stack && !stack->isChangeAtt && !item->isChangeAtt) {
-    ++stack->count;
+    stack->count = AddToCount(stack->count, 1);
   } else {
     PutInto(bagItems, item);
   }
@@ -276,7 +277,7 @@ Ref<ItemBase> HeroEntity::AddItemToScrollBag(int itemTableId, DistributeItemType
     if (!stack) return nullptr;
     PutInto(scrollItems, stack);
   }
-  stack->count += itemCount;
+  stack->count = AddToCount(stack->count, itemCount);
   if (type != DistributeItemType::UnlimitedNum) stack->count = std::min(stack->count, cap);
   stack->Behaviors().OnItemObtainEvent();
   PveLog::Info("卷轴背包增加：{0} {1}", *stack, stack->count);

@@ -1,6 +1,7 @@
 // The cards and items whose part in the story is written in code instead of in their rows.
 #include "data/DungeonCodes.h"
 #include "dungeon/Rules.h"
+#include "dungeon/SavedCounts.h"
 #include "dungeon/behaviours/ImmediateBehaviors.h"
 #include "dungeon/behaviours/PanelBehaviors.h"
 #include "dungeon/behaviours/WaitingBehaviors.h"
@@ -62,7 +63,9 @@ class DaedalusDecoration final : public Hooked<DecorationBase, IAfterSubmitItem>
   }
 
   void AfterSubmitItem(EntityBase& receiver, int, int itemCount) override {
-    if (&receiver == this) Data().globalDictionary[kFeathersGiven] += itemCount;
+    if (&receiver != this) return;
+    int& given = Data().globalDictionary[kFeathersGiven];
+    given = AddToCount(given, itemCount);
   }
 };
 

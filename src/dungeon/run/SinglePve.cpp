@@ -1,6 +1,7 @@
 #include "dungeon/run/SinglePve.h"
 
 #include "dungeon/Rules.h"
+#include "dungeon/SavedCounts.h"
 #include "dungeon/rules/LayerPositionLogic.h"
 #include "dungeon/run/HeroForStep.h"
 
@@ -88,7 +89,7 @@ void SinglePve::OnEntityDie(EntityBase& decedent) {
       hero && EntityHelper::IsEnemy(decedent, *hero) ? decedent.GetMonsterType() : MonsterType::None;
   if (rank == MonsterType::Normal || rank == MonsterType::Elite || rank == MonsterType::Boss) {
     const ScoreLine& line = rank == MonsterType::Boss ? kBosses : rank == MonsterType::Elite ? kElites : kMonsters;
-    ++(this->*line.count);
+    this->*line.count = AddToCount(this->*line.count, 1);
     Book(line, Booking::AddOne);
   }
   SetIntegral();
@@ -96,18 +97,19 @@ void SinglePve::OnEntityDie(EntityBase& decedent) {
 
 void SinglePve::SetIntegral() {
   constexpr double kCoinsPerPoint = 1.5;
-  GetIntegral = RowMaxInt + MonsterBossInt + MonsterInt + ElitMonsterInt;
+  GetIntegral = AddToCount(0, int64_t{RowMaxInt} + MonsterBossInt + MonsterInt + ElitMonsterInt);
   GetCoinCount = ToInt(GetIntegral * kCoinsPerPoint);
 }
 
 void SinglePve::Book(const ScoreLine& line, Booking booking) {
   const auto row = GetSettlementRow(line.type);
   const int count = this->*line.count;
-  this->*line.points = row ? row->BaseValues * count : 0;
+  this->*line.points = row ? AddToCount(0, int64_t{row->BaseValues} * count) : 0;
 
   const std::string name = LineName(row);
   if (name.empty()) return;
-  const int value = booking == Booking::AddOne && m_AttrValueDic.count(name) ? m_AttrValueDic.at(name) + 1 : count;
+  const int value =
+      booking == Booking::AddOne && m_AttrValueDic.count(name) ? AddToCount(m_AttrValueDic.at(name), 1) : count;
   m_AttrValueDic[name] = value;
   m_AttrNameDic.try_emplace(EnumValue(line.type) - 1, name);
 

@@ -1,5 +1,6 @@
 // The traits of the hero's economy: bags, scrolls, stores, prices and professions. None of them has conditions.
 #include "dungeon/Rules.h"
+#include "dungeon/SavedCounts.h"
 #include "dungeon/traits/Repeats.h"
 
 namespace velmora::pve {
@@ -19,11 +20,17 @@ class CollectionTrait final : public Trait<IAfterAddItemToItemBag> {
   AttributeDefine m_Attribute{};
   int m_ItemRemainderCount = 0;
   PVE_PARAMS(m_itemCount, m_EntityType, m_AddValue, m_Attribute);
-  PVE_SAVED(TraitBase, m_ItemRemainderCount);
+
+  void Fields(Archive& archive) override {
+    TraitBase::Fields(archive);
+    PVE_VISIT(archive, m_ItemRemainderCount);
+    // What is left over is always short of the next bonus.
+    if (m_itemCount > 0) archive.KeepWithin(m_ItemRemainderCount, 0, m_itemCount - 1);
+  }
 
   void AfterAddItemToItemBag(EntityBase& hero, ItemBase& item, int itemCount) override {
     if (!IsOwner(hero) || item.GetEntityType() != m_EntityType) return;
-    m_ItemRemainderCount += itemCount;
+    m_ItemRemainderCount = AddToCount(m_ItemRemainderCount, itemCount);
     const int rewards = DivideOrZero(m_ItemRemainderCount, m_itemCount);
     m_ItemRemainderCount -= rewards * m_itemCount;
     if (rewards > 0) Raise(hero, m_Attribute, rewards * m_AddValue);
