@@ -21,13 +21,16 @@ void MarkCanvasesBelow(const SceneObject& object) {
   for (const auto& child : object.ChildSpan()) MarkCanvasesBelow(*child);
 }
 
-// An object marked in this many frames in a row paints apart from then on.
+// An object marked in this many frames, each within kMostFramesBetweenMarks of the one before, paints apart from then
+// on: one that moves in frame after frame, and a timer's text that changes every second.
 constexpr int kFramesToPaintApart = 3;
+constexpr int64_t kMostFramesBetweenMarks = 90;
 
 void NoteMarked(RectTransform::Keeping& kept) {
   const int64_t frame = Time::FrameCount();
   if (kept.MarkedIn == frame) return;
-  kept.MarkedFrames = kept.MarkedIn == frame - 1 ? kept.MarkedFrames + 1 : 1;
+  const bool again = kept.MarkedIn >= 0 && frame - kept.MarkedIn <= kMostFramesBetweenMarks;
+  kept.MarkedFrames = again ? kept.MarkedFrames + 1 : 1;
   kept.MarkedIn = frame;
   if (kept.MarkedFrames >= kFramesToPaintApart) kept.Apart = true;
 }

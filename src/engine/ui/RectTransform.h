@@ -86,10 +86,10 @@ class RectTransform final : public Component, public IAnimatable {
   Parts& Siblings() { return m_Parts; }
   const Parts& Siblings() const { return m_Parts; }
 
-  // How the canvas that paints it keeps what it painted. An object that changes in frame after frame paints apart,
-  // into a piece of the canvas's list of its own, so that painting it again replays the rest of the canvas.
+  // How the canvas that paints it keeps what it painted. An object that changes again and again paints apart, into a
+  // piece of the canvas's list of its own, so that painting it again replays the rest of the canvas.
   struct Keeping {
-    // The last frame it was marked in, and in how many frames in a row.
+    // The last frame it was marked in, and in how many frames running, each soon after the one before.
     int64_t MarkedIn = -1;
     int MarkedFrames = 0;
     bool Apart = false;

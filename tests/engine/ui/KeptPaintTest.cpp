@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/Format.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/FrameLoop.h"
@@ -99,6 +100,21 @@ TEST_F(KeptPaintTest, WhatChangesInFrameAfterFrameRepaintsOnlyItsOwnPiece) {
   EXPECT_FALSE(Deck().LastDrawWasKept());
   EXPECT_FALSE(Frame());
   EXPECT_TRUE(Deck().LastDrawWasKept());
+}
+
+TEST_F(KeptPaintTest, ATextThatChangesEverySecondRepaintsOnlyItsOwnPiece) {
+  const LogCapture log;
+  // Long after the stage was built, its first changes paint the canvas whole, and from the third on only its piece.
+  for (int frame = 0; frame < 200; ++frame) Frame();
+  for (const int left : {5, 4, 3, 2, 1, 0}) {
+    Get<Text>("Label")->SetText(Format("0:0{0}", left));
+    EXPECT_TRUE(Frame());
+    if (left == 5 || left <= 3) {
+      EXPECT_EQ(Deck().LastDrawWasPieces(), left <= 3);
+    }
+    for (int frame = 1; frame < 30; ++frame) EXPECT_FALSE(Frame());
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 // Each change must show in the next frame: the check paints afresh beside every kept list and logs any difference.
