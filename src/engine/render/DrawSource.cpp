@@ -11,6 +11,7 @@ namespace {
 
 struct EnabledSources {
   std::vector<DrawSource*> All;
+  uint64_t Round = 0;
 };
 
 }  // namespace
@@ -29,6 +30,10 @@ int SortingLayers::Value(std::string_view name) {
 }
 
 const std::vector<DrawSource*>& DrawSource::All() { return AppStatic<EnabledSources>().All; }
+
+uint64_t DrawSource::Round() { return AppStatic<EnabledSources>().Round; }
+
+void DrawSource::BeginRound() { ++AppStatic<EnabledSources>().Round; }
 
 void DrawSource::OnEnable() {
   AppStatic<EnabledSources>().All.push_back(this);

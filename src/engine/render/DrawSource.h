@@ -30,6 +30,10 @@ class DrawSource : public Behaviour {
 
   // The enabled sources, in the order in which they were enabled.
   static const std::vector<DrawSource*>& All();
+  // Grows with each round in which the sources draw a frame's lists, or build them afresh for the check. The tree
+  // stands still during a round, so a source may keep what it works out from the tree for the rest of it.
+  static uint64_t Round();
+  static void BeginRound();
 
  protected:
   void OnEnable() override;

@@ -40,6 +40,7 @@ std::vector<FrameRenderer::View> FrameRenderer::CurrentViews() {
 }
 
 FrameStats FrameRenderer::Render(RenderDevice& device) {
+  DrawSource::BeginRound();
   // Whatever is marked while the lists are built is drawn in the next frame.
   m_Revision = Looks::Revision();
   m_Rebuilds = Looks::Rebuilds();
@@ -80,6 +81,7 @@ bool FrameRenderer::RenderChanges(RenderDevice& device) {
 
 // What moved or changed is written over the last lists; the rest stands.
 void FrameRenderer::Patch(RenderDevice& device) {
+  DrawSource::BeginRound();
   const uint64_t revision = Looks::Revision();
   m_Revision = revision;
   m_Stats = {};
@@ -101,6 +103,7 @@ void FrameRenderer::Patch(RenderDevice& device) {
 }
 
 bool FrameRenderer::IsAsAfresh(bool patched) {
+  DrawSource::BeginRound();
   bool isSame = true;
   m_Stats = {};
   for (Pass& pass : m_Passes) {

@@ -196,20 +196,35 @@ void Canvas::Raycast(Vector2 screenPoint, std::vector<Handle<SceneObject>>& hits
   if (reachable) HitSearch{*this, camera, screenPoint, hits}.Visit(Object());
 }
 
+const Canvas::Standing& Canvas::Stands() {
+  const uint64_t round = DrawSource::Round();
+  const uint64_t revision = Looks::Revision();
+  if (m_Stands.Round == round && m_Stands.Revision == revision) return m_Stands;
+  const Canvas* outer = Outer();
+  m_Stands = {round, revision, outer, outer ? &outer->Root() : this};
+  if (outer && !m_OverrideSorting) return m_Stands;
+  m_Stands.View = ViewCamera();
+  m_Stands.Scale = ScaleFactor();
+  m_Stands.Alpha = 1;
+  ForEachGroupAbove(Object(), [&](const CanvasGroup& group) { m_Stands.Alpha *= group.Alpha(); });
+  return m_Stands;
+}
+
 void Canvas::Draw(DrawList& list, const Camera* camera) {
+  const Standing& stands = Stands();
   // One inside another is painted by the outer one, unless it sorts on its own.
-  if (!m_OverrideSorting && Outer()) return;
-  const Canvas& root = Root();
+  if (!m_OverrideSorting && stands.Outer) return;
+  const Canvas& root = *stands.Root;
   const bool inWorld = root.m_Mode == Space::World;
-  const bool seen = inWorld ? camera && camera->Sees(Object().Layer()) : camera == ViewCamera();
+  const bool seen = inWorld ? camera && camera->Sees(Object().Layer()) : camera == stands.View;
   if (!seen || !root.Enabled() || (&root != this && !m_OverrideSorting)) return;
 
   SortKey key{.Layer = m_SortingLayerValue, .Order = m_SortingOrder};
   if (inWorld) key.Distance = glm::distance(camera->Object().Position(), root.Object().Position());
   list.BeginGroup(key);
 
-  Paint now{camera, list.ViewProjection(), Object().LocalToWorld(), Screen::Size(), 1, ScaleFactor(), Looks::Epoch()};
-  ForEachGroupAbove(Object(), [&](const CanvasGroup& group) { now.Alpha *= group.Alpha(); });
+  const Paint now{camera,       list.ViewProjection(), Object().LocalToWorld(), Screen::Size(),
+                  stands.Alpha, stands.Scale,          Looks::Epoch()};
   const DrawList::Mark from = list.Here();
   // What it added to the build that this one is built over stands there still, unless something before it differed.
   const uint64_t drewIn = std::exchange(m_DrewIn, list.Build());

@@ -105,7 +105,20 @@ class Canvas final : public DrawSource {
     }
   };
 
+  // What Draw works out from the tree, kept for the rest of a round of drawing (DrawSource::Round) while nothing is
+  // marked: each list of the frame asks again.
+  struct Standing {
+    uint64_t Round = 0;
+    uint64_t Revision = 0;
+    const Canvas* Outer = nullptr;
+    const Canvas* Root = nullptr;
+    const Camera* View = nullptr;
+    float Scale = 0;
+    float Alpha = 0;
+  };
+
   const Canvas* Outer() const;
+  const Standing& Stands();
   // Adds what it kept, painting again the pieces that were marked stale. With `keeps`, what it kept stands in the
   // list already and is stepped over. Gives whether it painted any.
   bool ReplayPieces(DrawList& list, float scale, bool keeps);
@@ -132,6 +145,7 @@ class Canvas final : public DrawSource {
   int64_t m_DrawnIn = -1;
   Paint m_Painted;
   std::vector<PaintedPiece> m_Kept;
+  Standing m_Stands;
 };
 
 // Scales a root canvas so that the reference resolution just fits the screen. The spare room of a taller or wider
