@@ -74,18 +74,21 @@ void Renderer::Draw(DrawList& list, const Camera* camera) {
   if (drawn == m_Drawn.end()) drawn = m_Drawn.insert(m_Drawn.end(), {.Eye = camera});
   // A build for the check alone keeps the room that the frame's own build took.
   if (!list.IsCheck && std::exchange(drawn->Frame, frame) != frame) drawn->ReachBefore = drawn->Reach;
-  if (!list.IsCheck && drawn->ReachView != list.ViewProjection()) {
+  // A list built over the build that it drew into last has that build's view, under which the room was gathered.
+  const bool overLast = drawn->Build != 0 && drawn->Build == list.LastBuild();
+  if (!list.IsCheck && !overLast && drawn->ReachView != list.ViewProjection()) {
     drawn->ReachView = list.ViewProjection();
     drawn->Reach = drawn->ReachBefore = {};
   }
   const bool moves = m_MovesFrom >= 0 && frame >= m_MovesFrom;
   const std::optional<DrawList::Room> room = moves ? std::optional(drawn->ReachBefore) : std::nullopt;
   const Matrix4& place = Object().LocalToWorld();
-  const bool isSame = drawn->Build != 0 && drawn->Place == place && drawn->Drawing == m_Drawing &&
-                      drawn->Layer == Object().Layer() && drawn->Room == room;
+  // The place last, since what moves has mostly changed its drawing too.
+  const bool isSame = drawn->Build != 0 && drawn->Drawing == m_Drawing && drawn->Layer == Object().Layer() &&
+                      drawn->Room == room && drawn->Place == place;
   if (drawn->Build != 0 && !isSame) NoteChanged();
   // Unchanged since the build that this one is built over: it is seen, and stands in the list, as it was then.
-  if (isSame && drawn->Build == list.LastBuild()) {
+  if (isSame && overLast) {
     drawn->Build = list.Build();
     if (!drawn->Key) return;
     list.BeginGroup(*drawn->Key);
