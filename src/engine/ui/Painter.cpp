@@ -21,6 +21,8 @@ Rect WorldBounds(const RectTransform& rect) {
 
 }  // namespace
 
+Painter::Painter(DrawList& list, float pixelsPerUnit) : m_List(list), m_PixelsPerUnit(pixelsPerUnit) {}
+
 void Painter::PaintCanvas(const Canvas& canvas, float alpha, std::vector<PaintedPiece>* pieces) {
   m_Canvas = &canvas;
   m_Pieces = pieces;

@@ -29,7 +29,8 @@ class Painter {
     uint8_t MaskDepth = 0;
   };
 
-  Painter(DrawList& list, float pixelsPerUnit) : m_List(list), m_PixelsPerUnit(pixelsPerUnit) {}
+  // Out of line, where a piece is a complete type: a constructor here would need a piece's destructor.
+  Painter(DrawList& list, float pixelsPerUnit);
 
   // With `pieces`, what it paints is also kept there in order: runs of the canvas's own, and one piece for each
   // object that paints apart (RectTransform::Keeping).
