@@ -107,16 +107,24 @@ TEST_F(WidgetsTest, TwoFingersZoomAndHoldTheDragBack) {
 }
 
 TEST_F(WidgetsTest, InputFiltersCorrectWhatIsTyped) {
-  const std::string number = R"(with="InputFloatLimit" limit-num="100" precision="2")";
-  const std::array<std::string, 3> cases[] = {{number, "3.1.49", "3.14"},
-                                              {number, "150", "100"},
-                                              {number, "05", "5"},
-                                              {R"(with="InputLetters")", "a1 éZ", "aZ"}};
-  for (const auto& [attributes, typed, kept] : cases) {
+  const std::string number = R"(with="InputFloatLimit" limit-num="100" default-num="1" precision="2")";
+  struct Case {
+    std::string attributes;
+    std::string typed;
+    int erased;
+    std::string kept;
+  };
+  const Case cases[] = {{number, "3.1.49", 0, "3.14"},
+                        {number, "150", 0, "100"},
+                        {number, "05", 0, "5"},
+                        {number, "42", 2, "1"},
+                        {R"(with="InputLetters")", "a1 éZ", 0, "aZ"}};
+  for (const auto& [attributes, typed, erased, kept] : cases) {
     Show(R"(<Box><InputField key="Field" )" + attributes + R"(><Text name="Display"/></InputField></Box>)");
     Tap("Field");
     Type(typed);
-    EXPECT_EQ(Get<InputField>("Field")->GetText(), kept);
+    for (int i = 0; i < erased; ++i) Hit(Key::Backspace);
+    EXPECT_EQ(Get<InputField>("Field")->GetText(), kept) << typed << " with " << erased << " erased";
   }
 }
 
