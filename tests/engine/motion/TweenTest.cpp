@@ -3,6 +3,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/motion/TweenAnimation.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/Image.h"
 
 namespace velmora {
 namespace {
@@ -95,6 +96,17 @@ TEST_F(TweenTest, ACurvedPathPassesThroughItsPoints) {
   EXPECT_LT(glm::distance(at, Vector3(5, 5, 0)), 0.01f);
   FrameLoop::Advance(1);
   EXPECT_EQ(at, Vector3(10, 0, 0));
+}
+
+// A health bar drains through the share it is told, and rests on it, not full and not empty.
+TEST_F(TweenTest, AFillTweenDrainsABarToItsAmount) {
+  const auto bar = m_Object->AddComponent<Image>();
+  bar->SetFill(Image::FillMethod::Left);
+  Tweens::Fill(m_Object, 0.25f, 1).SetEase(Ease::Linear);
+  FrameLoop::Advance(0.5f);
+  EXPECT_NEAR(bar->FillAmount(), 0.625f, 1e-3f);
+  FrameLoop::Advance(1);
+  EXPECT_EQ(bar->FillAmount(), 0.25f);
 }
 
 TEST_F(TweenTest, ATemplateTweenRestartsByIdWithoutDrifting) {
