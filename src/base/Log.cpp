@@ -50,8 +50,18 @@ struct Repeats {
   std::string Last;
 };
 
+// The console's own lines are counted apart from the log's, so that a line of the same text in both is limited once in
+// each, and their counts go back to the console only.
+enum class Channel { Log, Console };
+
 // Keyed by level and text; the patterns' keys begin with a tab, which no message of the console's holds at its start.
-using RepeatTable = std::map<std::pair<InternalLogLevel, std::string>, Repeats>;
+struct RepeatKey {
+  InternalLogLevel level;
+  Channel channel;
+  std::string text;
+  auto operator<=>(const RepeatKey&) const = default;
+};
+using RepeatTable = std::map<RepeatKey, Repeats>;
 
 struct LogState {
   std::mutex mutex;
@@ -67,6 +77,7 @@ struct Line {
   InternalLogLevel level;
   std::string message;
   bool counted = false;  // A count of repeats that were held back, not the message itself.
+  Channel channel = Channel::Log;
 };
 
 std::string CountedLine(const Repeats& repeats, DateTime now) {
@@ -82,13 +93,16 @@ void TakeCounts(RepeatTable& table, DateTime now, std::vector<Line>& lines) {
       if (entry->second.Since < oldest->second.Since) oldest = entry;
     }
     if (now - oldest->second.Since < kRepeatWindow && table.size() < kMostRepeatsKept) return;
-    if (oldest->second.Counted > 0) lines.push_back({oldest->first.first, CountedLine(oldest->second, now), true});
+    if (oldest->second.Counted > 0) {
+      lines.push_back({oldest->first.level, CountedLine(oldest->second, now), true, oldest->first.channel});
+    }
     table.erase(oldest);
   }
 }
 
 // The lines to write for a message: none while it repeats, and the counts of those whose windows have passed.
-std::vector<Line> LinesFor(InternalLogLevel level, std::string_view format, std::string message) {
+std::vector<Line> LinesFor(InternalLogLevel level, std::string_view format, std::string message,
+                           Channel channel = Channel::Log) {
   std::vector<Line> lines;
   LogState& state = AppStatic<LogState>();
   const DateTime now = Clock::UtcNow();
@@ -96,7 +110,7 @@ std::vector<Line> LinesFor(InternalLogLevel level, std::string_view format, std:
   TakeCounts(state.repeats, now, lines);
   TakeCounts(state.traces, now, lines);
   if (level < InternalLogLevel::Warning) {
-    Repeats& pattern = state.traces[{level, std::string(format)}];
+    Repeats& pattern = state.traces[{level, channel, std::string(format)}];
     if (pattern.Written == 0 && pattern.Counted == 0) pattern.Since = now;
     if (pattern.Written >= kMostOfATracePattern || pattern.WrittenBytes >= kMostTraceBytes) {
       ++pattern.Counted;
@@ -104,12 +118,13 @@ std::vector<Line> LinesFor(InternalLogLevel level, std::string_view format, std:
     } else {
       ++pattern.Written;
       pattern.WrittenBytes += message.size();
-      lines.push_back({level, std::move(message)});
+      lines.push_back({level, std::move(message), false, channel});
     }
     return lines;
   }
-  const auto same = state.repeats.find({level, message});
-  Repeats& pattern = state.repeats[{level, "\t" + std::string(format)}];
+  const RepeatKey key{level, channel, message};
+  const auto same = state.repeats.find(key);
+  Repeats& pattern = state.repeats[{level, channel, "\t" + std::string(format)}];
   if (pattern.Written == 0 && pattern.Counted == 0) pattern.Since = now;
   pattern.Last = message;
   const bool isNew = same == state.repeats.end();
@@ -119,10 +134,10 @@ std::vector<Line> LinesFor(InternalLogLevel level, std::string_view format, std:
   }
   if (isNew) {
     ++pattern.Written;
-    state.repeats[{level, message}] = {.Since = now, .Last = message};
+    state.repeats[key] = {.Since = now, .Last = message};
   }
-  ++state.repeats[{level, message}].Written;
-  lines.push_back({level, std::move(message)});
+  ++state.repeats[key].Written;
+  lines.push_back({level, std::move(message), false, channel});
   return lines;
 }
 
@@ -136,19 +151,24 @@ std::string NumberedLine(std::string_view message) {
   return Format("id:{0},sequence:{1},message:{2}", state.identifier, state.sequence++, message);
 }
 
+// A count is written as an error, never as an exception: a crash report is made of each exception's line.
 Console::Kind ConsoleKind(InternalLogLevel level) {
   if (level >= InternalLogLevel::Error) return Console::Kind::Error;
   return level == InternalLogLevel::Warning ? Console::Kind::Warning : Console::Kind::Plain;
 }
 
-void WriteLine(const Line& line) {
-  Console::Write(ConsoleKind(line.level), NumberedLine(line.message));
-  if (const auto helper = Log::Helper()) helper->Log(line.level, line.message);
+InternalLogLevel LevelOf(Console::Kind kind) {
+  switch (kind) {
+    case Console::Kind::Plain: return InternalLogLevel::Info;
+    case Console::Kind::Warning: return InternalLogLevel::Warning;
+    case Console::Kind::Error: return InternalLogLevel::Error;
+    case Console::Kind::Exception: return InternalLogLevel::Fatal;
+  }
+  return InternalLogLevel::Error;
 }
 
-}  // namespace
-
-void Console::Write(Kind kind, std::string_view text) {
+// Prints the line and hands it to the listeners, whatever came before it: every caller has limited it already.
+void Print(Console::Kind kind, std::string_view text) {
   ConsoleState& console = TheConsole();
   const std::lock_guard lock(console.mutex);
   if (kind >= console.threshold) {
@@ -156,6 +176,28 @@ void Console::Write(Kind kind, std::string_view text) {
     std::fprintf(stderr, "[%s] %s\n", kLabels[EnumValue(kind)], std::string(text).c_str());
   }
   for (const auto& [id, listener] : console.listeners) listener(kind, text);
+}
+
+void WriteLine(const Line& line) {
+  if (line.channel == Channel::Console) return Print(ConsoleKind(line.level), line.message);
+  Print(ConsoleKind(line.level), NumberedLine(line.message));
+  if (const auto helper = Log::Helper()) helper->Log(line.level, line.message);
+}
+
+}  // namespace
+
+void Console::Echo(Kind kind, std::string_view text) { Print(kind, text); }
+
+void Console::WriteFilled(Kind kind, LogPattern pattern, std::initializer_list<FormatArg> args) {
+  std::string text =
+      args.size() == 0 ? std::string(pattern.Text()) : FormatList(pattern.Text(), std::span(args.begin(), args.size()));
+  for (const Line& line : LinesFor(LevelOf(kind), pattern.Text(), std::move(text), Channel::Console)) {
+    if (line.counted) {
+      WriteLine(line);
+    } else {
+      Print(kind, line.message);
+    }
+  }
 }
 
 // An exception that is thrown every frame is limited as a repeated error is. Its type stands for its pattern: the types
@@ -169,7 +211,7 @@ void Console::WriteException(const std::exception& error) {
       WriteLine(line);
       continue;
     }
-    Write(Kind::Exception, Format("{0}: {1}", type, error.what()));
+    Print(Kind::Exception, Format("{0}: {1}", type, error.what()));
     if (const auto helper = Log::Helper()) helper->Log(line.level, line.message);
   }
 }

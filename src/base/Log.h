@@ -19,25 +19,6 @@ class ILogHelper {
   virtual void Log(InternalLogLevel level, std::string_view message) = 0;
 };
 
-// The device's log. It prints to standard error; tests and the journey driver listen to it.
-class Console {
- public:
-  enum class Kind { Plain, Warning, Error, Exception };
-  using Listener = std::function<void(Kind, std::string_view text)>;
-
-  static void Write(Kind kind, std::string_view text);
-  // Reports an exception that nothing handled, here and to the log's back end.
-  static void WriteException(const std::exception& error);
-
-  // Listeners are called on the writing thread, one line at a time. The result is for RemoveListener.
-  static int AddListener(Listener listener);
-  static void RemoveListener(int id);
-
-  // Lines below this kind are not printed; listeners and the log's back end still get them. The default is Error, or
-  // Plain when the environment has VELMORA_VERBOSE.
-  static void SetPrintThreshold(Kind lowest);
-};
-
 // A line's pattern before its values are filled in, which is what the log limits repeats by. Only a constant makes
 // one (a literal, or a constexpr name of one), so that a text made at run time goes in as a value of a pattern,
 // Log::Error("{0}", error.what()), and a storm of one warning whose values change every time is still one pattern.
@@ -51,6 +32,42 @@ class LogPattern {
 
  private:
   std::string_view m_Text;
+};
+
+namespace LogDll::Appender {
+class ConsoleSink;
+}
+
+// The device's log. It prints to standard error; tests and the journey driver listen to it. Its lines are limited as
+// the log's are, by their pattern and kind (Plain as a trace, Exception as Fatal), but they never reach the log's
+// files.
+class Console {
+ public:
+  enum class Kind { Plain, Warning, Error, Exception };
+  using Listener = std::function<void(Kind, std::string_view text)>;
+
+  // A line without arguments is written as it is, braces and all.
+  template <class... Args>
+  static void Write(Kind kind, LogPattern pattern, const Args&... args) {
+    WriteFilled(kind, pattern, {FormatArg(args)...});
+  }
+  // Reports an exception that nothing handled, here and to the log's back end.
+  static void WriteException(const std::exception& error);
+
+  // Listeners are called on the writing thread, one line at a time. The result is for RemoveListener.
+  static int AddListener(Listener listener);
+  static void RemoveListener(int id);
+
+  // Lines below this kind are not printed; listeners and the log's back end still get them. The default is Error, or
+  // Plain when the environment has VELMORA_VERBOSE.
+  static void SetPrintThreshold(Kind lowest);
+
+ private:
+  // The log's back end echoes lines that the log has limited already.
+  friend class LogDll::Appender::ConsoleSink;
+  static void Echo(Kind kind, std::string_view text);
+
+  static void WriteFilled(Kind kind, LogPattern pattern, std::initializer_list<FormatArg> args);
 };
 
 // Every call writes a numbered line to the console and hands the message to the back end. Any thread may log.

@@ -126,7 +126,7 @@ void GuideManager::CheckGuide(const std::string& formAssetName, IGuideBase& guid
 void GuideManager::InitGuideMask() {
   const auto group = HotfixMain::UI().GetUIGroup(UIConstant::UIGroup::Hint);
   if (!group || !group->GroupRoot()) {
-    return Console::Write(Console::Kind::Error, Format("groupRoot is NUll {0}", UIConstant::UIGroup::Hint));
+    return Console::Write(Console::Kind::Error, "groupRoot is NUll {0}", UIConstant::UIGroup::Hint);
   }
   m_GuideMask = SceneObject::Create("GuideMask", group->GroupRoot());
   m_GuideMask->GetOrAddComponent<RectTransform>()->FillParent();

@@ -42,7 +42,7 @@ class DebuggerTest : public testing::Test {
 };
 
 TEST_F(DebuggerTest, TheIconMovesAndOpensTheConsoleWithTheLatestLines) {
-  for (int line = 0; line <= 300; ++line) Console::Write(Console::Kind::Plain, Format("<b>line</b> {0}", line));
+  for (int line = 0; line <= 300; ++line) Console::Write(Console::Kind::Plain, "<b>line</b> {0}", line);
   EXPECT_EQ(GameCore::Debugger()->GetRecentLogs().front().LogMessage, "<b>line</b> 1");
 
   Drag(Find("DEBUGGER"), Find("DEBUGGER") + Vector2(200, -300));

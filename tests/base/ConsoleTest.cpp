@@ -175,5 +175,53 @@ TEST(Console, WritesAnExceptionOfEveryFrameAFewTimesWithItsCount) {
   Log::SetLogHelper(nullptr);
 }
 
+// The console's own lines are limited as the log's are, by their pattern and kind: a server that sends one notice every
+// frame, with new values each time, leaves its first lines and a count, and another pattern's line still comes through.
+// They stay out of the log's files, counts and all, and keep their counts apart from the log's lines of the same text.
+TEST(Console, WritesAStormOfOneConsolePatternAFewTimesWithItsCount) {
+  Clock::Freeze(DateTime(2026, 4, 1));
+  Log::Info("the old windows are closed");
+  const auto backEnd = MakeRef<BackEnd>();
+  Log::SetLogHelper(backEnd);
+  std::vector<std::pair<Console::Kind, std::string>> heard;
+  const int listener = Console::AddListener([&](Console::Kind kind, std::string_view text) {
+    if (!text.starts_with("id:")) heard.emplace_back(kind, text);
+  });
+  const auto count = [&](Console::Kind kind, std::string_view text) {
+    return std::ranges::count(heard, std::pair{kind, std::string(text)});
+  };
+  const auto starting = [&](std::string_view start) {
+    return std::ranges::count_if(heard, [&](const auto& line) { return line.second.starts_with(start); });
+  };
+  for (int frame = 0; frame < 1000; ++frame) {
+    Console::Write(Console::Kind::Error, "ns.KingCityId{0}", 3000 + frame);
+    Console::Write(Console::Kind::Error, "Reference is invalid.");
+    Console::Write(Console::Kind::Plain, "AndroidController {0}", frame);
+    Console::Write(Console::Kind::Plain, "AndroidController {0}", "login");
+    Clock::Advance(TimeSpan::FromSeconds(0.05));
+  }
+  Console::Write(Console::Kind::Warning, "The log file {0} was a link; the log is written to a file of its own.",
+                 "client.log");
+  Log::Error("Reference is invalid.");
+
+  EXPECT_EQ(starting("ns.KingCityId"), 20);
+  EXPECT_EQ(count(Console::Kind::Error, "ns.KingCityId3019"), 1);
+  EXPECT_EQ(count(Console::Kind::Error, "Reference is invalid."), 5);
+  EXPECT_EQ(starting("AndroidController "), 1000);
+  EXPECT_EQ(heard.back(), std::pair(Console::Kind::Warning, std::string("The log file client.log was a link; the log "
+                                                                        "is written to a file of its own.")));
+  EXPECT_EQ(backEnd->lines, (std::vector{std::pair(InternalLogLevel::Error, std::string("Reference is invalid."))}));
+
+  Clock::Advance(TimeSpan::FromSeconds(11));
+  Console::Write(Console::Kind::Plain, "a minute later");
+  EXPECT_EQ(count(Console::Kind::Error, "ns.KingCityId3999 [and 980 more like it in 61 s]"), 1);
+  EXPECT_EQ(count(Console::Kind::Error, "Reference is invalid. [and 995 more like it in 61 s]"), 1);
+  EXPECT_EQ(count(Console::Kind::Plain, "AndroidController login [and 1000 more like it in 61 s]"), 1);
+  EXPECT_EQ(heard.size(), 1030u);
+  EXPECT_EQ(backEnd->lines.size(), 1u);
+  Console::RemoveListener(listener);
+  Log::SetLogHelper(nullptr);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -83,13 +83,13 @@ void Build::WriteOutput(const fs::path& name, std::string_view bytes) {
 }
 
 void Build::Error(std::string_view origin, std::string_view message) {
-  Console::Write(Console::Kind::Error, Format("{0}: {1}", origin, message));
+  Console::Write(Console::Kind::Error, "{0}: {1}", origin, message);
   m_HasFailed = true;
 }
 
 void Build::Warning(std::string_view origin, std::string_view message) {
   if (Settings.Strict) return Error(origin, message);
-  Console::Write(Console::Kind::Warning, Format("{0}: {1}", origin, message));
+  Console::Write(Console::Kind::Warning, "{0}: {1}", origin, message);
 }
 
 std::string AssetName(std::string_view root, std::string_view rest) {

@@ -45,6 +45,6 @@ int main(int argc, char** argv) try {
   }
   return build.HasFailed() ? 1 : 0;
 } catch (const std::exception& error) {
-  velmora::Console::Write(velmora::Console::Kind::Error, error.what());
+  velmora::Console::Write(velmora::Console::Kind::Error, "{0}", error.what());
   return 1;
 }

@@ -83,7 +83,7 @@ std::string SandboxProcess::Command(const std::string& line) {
 std::string SandboxProcess::ReadReply(const std::string& expected) {
   std::string line = ReadLine();
   for (; line.starts_with(kLoggedWord); line = ReadLine()) {
-    Console::Write(Console::Kind::Error, "velmora-sandbox: " + line.substr(kLoggedWord.size()));
+    Console::Write(Console::Kind::Error, "velmora-sandbox: {0}", line.substr(kLoggedWord.size()));
   }
   if (!line.starts_with(expected)) throw ClientCoreException("The sandbox says: " + std::string(Trim(line)));
   return std::string(Trim(std::string_view(line).substr(expected.size())));

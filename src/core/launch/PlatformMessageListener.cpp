@@ -12,8 +12,8 @@ void PlatformMessageListener::OnEnable() {
 void PlatformMessageListener::onMsg(const std::string& param) {
   // The fields after the name may hold a token.
   const size_t fields = param.find(':');
-  Console::Write(Console::Kind::Plain,
-                 "onMsg: " + (fields == std::string::npos ? param : param.substr(0, fields) + ":***"));
+  Console::Write(Console::Kind::Plain, "onMsg: {0}",
+                 fields == std::string::npos ? param : param.substr(0, fields) + ":***");
   EARcvPlatformMsg::Fire(param);
 }
 

@@ -12,8 +12,8 @@ T CallSdkMethod(std::string_view method, T defaultValue, Reader read) {
   try {
     return std::invoke(read, bridge.Class(NativeBridge::kSdkUtilityClass)->Call(method, bridge.ApplicationContext()));
   } catch (const NativeError& error) {
-    Console::Write(Console::Kind::Error, Format("VelmoraSdkServiceAndroid.CallSdkMethod: {0}.{1} {2} Exception: {3}",
-                                                NativeBridge::kSdkUtilityClass, method, defaultValue, error.what()));
+    Console::Write(Console::Kind::Error, "VelmoraSdkServiceAndroid.CallSdkMethod: {0}.{1} {2} Exception: {3}",
+                   NativeBridge::kSdkUtilityClass, method, defaultValue, error.what());
     return defaultValue;
   }
 }

@@ -229,7 +229,7 @@ std::jthread ZipHelper::UnZip(fs::path zipFile, fs::path targetFolder, UnZipCall
     try {
       Extraction(zipFile, targetFolder, callbacks).Run(stop);
     } catch (const std::exception& error) {
-      Console::Write(Console::Kind::Error, error.what());
+      Console::Write(Console::Kind::Error, "{0}", error.what());
       callbacks.Failed();
     }
     --runningExtractions;

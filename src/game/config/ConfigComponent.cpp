@@ -15,8 +15,8 @@ constexpr size_t kColumnCount = 4;
 constexpr size_t kNameColumn = 1;
 constexpr size_t kValueColumn = 3;
 
-bool Refuse(std::string_view pattern, std::string_view subject) {
-  Console::Write(Console::Kind::Warning, Format(pattern, subject));
+bool Refuse(LogPattern pattern, std::string_view subject) {
+  Console::Write(Console::Kind::Warning, pattern, subject);
   return false;
 }
 
@@ -50,8 +50,7 @@ bool ConfigManager::ParseConfig(std::string_view text) {
     }
     return true;
   } catch (const std::exception& error) {
-    Console::Write(Console::Kind::Warning,
-                   Format("Can not parse config '{0}' with exception '{1}'.", text, error.what()));
+    Console::Write(Console::Kind::Warning, "Can not parse config '{0}' with exception '{1}'.", text, error.what());
     return false;
   }
 }

@@ -112,7 +112,7 @@ AndroidController::AndroidController(PlatformSDK& platformSDK, Ref<NativeObject>
 
 template <class... Args>
 void AndroidController::Call(std::string_view method, const Args&... args) const {
-  Console::Write(Console::Kind::Plain, Format("AndroidController {0}", method));
+  Console::Write(Console::Kind::Plain, "AndroidController {0}", method);
   Activity->Call(method, args...);
 }
 

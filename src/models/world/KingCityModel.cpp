@@ -49,7 +49,7 @@ void KingCityModel::RequestStrengthen() const {
 }
 
 void KingCityModel::OccupyKingCity(int64_t leagueId, int kingCityId) {
-  Console::Write(Console::Kind::Error, Format("占领王城，联盟Id:{0}, 王城Id:{1}", leagueId, kingCityId));
+  Console::Write(Console::Kind::Error, "占领王城，联盟Id:{0}, 王城Id:{1}", leagueId, kingCityId);
   SendRequest(Msg::NcKingCity_Test_Occupy({.KingCityId = kingCityId, .LeagueId = leagueId}));
 }
 
@@ -99,9 +99,9 @@ void KingCityModel::On(const Msg::NsKingCityNotice& message) {
               message.KingCityId};
   Console::Write(Console::Kind::Error, "NsKingCityNotice");
   // The king wrote it: a line feed in it must not start a line of the log.
-  Console::Write(Console::Kind::Error, "ns.Notice" + ForLog(message.Notice));
-  Console::Write(Console::Kind::Error, Format("ns.BeginTime{0}", message.BeginTime));
-  Console::Write(Console::Kind::Error, Format("ns.KingCityId{0}", message.KingCityId));
+  Console::Write(Console::Kind::Error, "ns.Notice{0}", ForLog(message.Notice));
+  Console::Write(Console::Kind::Error, "ns.BeginTime{0}", message.BeginTime);
+  Console::Write(Console::Kind::Error, "ns.KingCityId{0}", message.KingCityId);
   EARefreshKingCityNotice::Fire();
 }
 

@@ -22,7 +22,7 @@ struct Reporter {
     const std::string report = Format("time: {0}\napp: {1}\nchannel: {2}\nversion: {3}\nuser: {4}\n\n{5}\n",
                                       Clock::UtcNow(), appId, channel, version, userId, exception);
     if (WriteFileAtomically(file, report) && debugMode) {
-      Console::Write(Console::Kind::Plain, Format("Crash report: {0}", file));
+      Console::Write(Console::Kind::Plain, "Crash report: {0}", file);
     }
   }
 

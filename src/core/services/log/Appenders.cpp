@@ -47,13 +47,16 @@ Level LevelOf(const Event& event) {
   }
 }
 
+}  // namespace
+
+// Named, so that the console lets it echo the lines that the log has limited already.
 class ConsoleSink final : public spdlog::sinks::base_sink<std::mutex> {
   void sink_it_(const Event& event) override {
     spdlog::memory_buf_t line;
     formatter_->format(event, line);
     std::string_view text(line.data(), line.size());
     if (text.ends_with('\n')) text.remove_suffix(1);
-    Console::Write(KindOf(LevelOf(event)), text);
+    Console::Echo(KindOf(LevelOf(event)), text);
   }
   void flush_() override {}
 
@@ -62,6 +65,8 @@ class ConsoleSink final : public spdlog::sinks::base_sink<std::mutex> {
     return level == Level::WARN ? Console::Kind::Warning : Console::Kind::Plain;
   }
 };
+
+namespace {
 
 class UdpSink final : public spdlog::sinks::base_sink<std::mutex> {
  public:
@@ -72,8 +77,8 @@ class UdpSink final : public spdlog::sinks::base_sink<std::mutex> {
     std::error_code error;
     m_Socket.send_to(asio::buffer(Describe(event).ToDatagram()), m_Remote, 0, error);
     if (!error) return;
-    Console::Write(Console::Kind::Error, Format("Unable to send logging event to remote host {0} on port {1}.Error:{2}",
-                                                m_Remote.address().to_string(), m_Remote.port(), error.message()));
+    Console::Write(Console::Kind::Error, "Unable to send logging event to remote host {0} on port {1}.Error:{2}",
+                   m_Remote.address().to_string(), m_Remote.port(), error.message());
   }
   void flush_() override {}
 
@@ -119,8 +124,8 @@ class SparingFileSink final : public spdlog::sinks::base_sink<std::mutex> {
       m_File->flush();
     } catch (const spdlog::spdlog_ex& error) {
       if (m_Lost++ == 0) {
-        Console::Write(Console::Kind::Warning,
-                       Format("The log file cannot be written ({0}); the log goes on without it.", error.what()));
+        Console::Write(Console::Kind::Warning, "The log file cannot be written ({0}); the log goes on without it.",
+                       error.what());
       }
     }
   }
@@ -163,10 +168,10 @@ void ClaimLogFile(const std::string& path) {
     case FileClaim::Own: return;
     case FileClaim::LinkRemoved:
       return Console::Write(Console::Kind::Warning,
-                            Format("The log file {0} was a link; the log is written to a file of its own.", path));
+                            "The log file {0} was a link; the log is written to a file of its own.", path);
     case FileClaim::KeptAside:
-      return Console::Write(Console::Kind::Warning,
-                            Format("{0} is no file that the log can be written to; it is kept aside.", path));
+      return Console::Write(Console::Kind::Warning, "{0} is no file that the log can be written to; it is kept aside.",
+                            path);
     case FileClaim::Refused: throw spdlog::spdlog_ex(Format("{0} is no file that the log can be written to.", path));
   }
 }

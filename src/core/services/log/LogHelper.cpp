@@ -66,7 +66,7 @@ LogHelper::LogHelper(std::string_view configuration) : m_Logger(std::make_shared
     try {
       m_Logger->sinks().push_back(ConfigureAppender(node));
     } catch (const std::exception& error) {
-      Console::Write(Console::Kind::Warning, Format("The log goes without its {0}: {1}", node.name(), error.what()));
+      Console::Write(Console::Kind::Warning, "The log goes without its {0}: {1}", node.name(), error.what());
     }
   }
   m_Logger->set_level(spdlog::level::debug);

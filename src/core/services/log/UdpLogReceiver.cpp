@@ -31,7 +31,7 @@ class UdpLogReceiver::Listener {
   void Receive() {
     m_Socket.async_receive_from(asio::buffer(m_Buffer), m_Sender, [this](std::error_code error, size_t size) {
       if (error) {
-        Console::Write(Console::Kind::Error, error.message());
+        Console::Write(Console::Kind::Error, "{0}", error.message());
       } else {
         m_Owner.OnDatagram({m_Buffer.data(), size},
                            {.IPAddress = m_Sender.address().to_string(), .Port = m_Sender.port()});
@@ -76,8 +76,7 @@ void UdpLogReceiver::OnDatagram(std::string_view datagram, TerminalInfo sender) 
   try {
     data = LoggingData::FromDatagram(datagram);
   } catch (const DatagramError& error) {
-    return Console::Write(Console::Kind::Error,
-                          Format("A datagram from {0} is no log event: {1}", sender.ID(), error.what()));
+    return Console::Write(Console::Kind::Error, "A datagram from {0} is no log event: {1}", sender.ID(), error.what());
   }
 
   std::unique_lock lock(m_HandlersMutex);

@@ -30,7 +30,7 @@ class Proxy {
         const std::string line = failure
                                      ? Format(failure, error.what(), TypeName(typeid(error)))
                                      : Format("{0} Exception {1} {2}", method, error.what(), TypeName(typeid(error)));
-        Console::Write(Console::Kind::Error, line);
+        Console::Write(Console::Kind::Error, "{0}", line);
         return false;
       }
     });
@@ -74,7 +74,7 @@ OmMsgBody ReadBody(const NativeObject& body, int type, std::string_view unknownT
       return VideoBody{text("getUrl"), text("getThumbnailUrl"), body.Call("getLength").Int(),
                        body.Call("getSize").Int(), text("getContent")};
     default:
-      Console::Write(Console::Kind::Plain, Format("{0}{1}", unknownType, type));
+      Console::Write(Console::Kind::Plain, "{0}{1}", unknownType, type);
       return DefaultBody{text("getTips"), text("getContent")};
   }
 }

@@ -8,7 +8,7 @@
 namespace velmora {
 namespace {
 
-void Trace(std::string_view line) { Console::Write(Console::Kind::Plain, line); }
+void Trace(std::string_view line) { Console::Write(Console::Kind::Plain, "{0}", line); }
 
 // Empty when the message's type of body cannot be sent.
 Ref<NativeObject> ToNativeBody(const OmMessage& message) {
