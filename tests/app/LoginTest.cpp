@@ -7,6 +7,7 @@
 #include "app/procedures/ProcedureComponent.h"
 #include "app/procedures/ProcedureLoadScene.h"
 #include "app/procedures/ProcedureLogin.h"
+#include "base/Hex.h"
 #include "base/Strings.h"
 #include "core/framework/GameCore.h"
 #include "core/launch/BuiltinDataComponent.h"
@@ -23,6 +24,8 @@
 #include "game/ProcedureEvents.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "game/network/NetworkChannel.h"
+#include "game/sdk/PlatformSDK.h"
+#include "game/sdk/SDKComponent.h"
 #include "messages/Player.h"
 #include "messages/Session.h"
 #include "models/ModelManager.h"
@@ -154,6 +157,37 @@ TEST_F(LoginTest, ABindingsReportNamesTheAccountThatTheSettingsShow) {
   net.OnSend = toChannel;
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports.front()->Account, "captain1");
+}
+
+// The game server learns whom it serves from the user-info request: the account and the user that the SDK has signed
+// in, and the device as the SDK described it when it started. The sandbox hands back the request as it received it.
+TEST_F(LoginTest, TheUserInfoRequestCarriesTheAccountAndDeviceThatTheSdkReports) {
+  EnterGame(Tutorial::Skip);
+  m_Client.Open("SettingAccount");
+  m_Player.Tap("SettingAccount/BtnSwitch");
+  m_Player.Tap("Confirm/Confirm");
+  m_Player.WaitOpen("Login");
+  m_Player.Tap("Login/EnterButton");
+  m_Player.WaitOpen("SLGMain", 30);
+
+  const PlatformSDK& sdk = *HotfixMain::SDK().Get<PlatformSDK>();
+  ASSERT_TRUE(sdk.IsInited);
+  Msg::NcRequestUserInfo sent;
+  sent.MergeFrom(FromHex(m_Client.ServerCommand("user-info")));
+  EXPECT_EQ(sent.Account, "captain1");
+  EXPECT_EQ(sent.Account, sdk.AccountName);
+  EXPECT_FALSE(sdk.Uid.empty());
+  EXPECT_EQ(sent.SDKUID, sdk.Uid);
+  // What the desktop SDK fills in; it leaves the Android id, the MAC address and the serial number empty.
+  for (const auto& [field, value, reported] :
+       {std::tuple{"SDKChannelId", sent.SDKChannelId, sdk.SDKChannelId},
+        std::tuple{"PhoneId", sent.PhoneId, sdk.PhoneId}, std::tuple{"Model", sent.Model, sdk.Model},
+        std::tuple{"AppId", sent.AppId, sdk.AppId}, std::tuple{"OS", sent.OS, sdk.OS},
+        std::tuple{"Build", sent.Build, sdk.Build}}) {
+    EXPECT_FALSE(reported.empty()) << field;
+    EXPECT_EQ(value, reported) << field;
+  }
+  EXPECT_EQ(sent.AndroidId, sdk.AndroidId);
 }
 
 // The login screen shows the tips of tables/checkversion.txt one after another, each for its ShowTime, in the table's

@@ -151,6 +151,13 @@ void Gate::PushBytes(const std::string& bytes) {
 
 std::vector<std::string> Gate::TakeRequestLog() { return std::exchange(m_RequestLog, {}); }
 
+std::string Gate::LatestUserInfoRequest() const {
+  for (auto connection = m_Connections.rbegin(); connection != m_Connections.rend(); ++connection) {
+    if (!connection->Conversation.UserInfoRequest().empty()) return connection->Conversation.UserInfoRequest();
+  }
+  throw Refusal("No open connection has asked for its user's information.");
+}
+
 void Gate::TakeStrike(const std::string& request) {
   const auto strike = std::ranges::find(m_Strikes, request);
   if (strike == m_Strikes.end()) throw Refusal("Nothing has struck at " + request + ".");

@@ -38,6 +38,8 @@ class Gate {
 
   // The full names of the latest requests, which are then forgotten.
   std::vector<std::string> TakeRequestLog();
+  // The encoding of the latest user-info request on the newest connection that has sent one.
+  std::string LatestUserInfoRequest() const;
   // Refuses unless a drop or a silence has struck at this request since the last call that named it.
   void TakeStrike(const std::string& request);
 

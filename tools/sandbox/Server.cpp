@@ -1,6 +1,7 @@
 #include "sandbox/Server.h"
 
 #include "base/Format.h"
+#include "base/Hex.h"
 #include "base/Parse.h"
 #include "messages/PBTypeDB.h"
 #include "reflect/DynamicSchemas.h"
@@ -40,6 +41,8 @@ std::string OversizedFrame(const std::vector<std::string>& words) {
 // What the server answers itself, before the features' commands; `step` is answered even before these.
 const Server::OwnCommand Server::kOwnCommands[] = {
     {"requests", [](Server& server, const std::string&) { return velmora::Join(server.m_Gate.TakeRequestLog(), " "); }},
+    {"user-info",
+     [](Server& server, const std::string&) { return velmora::ToHex(server.m_Gate.LatestUserInfoRequest()); }},
     {"drop", [](Server& server, const std::string& rest) { server.m_Gate.Drop(RequestNameOrNone(rest)); }},
     {"silence", [](Server& server, const std::string& rest) { server.m_Gate.Silence(RequestNameOrNone(rest)); }},
     {"struck",

@@ -21,7 +21,7 @@ void Session::Receive(const Context& head, const Packet& request) {
   } else if (id == NcLogin::kId) {
     LogIn(static_cast<const NcLogin&>(request));
   } else if (id == NcRequestUserInfo::kId && m_Ticket) {
-    RequestUserInfo();
+    RequestUserInfo(static_cast<const NcRequestUserInfo&>(request));
   } else if (id == NcCreateChar::kId && m_Ticket && !m_Realm.FindPlayer(m_Ticket->UserId)) {
     CreateCharacter(static_cast<const NcCreateChar&>(request).Name);
   } else {
@@ -49,7 +49,8 @@ void Session::LogIn(const NcLogin& request) {
   }
 }
 
-void Session::RequestUserInfo() {
+void Session::RequestUserInfo(const NcRequestUserInfo& request) {
+  m_UserInfoRequest = request.ToBytes();
   if (const Ptr<Player> player = m_Realm.FindPlayer(m_Ticket->UserId)) {
     SendSnapshot(*player, false);
   } else if (m_Ticket->IsVeteran) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "messages/Forward.h"
 #include "sandbox/features/Accounts.h"
@@ -28,10 +29,12 @@ class Session {
   bool Block();
   void Close();
   bool IsClosed() const { return m_IsClosed; }
+  // The encoding of the latest user-info request, empty before the first; tests read the device's description in it.
+  const std::string& UserInfoRequest() const { return m_UserInfoRequest; }
 
  private:
   void LogIn(const Msg::NcLogin& request);
-  void RequestUserInfo();
+  void RequestUserInfo(const Msg::NcRequestUserInfo& request);
   void CreateCharacter(const std::string& name);
   void SendSnapshot(Player& player, bool isNewPlayer);
 
@@ -40,6 +43,7 @@ class Session {
   std::optional<Accounts::Ticket> m_Ticket;
   Player* m_Player = nullptr;  // From the snapshot on.
   bool m_IsClosed = false;
+  std::string m_UserInfoRequest;
 };
 
 }  // namespace velmora::sandbox
