@@ -54,23 +54,41 @@ void Behaviour::SetRunning(bool running) {
 
 RunningBehaviours& RunningBehaviours::Instance() { return AppStatic<RunningBehaviours>(); }
 
+namespace {
+
+size_t Enter(std::vector<Behaviour*>& slots, Behaviour& behaviour) {
+  slots.push_back(&behaviour);
+  return slots.size() - 1;
+}
+
+// Gives whether it left a gap.
+bool Leave(std::vector<Behaviour*>& slots, size_t& slot, const Behaviour& behaviour) {
+  const size_t at = std::exchange(slot, static_cast<size_t>(-1));
+  if (at >= slots.size() || slots[at] != &behaviour) return false;  // At shutdown this list may go first.
+  slots[at] = nullptr;
+  return true;
+}
+
+}  // namespace
+
 void RunningBehaviours::Add(Behaviour& behaviour) {
-  behaviour.m_Slot = m_Slots.size();
-  m_Slots.push_back(&behaviour);
+  behaviour.m_Slot = Enter(m_Slots, behaviour);
+  const unsigned passes = behaviour.OwnFramePasses();
+  if (passes & kUpdatePass) behaviour.m_UpdateSlot = Enter(m_Updating, behaviour);
+  if (passes & kLateUpdatePass) behaviour.m_LateUpdateSlot = Enter(m_LateUpdating, behaviour);
 }
 
 void RunningBehaviours::Remove(Behaviour& behaviour) {
-  const size_t slot = std::exchange(behaviour.m_Slot, Behaviour::kNoSlot);
-  if (slot >= m_Slots.size() || m_Slots[slot] != &behaviour) return;  // At shutdown this list may go first.
-  m_Slots[slot] = nullptr;
-  m_HasGaps = true;
+  m_HasGaps = Leave(m_Slots, behaviour.m_Slot, behaviour) || m_HasGaps;
+  m_HasGaps = Leave(m_Updating, behaviour.m_UpdateSlot, behaviour) || m_HasGaps;
+  m_HasGaps = Leave(m_LateUpdating, behaviour.m_LateUpdateSlot, behaviour) || m_HasGaps;
 }
 
 // One that is enabled during a pass waits for the next.
 template <class Call>
-void RunningBehaviours::ForEach(Call call) {
-  for (size_t i = 0, count = m_Slots.size(); i < count; ++i) {
-    if (Behaviour* behaviour = m_Slots[i]) CallGuarded([&] { call(*behaviour); });
+void RunningBehaviours::ForEach(const std::vector<Behaviour*>& slots, Call call) {
+  for (size_t i = 0, count = slots.size(); i < count; ++i) {
+    if (Behaviour* behaviour = slots[i]) CallGuarded([&] { call(*behaviour); });
   }
 }
 
@@ -85,27 +103,31 @@ void RunningBehaviours::CloseGaps() {
   if (!std::exchange(m_HasGaps, false)) return;
   std::erase(m_Slots, nullptr);
   for (size_t i = 0; i < m_Slots.size(); ++i) m_Slots[i]->m_Slot = i;
+  std::erase(m_Updating, nullptr);
+  for (size_t i = 0; i < m_Updating.size(); ++i) m_Updating[i]->m_UpdateSlot = i;
+  std::erase(m_LateUpdating, nullptr);
+  for (size_t i = 0; i < m_LateUpdating.size(); ++i) m_LateUpdating[i]->m_LateUpdateSlot = i;
   m_FirstNewcomer = m_Slots.size();
 }
 
 void RunningBehaviours::Update() {
   StartNewcomers();
   CloseGaps();
-  ForEach([](Behaviour& behaviour) { behaviour.Update(); });
+  ForEach(m_Updating, [](Behaviour& behaviour) { behaviour.Update(); });
 }
 
 void RunningBehaviours::LateUpdate() {
   // What Update created is started now, so that it is never drawn unstarted.
   StartNewcomers();
-  ForEach([](Behaviour& behaviour) { behaviour.LateUpdate(); });
+  ForEach(m_LateUpdating, [](Behaviour& behaviour) { behaviour.LateUpdate(); });
 }
 
 void RunningBehaviours::NotifyFocus(bool focused) {
-  ForEach([focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+  ForEach(m_Slots, [focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
 }
 
 void RunningBehaviours::NotifyQuit() {
-  ForEach([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+  ForEach(m_Slots, [](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
 }
 
 }  // namespace velmora

@@ -42,6 +42,8 @@ class Behaviour : public Component {
 
  private:
   friend class RunningBehaviours;
+  template <class T>
+  friend unsigned FramePassesOf(bool exact);
   static constexpr size_t kNoSlot = static_cast<size_t>(-1);
 
   void SyncState() final;
@@ -54,11 +56,15 @@ class Behaviour : public Component {
   bool m_Running = false;
   bool m_Retired = false;
   size_t m_Slot = kNoSlot;
+  size_t m_UpdateSlot = kNoSlot;
+  size_t m_LateUpdateSlot = kNoSlot;
   Scope m_WhileEnabled;
   Scope m_WhileActive;
 };
 
-// The behaviours that get frame callbacks, in the order in which they were enabled. Only the frame loop uses it.
+// The behaviours that get frame callbacks, in the order in which they were enabled. Only the frame loop uses it. Update
+// and LateUpdate go only to those whose class has them (Component::OwnFramePasses), since most behaviours are pictures,
+// texts and layouts that have neither, and a pass over all of them in every frame was a good part of an idle one.
 class RunningBehaviours {
  public:
   static RunningBehaviours& Instance();
@@ -76,10 +82,12 @@ class RunningBehaviours {
   void StartNewcomers();
   void CloseGaps();
   template <class Call>
-  void ForEach(Call call);
+  static void ForEach(const std::vector<Behaviour*>& slots, Call call);
 
   // A removal leaves a null, so that indexes hold during a pass.
   std::vector<Behaviour*> m_Slots;
+  std::vector<Behaviour*> m_Updating;
+  std::vector<Behaviour*> m_LateUpdating;
   size_t m_FirstNewcomer = 0;
   bool m_HasGaps = false;
 };

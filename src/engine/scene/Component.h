@@ -11,10 +11,11 @@
 
 // Goes first in the public part of every concrete component. A clone is made with the copy constructor, so members
 // need no code: signals and `NotCloned` members start empty, and handles are redirected in `Remap`. The component's
-// .cpp adds VELMORA_DEFINE_COMPONENT.
-#define VELMORA_COMPONENT(Class) \
-  using Self = Class;            \
-  std::unique_ptr<::velmora::Component> Clone() const override;
+// .cpp adds VELMORA_DEFINE_COMPONENT. It also tells a behaviour which frame callbacks its class has of its own.
+#define VELMORA_COMPONENT(Class)                                \
+  using Self = Class;                                           \
+  std::unique_ptr<::velmora::Component> Clone() const override; \
+  unsigned OwnFramePasses() const override { return ::velmora::FramePassesOf<Class>(typeid(*this) == typeid(Class)); }
 
 // Defines Clone, in the component's .cpp: inline in a header, it would make every file that includes the header
 // write out the copy constructors of the component and of all its members.
@@ -24,7 +25,30 @@
 
 namespace velmora {
 
+class Behaviour;
 class SceneObject;
+
+// The frame callbacks of a behaviour: Update, LateUpdate.
+inline constexpr unsigned kUpdatePass = 1;
+inline constexpr unsigned kLateUpdatePass = 2;
+inline constexpr unsigned kEveryFramePass = kUpdatePass | kLateUpdatePass;
+
+// The frame callbacks of its own that a class of behaviour has over the empty ones of Behaviour: those that it, or a
+// class between, declares. One that does not declare a callback names Behaviour's, which its friend here may name; a
+// declaration of its own that it keeps from view counts as one. Of a class that it does not know for sure (`exact`
+// false: a subclass without VELMORA_COMPONENT), every one.
+template <class T>
+unsigned FramePassesOf(bool exact) {
+  if (!exact) return kEveryFramePass;
+  unsigned passes = kEveryFramePass;
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) passes &= ~kUpdatePass;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if constexpr (std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) passes &= ~kLateUpdatePass;
+  }
+  return passes;
+}
 
 // Redirects the handles of a fresh clone: what pointed into the source tree then points into the copy.
 class CloneMap {
@@ -87,6 +111,8 @@ class Component : public Trackable {
 
   // An event placed in a clip that plays on this object.
   virtual void OnAnimationEvent(std::string_view /*name*/) {}
+  // For a behaviour: which of the frame callbacks it must be called for (kUpdatePass, kLateUpdatePass).
+  virtual unsigned OwnFramePasses() const { return kEveryFramePass; }
 
  protected:
   Component() = default;

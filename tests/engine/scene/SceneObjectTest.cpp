@@ -52,6 +52,30 @@ class Meter : public Behaviour, public Gauge {
 };
 VELMORA_DEFINE_COMPONENT(Meter);
 
+// Ticks in every frame, through a class between it and Behaviour.
+class Ticking : public Behaviour {
+ public:
+  int Ticks = 0;
+
+ protected:
+  void Update() override { ++Ticks; }
+};
+
+class Clock : public Ticking {
+ public:
+  VELMORA_COMPONENT(Clock)
+};
+VELMORA_DEFINE_COMPONENT(Clock);
+
+// Not declared a component of its own, so it passes for a clock.
+class Chime : public Clock {
+ public:
+  int Lates = 0;
+
+ private:
+  void LateUpdate() override { ++Lates; }
+};
+
 class SceneObjectTest : public testing::Test {
  protected:
   Handle<Witness> Watch(std::string name, Handle<SceneObject> parent = nullptr) {
@@ -80,6 +104,23 @@ TEST_F(SceneObjectTest, RunsTheLifeCycleInOrderAndOnlyWhileActive) {
   parent->Destroy();
   EXPECT_THAT(Take(), ElementsAre("a disable", "a enable", "a update", "a late", "a disable", "a destroy"));
   EXPECT_FALSE(child);
+}
+
+// A behaviour is called back in each frame only for the callbacks that its class has.
+TEST_F(SceneObjectTest, ABehaviourIsCalledOnlyForTheFrameCallbacksItsClassHas) {
+  const auto meter = SceneObject::Create("meter")->AddComponent<Meter>();
+  const auto clock = SceneObject::Create("clock")->AddComponent<Clock>();
+  const auto chime = SceneObject::Create("chime")->AddComponent<Chime>();
+  const auto witness = Watch("a");
+  EXPECT_EQ(meter->OwnFramePasses(), 0u);
+  EXPECT_EQ(clock->OwnFramePasses(), kUpdatePass);
+  EXPECT_EQ(witness->OwnFramePasses(), kEveryFramePass);
+  FrameLoop::Step(0.1f);
+  FrameLoop::Step(0.1f);
+  EXPECT_EQ(clock->Ticks, 2);
+  EXPECT_EQ(chime->Ticks, 2);
+  EXPECT_EQ(chime->Lates, 2);
+  EXPECT_THAT(Take(), ElementsAre("a awake", "a enable", "a start", "a update", "a late", "a update", "a late"));
 }
 
 TEST_F(SceneObjectTest, ACloneOfATemplateWakesWithItsReferencesRedirected) {
