@@ -164,30 +164,54 @@ TEST_F(LoginTest, ABindingsReportNamesTheAccountThatTheSettingsShow) {
 TEST_F(LoginTest, TheUserInfoRequestCarriesTheAccountAndDeviceThatTheSdkReports) {
   EnterGame(Tutorial::Skip);
   m_Client.Open("SettingAccount");
+  m_Player.Advance(1);
+  PlatformSDK& sdk = *HotfixMain::SDK().Get<PlatformSDK>();
+  ASSERT_TRUE(sdk.IsInited);
+  // The desktop SDK leaves the sub-channel, the advertising ids and the device's serials empty; a phone's describes
+  // them all, each different, so that a field sent from another's value shows.
+  sdk.OnInit(true, "ok",
+             {.Model = "Tern 7",
+              .Build = "arm64-v8a",
+              .PhoneId = "phone-5150",
+              .AppId = "velmora",
+              .SDKChannelId = "store-12",
+              .SubChannel = "harbour-fair",
+              .AndroidId = "a1b2c3d4",
+              .Mac = "02:00:5e:10:00:01",
+              .OS = "Android 14",
+              .SN = "SN-7731",
+              .NetWork = "wifi",
+              .OAID = "oaid-4471",
+              .GAID = "gaid-9083",
+              .Region = "PT",
+              .Display = "1080x2400"});
   m_Player.Tap("SettingAccount/BtnSwitch");
   m_Player.Tap("Confirm/Confirm");
   m_Player.WaitOpen("Login");
   m_Player.Tap("Login/EnterButton");
   m_Player.WaitOpen("SLGMain", 30);
 
-  const PlatformSDK& sdk = *HotfixMain::SDK().Get<PlatformSDK>();
-  ASSERT_TRUE(sdk.IsInited);
   Msg::NcRequestUserInfo sent;
   sent.MergeFrom(FromHex(m_Client.ServerCommand("user-info")));
   EXPECT_EQ(sent.Account, "captain1");
   EXPECT_EQ(sent.Account, sdk.AccountName);
   EXPECT_FALSE(sdk.Uid.empty());
   EXPECT_EQ(sent.SDKUID, sdk.Uid);
-  // What the desktop SDK fills in; it leaves the Android id, the MAC address and the serial number empty.
+  // The built-in settings make this an Android build that goes by Google's advertising id.
+  ASSERT_EQ(GameCore::BuiltinData().GameConfig.SdkType, "1");
+  EXPECT_EQ(sent.Platform, "Android");
   for (const auto& [field, value, reported] :
        {std::tuple{"SDKChannelId", sent.SDKChannelId, sdk.SDKChannelId},
-        std::tuple{"PhoneId", sent.PhoneId, sdk.PhoneId}, std::tuple{"Model", sent.Model, sdk.Model},
-        std::tuple{"AppId", sent.AppId, sdk.AppId}, std::tuple{"OS", sent.OS, sdk.OS},
-        std::tuple{"Build", sent.Build, sdk.Build}}) {
+        std::tuple{"SubChannel", sent.SubChannel, sdk.SubChannel}, std::tuple{"PhoneId", sent.PhoneId, sdk.PhoneId},
+        std::tuple{"Ua", sent.Ua, sdk.Ua}, std::tuple{"Model", sent.Model, sdk.Model},
+        std::tuple{"AppId", sent.AppId, sdk.AppId}, std::tuple{"AndroidId", sent.AndroidId, sdk.AndroidId},
+        std::tuple{"Mac", sent.Mac, sdk.Mac}, std::tuple{"OS", sent.OS, sdk.OS},
+        std::tuple{"Build", sent.Build, sdk.Build}, std::tuple{"NetWork", sent.NetWork, sdk.NetWork},
+        std::tuple{"UDID", sent.UDID, sdk.GAID}, std::tuple{"SN", sent.SN, sdk.SN},
+        std::tuple{"Display", sent.Display, sdk.Display}}) {
     EXPECT_FALSE(reported.empty()) << field;
     EXPECT_EQ(value, reported) << field;
   }
-  EXPECT_EQ(sent.AndroidId, sdk.AndroidId);
 }
 
 // The login screen shows the tips of tables/checkversion.txt one after another, each for its ShowTime, in the table's
