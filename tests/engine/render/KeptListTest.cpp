@@ -5,19 +5,16 @@
 #include "engine/assets/Sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Figure.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Looks.h"
 #include "engine/scene/Scene.h"
+#include "engine/support/CheckedDrawing.h"
 #include "support/LogCapture.h"
 
 namespace velmora {
 namespace {
 
 using testing::IsEmpty;
-
-constexpr float kFrame = 1 / 30.0f;
 
 // What a list built over the last one and one built afresh must agree on, case by case: each case adds to a list
 // what a frame would, `change` telling which frame it is.
@@ -200,7 +197,7 @@ struct CountedSprite : SpriteRenderer {
 VELMORA_DEFINE_COMPONENT(CountedSprite);
 
 // A harbour of sprites under a camera, drawn by a renderer of its own with the check on.
-class KeptRendererTest : public testing::Test {
+class KeptRendererTest : public CheckedDrawingTest {
  public:
   void SetUp() override {
     const auto camera = SceneObject::Create("camera")->AddComponent<Camera>();
@@ -215,15 +212,9 @@ class KeptRendererTest : public testing::Test {
       m_Sprites.back()->SetSize(Vector2(1, 1));
       m_Sprites.back()->Object().SetLocalPosition({static_cast<float>(i) - 1, 0, 0});
     }
-    Looks::SetChecking(true);
-    Frame();
+    StartChecking();
   }
-  void TearDown() override { Looks::SetChecking(false); }
 
-  bool Frame() {
-    FrameLoop::Step(kFrame);
-    return m_Renderer.RenderChanges(m_Device);
-  }
   int Submitted() const {
     int count = 0;
     for (const auto& sprite : m_Sprites) count += sprite->Submitted;
@@ -233,8 +224,6 @@ class KeptRendererTest : public testing::Test {
   Ref<Sprite> m_Picture;
   Ref<Sprite> m_Other;
   std::vector<Handle<CountedSprite>> m_Sprites;
-  FrameRenderer m_Renderer;
-  RenderDevice m_Device;
 };
 
 TEST_F(KeptRendererTest, OnlyWhatChangedIsPlacedAgain) {

@@ -4,10 +4,8 @@
 
 #include "base/Format.h"
 #include "engine/assets/Sprite.h"
-#include "engine/render/RenderDevice.h"
-#include "engine/scene/FrameLoop.h"
-#include "engine/scene/Looks.h"
 #include "engine/scene/Screen.h"
+#include "engine/support/CheckedDrawing.h"
 #include "engine/support/UIStage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -29,7 +27,7 @@ Ref<Sprite> Plank() {
 
 // A deck of two canvases: the stage's, with a flag, a label and a group of crates, and a panel that sorts on its own
 // inside the group.
-class KeptPaintTest : public testing::Test, public UIStage {
+class KeptPaintTest : public CheckedDrawingTest, public UIStage {
  public:
   void SetUp() override {
     Show(R"(<Box>
@@ -42,15 +40,7 @@ class KeptPaintTest : public testing::Test, public UIStage {
             </Box>)");
     Get<Image>("Flag")->SetSprite(Plank());
     Get<Image>("Hatch")->SetSprite(Plank());
-    Looks::SetChecking(true);
-    Frame();
-  }
-  void TearDown() override { Looks::SetChecking(false); }
-
-  // Gives whether anything was drawn.
-  bool Frame() {
-    FrameLoop::Step(kFrame);
-    return m_Renderer.RenderChanges(m_Device);
+    StartChecking();
   }
 
   // Moves the object a little in frame after frame, as an animation would, until it paints apart.
@@ -62,9 +52,6 @@ class KeptPaintTest : public testing::Test, public UIStage {
   }
 
   Canvas& Deck() { return *Get("Flag")->GetComponentInParent<Canvas>(); }
-
-  FrameRenderer m_Renderer;
-  RenderDevice m_Device;
 };
 
 TEST_F(KeptPaintTest, AFrameWhereNothingChangedDrawsNothingAndAChangeRepaintsOnlyItsCanvas) {
