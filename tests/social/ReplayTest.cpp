@@ -273,6 +273,29 @@ TEST_F(ReplayTest, AWinEarnsItsStarsByTheShareOfTheFleetKept) {
   EXPECT_EQ(Count("Player", 1), "70");
 }
 
+// Watched again from its settlement, the battle is set up anew with the Play button shown, which starts it at once
+// rather than after the second that the set-up waits: the first round's banner over the whole fleet and full bars.
+TEST_F(ReplayTest, PlayStartsTheBattleWatchedAgainAtOnceFromItsFirstRound) {
+  Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})}, 3);
+  for (Msg::PbRound& round : battle.IntruderRounds) round.Soldiers[0].Health = 10;
+  Open(UIFormId::ReplayBattle, Replay(battle));
+  m_Player.Advance(90);
+  m_Player.ExpectVisible("ReplayBattle/SettlementBattle/Win");
+  m_Player.ExpectFill("ReplayBattle/PlayerHero/HP", 70);
+  m_Player.Tap("ReplayBattle/SettlementBattle/ReplayBtn");
+  m_Player.Tap("ReplayBattle/Play");
+  m_Player.Advance(0.25f);
+  // Read as they stand, without waiting: the set-up's own start, a moment later, shows the same.
+  const auto isShown = [this](const char* element) { return m_Player.Find(element)->ActiveInHierarchy(); };
+  EXPECT_TRUE(isShown("ReplayBattle/Round"));
+  EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/Round_Num_Txt")), "1");
+  EXPECT_FALSE(isShown("ReplayBattle/Play"));
+  EXPECT_TRUE(isShown("ReplayBattle/Pause"));
+  EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/RoundText")), "Rounds fought 0/3");
+  m_Player.ExpectFill("ReplayBattle/PlayerHero/HP", 100);
+  EXPECT_EQ(Count("Player", 1), "100");
+}
+
 // A star is earned only above its share kept: of a hundred, 80 kept earns two and 81 three, 50 kept one and 51 two.
 TEST_F(ReplayTest, AStarIsEarnedOnlyAboveItsShareKept) {
   for (const auto& [lost, stars] : {std::pair{20, 2}, {19, 3}, {50, 1}, {49, 2}}) {
