@@ -9,6 +9,13 @@ namespace velmora::sandbox {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+// A client keeps its connection open between requests (the chat's poll, once a second), and each connection that is
+// kept holds one of the server's threads while it waits for the next request: this many clients at once, and the
+// server waits this long for a request before it closes a connection. The exit waits as long for a client that is
+// still connected.
+constexpr size_t kThreads = 32;
+constexpr time_t kKeptSeconds = 3;
+constexpr size_t kMostRequestsOnAConnection = 100'000;
 
 HttpRequest Convert(const httplib::Request& source) {
   HttpRequest request{.Path = source.path, .Fields = {source.params.begin(), source.params.end()}, .Body = source.body};
@@ -49,8 +56,9 @@ HttpServer::HttpServer(Realm& realm, std::mutex& realmMutex, int port) : m_Serve
     };
     m_Server->Get(route.Pattern, serve).Post(route.Pattern, serve);
   }
-  // A connection that is kept alive would hold a thread, and with it the exit.
-  m_Server->set_keep_alive_max_count(1).set_tcp_nodelay(true);
+  m_Server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  m_Server->set_keep_alive_max_count(kMostRequestsOnAConnection).set_keep_alive_timeout(kKeptSeconds);
+  m_Server->set_tcp_nodelay(true);
 
   m_Port = Bind(*m_Server, port);
   m_Thread = std::thread([this] { m_Server->listen_after_bind(); });

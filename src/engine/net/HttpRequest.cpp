@@ -20,6 +20,8 @@ constexpr long kMaxRedirects = 8;
 constexpr int kPollMilliseconds = 50;
 // A transfer that has not ended in this much of the machine's time has hung, whatever the device's clock says.
 constexpr long kLongestRealMilliseconds = 300'000;
+// Idle multi handles that one set of kept connections holds, for that many requests under way at once.
+constexpr int kMostIdleHandles = 4;
 
 std::atomic<int> pendingCount;
 
@@ -41,16 +43,64 @@ size_t AppendTo(char* data, size_t, size_t count, void* body) {
 
 }  // namespace
 
+// Connections live in the connection cache of the multi handle that carried their transfers, so a set of kept
+// connections is a set of idle multi handles. Reusing one also spares the socket pair that curl makes for each.
+struct HttpConnections::Pool {
+  ~Pool() { Close(); }
+
+  CURLM* Take() {
+    if (idle.empty()) return curl_multi_init();
+    CURLM* multi = idle.back();
+    idle.pop_back();
+    return multi;
+  }
+
+  void Give(CURLM* multi) {
+    if (isOpen && std::ssize(idle) < kMostIdleHandles) {
+      idle.push_back(multi);
+    } else {
+      curl_multi_cleanup(multi);
+    }
+  }
+
+  void Close() {
+    isOpen = false;
+    for (CURLM* multi : idle) curl_multi_cleanup(multi);
+    idle.clear();
+  }
+
+  bool isOpen = true;
+  std::vector<CURLM*> idle;
+};
+
+HttpConnections::HttpConnections() : m_Pool(std::make_shared<Pool>()) {}
+
+// A request still under way keeps the pool, and closes its connection when it ends.
+HttpConnections::~HttpConnections() { m_Pool->Close(); }
+
 struct HttpRequest::Transfer {
   ~Transfer() {
-    curl_multi_remove_handle(multi, easy);
+    Release(nullptr);
     curl_easy_cleanup(easy);
-    curl_multi_cleanup(multi);
     curl_slist_free_all(headerList);
   }
 
+  // Takes the transfer off its multi handle, which goes back to the pool, with the connection in its cache, or is
+  // closed with it.
+  void Release(HttpConnections::Pool* pool) {
+    if (multi == nullptr) return;
+    curl_multi_remove_handle(multi, easy);
+    if (pool != nullptr) {
+      pool->Give(multi);
+    } else {
+      curl_multi_cleanup(multi);
+    }
+    multi = nullptr;
+  }
+
   CURL* easy = curl_easy_init();
-  CURLM* multi = curl_multi_init();
+  // From Send until the transfer has ended.
+  CURLM* multi = nullptr;
   std::map<std::string, std::string> headers;
   curl_slist* headerList = nullptr;
   std::string postData;
@@ -129,12 +179,19 @@ void HttpRequest::Send() {
     transfer.headerList = curl_slist_append(transfer.headerList, Format("{0}: {1}", name, value).c_str());
   }
   curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headerList);
+  transfer.multi = m_Pool ? m_Pool->Take() : curl_multi_init();
   curl_multi_add_handle(transfer.multi, transfer.easy);
   m_SentAt = Clock::UtcNow();
   m_IsPending = true;
   ++pendingCount;
   const std::lock_guard lock(Pending().mutex);
   Pending().owners[transfer.multi] = std::this_thread::get_id();
+}
+
+void HttpRequest::Send(HttpConnections& connections) {
+  if (m_IsPending || m_IsDone) return;
+  m_Pool = connections.m_Pool;
+  Send();
 }
 
 bool HttpRequest::IsDone() {
@@ -146,7 +203,8 @@ bool HttpRequest::IsDone() {
     long status = 0;
     curl_easy_getinfo(m_Transfer->easy, CURLINFO_RESPONSE_CODE, &status);
     m_Status = static_cast<int>(status);
-    Finish(done->data.result == CURLE_OK ? "" : curl_easy_strerror(done->data.result));
+    const bool isWhole = done->data.result == CURLE_OK;
+    Finish(isWhole ? "" : curl_easy_strerror(done->data.result), isWhole);
   } else if (m_Timeout && Clock::UtcNow() - m_SentAt >= *m_Timeout) {
     Finish(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
   }
@@ -158,12 +216,14 @@ void HttpRequest::Wait() {
   while (!IsDone()) curl_multi_poll(m_Transfer->multi, nullptr, 0, kPollMilliseconds, nullptr);
 }
 
-void HttpRequest::Finish(std::string error) {
+void HttpRequest::Finish(std::string error, bool isAnsweredWhole) {
   if (std::exchange(m_IsPending, false)) {
     --pendingCount;
     const std::lock_guard lock(Pending().mutex);
     Pending().owners.erase(m_Transfer->multi);
   }
+  // Nothing is read after the end, so the connection is given back or closed at once.
+  m_Transfer->Release(isAnsweredWhole ? m_Pool.get() : nullptr);
   m_IsDone = true;
   m_Error = std::move(error);
 }

@@ -13,6 +13,25 @@
 
 namespace velmora {
 
+// Keeps open the connections of the requests sent through it once their answers are in, so that the next request to
+// the same host goes out on one of them while its server keeps it open (HTTP/1.1 keep-alive) instead of opening
+// another. A connection is kept only after an answer that was read whole; one that the server has closed meanwhile,
+// or that fails before any byte of the next answer, is opened afresh once. Dropping it closes what it keeps. It belongs
+// to one thread at a time, with the requests sent through it.
+class HttpConnections {
+ public:
+  HttpConnections();
+  ~HttpConnections();
+  HttpConnections(const HttpConnections&) = delete;
+  HttpConnections& operator=(const HttpConnections&) = delete;
+
+ private:
+  friend class HttpRequest;
+  struct Pool;
+
+  std::shared_ptr<Pool> m_Pool;
+};
+
 // One request to an http, https or file address. It makes progress whenever IsDone is asked, and ends when it is
 // dropped. It belongs to one thread at a time.
 class HttpRequest {
@@ -37,6 +56,9 @@ class HttpRequest {
   // Counted on the device's clock from Send; see the definition.
   void SetTimeout(float seconds);
   void Send();
+  // Sends it on a connection that the set keeps, if one to its host is open, and gives the connection back to it
+  // once the answer has been read whole.
+  void Send(HttpConnections& connections);
 
   bool IsDone();
   // Blocks until it is done.
@@ -52,9 +74,11 @@ class HttpRequest {
  private:
   struct Transfer;
 
-  void Finish(std::string error);
+  // A connection whose answer was not read whole is closed, never kept.
+  void Finish(std::string error, bool isAnsweredWhole = false);
 
   std::unique_ptr<Transfer> m_Transfer;
+  std::shared_ptr<HttpConnections::Pool> m_Pool;
   std::optional<TimeSpan> m_Timeout;
   DateTime m_SentAt;
   bool m_IsPending = false;

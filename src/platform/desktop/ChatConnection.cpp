@@ -83,7 +83,7 @@ void ChatConnection::Update() {
 
   m_Request = HttpRequest::Post(m_Login.Address + m_Calls.front().Path, m_Calls.front().Form);
   m_Request->SetTimeout(m_Calls.front().TimeoutSeconds);
-  m_Request->Send();
+  m_Request->Send(m_Connections);
 }
 
 void ChatConnection::QueueLoginOrPoll() {

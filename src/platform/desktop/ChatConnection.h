@@ -11,7 +11,7 @@
 namespace velmora {
 
 // The desktop's link to a chat service over HTTP (docs/chat.md). It has one request under way at a time, so messages
-// keep their order, and it asks for news while it has nothing else to do.
+// keep their order, and it asks for news while it has nothing else to do, on a connection that it keeps open.
 class ChatConnection {
  public:
   struct Message {
@@ -59,6 +59,7 @@ class ChatConnection {
   void Finish();
 
   const Login m_Login;
+  HttpConnections m_Connections;
   std::deque<Call> m_Calls;
   Ref<HttpRequest> m_Request;
   bool m_IsLoggedIn = false;
