@@ -100,9 +100,11 @@ class ShownToPlayer {
   drive::Player m_Player{m_Client};
 };
 
-// The one client of a run, which every input goes on with.
+// The one client of a run, which every input goes on with. It belongs to the thread, not to the program: at exit a
+// thread's own objects go before the program's, last made first, and the client's tear-down uses those that its start
+// made, such as the engine's caches.
 inline ShownToPlayer& TheClient() {
-  static ShownToPlayer client;
+  thread_local ShownToPlayer client;
   return client;
 }
 
