@@ -3,7 +3,10 @@
 // into another port changes nothing here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "core/world/model/UserArmyQueue.h"
 #include "core/world/scene/SceneManager.h"
 #include "models/explore/CityScreenParams.h"
@@ -52,6 +55,17 @@ TEST_F(NpcCityArrivalTest, TheOpenCardOffersTheFleetInPortOnceItComesIntoItsOwnP
   m_Player.ExpectText("Toast/Text", "Your fleet has reached the port.");
   m_Player.ExpectVisible("NpcCityDetail/ButtonGroupMedium");
   m_Player.ExpectHidden("NpcCityDetail/ButtonGroupView");
+}
+
+// Entering a port asks the server, once, for that port's details, whose answer brings its buildings and its mark on
+// the chart up to date.
+TEST_F(NpcCityArrivalTest, EnteringAPortAsksTheServerForItsDetailsOnce) {
+  m_Client.ServerCommand("requests");
+  SceneManager::EnterNpcCity({.CityId = kPortMerrow, .ViewOnlyStatus = false});
+  m_Player.WaitOpen("NpcCity");
+  m_Player.Advance(1);
+  const std::vector<std::string> requests = Split(m_Client.ServerCommand("requests"), ' ');
+  EXPECT_EQ(std::ranges::count(requests, "Msg.Explore.NcSyncCityDetail"), 1) << Join(requests, " ");
 }
 
 // In the port the town hall opens from research stage 3 and the exchange from stage 2 (constants 113 and 114): a
