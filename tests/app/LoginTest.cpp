@@ -75,10 +75,24 @@ class LoginTest : public testing::Test {
   drive::Player m_Player{m_Client};
 };
 
+// A guest's admiral is asked for under a name made of the user's id, to start in a new city.
 TEST_F(LoginTest, AGuestGetsACharacterAndThenAsksForTheRestInOrder) {
   m_Client.ServerCommand("account new");
+  StepUntilIn<ProcedureLogin>();
+  HotFixNetworkHelper& net = HotfixMain::NetHelper();
+  const auto toChannel = net.OnSend;
+  Trackable watcher;
+  std::vector<Ref<const Msg::NcCreateChar>> asked;
+  net.OnSend = {&watcher, [&](const Msg::Context& head, const Msg::Packet& body) {
+                  if (const auto request = body.Clone().As<const Msg::NcCreateChar>()) asked.push_back(request);
+                  toChannel(head, body);
+                }};
   EnterGame();
+  net.OnSend = toChannel;
   EXPECT_EQ(User().UserName, Format("OM-SLG-{0}", User().UserId));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked.front()->Name, User().UserName);
+  EXPECT_EQ(asked.front()->InitCity, "NewCity");
 
   const std::string requests = m_Client.ServerCommand("requests");
   size_t position = 0;
