@@ -24,7 +24,8 @@ class IZipHelper {
   virtual ~IZipHelper() = default;
 
   virtual std::optional<std::string> Compress(std::string_view bytes) const = 0;
-  virtual std::optional<std::string> Decompress(std::string_view bytes) const = 0;
+  // Nothing, too, for data that unpacks to more than `most` bytes, which it stops reading at once.
+  virtual std::optional<std::string> Decompress(std::string_view bytes, size_t most) const = 0;
   virtual bool ZipFolder(const std::filesystem::path& srcFolder, const std::filesystem::path& targetFile) const = 0;
   [[nodiscard]] virtual std::jthread UnZip(std::filesystem::path zipFile, std::filesystem::path targetFolder,
                                            UnZipCallbacks callbacks) const = 0;
@@ -39,6 +40,8 @@ void SetZipHelper(std::unique_ptr<IZipHelper> helper);
 const IZipHelper& Helper();
 
 inline std::optional<std::string> Compress(std::string_view bytes) { return Helper().Compress(bytes); }
-inline std::optional<std::string> Decompress(std::string_view bytes) { return Helper().Decompress(bytes); }
+inline std::optional<std::string> Decompress(std::string_view bytes, size_t most) {
+  return Helper().Decompress(bytes, most);
+}
 
 }  // namespace velmora::Utility::Zip

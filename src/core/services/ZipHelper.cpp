@@ -176,7 +176,7 @@ std::optional<std::string> ZipHelper::Compress(std::string_view bytes) const {
   return result;
 }
 
-std::optional<std::string> ZipHelper::Decompress(std::string_view bytes) const {
+std::optional<std::string> ZipHelper::Decompress(std::string_view bytes, size_t most) const {
   z_stream stream{};
   if (bytes.empty() || inflateInit2(&stream, kGzipWindowBits) != Z_OK) {
     return std::nullopt;
@@ -191,6 +191,10 @@ std::optional<std::string> ZipHelper::Decompress(std::string_view bytes) const {
     stream.next_out = step.data();
     stream.avail_out = static_cast<uInt>(step.size());
     status = inflate(&stream, Z_NO_FLUSH);
+    if (static_cast<size_t>(stream.next_out - step.data()) > most - result.size()) {
+      status = Z_BUF_ERROR;
+      break;
+    }
     result.insert(result.end(), step.data(), stream.next_out);
   }
   inflateEnd(&stream);

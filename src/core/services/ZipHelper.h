@@ -9,8 +9,8 @@ class ZipHelper final : public IZipHelper {
  public:
   // Empty input stays empty; nothing if the compression fails.
   std::optional<std::string> Compress(std::string_view bytes) const override;
-  // Nothing for input that is empty or not a whole gzip stream.
-  std::optional<std::string> Decompress(std::string_view bytes) const override;
+  // Nothing for input that is empty or not a whole gzip stream, or that unpacks to more than `most` bytes.
+  std::optional<std::string> Decompress(std::string_view bytes, size_t most) const override;
 
   // Returns whether the archive was written; a failure is logged.
   bool ZipFolder(const std::filesystem::path& srcFolder, const std::filesystem::path& targetFile) const override;

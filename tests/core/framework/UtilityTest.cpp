@@ -102,7 +102,7 @@ TEST_F(UtilityTest, FollowsTheServersClockAndCalendar) {
 TEST_F(UtilityTest, HandsWorkToTheInstalledHelpers) {
   using namespace Utility;
   EXPECT_EQ(Json::ToObject<std::vector<int>>(Json::ToJsonData(std::vector{1, 2})), (std::vector{1, 2}));
-  EXPECT_EQ(Zip::Decompress(Zip::Compress("abc").value()), "abc");
+  EXPECT_EQ(Zip::Decompress(Zip::Compress("abc").value(), 3), "abc");
   Profiler::BeginSample("frame");
   Profiler::EndSample();
   ProfilerHelper nowhere{std::thread::id()};

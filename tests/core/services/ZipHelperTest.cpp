@@ -24,9 +24,22 @@ TEST(ZipHelperTest, GzipIsRepeatableAndRefusesWhatIsNotWhole) {
   const std::string text(20'000, 'x');
   const std::string zipped = ZipHelper().Compress(text).value();
   EXPECT_EQ(zipped.substr(4, 4), "\x19\x86\x02\x20");
-  EXPECT_EQ(ZipHelper().Decompress(zipped), text);
-  EXPECT_FALSE(ZipHelper().Decompress(zipped.substr(0, zipped.size() - 1)));
-  EXPECT_FALSE(ZipHelper().Decompress(""));
+  EXPECT_EQ(ZipHelper().Decompress(zipped, text.size()), text);
+  EXPECT_FALSE(ZipHelper().Decompress(zipped.substr(0, zipped.size() - 1), text.size()));
+  EXPECT_FALSE(ZipHelper().Decompress("", text.size()));
+}
+
+// A few bytes can unpack to gigabytes: a package is refused as soon as it passes the size that it is allowed.
+TEST(ZipHelperTest, GzipUnpacksNoFurtherThanItIsAllowed) {
+  const std::string text(20'000, 'x');
+  const std::string zipped = ZipHelper().Compress(text).value();
+  const struct {
+    size_t Most;
+    bool IsUnpacked;
+  } kCases[] = {{20'000, true}, {SIZE_MAX, true}, {19'999, false}, {4096, false}, {0, false}};
+  for (const auto& each : kCases) {
+    EXPECT_EQ(ZipHelper().Decompress(zipped, each.Most).has_value(), each.IsUnpacked) << each.Most;
+  }
 }
 
 TEST(ZipHelperTest, ExtractsAFolderButNothingThatClimbsOutOfIt) {

@@ -91,7 +91,8 @@ std::optional<std::string> ResourceUpdater::VerifyAndUnpack(const UpdateInfo& in
   }
   if (!resource.IsCompressed()) return std::nullopt;
 
-  const auto package = Utility::Zip::Decompress(bytes);
+  // Unpacked no further than the length that the list gives, so that a package cannot fill the memory.
+  const auto package = Utility::Zip::Decompress(bytes, static_cast<size_t>(std::max(resource.Length, 0)));
   if (!package) return Format("Unable to decompress from file '{0}'.", info.DownloadPath);
   if (std::ssize(*package) != resource.Length) {
     return Format("Resource length error, need '{0}', downloaded '{1}'.", resource.Length, package->size());

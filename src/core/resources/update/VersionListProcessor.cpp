@@ -55,7 +55,8 @@ std::optional<std::string> VersionListProcessor::Install(const std::string& path
       return Format("Latest version list zip hash code error, need '{0:X8}', downloaded '{1:X8}'.",
                     m_Digest.ZipHashCode, hashCode);
     }
-    const auto list = Utility::Zip::Decompress(*bytes);
+    // Unpacked no further than the plain list's length, so that a list cannot fill the memory.
+    const auto list = Utility::Zip::Decompress(*bytes, static_cast<size_t>(std::max(m_Digest.Length, 0)));
     if (!list) return Format("Unable to decompress latest version list '{0}'.", path);
     if (WriteFileAtomically(path, *list)) return std::nullopt;
     return Format("Unable to decompress latest version list '{0}' with error message '{1}'.", path,
