@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "base/Format.h"
 #include "core/services/localization/Localize.h"
@@ -170,6 +171,23 @@ TEST_F(HeroTrainTest, TheButtonsFollowTheCountFromNoneToAllThatIsHeld) {
   Press("Grid/#1/BtnSub");
   EXPECT_EQ(Shown("Grid/#1/LabNum"), "0/2");
   m_Player.ExpectHidden("HeroTrain/Grid/#1/BtnSub");
+}
+
+// A level far outside the table, as a broken or hostile server may send, costs no more than the table's rows: the form
+// opens on it and runs the bar to another, where the levels between were once walked one by one, billions of them.
+TEST_F(HeroTrainTest, ALevelFarOutsideTheTableIsShownWithoutWalkingToIt) {
+  m_Errors.Allow("Herolevelup has no level");
+  for (const int level : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(level);
+    m_Hero->Level = level;
+    OpenFor(1);
+    EXPECT_EQ(Shown("LabCurLv"), Localize("laboratoryText1", level));
+    m_Hero->Level = level == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : 1;
+    UserHeros::EAHeroUseExpItem::Fire();
+    m_Player.Advance(2);
+    UIExtension::CloseUIForm(UIFormId::HeroTrain);
+    m_Player.Advance(1);
+  }
 }
 
 TEST_F(HeroTrainTest, TheGuideAddsOneOfTheCellItNamesFromTheFirstToTheLast) {

@@ -48,6 +48,16 @@ int64_t Owned(int itemId) { return ModelManager::Get<UserBagModel>().GetItemNumB
 
 Ptr<const DRHerolevelup> LevelRow(int level) { return TableMgr::FindDataRow<DRHerolevelup>(level); }
 
+// The rows of the levels from `first` to `last`. They are looked for among the table's rows, not level by level: a
+// level that the server sends may lie billions of levels from the table.
+std::vector<const DRHerolevelup*> LevelRows(int first, int last) {
+  std::vector<const DRHerolevelup*> rows;
+  for (const DRHerolevelup& row : TableMgr::Rows<DRHerolevelup>()) {
+    if (row.Id >= first && row.Id <= last) rows.push_back(&row);
+  }
+  return rows;
+}
+
 // A level without a row needs nothing.
 int ExpOf(int level) {
   const auto row = LevelRow(level);
@@ -217,7 +227,7 @@ void HeroTrainFormController::SetInfo() {
   const auto lord = TableMgr::GetDataRow<DRMainlord>(ModelManager::Get<UserInfo>().UserLevel);
   m_MaxLv = lord ? lord->HeroLevel : level;
   m_MaxNeedExp = -m_Hero->Exp;
-  for (int each = level; each <= m_MaxLv; ++each) m_MaxNeedExp += LevelRow(each) ? LevelRow(each)->Exp : 0;
+  for (const DRHerolevelup* row : LevelRows(level, m_MaxLv)) m_MaxNeedExp += row->Exp;
 
   // At the last level that has a row there is nothing further to show.
   const int later = LevelRow(level + 1) ? level + 1 : level;
@@ -295,14 +305,10 @@ void HeroTrainFormController::OnHeroUserExpItem() {
   const float end = level == m_LastLv ? Fraction(exp, ExpOf(m_LastLv)) : level > m_LastLv ? 1.0f : 0.0f;
   if (start != end) m_TweenQueue.push_back({start, end});
   if (level > m_LastLv) {
-    for (int passed = m_LastLv + 1; passed < level; ++passed) {
-      if (LevelRow(passed)) m_TweenQueue.push_back({0, 1});
-    }
+    m_TweenQueue.insert(m_TweenQueue.end(), LevelRows(m_LastLv + 1, level - 1).size(), {0, 1});
     m_TweenQueue.push_back({0, Fraction(exp, ExpOf(level))});
   } else if (level < m_LastLv) {
-    for (int passed = level + 1; passed < m_LastLv; ++passed) {
-      if (LevelRow(passed)) m_TweenQueue.push_back({1, 0});
-    }
+    m_TweenQueue.insert(m_TweenQueue.end(), LevelRows(level + 1, m_LastLv - 1).size(), {1, 0});
     m_TweenQueue.push_back({1, Fraction(exp, ExpOf(level))});
   }
   PlayTween();
