@@ -199,7 +199,9 @@ TEST_F(LaunchTest, AsksBeforeDownloadingOverAMobileNetworkAndFetchesNothingNextT
   Shot("download.png");
   ASSERT_TRUE(ReachesTheGame());
   EXPECT_EQ(TextOf("UpgradeInfo"), Localize("CheckVersion.Tips14"));
-  EXPECT_EQ(GameCore::BuiltinData().GameConfig.AccountServerPort, std::to_string(m_Server.Port()));
+  // The login goes to the account server that the remote configuration names.
+  EXPECT_EQ(GameCore::BuiltinData().GameConfig.Server + ":" + GameCore::BuiltinData().GameConfig.AccountServerPort,
+            m_Server.Address());
   ExpectEveryAssetToLoad();
   EXPECT_EQ(Control().size(), 2u + kPackageCount);
   EXPECT_THAT(m_Log->Problems(), IsEmpty());
