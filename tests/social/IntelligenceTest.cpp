@@ -38,6 +38,15 @@ class IntelligenceTest : public ScreenFixture {
   }
 };
 
+// The warnings of fleets already under way when the captain signs in are asked for once, as the login completes.
+TEST_F(IntelligenceTest, TheLoginAsksOnceForTheWarningsOfFleetsUnderWay) {
+  m_Client.Restart();
+  m_Player.WaitOpen("Loading", 30);
+  m_Player.WaitClosed("Loading", 30);
+  m_Player.Advance(3);
+  EXPECT_EQ(CountSent("NcInvestigationReportMessage"), 1);
+}
+
 // The sender's name is put in once: what it holds is not read as a place for the player's name.
 TEST_F(IntelligenceTest, ASendersNameIsShownAsItStands) {
   Get<InvestigationReportModel>().AddInvItem(Siege(1, "{1} <b>Rook</b>"));
