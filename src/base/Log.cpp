@@ -54,10 +54,26 @@ struct Repeats {
 // each, and their counts go back to the console only.
 enum class Channel { Log, Console };
 
-// Keyed by level and text; the patterns' keys begin with a tab, which no message of the console's holds at its start.
+// Where a line is written from. Two callers that log a text made at run time share the pattern "{0}", and a storm from
+// one must not hold back the other's lines, so each place keeps its own counts. A file's name is compared by its text:
+// a header's function that logs has one place, in whichever file it was compiled.
+struct Place {
+  std::string_view file;
+  uint_least32_t line = 0;
+  uint_least32_t column = 0;
+  auto operator<=>(const Place&) const = default;
+};
+
+Place PlaceOf(const LogPattern& pattern) {
+  return {pattern.Place().file_name(), pattern.Place().line(), pattern.Place().column()};
+}
+
+// Keyed by level, place and text; the patterns' keys begin with a tab, which no message of the console's holds at its
+// start.
 struct RepeatKey {
   InternalLogLevel level;
   Channel channel;
+  Place place;
   std::string text;
   auto operator<=>(const RepeatKey&) const = default;
 };
@@ -101,7 +117,7 @@ void TakeCounts(RepeatTable& table, DateTime now, std::vector<Line>& lines) {
 }
 
 // The lines to write for a message: none while it repeats, and the counts of those whose windows have passed.
-std::vector<Line> LinesFor(InternalLogLevel level, std::string_view format, std::string message,
+std::vector<Line> LinesFor(InternalLogLevel level, Place place, std::string_view format, std::string message,
                            Channel channel = Channel::Log) {
   std::vector<Line> lines;
   LogState& state = AppStatic<LogState>();
@@ -110,7 +126,7 @@ std::vector<Line> LinesFor(InternalLogLevel level, std::string_view format, std:
   TakeCounts(state.repeats, now, lines);
   TakeCounts(state.traces, now, lines);
   if (level < InternalLogLevel::Warning) {
-    Repeats& pattern = state.traces[{level, channel, std::string(format)}];
+    Repeats& pattern = state.traces[{level, channel, place, std::string(format)}];
     if (pattern.Written == 0 && pattern.Counted == 0) pattern.Since = now;
     if (pattern.Written >= kMostOfATracePattern || pattern.WrittenBytes >= kMostTraceBytes) {
       ++pattern.Counted;
@@ -122,9 +138,9 @@ std::vector<Line> LinesFor(InternalLogLevel level, std::string_view format, std:
     }
     return lines;
   }
-  const RepeatKey key{level, channel, message};
+  const RepeatKey key{level, channel, place, message};
   const auto same = state.repeats.find(key);
-  Repeats& pattern = state.repeats[{level, channel, "\t" + std::string(format)}];
+  Repeats& pattern = state.repeats[{level, channel, place, "\t" + std::string(format)}];
   if (pattern.Written == 0 && pattern.Counted == 0) pattern.Since = now;
   pattern.Last = message;
   const bool isNew = same == state.repeats.end();
@@ -178,10 +194,16 @@ void Print(Console::Kind kind, std::string_view text) {
   for (const auto& [id, listener] : console.listeners) listener(kind, text);
 }
 
+Ref<ILogHelper> BackEnd() {
+  LogState& state = AppStatic<LogState>();
+  const std::lock_guard lock(state.mutex);
+  return state.helper;
+}
+
 void WriteLine(const Line& line) {
   if (line.channel == Channel::Console) return Print(ConsoleKind(line.level), line.message);
   Print(ConsoleKind(line.level), NumberedLine(line.message));
-  if (const auto helper = Log::Helper()) helper->Log(line.level, line.message);
+  if (const auto helper = BackEnd()) helper->Log(line.level, line.message);
 }
 
 }  // namespace
@@ -191,7 +213,8 @@ void Console::Echo(Kind kind, std::string_view text) { Print(kind, text); }
 void Console::WriteFilled(Kind kind, LogPattern pattern, std::initializer_list<FormatArg> args) {
   std::string text =
       args.size() == 0 ? std::string(pattern.Text()) : FormatList(pattern.Text(), std::span(args.begin(), args.size()));
-  for (const Line& line : LinesFor(LevelOf(kind), pattern.Text(), std::move(text), Channel::Console)) {
+  for (const Line& line :
+       LinesFor(LevelOf(kind), PlaceOf(pattern), pattern.Text(), std::move(text), Channel::Console)) {
     if (line.counted) {
       WriteLine(line);
     } else {
@@ -200,19 +223,20 @@ void Console::WriteFilled(Kind kind, LogPattern pattern, std::initializer_list<F
   }
 }
 
-// An exception that is thrown every frame is limited as a repeated error is. Its type stands for its pattern: the types
-// are the program's own, as patterns are, and a storm of one kind whose texts vary leaves the others' first lines.
+// An exception that is thrown every frame is limited as a repeated error is. Its type stands for its pattern and place:
+// the types are the program's own, as patterns are, and a storm of one kind whose texts vary leaves the others' first
+// lines, wherever each was caught.
 void Console::WriteException(const std::exception& error) {
   const std::string type = TypeName(typeid(error));
   // There is no stack trace to give, so the exception's type stands in its place.
   const std::string message = Format("{0}: {1}\n{2}", "Exception", error.what(), type);
-  for (const Line& line : LinesFor(InternalLogLevel::Fatal, "Exception: {0}\n" + type, message)) {
+  for (const Line& line : LinesFor(InternalLogLevel::Fatal, Place{}, "Exception: {0}\n" + type, message)) {
     if (line.counted) {
       WriteLine(line);
       continue;
     }
     Print(Kind::Exception, Format("{0}: {1}", type, error.what()));
-    if (const auto helper = Log::Helper()) helper->Log(line.level, line.message);
+    if (const auto helper = BackEnd()) helper->Log(line.level, line.message);
   }
 }
 
@@ -245,12 +269,6 @@ void Log::SetLogHelper(Ref<ILogHelper> helper) {
   std::swap(state.helper, helper);  // The old one is destroyed outside the lock.
 }
 
-Ref<ILogHelper> Log::Helper() {
-  LogState& state = AppStatic<LogState>();
-  const std::lock_guard lock(state.mutex);
-  return state.helper;
-}
-
 void Log::Write(InternalLogLevel level, LogPattern format, std::initializer_list<FormatArg> args) {
   WriteFilled(
       level, format,
@@ -258,7 +276,7 @@ void Log::Write(InternalLogLevel level, LogPattern format, std::initializer_list
 }
 
 void Log::WriteFilled(InternalLogLevel level, LogPattern pattern, std::string message) {
-  for (const Line& line : LinesFor(level, pattern.Text(), std::move(message))) WriteLine(line);
+  for (const Line& line : LinesFor(level, PlaceOf(pattern), pattern.Text(), std::move(message))) WriteLine(line);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -19,19 +20,25 @@ class ILogHelper {
   virtual void Log(InternalLogLevel level, std::string_view message) = 0;
 };
 
-// A line's pattern before its values are filled in, which is what the log limits repeats by. Only a constant makes
-// one (a literal, or a constexpr name of one), so that a text made at run time goes in as a value of a pattern,
-// Log::Error("{0}", error.what()), and a storm of one warning whose values change every time is still one pattern.
+// A line's pattern before its values are filled in, and the place in the code that gives it: the log limits repeats by
+// both. Only a constant makes one (a literal, or a constexpr name of one), so that a text made at run time goes in as a
+// value of a pattern, Log::Error("{0}", error.what()), and a storm of one warning whose values change every time is
+// still one pattern. The place is where the constant becomes a pattern, so that callers who share "{0}" are limited
+// apart; a constexpr name is one place wherever it is used, and a helper that logs for its callers is one place.
 class LogPattern {
  public:
   template <class T>
   requires std::convertible_to<const T&, std::string_view>
-  consteval LogPattern(const T& text) : m_Text(text) {}  // NOLINT: a literal stands for its pattern.
+  consteval LogPattern(const T& text,  // NOLINT: a literal stands for its pattern.
+                       std::source_location place = std::source_location::current())
+      : m_Text(text), m_Place(place) {}
 
   constexpr std::string_view Text() const { return m_Text; }
+  constexpr const std::source_location& Place() const { return m_Place; }
 
  private:
   std::string_view m_Text;
+  std::source_location m_Place;
 };
 
 namespace LogDll::Appender {
@@ -100,8 +107,8 @@ class Log {
   // Starts a new sequence: a new id, and the counter back at 1.
   static void ResetSequence();
 
+  // The back end is reached through the log only, so that every line that reaches its files has been limited.
   static void SetLogHelper(Ref<ILogHelper> helper);
-  static Ref<ILogHelper> Helper();
 
  private:
   static void Write(InternalLogLevel level, LogPattern format, std::initializer_list<FormatArg> args);

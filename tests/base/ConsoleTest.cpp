@@ -196,8 +196,9 @@ TEST(Console, WritesAStormOfOneConsolePatternAFewTimesWithItsCount) {
   for (int frame = 0; frame < 1000; ++frame) {
     Console::Write(Console::Kind::Error, "ns.KingCityId{0}", 3000 + frame);
     Console::Write(Console::Kind::Error, "Reference is invalid.");
-    Console::Write(Console::Kind::Plain, "AndroidController {0}", frame);
-    Console::Write(Console::Kind::Plain, "AndroidController {0}", "login");
+    for (const std::string& method : {std::to_string(frame), std::string("login")}) {
+      Console::Write(Console::Kind::Plain, "AndroidController {0}", method);
+    }
     Clock::Advance(TimeSpan::FromSeconds(0.05));
   }
   Console::Write(Console::Kind::Warning, "The log file {0} was a link; the log is written to a file of its own.",
@@ -221,6 +222,61 @@ TEST(Console, WritesAStormOfOneConsolePatternAFewTimesWithItsCount) {
   EXPECT_EQ(backEnd->lines.size(), 1u);
   Console::RemoveListener(listener);
   Log::SetLogHelper(nullptr);
+}
+
+// Callers that log a text made at run time share a pattern such as "{0}", so the log tells them apart by where they
+// write from: a storm at one place is limited as before, and a line of the same pattern from another place is still
+// written, whatever the storm. The same holds for a fixed text written from two places.
+TEST(Console, LimitsAStormAtOnePlaceAndStillWritesThatPatternFromAnother) {
+  struct Case {
+    const char* name;
+    void (*storm)(int frame);
+    void (*other)();
+    int frames;
+    int written;
+    const char* counted;
+    const char* otherLine;
+  };
+  const Case kCases[] = {
+      {"an error made at run time", [](int frame) { Log::Error("{0}", Format("asset {0} is missing", frame)); },
+       [] { Log::Error("{0}", "the chat server refused the login"); }, 1000, 20,
+       "asset 999 is missing [and 980 more like it in 61 s]", "the chat server refused the login"},
+      {"a trace made at run time", [](int frame) { Log::Info("{0}", Format("packet {0}", frame)); },
+       [] { Log::Info("{0}", "the harbour is open"); }, 2000, 1000, "packet 1999 [and 1000 more like it in 61 s]",
+       "the harbour is open"},
+      {"a console error made at run time",
+       [](int frame) { Console::Write(Console::Kind::Error, "{0}", Format("datagram {0} is no log event", frame)); },
+       [] { Console::Write(Console::Kind::Error, "{0}", "the zip file is cut short"); }, 1000, 20,
+       "datagram 999 is no log event [and 980 more like it in 61 s]", "the zip file is cut short"},
+      {"a fixed text", [](int) { Log::Error("Reference is invalid."); }, [] { Log::Error("Reference is invalid."); },
+       1000, 5, "Reference is invalid. [and 995 more like it in 61 s]", "Reference is invalid."},
+  };
+  DateTime start(2026, 5, 1);
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(test.name);
+    Clock::Freeze(start);
+    std::vector<std::string> heard;
+    const int listener = Console::AddListener([&](Console::Kind, std::string_view text) {
+      const size_t message = text.find(",message:");
+      heard.emplace_back(text.starts_with("id:") && message != std::string_view::npos ? text.substr(message + 9)
+                                                                                      : text);
+    });
+    for (int frame = 0; frame < test.frames; ++frame) {
+      test.storm(frame);
+      Clock::Advance(TimeSpan::FromSeconds(50.0 / test.frames));
+    }
+    const size_t written = heard.size();
+    test.other();
+    EXPECT_EQ(written, static_cast<size_t>(test.written));
+    EXPECT_THAT(std::vector(heard.begin() + static_cast<ptrdiff_t>(written), heard.end()),
+                testing::ElementsAre(test.otherLine));
+
+    Clock::Advance(TimeSpan::FromSeconds(11));
+    Log::Info("a minute later");
+    EXPECT_EQ(std::ranges::count(heard, std::string(test.counted)), 1);
+    Console::RemoveListener(listener);
+    start = start + TimeSpan::FromSeconds(3600);
+  }
 }
 
 }  // namespace
