@@ -5,6 +5,8 @@
 #include "core/world/scene/World.h"
 #include "core/world/view/ArmyView.h"
 #include "core/world/view/WorldObjectViewMgr.h"
+#include "engine/scene/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "models/ModelManager.h"
 #include "models/player/UserBagModel.h"
 
@@ -86,6 +88,23 @@ TEST_F(SeaTest, AFleetUnderWayKeepsItsPlaceOverALogin) {
   const float sailed = speed * (timeLeftBefore - FirstFleet().TimeLeft());
   EXPECT_GT(sailed, 1);
   EXPECT_NEAR(glm::distance(before, FleetView()->PosInWorld()), sailed, 0.3f);
+}
+
+// A finger laid on the sea as it glides after a flick stops it at once and holds it still until it lifts.
+TEST_F(SeaTest, AFingerLaidOnTheGlidingSeaHoldsItStill) {
+  WorldCamera& camera = SceneManager::World().Camera();
+  m_Player.Drag({540, 1400}, {540, 600});
+  m_Player.Advance(0.3f);
+  ASSERT_EQ(camera.CurrentState(), WorldCamera::State::DragInertia) << "The flick did not set the sea gliding.";
+  // The main screen's surface over the sea, in its middle.
+  const Vector2 middle = RectTransform::Of(*m_Player.Find("SLGMain/InputComponent"))->ScreenRect().Center();
+  Input::Post(TouchEvent{0, TouchPhase::Began, middle});
+  m_Player.Advance(0.1f);
+  const Vector2 held = camera.LookAtPos();
+  m_Player.Advance(1);
+  EXPECT_LT(glm::distance(camera.LookAtPos(), held), 1e-3f) << "The sea glided on under the finger.";
+  Input::Post(TouchEvent{0, TouchPhase::Ended, middle});
+  m_Player.Advance(0.5f);
 }
 
 TEST_F(SeaTest, PanningAcrossTheMapLeavesNothingBehind) {
