@@ -53,6 +53,16 @@ endif()
 # Paths are hashed relative to the checkout, so every checkout on the machine shares one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  set(velmora_ccache_settings CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+      CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang writes the checkout's path into a precompiled header, so every file that uses one would differ from one
+    # checkout to the next. ccache hashes a sum of what the header is made of in its place (velmora_pch_sum), which is
+    # enough: the headers in it are among each file's dependencies, and their contents are hashed as such.
+    list(APPEND velmora_ccache_settings CCACHE_PCH_EXTSUM=1)
+    # And the header is named by a plain -include, which ccache takes relative to the checkout as it does not an
+    # argument given through -Xclang; clang finds the precompiled header beside it.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
+  endif()
+  set(CMAKE_CXX_COMPILER_LAUNCHER env ${velmora_ccache_settings} ${CCACHE})
 endif()

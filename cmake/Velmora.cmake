@@ -14,11 +14,20 @@ set(velmora_common_headers
 # reads GLM before any of ours, so the choice cannot wait for engine/scene/Math.h.
 add_compile_definitions(_REENTRANT GLM_FORCE_CTOR_INIT)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
+# velmora_pch_sum(target headers...): what ccache hashes for clang's precompiled header of the target (see Toolchain.cmake).
+function(velmora_pch_sum target)
+  if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    string(SHA256 sum "${CMAKE_CXX_COMPILER_VERSION};${ARGN}")
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT "${sum}\n")
+  endif()
+endfunction()
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
 target_precompile_headers(precompiled PRIVATE ${velmora_common_headers})
+velmora_pch_sum(precompiled ${velmora_common_headers})
 add_library(precompiled_tests OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
 target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
 target_precompile_headers(precompiled_tests PRIVATE ${velmora_common_headers} <gmock/gmock.h> <gtest/gtest.h>)
+velmora_pch_sum(precompiled_tests ${velmora_common_headers} <gmock/gmock.h> <gtest/gtest.h>)
 
 # Adds those of the folders (or patterns) that have a CMakeLists.txt, once each.
 function(velmora_add_folders)
