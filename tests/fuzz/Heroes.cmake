@@ -1,0 +1,1 @@
+velmora_fuzz(heroes HeroesFuzz.cpp drive models_test_support heroes)
