@@ -72,8 +72,11 @@ void Renderer::Draw(DrawList& list, const Camera* camera) {
   const int64_t frame = Time::FrameCount();
   auto drawn = std::ranges::find(m_Drawn, camera, &Drawn::Eye);
   if (drawn == m_Drawn.end()) drawn = m_Drawn.insert(m_Drawn.end(), {.Eye = camera});
-  // A build for the check alone keeps the room that the frame's own build took.
-  if (!list.IsCheck && std::exchange(drawn->Frame, frame) != frame) drawn->ReachBefore = drawn->Reach;
+  // A build for the check alone keeps the room that the frame's own build took. What has never moved took none, and
+  // its reach stands as it was.
+  if (!list.IsCheck && std::exchange(drawn->Frame, frame) != frame && m_MovesFrom >= 0) {
+    drawn->ReachBefore = drawn->Reach;
+  }
   // A list built over the build that it drew into last has that build's view, under which the room was gathered.
   const bool overLast = drawn->Build != 0 && drawn->Build == list.LastBuild();
   if (!list.IsCheck && !overLast && drawn->ReachView != list.ViewProjection()) {
@@ -82,11 +85,13 @@ void Renderer::Draw(DrawList& list, const Camera* camera) {
   }
   const bool moves = m_MovesFrom >= 0 && frame >= m_MovesFrom;
   const std::optional<DrawList::Room> room = moves ? std::optional(drawn->ReachBefore) : std::nullopt;
-  const Matrix4& place = Object().LocalToWorld();
-  // The place last, since what moves has mostly changed its drawing too.
+  // The place last, since what moves has mostly changed its drawing too; its matrix only if it was worked out again.
+  const uint64_t placeCount = Object().PlaceCount();
   const bool isSame = drawn->Build != 0 && drawn->Drawing == m_Drawing && drawn->Layer == Object().Layer() &&
-                      drawn->Room == room && drawn->Place == place;
+                      drawn->Room == room &&
+                      (drawn->PlaceCount == placeCount || drawn->Place == Object().LocalToWorld());
   if (drawn->Build != 0 && !isSame) NoteChanged();
+  drawn->PlaceCount = placeCount;
   // Unchanged since the build that this one is built over: it is seen, and stands in the list, as it was then.
   if (isSame && overLast) {
     drawn->Build = list.Build();
@@ -94,7 +99,7 @@ void Renderer::Draw(DrawList& list, const Camera* camera) {
     list.BeginGroup(*drawn->Key);
     if (list.Keep(drawn->At, drawn->Added)) return;
   }
-  drawn->Place = place;
+  drawn->Place = Object().LocalToWorld();
   drawn->Drawing = m_Drawing;
   drawn->Layer = Object().Layer();
   drawn->Room = room;

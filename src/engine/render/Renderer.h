@@ -54,44 +54,51 @@ class Renderer : public DrawSource, public IAnimatable {
   void Remap(const CloneMap& map) override;
 
  private:
-  // What it drew for one camera, and what that depended on besides the camera's view.
+  // What it drew for one camera, and what that depended on besides the camera's view. What a frame asks of every
+  // renderer that stands as it was comes first, so that it is read in as few lines of memory as can be: an idle frame
+  // asks it of every renderer, and pays for each line that the sleep since the last frame left cold.
   struct Drawn {
     const Camera* Eye = nullptr;
-    Matrix4 Place;
-    uint64_t Drawing = 0;
-    int Layer = 0;
-    // While it moves: the room it was joined by, and where it has been up to now and up to the frame before, under
-    // the view in which that was gathered (DrawList::SetRoom).
-    std::optional<DrawList::Room> Room;
-    DrawList::Room Reach;
-    DrawList::Room ReachBefore;
-    Matrix4 ReachView;
-    int64_t Frame = -1;
     uint64_t Build = 0;
+    int64_t Frame = -1;
+    uint64_t Drawing = 0;
+    // The object's PlaceCount for Place.
+    uint64_t PlaceCount = 0;
+    int Layer = 0;
     // None when it added nothing: not seen, clear or out of view.
     std::optional<SortKey> Key;
     DrawList::Mark At;
     DrawList::Span Added;
+    // While it moves: the room it was joined by (DrawList::SetRoom).
+    std::optional<DrawList::Room> Room;
+    // Compared only when the object's place was worked out again.
+    Matrix4 Place;
+    // While it moves: where it has been up to now and up to the frame before, under the view in which that was
+    // gathered.
+    DrawList::Room Reach;
+    DrawList::Room ReachBefore;
+    Matrix4 ReachView;
   };
 
   // Notes a frame in which what it draws changed; one that changes in frame after frame moves, and is joined into
   // batches by the room it moves in.
   void NoteChanged();
 
-  int m_SortingOrder = 0;
+  // What every frame asks first, together.
   Color m_Tint = Color::White();
+  mutable uint64_t m_Drawing = 0;
+  std::vector<Drawn> m_Drawn;
+  // The frame from which on it moves; -1 while it has not.
+  int64_t m_MovesFrom = -1;
+  int64_t m_ChangedIn = -1;
+  int m_ChangedFrames = 0;
+  int m_SortingOrder = 0;
   bool m_Additive = false;
   std::optional<Rect> m_Clip;
   std::string m_SortingLayer = "Default";
   int m_SortingLayerValue = 0;
   Ref<Material> m_Material;
   WeakRef<Material> m_Own;
-  mutable uint64_t m_Drawing = 0;
-  std::vector<Drawn> m_Drawn;
-  int64_t m_ChangedIn = -1;
-  int m_ChangedFrames = 0;
-  // The frame from which on it moves; -1 while it has not.
-  int64_t m_MovesFrom = -1;
 };
 
 }  // namespace velmora

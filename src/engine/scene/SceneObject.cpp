@@ -394,6 +394,7 @@ void SceneObject::RefreshMatrix() const {
   local[3] = Vector4(m_LocalPosition, 1);
   m_LocalToWorld = m_Parent ? m_Parent->LocalToWorld() * local : local;
   m_MatrixStale = false;
+  ++m_PlaceCount;
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {

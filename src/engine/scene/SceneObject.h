@@ -118,6 +118,12 @@ class SceneObject final : public Trackable {
     if (m_MatrixStale) RefreshMatrix();
     return m_LocalToWorld;
   }
+  // Grows each time LocalToWorld is worked out again, after a move of the object or of one above it: while it stands,
+  // the place is the same bit for bit, and whoever compares places can compare this instead.
+  uint64_t PlaceCount() const {
+    if (m_MatrixStale) RefreshMatrix();
+    return m_PlaceCount;
+  }
   Vector3 TransformPoint(const Vector3& local) const { return velmora::TransformPoint(LocalToWorld(), local); }
   // An axis that is scaled to nothing gives 0.
   Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -220,6 +226,7 @@ class SceneObject final : public Trackable {
   bool m_Dying = false;
   bool m_Destroyed = false;
   mutable bool m_MatrixStale = true;
+  mutable uint64_t m_PlaceCount = 0;
 
   // Set on the hidden object that holds a scene's roots.
   Scene* m_Scene = nullptr;
