@@ -49,9 +49,10 @@ void WorldSpaceUI::SetCamera(Handle<Camera> worldCamera, Handle<Camera> uiCamera
 WorldSpaceUI::Seen WorldSpaceUI::Now() const {
   const SceneObject& widget = Object();
   const SceneObject* parent = widget.ParentPointer();
-  return {m_Camera->Object().LocalToWorld(),
-          m_UICamera->Object().LocalToWorld(),
-          parent ? parent->LocalToWorld() : Matrix4(),
+  return {m_Camera->Object().PlaceCount(),
+          m_UICamera->Object().PlaceCount(),
+          parent,
+          parent ? parent->PlaceCount() : 0,
           LensOf(*m_Camera),
           LensOf(*m_UICamera),
           m_Camera->PixelSize(),
@@ -72,8 +73,9 @@ void WorldSpaceUI::Place() {
 void WorldSpaceUI::UpdatePos() {
   if (!m_Camera || !m_UICamera) return;
   // Compared bit for bit, which at worst places it again for nothing. It has no padding to differ in.
-  static_assert(sizeof(Seen) == 3 * sizeof(Matrix4) + 2 * sizeof(Vector4) + 3 * sizeof(Vector2Int) + sizeof(Vector2) +
-                                    sizeof(float) + 2 * sizeof(Vector3));
+  static_assert(sizeof(Seen) == 3 * sizeof(uint64_t) + sizeof(const SceneObject*) + 2 * sizeof(Vector4) +
+                                    3 * sizeof(Vector2Int) + sizeof(Vector2) + sizeof(float) + 2 * sizeof(Vector3) +
+                                    sizeof(uint32_t));
   const Seen now = Now();
   if (m_Seen && std::memcmp(&*m_Seen, &now, sizeof(Seen)) == 0) return;
   SceneObject& widget = Object();

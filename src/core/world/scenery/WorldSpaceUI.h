@@ -29,11 +29,13 @@ class WorldSpaceUI : public Behaviour {
   void LateUpdate() override { UpdatePos(); }
 
  private:
-  // All that the widget's place and scale are worked out from, besides the setters' values.
+  // All that the widget's place and scale are worked out from, besides the setters' values. The places are the
+  // counts of their matrices (SceneObject::PlaceCount), which a frame reads in fewer lines than the matrices.
   struct Seen {
-    Matrix4 Eye;
-    Matrix4 UiEye;
-    Matrix4 Parent;
+    uint64_t EyePlace = 0;
+    uint64_t UiEyePlace = 0;
+    const SceneObject* Parent = nullptr;
+    uint64_t ParentPlace = 0;
     Vector4 Lens;
     Vector4 UiLens;
     Vector2Int Pixels;
@@ -44,6 +46,8 @@ class WorldSpaceUI : public Behaviour {
     // Where it put the widget, which something else may have moved since.
     Vector3 Position;
     Vector3 Scale;
+    // Keeps the record free of padding, which a comparison of its bytes would read.
+    uint32_t Unused = 0;
   };
 
   Seen Now() const;
