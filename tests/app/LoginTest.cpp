@@ -43,6 +43,34 @@
 namespace velmora {
 namespace {
 
+// Keeps each request of one type that leaves from its making until Stop, and passes every request on as before.
+template <class Request>
+class SentRequests {
+ public:
+  SentRequests() : m_ToChannel(HotfixMain::NetHelper().OnSend) {
+    HotfixMain::NetHelper().OnSend = {&m_Watcher, [this](const Msg::Context& head, const Msg::Packet& body) {
+                                        if (const auto request = body.Clone().As<const Request>())
+                                          m_Sent.push_back(request);
+                                        m_ToChannel(head, body);
+                                      }};
+  }
+  ~SentRequests() { Stop(); }
+  SentRequests(const SentRequests&) = delete;
+  SentRequests& operator=(const SentRequests&) = delete;
+
+  void Stop() {
+    if (m_Watching) HotfixMain::NetHelper().OnSend = m_ToChannel;
+    m_Watching = false;
+  }
+  const std::vector<Ref<const Request>>& Sent() const { return m_Sent; }
+
+ private:
+  Delegate<void(const Msg::Context&, const Msg::Packet&)> m_ToChannel;
+  Trackable m_Watcher;
+  std::vector<Ref<const Request>> m_Sent;
+  bool m_Watching = true;
+};
+
 class LoginTest : public testing::Test {
  protected:
   void TearDown() override { EXPECT_NO_THROW(m_Errors.Check()); }
@@ -79,20 +107,13 @@ class LoginTest : public testing::Test {
 TEST_F(LoginTest, AGuestGetsACharacterAndThenAsksForTheRestInOrder) {
   m_Client.ServerCommand("account new");
   StepUntilIn<ProcedureLogin>();
-  HotFixNetworkHelper& net = HotfixMain::NetHelper();
-  const auto toChannel = net.OnSend;
-  Trackable watcher;
-  std::vector<Ref<const Msg::NcCreateChar>> asked;
-  net.OnSend = {&watcher, [&](const Msg::Context& head, const Msg::Packet& body) {
-                  if (const auto request = body.Clone().As<const Msg::NcCreateChar>()) asked.push_back(request);
-                  toChannel(head, body);
-                }};
+  SentRequests<Msg::NcCreateChar> asked;
   EnterGame();
-  net.OnSend = toChannel;
+  asked.Stop();
   EXPECT_EQ(User().UserName, Format("OM-SLG-{0}", User().UserId));
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked.front()->Name, User().UserName);
-  EXPECT_EQ(asked.front()->InitCity, "NewCity");
+  ASSERT_EQ(asked.Sent().size(), 1u);
+  EXPECT_EQ(asked.Sent().front()->Name, User().UserName);
+  EXPECT_EQ(asked.Sent().front()->InitCity, "NewCity");
 
   const std::string requests = m_Client.ServerCommand("requests");
   size_t position = 0;
@@ -156,21 +177,14 @@ TEST_F(LoginTest, TheLoginScreenTellsTheTimeSinceItsLastOpeningOnlyWhenThereWasO
 // which the platform calls captain1 as its first account.
 TEST_F(LoginTest, ABindingsReportNamesTheAccountThatTheSettingsShow) {
   EnterGame(Tutorial::Skip);
-  HotFixNetworkHelper& net = HotfixMain::NetHelper();
-  const auto toChannel = net.OnSend;
-  Trackable watcher;
-  std::vector<Ref<const Msg::NcUserBindAccount>> reports;
-  net.OnSend = {&watcher, [&](const Msg::Context& head, const Msg::Packet& body) {
-                  if (const auto report = body.Clone().As<const Msg::NcUserBindAccount>()) reports.push_back(report);
-                  toChannel(head, body);
-                }};
+  SentRequests<Msg::NcUserBindAccount> reports;
   m_Client.Open("SettingAccount");
   m_Player.Tap("SettingAccount/BtnBinding");
   m_Player.ExpectText("SettingAccount/AccountInfo", "Your progress is bound to captain1");
   m_Player.Advance(1);
-  net.OnSend = toChannel;
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports.front()->Account, "captain1");
+  reports.Stop();
+  ASSERT_EQ(reports.Sent().size(), 1u);
+  EXPECT_EQ(reports.Sent().front()->Account, "captain1");
 }
 
 // The game server learns whom it serves from the user-info request: the account and the user that the SDK has signed
