@@ -225,6 +225,9 @@ TEST_F(LoginTest, TheUserInfoRequestCarriesTheAccountAndDeviceThatTheSdkReports)
   EXPECT_EQ(sent.Account, sdk.AccountName);
   EXPECT_FALSE(sdk.Uid.empty());
   EXPECT_EQ(sent.SDKUID, sdk.Uid);
+  // The address that the game's connection goes out from, as its socket names it.
+  EXPECT_FALSE(sent.IP.empty());
+  EXPECT_EQ(sent.IP, HotfixMain::NetworkChannel().LocalIPAddress());
   // The built-in settings make this an Android build that goes by Google's advertising id.
   ASSERT_EQ(GameCore::BuiltinData().GameConfig.SdkType, "1");
   EXPECT_EQ(sent.Platform, "Android");
