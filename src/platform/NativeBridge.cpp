@@ -22,13 +22,18 @@ NativeObject& NativeBridge::DefineClass(std::string_view name) {
 void NativeBridge::RunOnUiThread(std::function<void()> runnable) { m_Posted.push_back(std::move(runnable)); }
 
 void NativeBridge::Update() {
-  for (const auto& runnable : std::exchange(m_Posted, {})) {
-    try {
-      runnable();
-    } catch (const std::exception& error) {
-      Console::WriteException(error);
+  if (!m_Posted.empty()) {
+    for (const auto& runnable : std::exchange(m_Posted, {})) {
+      try {
+        runnable();
+      } catch (const std::exception& error) {
+        Console::WriteException(error);
+      }
     }
   }
+  // What the runnables asked for is heard in this same Update.
+  if (Clock::UtcNow() < m_UpdateAt) return;
+  m_UpdateAt = kNever;
   OnUpdate.Invoke();
 }
 

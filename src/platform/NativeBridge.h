@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string_view>
 
+#include "base/DateTime.h"
 #include "base/Signal.h"
 #include "platform/NativeObject.h"
 
@@ -43,15 +46,24 @@ class NativeBridge {
 
   // For the device. Gives the class of this name, making it if need be.
   NativeObject& DefineClass(std::string_view name);
+  // Heard in the first Update at or after the earliest time that UpdateAt has asked for since it was last heard, so
+  // that a frame in which the device's code has nothing to do does not visit it. A listener asks again, each time it
+  // is heard, for the time of its next work; one with work under way asks for kAtOnce, the next Update.
   Signal<> OnUpdate;
+  static constexpr DateTime kAtOnce{};
+  static constexpr DateTime kNever{std::numeric_limits<int64_t>::max()};
+  // On the device's clock (Clock::UtcNow).
+  void UpdateAt(DateTime time) { m_UpdateAt = std::min(m_UpdateAt, time); }
 
   // The application calls this once in every frame.
   void Update();
 
  private:
+  // What every frame reads, together.
+  std::vector<std::function<void()>> m_Posted;
+  DateTime m_UpdateAt = kNever;
   std::map<std::string, Ref<NativeObject>, std::less<>> m_Classes;
   Ref<NativeObject> m_ApplicationContext = MakeRef<NativeObject>("Context");
-  std::vector<std::function<void()>> m_Posted;
   std::set<std::string, std::less<>> m_Permissions;
 };
 

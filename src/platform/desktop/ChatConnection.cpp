@@ -86,6 +86,11 @@ void ChatConnection::Update() {
   m_Request->Send(m_Connections);
 }
 
+DateTime ChatConnection::NextUpdate() const {
+  if (m_Request || !m_Calls.empty()) return DateTime();
+  return m_IsRefused ? DateTime(std::numeric_limits<int64_t>::max()) : m_NextPoll;
+}
+
 void ChatConnection::QueueLoginOrPoll() {
   const auto done = [this](int code, const std::vector<Message>& messages) {
     const bool wasLoggedIn = std::exchange(m_IsLoggedIn, code == 0);

@@ -41,6 +41,9 @@ class ChatConnection {
   // The user's private messages, or a group's, before a sequence number; 0 for the latest.
   void PullHistory(const std::string& group, int64_t before, int limit, Done done);
   void Update();
+  // The earliest time at which Update has anything to do: at once while a request is under way or waiting, the next
+  // poll's time while it is idle, never once the service has refused it. Until then Update need not be called.
+  DateTime NextUpdate() const;
 
   std::function<void(int code)> OnLogin;
   std::function<void()> OnLost;

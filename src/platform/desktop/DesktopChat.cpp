@@ -121,6 +121,7 @@ class ChatManager : public NativeObject, public Trackable {
       listener->Call("onReceiveMessage", message.Channel, NewMessage(message));
     };
     listener->Call("onConnectionStateChanged", kStateConnecting);
+    AskForUpdate();
     return true;
   }
 
@@ -132,6 +133,7 @@ class ChatManager : public NativeObject, public Trackable {
     const std::string data = message->Get("body").Object()->Call("getData").Text();
     m_Connection->Send(channel, message->Get("to").Text(), data, static_cast<float>(timeoutMilliseconds) / 1000,
                        report);
+    AskForUpdate();
   }
 
   bool Pull(const std::string& group, int64_t before, int limit) {
@@ -143,12 +145,19 @@ class ChatManager : public NativeObject, public Trackable {
         listener->Call("onReceiveOldGroupMessage", group, NewList(messages));
       }
     });
+    AskForUpdate();
     return true;
   }
 
   void Update() {
     // A listener may log in anew, which replaces the connection.
     if (const Ref<ChatConnection> connection = m_Connection) connection->Update();
+    AskForUpdate();
+  }
+
+  // Between its polls the connection has nothing to do, and the frames do not visit it.
+  void AskForUpdate() const {
+    if (m_Connection) NativeBridge::Instance().UpdateAt(m_Connection->NextUpdate());
   }
 
   std::function<std::string()> m_ServiceAddress;

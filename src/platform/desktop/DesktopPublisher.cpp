@@ -79,6 +79,7 @@ class DesktopPublisher : public Trackable {
       form.AddField("orderID", args[kOrderId].Text());
       m_Notifications.push_back(HttpRequest::Post(args[kNotifyUrl].Text(), form));
       m_Notifications.back()->Send();
+      NativeBridge::Instance().UpdateAt(NativeBridge::kAtOnce);
     });
   }
 
@@ -89,6 +90,7 @@ class DesktopPublisher : public Trackable {
       Report("onPayResult", request->Status() == kHttpOk ? kPaySucceeded : kPayFailed, request->Error());
       return true;
     });
+    if (!m_Notifications.empty()) NativeBridge::Instance().UpdateAt(NativeBridge::kAtOnce);
   }
 
  private:
