@@ -90,6 +90,29 @@ bool DrawList::Keep(const Mark& at, const Span& span) {
   return true;
 }
 
+bool DrawList::KeepRun(const Mark& from, const Mark& to) {
+  if (!m_Patching || !(m_At == from) || to.Vertex < m_At.Vertex || to.Index < m_At.Index || to.Piece < m_At.Piece ||
+      to.Vertex > m_Vertices.size() || to.Index > m_SubmittedIndices.size() || to.Piece > m_Pieces.size()) {
+    return false;
+  }
+  if (to.Piece > m_At.Piece) {
+    // Each source that added pieces began a group for them, so the run's pieces are whole groups of the last build.
+    const auto first = std::ranges::lower_bound(m_LastGroups, m_At.Piece, {}, &Group::FirstPiece);
+    auto end = first;
+    for (size_t reached = m_At.Piece; reached < to.Piece; ++end) {
+      if (end == m_LastGroups.end() || end->FirstPiece != reached || end->PieceCount == 0 ||
+          reached + end->PieceCount > to.Piece) {
+        return false;
+      }
+      reached += end->PieceCount;
+    }
+    if (!m_Groups.empty() && m_Groups.back().PieceCount == 0) m_Groups.pop_back();
+    m_Groups.insert(m_Groups.end(), first, end);
+  }
+  m_At = to;
+  return true;
+}
+
 std::optional<Rect> DrawList::VisibleBounds(std::span<const Vertex> vertices) const {
   const Matrix4& m = m_ViewProjection;
   float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;

@@ -178,6 +178,9 @@ class DrawList {
   // false, and adds nothing, unless the build stands at `at` and is still being patched over LastBuild: the source
   // then adds what it draws.
   bool Keep(const Mark& at, const Span& span);
+  // Steps over what a run of sources added in LastBuild from `from` up to `to`, with the groups that they began
+  // there. Gives false, and adds nothing, unless the build stands at `from` and is still being patched.
+  bool KeepRun(const Mark& from, const Mark& to);
 
   void Finish();
   // Whether two finished lists draw the same.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,38 @@ class DrawSource : public Behaviour {
   static uint64_t Round();
   static void BeginRound();
 
+  // When a list built over the last one may step over the source without asking it, leaving what it added there
+  // standing. A canvas is always asked.
+  enum Standing : uint8_t {
+    kAskedAlways = 0,
+    // While it has not been marked since (MarkStale): whatever changes what it draws marks it then.
+    kStandsUnlessMarked = 1,
+    // In the overlay's list, which it never draws into.
+    kNotInOverlay = 2,
+  };
+  virtual uint8_t Stands() const { return kAskedAlways; }
+  // Has it asked again in the next list built over the last one. Nothing for a source that is not enabled.
+  void MarkStale() const;
+  // Marks every source on the object and below it, which something above them all has moved or changed; with
+  // `aboveChanged`, what they are part of has changed too (a rectangle of an interface added).
+  static void MarkStaleBelow(const SceneObject& object, bool aboveChanged = false);
+  // Grows with each mark. A source was marked after a point when its entry in Marks(), by its place in All(), is
+  // past that point.
+  static uint64_t MarkCount();
+  static const std::vector<uint64_t>& Marks();
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  // What lies above it, and so what Stands tells, may have changed. It marks the source.
+  virtual void AboveChanged() { MarkStale(); }
+
+ private:
+  struct Slot {
+    // Its place in All() while it is enabled.
+    size_t Index = SIZE_MAX;
+  };
+  NotCloned<Slot> m_Slot;
 };
 
 }  // namespace velmora

@@ -45,6 +45,9 @@ FrameStats FrameRenderer::Render(RenderDevice& device) {
   m_Revision = Looks::Revision();
   m_Rebuilds = Looks::Rebuilds();
   m_Sources = DrawSource::All();
+  m_MarksTaken = DrawSource::MarkCount();
+  m_Stands.resize(m_Sources.size());
+  for (size_t i = 0; i < m_Sources.size(); ++i) m_Stands[i] = m_Sources[i]->Stands();
   m_Screen = Screen::Size();
   const std::vector<View> views = CurrentViews();
   m_Passes.resize(views.size());
@@ -85,11 +88,39 @@ void FrameRenderer::Patch(RenderDevice& device) {
   const uint64_t revision = Looks::Revision();
   m_Revision = revision;
   m_Stats = {};
-  const auto& sources = DrawSource::All();
+  // A source that stands where it stood (DrawSource::Stands) is not asked at all: a run of them is stepped over.
+  const uint64_t since = std::exchange(m_MarksTaken, DrawSource::MarkCount());
+  const std::vector<uint64_t>& marks = DrawSource::Marks();
+  const size_t count = m_Sources.size();
+  // For each source, whether it stands in a camera's list (bit 1) and in the overlay's (bit 2).
+  m_Standing.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    const bool unmarked = (m_Stands[i] & DrawSource::kStandsUnlessMarked) != 0 && marks[i] <= since;
+    const bool notInOverlay = (m_Stands[i] & DrawSource::kNotInOverlay) != 0;
+    m_Standing[i] = static_cast<uint8_t>((unmarked ? 1 : 0) | (unmarked || notInOverlay ? 2 : 0));
+    // What decides it comes with a mark, and counts from the next frame on.
+    if (marks[i] > since) m_Stands[i] = m_Sources[i]->Stands();
+  }
   for (Pass& pass : m_Passes) {
     DrawList& list = pass.List;
+    const uint8_t bit = pass.Seen.Eye ? 1 : 2;
+    const auto stands = [&](size_t i) { return (m_Standing[i] & bit) != 0; };
     list.BeginPatch();
-    for (size_t i = 0; i < sources.size(); ++i) CallGuarded([&] { sources[i]->Draw(list, pass.Seen.Eye); });
+    for (size_t i = 0; i < count;) {
+      if (list.IsPatching() && stands(i)) {
+        size_t end = i + 1;
+        while (end < count && stands(end)) ++end;
+        const Start& from = pass.Starts[i];
+        const Start& to = pass.Starts[end];
+        if (list.KeepRun({from.Vertex, from.Index, from.Piece}, {to.Vertex, to.Index, to.Piece})) {
+          i = end;
+          continue;
+        }
+      }
+      Visit(pass, i);
+      ++i;
+    }
+    pass.Starts[count] = StartOf(list);
     if (pass.Seen.Eye && pass.Seen.Eye->BlurredCopy) {
       list.BeginGroup(kAfterEverything);
       list.AddBlur(pass.Seen.Eye->Blur, pass.Seen.Eye->BlurredCopy.Get());
@@ -135,12 +166,18 @@ void FrameRenderer::Draw(RenderDevice& device) const {
   }
 }
 
+void FrameRenderer::Visit(Pass& pass, size_t source) {
+  pass.Starts[source] = StartOf(pass.List);
+  CallGuarded([&] { m_Sources[source]->Draw(pass.List, pass.Seen.Eye); });
+}
+
 void FrameRenderer::Collect(Pass& pass) {
   const Camera* camera = pass.Seen.Eye;
   DrawList& list = pass.List;
   list.Reset(pass.Seen.ViewProjection);
-  const auto& sources = DrawSource::All();
-  for (size_t i = 0; i < sources.size(); ++i) CallGuarded([&] { sources[i]->Draw(list, camera); });
+  pass.Starts.resize(m_Sources.size() + 1);
+  for (size_t i = 0; i < m_Sources.size(); ++i) Visit(pass, i);
+  pass.Starts.back() = StartOf(list);
   if (camera && camera->BlurredCopy) {
     list.BeginGroup(kAfterEverything);
     list.AddBlur(camera->Blur, camera->BlurredCopy.Get());

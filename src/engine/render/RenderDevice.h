@@ -58,10 +58,19 @@ class FrameRenderer {
 
     bool operator==(const View&) const = default;
   };
+  // Where a source's additions start in a pass's list, kept small: a frame reads one for each run of sources that it
+  // steps over.
+  struct Start {
+    uint32_t Vertex = 0;
+    uint32_t Index = 0;
+    uint32_t Piece = 0;
+  };
   struct Pass {
     View Seen;
     DrawList List;
     bool Moves = false;
+    // One for each source in the order of m_Sources, and one for the end of the last.
+    std::vector<Start> Starts;
   };
 
   static std::vector<View> CurrentViews();
@@ -70,6 +79,12 @@ class FrameRenderer {
   bool IsAsAfresh(bool patched);
   void Patch(RenderDevice& device);
   void Collect(Pass& pass);
+  static Start StartOf(const DrawList& list) {
+    const DrawList::Mark here = list.Here();
+    return {static_cast<uint32_t>(here.Vertex), static_cast<uint32_t>(here.Index), static_cast<uint32_t>(here.Piece)};
+  }
+  // Has the source draw into the pass's list, noting where it starts.
+  void Visit(Pass& pass, size_t source);
   void Count(Pass& pass);
   void Draw(RenderDevice& device) const;
 
@@ -78,6 +93,12 @@ class FrameRenderer {
   std::optional<uint64_t> m_Revision;
   uint64_t m_Rebuilds = 0;
   std::vector<DrawSource*> m_Sources;
+  // Beside m_Sources: whether a list built over the last one may step over it while it is not marked.
+  std::vector<uint8_t> m_Stands;
+  // Worked out from it and the marks for each list built over the last one.
+  std::vector<uint8_t> m_Standing;
+  // DrawSource::MarkCount when the sources last drew for this renderer: the marks since are the next frame's.
+  uint64_t m_MarksTaken = 0;
   Vector2Int m_Screen;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Looks.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/RectTransform.h"
 
 namespace velmora {
 namespace {
@@ -126,7 +127,24 @@ void Renderer::Draw(DrawList& list, const Camera* camera) {
 
 void Renderer::MarkDrawing() const {
   ++m_Drawing;
+  MarkStale();
   Looks::ChangedDrawing();
+}
+
+uint8_t Renderer::Stands() const {
+  if (!m_Above.Known) {
+    m_Above.InInterface = false;
+    for (const SceneObject* above = &Object(); above && !m_Above.InInterface; above = above->ParentPointer()) {
+      m_Above.InInterface = RectTransform::Of(*above) != nullptr;
+    }
+    m_Above.Known = true;
+  }
+  return m_Above.InInterface ? kNotInOverlay : kNotInOverlay | kStandsUnlessMarked;
+}
+
+void Renderer::AboveChanged() {
+  m_Above.Known = false;
+  MarkStale();
 }
 
 void Renderer::NoteChanged() {

@@ -34,6 +34,9 @@ class Renderer : public DrawSource, public IAnimatable {
   Ref<Material> OwnMaterial();
 
   void Draw(DrawList& list, const Camera* camera) final;
+  // Never in the overlay; unless marked, as long as nothing above it is part of an interface, whose moves mark the
+  // canvas and not what lies below.
+  uint8_t Stands() const final;
   bool ReadAnimated(AnimatedProperty property, Vector4& value) const override;
   bool WriteAnimated(AnimatedProperty property, const Vector4& value) override;
 
@@ -52,6 +55,8 @@ class Renderer : public DrawSource, public IAnimatable {
   Color32 VertexParams() const { return {0, static_cast<uint8_t>(m_Additive ? 255 : 0), 0, 0}; }
   float LargestScale() const;
   void Remap(const CloneMap& map) override;
+  void OnParentChanged() override { AboveChanged(); }
+  void AboveChanged() override;
 
  private:
   // What it drew for one camera, and what that depended on besides the camera's view. What a frame asks of every
@@ -92,6 +97,13 @@ class Renderer : public DrawSource, public IAnimatable {
   int64_t m_MovesFrom = -1;
   int64_t m_ChangedIn = -1;
   int m_ChangedFrames = 0;
+  // Whether its object or one above it has a rectangle of an interface, worked out when first asked after a change of
+  // parent.
+  struct Above {
+    bool Known = false;
+    bool InInterface = false;
+  };
+  mutable NotCloned<Above> m_Above;
   int m_SortingOrder = 0;
   bool m_Additive = false;
   std::optional<Rect> m_Clip;

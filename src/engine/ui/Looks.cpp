@@ -53,9 +53,11 @@ void Looks::Changed(const SceneObject& object) {
   Canvas* painter = nullptr;
   RectTransform* apart = nullptr;
   RectTransform* apartBelowPainter = nullptr;
+  bool inInterface = false;
   for (const SceneObject* above = &object; above; above = above->ParentPointer()) {
     RectTransform* rect = RectTransform::Of(*above);
     if (!rect) continue;
+    inInterface = true;
     if (above == &object) NoteMarked(rect->Kept());
     if (Canvas* canvas = rect->Siblings().OwnCanvas.Get()) {
       // One that the next paints keeps nothing itself, but would be stale if it came to sort on its own.
@@ -66,6 +68,9 @@ void Looks::Changed(const SceneObject& object) {
     }
     if (rect->Kept().Apart) apart = rect;
   }
+  // What draws in the world is asked again only where it is marked: here, the renderers that the change moved. Those
+  // below an interface are asked in every list.
+  if (!inInterface) DrawSource::MarkStaleBelow(object);
   if (!painter) return;
   if (apartBelowPainter && painter->KeepsApart(*apartBelowPainter)) {
     apartBelowPainter->Kept().Stale = true;

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawSource.h"
 #include "engine/scene/Looks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -191,6 +192,8 @@ void RectTransform::OnAttached() {
   m_Placement.Position = Vector2(Object().LocalPosition());
   OnParentChanged();
   ForEachChild(*this, [](RectTransform& child) { child.OnParentChanged(); });
+  // What draws below it is part of an interface from now on, and moves with it unmarked.
+  DrawSource::MarkStaleBelow(Object(), true);
   MarkLayoutDirty();
 }
 

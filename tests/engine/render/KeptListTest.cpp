@@ -9,6 +9,7 @@
 #include "engine/scene/Looks.h"
 #include "engine/scene/Scene.h"
 #include "engine/support/CheckedDrawing.h"
+#include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
 
 namespace velmora {
@@ -245,6 +246,40 @@ TEST_F(KeptRendererTest, OnlyWhatChangedIsPlacedAgain) {
   EXPECT_EQ(Submitted() - before, 1);
 }
 
+// A source that stands unless it is marked, and counts the times it is asked to draw.
+struct CountedSource : DrawSource {
+  VELMORA_COMPONENT(CountedSource)
+  int Asked = 0;
+
+  uint8_t Stands() const override { return kStandsUnlessMarked | kNotInOverlay; }
+  void Draw(DrawList& list, const Camera* camera) override {
+    ++Asked;
+    if (!camera) return;
+    list.BeginGroup({});
+    list.AddQuad({}, {Vertex{{0, 0, 0}}, Vertex{{0, 1, 0}}, Vertex{{1, 1, 0}}, Vertex{{1, 0, 0}}});
+  }
+};
+VELMORA_DEFINE_COMPONENT(CountedSource);
+
+TEST_F(KeptRendererTest, ASourceThatStandsIsNotAskedUntilItIsMarked) {
+  // The check would build every list afresh beside.
+  Looks::SetChecking(false);
+  const auto source = SceneObject::Create("source")->AddComponent<CountedSource>();
+  Frame();
+  const int asked = source->Asked;
+  for (int i = 1; i <= 4; ++i) {
+    m_Sprites[1]->Object().SetLocalPosition({0, 0.1f * static_cast<float>(i), 0});
+    m_Sprites[2]->SetTint(Color::Red().WithAlpha(0.1f * static_cast<float>(i)));
+    EXPECT_TRUE(Frame());
+  }
+  EXPECT_EQ(source->Asked, asked);
+  // Once marked, it is asked for the camera's list and not for the overlay's.
+  source->MarkStale();
+  m_Sprites[1]->Object().SetLocalPosition({0, 0, 0});
+  EXPECT_TRUE(Frame());
+  EXPECT_EQ(source->Asked, asked + 1);
+}
+
 // Each change must show in the next frame, and the check compares the list built over the last with one afresh.
 TEST_F(KeptRendererTest, EveryChangeToWhatARendererDrawsShowsInTheNextFrame) {
   const struct {
@@ -287,6 +322,23 @@ TEST_F(KeptRendererTest, EveryChangeToWhatARendererDrawsShowsInTheNextFrame) {
        [](KeptRendererTest& t) {
          t.m_Sprites.push_back(SceneObject::Create("sprite")->AddComponent<CountedSprite>());
          t.m_Sprites.back()->SetPicture(t.m_Picture);
+       }},
+      {"move of an interface that it was moved into",
+       [](KeptRendererTest& t) {
+         const auto panel = SceneObject::Create("panel");
+         panel->AddComponent<RectTransform>();
+         t.m_Sprites[0]->Object().SetParent(panel.Get());
+         t.Frame();
+         panel->SetLocalPosition({0, 1, 0});
+       }},
+      {"move of a parent that became part of an interface",
+       [](KeptRendererTest& t) {
+         const auto parent = SceneObject::Create("parent");
+         t.m_Sprites[0]->Object().SetParent(parent.Get());
+         t.Frame();
+         parent->AddComponent<RectTransform>();
+         t.Frame();
+         parent->SetLocalPosition({0, 1, 0});
        }},
       {"a figure's breath",
        [](KeptRendererTest& t) {
