@@ -83,18 +83,20 @@ void AudioDevice::UpdateVoices() {
     const float volume = source->EffectiveVolume();
     voices.push_back({.source = source.Get(),
                       .samples = Decode(*source->Clip),
-                      .frame = static_cast<double>(source->Time()) * kSampleRate,
-                      .step = std::max(source->Pitch, 0.0f),
-                      .left = volume * Clamp01(1 - source->PanStereo),
-                      .right = volume * Clamp01(1 + source->PanStereo),
-                      .loop = source->Loop});
+                      .place = {.frame = static_cast<double>(source->Time()) * kSampleRate,
+                                .step = std::max(source->Pitch, 0.0f),
+                                .left = volume * Clamp01(1 - source->PanStereo),
+                                .right = volume * Clamp01(1 + source->PanStereo),
+                                .loop = source->Loop}});
   }
 
   const std::lock_guard lock(m_VoicesMutex);
   for (size_t i = 0; i < voices.size(); ++i) {
     // A voice that plays on keeps the mixer's own position; following the frames' clock would click.
     const auto old = std::ranges::find(m_Voices, voices[i].source, &Voice::source);
-    if (!std::exchange(m_Playing[i]->m_HasJumped, false) && old != m_Voices.end()) voices[i].frame = old->frame;
+    if (!std::exchange(m_Playing[i]->m_HasJumped, false) && old != m_Voices.end()) {
+      voices[i].place.frame = old->place.frame;
+    }
   }
   m_Voices.swap(voices);
 }
@@ -108,19 +110,24 @@ const std::shared_ptr<Mix_Chunk>& AudioDevice::Decode(AudioClip& clip) {
   return clip.m_Decoded;
 }
 
+void MixVoice(std::span<int16_t> stereo, std::span<const int16_t> samples, VoicePlace& voice) {
+  const auto frames = static_cast<double>(samples.size() / kChannels);
+  for (size_t out = 0; out + 1 < stereo.size(); out += kChannels, voice.frame += voice.step) {
+    if (voice.loop && frames > 0 && voice.frame >= frames) voice.frame = std::fmod(voice.frame, frames);
+    if (voice.frame >= frames) break;
+    const size_t in = static_cast<size_t>(voice.frame) * kChannels;
+    stereo[out] = Saturate<int16_t>(stereo[out] + samples[in] * voice.left);
+    stereo[out + 1] = Saturate<int16_t>(stereo[out + 1] + samples[in + 1] * voice.right);
+  }
+}
+
 void AudioDevice::Mix(std::span<int16_t> stereo) {
   const std::lock_guard lock(m_VoicesMutex);
   for (Voice& voice : m_Voices) {
     if (!voice.samples) continue;
-    const auto* samples = reinterpret_cast<const int16_t*>(voice.samples->abuf);
-    const auto frames = static_cast<double>(voice.samples->alen / (kChannels * sizeof(int16_t)));
-    for (size_t out = 0; out + 1 < stereo.size(); out += kChannels, voice.frame += voice.step) {
-      if (voice.loop && frames > 0 && voice.frame >= frames) voice.frame = std::fmod(voice.frame, frames);
-      if (voice.frame >= frames) break;
-      const size_t in = static_cast<size_t>(voice.frame) * kChannels;
-      stereo[out] = Saturate<int16_t>(stereo[out] + samples[in] * voice.left);
-      stereo[out + 1] = Saturate<int16_t>(stereo[out + 1] + samples[in + 1] * voice.right);
-    }
+    const std::span samples(reinterpret_cast<const int16_t*>(voice.samples->abuf),
+                            voice.samples->alen / sizeof(int16_t));
+    MixVoice(stereo, samples, voice.place);
   }
 }
 

@@ -47,6 +47,19 @@ class AudioSource : public Trackable {
   float m_Time = 0;
 };
 
+// Where the mixer's thread stands in one source's clip, and how loud it hears each side.
+struct VoicePlace {
+  double frame = 0;
+  float step = 1;
+  float left = 1;
+  float right = 1;
+  bool loop = false;
+};
+
+// Adds a voice's interleaved stereo samples into an interleaved stereo buffer, from its frame on at its step, and
+// moves its frame on. A voice that does not loop adds nothing once it has run out.
+void MixVoice(std::span<int16_t> stereo, std::span<const int16_t> samples, VoicePlace& voice);
+
 // Mixes the playing sources. Until it is opened, or when the machine has no device, all is silent.
 class AudioDevice {
  public:
@@ -64,11 +77,7 @@ class AudioDevice {
   struct Voice {
     const AudioSource* source = nullptr;
     std::shared_ptr<Mix_Chunk> samples;
-    double frame = 0;
-    float step = 1;
-    float left = 1;
-    float right = 1;
-    bool loop = false;
+    VoicePlace place;
   };
 
   void UpdateVoices();
