@@ -2,8 +2,9 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <time.h>
 
-#include <thread>
+#include <cerrno>
 
 #include "base/DateTime.h"
 #include "engine/app/Application.h"
@@ -24,6 +25,15 @@ constexpr Vector2Int kHiddenWindowSize{16, 16};
 // Pictures, packages and their unpacked copies are blocks of megabytes that come and go. Above this size they are
 // mapped afresh and go straight back to the system, rather than leaving holes in a heap that never shrinks.
 constexpr int kLargestHeapBlock = 1 << 20;
+
+// To the time itself: a span worked out from another reading of the clock would be a reading more, and late by the
+// time between the two. The steady clock is the monotonic one.
+void SleepUntil(std::chrono::steady_clock::time_point time) {
+  const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+  const timespec until{.tv_sec = nanoseconds / 1'000'000'000, .tv_nsec = nanoseconds % 1'000'000'000};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+  }
+}
 
 }  // namespace
 
@@ -62,19 +72,21 @@ void Engine::Run() {
   const Application& application = Application::Instance();
   m_LastStep = RealClock::now();
   while (!application.IsQuitting()) {
+    // The one reading of the clock in a frame: the frame's length, and the time that the next one is due.
     const auto start = RealClock::now();
     if (application.IsFocused() || application.RunInBackground || m_Options.Headless) {
-      Step();
+      StepTo(start);
     } else {
       m_Window->PumpEvents();
     }
     const int rate = application.TargetFrameRate > 0 ? application.TargetFrameRate : kDefaultFrameRate;
-    std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / rate));
+    SleepUntil(start + std::chrono::microseconds(1'000'000 / rate));
   }
 }
 
-void Engine::Step() {
-  const auto now = RealClock::now();
+void Engine::Step() { StepTo(RealClock::now()); }
+
+void Engine::StepTo(RealClock::time_point now) {
   Step(std::chrono::duration<float>(now - std::exchange(m_LastStep, now)).count());
 }
 

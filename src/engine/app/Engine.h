@@ -53,6 +53,8 @@ class Engine : public Trackable {
  private:
   using RealClock = std::chrono::steady_clock;
 
+  // A frame as long as the real time from the last to `now`.
+  void StepTo(RealClock::time_point now);
   void OpenDisplay(bool visible);
   void Render();
   void OpenUrl(const std::string& url);
