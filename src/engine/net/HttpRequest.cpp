@@ -44,7 +44,8 @@ size_t AppendTo(char* data, size_t, size_t count, void* body) {
 }  // namespace
 
 // Connections live in the connection cache of the multi handle that carried their transfers, so a set of kept
-// connections is a set of idle multi handles. Reusing one also spares the socket pair that curl makes for each.
+// connections is a set of idle multi handles. Reusing one also spares the socket pair that curl makes for each. The
+// transfers' own handles are kept too, with their options reset, so that a request does not make and fill a new one.
 struct HttpConnections::Pool {
   ~Pool() { Close(); }
 
@@ -63,14 +64,33 @@ struct HttpConnections::Pool {
     }
   }
 
+  CURL* TakeEasy() {
+    if (idleEasy.empty()) return curl_easy_init();
+    CURL* easy = idleEasy.back();
+    idleEasy.pop_back();
+    return easy;
+  }
+
+  void GiveEasy(CURL* easy) {
+    if (isOpen && std::ssize(idleEasy) < kMostIdleHandles) {
+      curl_easy_reset(easy);
+      idleEasy.push_back(easy);
+    } else {
+      curl_easy_cleanup(easy);
+    }
+  }
+
   void Close() {
     isOpen = false;
     for (CURLM* multi : idle) curl_multi_cleanup(multi);
     idle.clear();
+    for (CURL* easy : idleEasy) curl_easy_cleanup(easy);
+    idleEasy.clear();
   }
 
   bool isOpen = true;
   std::vector<CURLM*> idle;
+  std::vector<CURL*> idleEasy;
 };
 
 HttpConnections::HttpConnections() : m_Pool(std::make_shared<Pool>()) {}
@@ -86,24 +106,50 @@ struct HttpRequest::Transfer {
   }
 
   // Takes the transfer off its multi handle, which goes back to the pool, with the connection in its cache, or is
-  // closed with it.
+  // closed with it. A handle given back to the pool is not this transfer's any more.
   void Release(HttpConnections::Pool* pool) {
     if (multi == nullptr) return;
     curl_multi_remove_handle(multi, easy);
     if (pool != nullptr) {
       pool->Give(multi);
+      pool->GiveEasy(std::exchange(easy, nullptr));
     } else {
       curl_multi_cleanup(multi);
     }
     multi = nullptr;
   }
 
-  CURL* easy = curl_easy_init();
+  // Everything that the request was given, on a handle that may have carried other requests before.
+  void Configure(std::string& body) {
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendTo);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    if (postData) {
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, postData->data());
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postData->size()));
+    }
+    if (timeoutMilliseconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMilliseconds);
+    for (const auto& [name, value] : headers) {
+      headerList = curl_slist_append(headerList, Format("{0}: {1}", name, value).c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
+  }
+
+  // From Send until the transfer has ended, unless the set of kept connections takes it back.
+  CURL* easy = nullptr;
   // From Send until the transfer has ended.
   CURLM* multi = nullptr;
+  std::string url;
   std::map<std::string, std::string> headers;
   curl_slist* headerList = nullptr;
-  std::string postData;
+  std::optional<std::string> postData;
+  long timeoutMilliseconds = 0;
 };
 
 Ref<HttpRequest> HttpRequest::Get(std::string url) { return MakeRef<HttpRequest>(url); }
@@ -116,10 +162,7 @@ Ref<HttpRequest> HttpRequest::Post(std::string url, const WWWForm& form) {
 
 Ref<HttpRequest> HttpRequest::Post(std::string url, std::string body) {
   const auto request = Get(std::move(url));
-  Transfer& transfer = *request->m_Transfer;
-  transfer.postData = std::move(body);
-  curl_easy_setopt(transfer.easy, CURLOPT_POSTFIELDS, transfer.postData.data());
-  curl_easy_setopt(transfer.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.postData.size()));
+  request->m_Transfer->postData = std::move(body);
   request->SetHeader("Content-Type", "application/octet-stream");
   return request;
 }
@@ -145,18 +188,7 @@ void HttpRequest::AwaitAnswers(std::chrono::milliseconds longest) {
   }
 }
 
-HttpRequest::HttpRequest(const std::string& url) : m_Transfer(std::make_unique<Transfer>()) {
-  CURL* easy = m_Transfer->easy;
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendTo);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &m_Body);
-}
+HttpRequest::HttpRequest(const std::string& url) : m_Transfer(std::make_unique<Transfer>()) { m_Transfer->url = url; }
 
 HttpRequest::~HttpRequest() { Finish({}); }
 
@@ -168,17 +200,14 @@ void HttpRequest::SetHeader(std::string_view name, std::string_view value) {
 // journeys) a slow machine makes no answer late. The machine's own time ends only a transfer that has hung.
 void HttpRequest::SetTimeout(float seconds) {
   m_Timeout = TimeSpan::FromSeconds(seconds);
-  curl_easy_setopt(m_Transfer->easy, CURLOPT_TIMEOUT_MS,
-                   std::max(kLongestRealMilliseconds, static_cast<long>(ToInt(seconds * 1000))));
+  m_Transfer->timeoutMilliseconds = std::max(kLongestRealMilliseconds, static_cast<long>(ToInt(seconds * 1000)));
 }
 
 void HttpRequest::Send() {
   if (m_IsPending || m_IsDone) return;
   Transfer& transfer = *m_Transfer;
-  for (const auto& [name, value] : transfer.headers) {
-    transfer.headerList = curl_slist_append(transfer.headerList, Format("{0}: {1}", name, value).c_str());
-  }
-  curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headerList);
+  transfer.easy = m_Pool ? m_Pool->TakeEasy() : curl_easy_init();
+  transfer.Configure(m_Body);
   transfer.multi = m_Pool ? m_Pool->Take() : curl_multi_init();
   curl_multi_add_handle(transfer.multi, transfer.easy);
   m_SentAt = Clock::UtcNow();

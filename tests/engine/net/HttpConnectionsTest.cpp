@@ -44,6 +44,8 @@ class LoopbackServer {
 
   const std::string& Url() const { return m_Url; }
   int Accepted() const { return std::ssize(m_Connections); }
+  // The request line and the headers of every request, in the order they came.
+  const std::vector<std::string>& Heads() const { return m_Heads; }
   int ClosedByClient() const { return m_ClosedByClient; }
 
   void Serve() {
@@ -74,7 +76,7 @@ class LoopbackServer {
   };
 
   // Takes a whole request off what the connection received, if one is there.
-  static bool TakeRequest(Connection& connection) {
+  bool TakeRequest(Connection& connection) {
     const size_t headEnd = connection.Received.find("\r\n\r\n");
     if (headEnd == std::string::npos) return false;
     const std::string head = connection.Received.substr(0, headEnd);
@@ -84,6 +86,7 @@ class LoopbackServer {
     if (connection.Received.size() < headEnd + 4 + length) return false;
     connection.Received.erase(0, headEnd + 4 + length);
     ++connection.Requests;
+    m_Heads.push_back(head);
     return true;
   }
 
@@ -107,6 +110,7 @@ class LoopbackServer {
   int m_Listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
   std::string m_Url;
   std::vector<Connection> m_Connections;
+  std::vector<std::string> m_Heads;
   int m_Answered = 0;
   int m_ClosedByClient = 0;
 };
@@ -149,6 +153,24 @@ TEST(HttpConnections, KeepOneConnectionForRequestsOneAfterAnother) {
   connections.reset();
   EXPECT_TRUE(WaitFor(server, [&] { return server.ClosedByClient() == 2; }));
   EXPECT_EQ(server.Accepted(), 2);
+}
+
+// A request on a kept connection is made from what it was given alone: nothing of the request before it goes out again.
+TEST(HttpConnections, SendNothingOfTheRequestBefore) {
+  LoopbackServer server(Then::KeepsOpen);
+  HttpConnections connections;
+  const auto post = HttpRequest::Post(server.Url(), "after=0");
+  post->SetHeader("X-Fleet", "Brine");
+  post->Send(connections);
+  ASSERT_TRUE(WaitFor(server, [&] { return post->IsDone(); }));
+  const auto get = HttpRequest::Get(server.Url());
+  get->Send(connections);
+  ASSERT_TRUE(WaitFor(server, [&] { return get->IsDone(); }));
+  EXPECT_EQ(get->Body(), "answer 2 on connection 1");
+  ASSERT_EQ(server.Heads().size(), 2u);
+  EXPECT_THAT(server.Heads()[0], testing::AllOf(testing::StartsWith("POST "), HasSubstr("X-Fleet: Brine")));
+  EXPECT_THAT(server.Heads()[1], testing::StartsWith("GET "));
+  EXPECT_THAT(server.Heads()[1], testing::Not(testing::AnyOf(HasSubstr("X-Fleet"), HasSubstr("Content-Length"))));
 }
 
 // Whether the client sees the close before it sends or only when no answer comes, the request goes out once more, on
