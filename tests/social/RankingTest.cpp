@@ -41,6 +41,21 @@ TEST_F(RankingScreenTest, ALateRankingForAnotherTabLeavesTheShownOneAlone) {
   m_Player.ExpectText("Rank/RankGroup/#1/UserName", "Latecomer");
 }
 
+// Opening the rankings asks for the captain's alliance, whose place his own row of the alliances shows, only while
+// he has one.
+TEST_F(RankingScreenTest, OpeningTheRankingsAsksForTheCaptainsAllianceOnlyWhileHeHasOne) {
+  CountSent("NcReqLeagueInfo");
+  Open(UIFormId::Rank);
+  EXPECT_EQ(CountSent("NcReqLeagueInfo"), 1);
+  UIExtension::CloseUIForm(UIFormId::Rank);
+  m_Player.WaitClosed("Rank");
+
+  Server("league-leave");
+  CountSent("NcReqLeagueInfo");
+  Open(UIFormId::Rank);
+  EXPECT_EQ(CountSent("NcReqLeagueInfo"), 0);
+}
+
 // A loaded ranking is shown from memory for fifteen minutes, then asked for again the next time its tab is chosen.
 TEST_F(RankingScreenTest, ALoadedRankingIsAskedForAgainOnlyAfterFifteenMinutes) {
   OpenOnAlliances();
