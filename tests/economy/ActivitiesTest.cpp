@@ -20,6 +20,7 @@
 #include "economy/daily/OnlineRewardFormController.h"
 #include "economy/daily/SignFormController.h"
 #include "game/ErrorCodeManager.h"
+#include "messages/Player.h"
 #include "models/daily/DailyTourModel.h"
 #include "models/daily/DailyWelfareModel.h"
 #include "models/league/League.h"
@@ -28,6 +29,7 @@
 #include "models/tasks/TaskModel.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/params/GuideParameters.h"
+#include "panels/reddots/RedDotController.h"
 #include "panels/support/ScreenFixture.h"
 #include "support/LogCapture.h"
 #include "ui/ids/city/Tasks.h"
@@ -301,6 +303,34 @@ TEST_F(WelfareCentreTest, TheSeaMonstersBannerAsksACaptainWithoutAnAllianceToJoi
   m_Player.ExpectText("Toast/Text", "Join an alliance to hunt the sea monster.");
   m_Player.Advance(1);
   EXPECT_FALSE(IsOpen(UIFormId::UILeagueMonsterMain));
+}
+
+// The daily bounty's and the rising tide's banners wear the badges that the centre binds for them, each its own, and
+// a banner of another kind wears neither.
+TEST_F(WelfareCentreTest, TheBountysAndTheTidesBannersEachWearTheirOwnBadge) {
+  using Dot = Msg::ERedDotId;
+  Open(UIFormId::WelfareCenter);
+  Server(
+      "push Msg.NsInitActivityCenter "
+      "activities { id: 1201 type: 9 belongUI: 1 bgImg: \"BannerSevenDay\" } "
+      "activities { id: 1202 type: 10 belongUI: 1 bgImg: \"BannerSevenDay\" } "
+      "activities { id: 1203 type: 101 belongUI: 1 bgImg: \"BannerSevenDay\" }");
+  m_Player.Tap("WelfareCenter/Welfare");
+  m_Player.ExpectRows("WelfareCenter/ActivityGrid", 3);
+  auto& dots = RedDotController::Instance();
+  const auto expectBadges = [&](bool bounty, bool tide) {
+    m_Player.Advance(0.2f);
+    for (const auto& [row, lit] : {std::pair{1, bounty}, {2, tide}, {3, false}}) {
+      const std::string badge = Format("WelfareCenter/ActivityGrid/#{0}/RedPoint/RedIcon", row);
+      lit ? m_Player.ExpectVisible(badge) : m_Player.ExpectHidden(badge);
+    }
+  };
+  dots.SetRedDotNumLocal(Dot::RedActivityDailyCharge, 0);
+  dots.SetRedDotNumLocal(Dot::RedActivityRechargeBoost, 1);
+  expectBadges(false, true);
+  dots.SetRedDotNumLocal(Dot::RedActivityDailyCharge, 1);
+  dots.SetRedDotNumLocal(Dot::RedActivityRechargeBoost, 0);
+  expectBadges(true, false);
 }
 
 using ChapterAniTest = ScreenFixture;
