@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <climits>
 
@@ -143,6 +145,12 @@ TEST(DataTable, AnswersInFileOrder) {
   EXPECT_FALSE(tables.CreateDataTable<DRItem>("#Id").MaxIdDataRow());
 }
 
+long PeakResidentKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
 TEST(DataTable, KeepsEveryRowOfALargeTable) {
   // A table this large has the heap's room for its texts and lists made ahead, once its first rows have been read.
   std::string text;
@@ -152,8 +160,17 @@ TEST(DataTable, KeepsEveryRowOfALargeTable) {
   }
   LogCapture log;
   DataTableSet tables;
+  const size_t heapBefore = mallinfo2().uordblks;
+  const long peakBefore = PeakResidentKb();
   const auto& table = tables.CreateDataTable<DREntity>(text);
   ASSERT_EQ(table.Count(), kRows);
+  // Where the heap is the C library's own (a sanitizer's allocator keeps none of its counts), the room made ahead is
+  // about what the rows took, not more: the process's peak grows by little more than that.
+  if (heapBefore > 0) {
+    const size_t tookKb = (mallinfo2().uordblks - heapBefore) / 1024;
+    EXPECT_LT(PeakResidentKb() - peakBefore, static_cast<long>(2 * tookKb + 4096))
+        << "the rows took " << tookKb << " kB";
+  }
   int id = 0;
   for (const DREntity& row : table) {
     ++id;
