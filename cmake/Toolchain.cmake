@@ -19,7 +19,32 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 # Wrapping integers and unfused floats make the game's arithmetic the same in every build.
 add_compile_options(-fwrapv -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
-add_link_options(-fuse-ld=mold)
+# The release build lays out its code by what an idle frame runs, so that a frame brings back fewer lines and pages
+# of code: each function has a section of its own (the preset's -ffunction-sections), and lld, which takes an order
+# of symbols as Debian's mold does not yet, places those of cmake/frame-order.txt (scripts/frame-order remakes it)
+# first and together. A name it does not find is skipped; without lld or the file the build links as any other.
+find_program(VELMORA_LLD ld.lld)
+set(VELMORA_CODE_ORDER ${CMAKE_CURRENT_LIST_DIR}/frame-order.txt)
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND VELMORA_LLD AND EXISTS ${VELMORA_CODE_ORDER})
+  add_link_options(-fuse-ld=lld LINKER:--symbol-ordering-file=${VELMORA_CODE_ORDER} LINKER:--no-warn-symbol-ordering)
+  # A new order links every program again.
+  function(velmora_relink_on_order folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${VELMORA_CODE_ORDER})
+      endif()
+    endforeach()
+    get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder IN LISTS folders)
+      velmora_relink_on_order(${subfolder})
+    endforeach()
+  endfunction()
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL velmora_relink_on_order ${PROJECT_SOURCE_DIR})
+else()
+  add_link_options(-fuse-ld=mold)
+endif()
 # Some thirty test programs link the whole client. Outside the release build the libraries are shared, so that each
 # program holds only its own files and a build folder fits beside others on one disk; the release build links them
 # into the programs as players get them.
