@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "base/Format.h"
@@ -15,6 +16,7 @@
 #include "models/player/UserBagModel.h"
 #include "models/support/ModelFixture.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/UIExtension.h"
 #include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
@@ -105,6 +107,23 @@ TEST_F(HeroIntensifyStageTest, AHeroAtTheStagesLevelMayHaveTheTitleConferred) {
   m_Player.ExpectText("HeroIntensify/LabHp", "10");
   m_Player.ExpectText("HeroIntensify/LabWit", "5");
   m_Player.ExpectText("HeroIntensify/LabAttack", "5");
+}
+
+// A hero who wears no piece of the stage yet has no line of what the worn pieces give, and the first piece put on
+// brings the line with what it gives alone.
+TEST_F(HeroIntensifyStageTest, TheLineOfWhatIsWornShowsOnlyOnceAPieceIsWorn) {
+  const auto hero = HeroAtStage(Get<UserHeros>().HerosDict().begin()->second->ConferringId);
+  Open(UIFormId::HeroIntensify, HeroIntensifyFormController::Parameters{hero->TableId});
+  m_Player.ExpectHidden("HeroIntensify/WornRow");
+  UIExtension::CloseUIForm(UIFormId::HeroIntensify);
+  m_Player.WaitClosed("HeroIntensify");
+
+  const auto stage = TableMgr::GetDataRow<DRConferringneeditem>(hero->ConferringId);
+  const auto piece = std::ranges::find_if(stage->NeedItem, [](int id) { return id > 0; });
+  ASSERT_NE(piece, stage->NeedItem.end());
+  hero->Equips.push_back(*piece);
+  Open(UIFormId::HeroIntensify, HeroIntensifyFormController::Parameters{hero->TableId});
+  m_Player.ExpectVisible("HeroIntensify/WornRow");
 }
 
 // A silver piece is made of three copper ones, and each copper one of two guild seals. A tap on a material shows how
