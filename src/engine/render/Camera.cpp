@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "base/AppStatic.h"
 #include "engine/render/RenderTexture.h"
@@ -23,9 +24,14 @@ Handle<Camera> Camera::Main() {
 }
 
 std::vector<Camera*> Camera::All() {
-  std::vector<Camera*> cameras = AppStatic<EnabledCameras>().All;
-  std::ranges::stable_sort(cameras, {}, [](const Camera* it) { return std::pair(!it->TargetTexture, it->Depth); });
+  std::vector<Camera*> cameras;
+  All(cameras);
   return cameras;
+}
+
+void Camera::All(std::vector<Camera*>& into) {
+  into = AppStatic<EnabledCameras>().All;
+  std::ranges::stable_sort(into, {}, [](const Camera* it) { return std::pair(!it->TargetTexture, it->Depth); });
 }
 
 void Camera::OnEnable() { AppStatic<EnabledCameras>().All.push_back(this); }
@@ -46,7 +52,16 @@ Vector2 Camera::HalfExtentAt(float distance) const {
   return {halfHeight * Aspect(), halfHeight};
 }
 
-Matrix4 Camera::ViewProjection() const {
+Camera::Lens Camera::LensNow() const {
+  return {
+      Object().PlaceCount(), PixelSize(), OrthographicSize, FieldOfView, NearClip, FarClip, Orthographic ? 1u : 0u, 0};
+}
+
+const Matrix4& Camera::ViewProjection() const {
+  static_assert(sizeof(Lens) == sizeof(uint64_t) + sizeof(Vector2Int) + 4 * sizeof(float) + 2 * sizeof(uint32_t));
+  const Lens now = LensNow();
+  if (m_Kept.Seen && std::memcmp(&*m_Kept.Seen, &now, sizeof(Lens)) == 0) return m_Kept.ViewProjection;
+  m_Kept.Seen = now;
   Matrix4 view = glm::mat4_cast(glm::conjugate(Object().Rotation()));
   view[3] = view * Vector4(-Object().Position(), 1);
 
@@ -62,7 +77,8 @@ Matrix4 Camera::ViewProjection() const {
     projection[2] = {0, 0, (FarClip + NearClip) / range, 1};
     projection[3] = {0, 0, -2 * FarClip * NearClip / range, 0};
   }
-  return projection * view;
+  m_Kept.ViewProjection = projection * view;
+  return m_Kept.ViewProjection;
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {

@@ -16,6 +16,8 @@ class Camera : public Behaviour {
   static Handle<Camera> Main();
   // The enabled cameras in drawing order: those with a target first, then by rising depth.
   static std::vector<Camera*> All();
+  // The same, into a list that it clears first: a frame asks for them every time.
+  static void All(std::vector<Camera*>& into);
 
   bool Orthographic = false;
   // Half the height of the view, in world units.
@@ -41,7 +43,8 @@ class Camera : public Behaviour {
   bool Sees(int layer) const { return (CullingMask & Layers::Mask(layer)) != 0; }
   Vector2Int PixelSize() const;
   float Aspect() const;
-  Matrix4 ViewProjection() const;
+  // Kept while what it is worked out from stands: the object's place (SceneObject::PlaceCount), the lens, the size.
+  const Matrix4& ViewProjection() const;
 
   // The z of a screen or viewport point is its distance in front of the camera. The viewport runs from 0 to 1.
   Vector3 WorldToViewportPoint(const Vector3& world) const;
@@ -57,7 +60,26 @@ class Camera : public Behaviour {
   void OnDisable() override;
 
  private:
+  // What the view was worked out from, compared bit for bit; it has no padding to differ in.
+  struct Lens {
+    uint64_t PlaceCount = 0;
+    Vector2Int Pixels;
+    float OrthographicSize = 0;
+    float FieldOfView = 0;
+    float NearClip = 0;
+    float FarClip = 0;
+    uint32_t Orthographic = 0;
+    uint32_t Unused = 0;
+  };
+  struct Kept {
+    std::optional<Lens> Seen;
+    Matrix4 ViewProjection;
+  };
+
   Vector2 HalfExtentAt(float distance) const;
+  Lens LensNow() const;
+
+  mutable NotCloned<Kept> m_Kept;
 };
 
 }  // namespace velmora

@@ -25,9 +25,11 @@ Matrix4 OverlayProjection() {
 }  // namespace
 
 // The cameras in drawing order, and last the overlay.
-std::vector<FrameRenderer::View> FrameRenderer::CurrentViews() {
-  std::vector<View> views;
-  for (const Camera* camera : Camera::All()) {
+const std::vector<FrameRenderer::View>& FrameRenderer::CurrentViews() {
+  std::vector<View>& views = m_Views;
+  views.clear();
+  Camera::All(m_Cameras);
+  for (const Camera* camera : m_Cameras) {
     const BlurSettings& blur = camera->Blur;
     views.push_back(
         {camera, camera->ViewProjection(), camera->TargetTexture.Get(),
@@ -49,7 +51,7 @@ FrameStats FrameRenderer::Render(RenderDevice& device) {
   m_Stands.resize(m_Sources.size());
   for (size_t i = 0; i < m_Sources.size(); ++i) m_Stands[i] = m_Sources[i]->Stands();
   m_Screen = Screen::Size();
-  const std::vector<View> views = CurrentViews();
+  const std::vector<View>& views = CurrentViews();
   m_Passes.resize(views.size());
   m_Stats = {};
   for (size_t i = 0; i < views.size(); ++i) {
@@ -61,10 +63,8 @@ FrameStats FrameRenderer::Render(RenderDevice& device) {
 }
 
 bool FrameRenderer::RenderChanges(RenderDevice& device) {
-  const bool sameViews = m_Revision && m_Screen == Screen::Size() && [&] {
-    const std::vector<View> views = CurrentViews();
-    return std::ranges::equal(views, m_Passes, {}, {}, &Pass::Seen);
-  }();
+  const bool sameViews = m_Revision && m_Screen == Screen::Size() &&
+                         [&] { return std::ranges::equal(CurrentViews(), m_Passes, {}, {}, &Pass::Seen); }();
   if (sameViews && m_Revision == Looks::Revision()) {
     if (Looks::IsChecking() && !IsAsAfresh(false)) {
       Draw(device);

@@ -73,7 +73,8 @@ class FrameRenderer {
     std::vector<Start> Starts;
   };
 
-  static std::vector<View> CurrentViews();
+  // Into m_Views, which it gives.
+  const std::vector<View>& CurrentViews();
   // Under Looks::IsChecking: whether the lists built afresh are the ones kept, which they then replace. `patched`
   // names the error.
   bool IsAsAfresh(bool patched);
@@ -89,6 +90,8 @@ class FrameRenderer {
   void Draw(RenderDevice& device) const;
 
   std::vector<Pass> m_Passes;
+  std::vector<View> m_Views;
+  std::vector<Camera*> m_Cameras;
   FrameStats m_Stats;
   std::optional<uint64_t> m_Revision;
   uint64_t m_Rebuilds = 0;

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Screen.h"
 #include "support/LogCapture.h"
 
 namespace velmora {
@@ -292,6 +293,66 @@ TEST_F(DrawingTest, AScreenPointAndItsRayAgreeWithTheProjection) {
   EXPECT_LT(glm::distance(ray.PointAt(*Plane().Raycast(ray)), buoy), 1e-3f);
   const Vector4 projected = camera->ViewProjection() * Vector4(buoy, 1);
   EXPECT_LT(glm::distance((Vector2(projected) / projected.w + 1.0f) * 50.0f, screen), 1e-2f);
+}
+
+// The view is kept between frames, and must follow whatever it is worked out from: it is compared with that of a
+// twin made afresh where the camera now stands.
+TEST_F(DrawingTest, ACamerasViewFollowsEveryChangeOfWhatItIsWorkedOutFrom) {
+  const auto parent = SceneObject::Create("mast");
+  const auto camera = AddCamera();
+  camera->Object().SetParent(parent.Get());
+  const Ref<RenderTexture> target = MakeRef<RenderTexture>(40, 20);
+  const struct {
+    const char* Change;
+    std::function<void()> Make;
+  } cases[] = {
+      {"move",
+       [&] {
+         camera->Object().SetLocalPosition({1, 2, -9});
+       }},
+      {"turn",
+       [&] {
+         camera->Object().SetLocalEulerAngles({0, 20, 0});
+       }},
+      {"move of a parent",
+       [&] {
+         parent->SetLocalPosition({0, 3, 0});
+       }},
+      {"turn of a parent",
+       [&] {
+         parent->SetLocalEulerAngles({10, 0, 0});
+       }},
+      {"size of the view", [&] { camera->OrthographicSize = 8; }},
+      {"perspective", [&] { camera->Orthographic = false; }},
+      {"field of view", [&] { camera->FieldOfView = 40; }},
+      {"near clip", [&] { camera->NearClip = 1; }},
+      {"far clip", [&] { camera->FarClip = 50; }},
+      {"screen size",
+       [&] {
+         Screen::SetSize({200, 100});
+       }},
+      {"target", [&] { camera->TargetTexture = target; }},
+  };
+  for (const auto& [change, make] : cases) {
+    SCOPED_TRACE(change);
+    (void)camera->ViewProjection();
+    make();
+    const auto twin = SceneObject::Create("twin")->AddComponent<Camera>();
+    twin->Object().SetLocalPosition(camera->Object().Position());
+    twin->Object().SetLocalRotation(camera->Object().Rotation());
+    twin->Orthographic = camera->Orthographic;
+    twin->OrthographicSize = camera->OrthographicSize;
+    twin->FieldOfView = camera->FieldOfView;
+    twin->NearClip = camera->NearClip;
+    twin->FarClip = camera->FarClip;
+    twin->TargetTexture = camera->TargetTexture;
+    float apart = 0;
+    for (int column = 0; column < 4; ++column) {
+      apart = std::max(apart, glm::distance(camera->ViewProjection()[column], twin->ViewProjection()[column]));
+    }
+    EXPECT_LT(apart, 1e-4f);
+    twin->Object().Destroy();
+  }
 }
 
 TEST_F(DrawingTest, ABurstOfParticlesPlaysOutAndCanPlayAgain) {
