@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "base/Trackable.h"
 
 namespace velmora {
@@ -14,5 +16,16 @@ class ClientCoreComponent : public virtual Trackable {
   virtual void Update() {}
   virtual void Shutdown() {}
 };
+
+// Whether a component of class T has an Update of its own, or one that a class between declares: only those are
+// visited in a frame. One whose Update cannot be named from outside, or is found in two bases, counts as one that has.
+template <class T>
+constexpr bool HasOwnUpdate() {
+  if constexpr (requires { &T::Update; }) {
+    return !std::is_same_v<decltype(&T::Update), void (ClientCoreComponent::*)()>;
+  } else {
+    return true;
+  }
+}
 
 }  // namespace velmora

@@ -21,6 +21,7 @@ struct Components {
   ~Components() { Clear(); }
 
   void Clear() {
+    Updating.clear();
     while (!Entries.empty()) {
       const Entry last = std::move(Entries.back());
       Entries.pop_back();
@@ -28,10 +29,14 @@ struct Components {
   }
 
   std::vector<Entry> Entries;
+  // Those of Entries that have an Update of their own, in the same order: most components have none, and a frame
+  // should not bring each of them into the caches to call an empty function.
+  std::vector<Ref<ClientCoreComponent>> Updating;
   Signal<> OnRestart;
 };
 
 std::vector<Entry>& Entries() { return AppStatic<Components>().Entries; }
+std::vector<Ref<ClientCoreComponent>>& Updating() { return AppStatic<Components>().Updating; }
 
 std::string ClassName(const ClientCoreComponent& component) { return TypeName(typeid(component)); }
 
@@ -50,12 +55,13 @@ void ForEach(void (ClientCoreComponent::*step)()) {
 
 }  // namespace
 
-void GameComponentManager::Register(const void* key, void* typed, Ref<ClientCoreComponent> component) {
+void GameComponentManager::Register(const void* key, void* typed, Ref<ClientCoreComponent> component, bool updates) {
   if (!component) {
     Log::Error("Client Core component is invalid.");
   } else if (Find(key)) {
     Log::Error("Client Core component type '{0}' is already exist.", ClassName(*component));
   } else {
+    if (updates) Updating().push_back(component);
     Entries().push_back({key, typed, std::move(component)});
   }
 }
@@ -77,6 +83,7 @@ void GameComponentManager::Remove(const void* key) {
   if (found == Entries().end()) return;
   const Entry removed = std::move(*found);
   Entries().erase(found);
+  std::erase(Updating(), removed.Component);
 }
 
 void GameComponentManager::RemoveComponent(std::string_view typeName) {
@@ -93,7 +100,13 @@ void GameComponentManager::LogStartedTwice(const std::string& typeName) {
 
 void GameComponentManager::SetUp() { ForEach(&ClientCoreComponent::Setup); }
 void GameComponentManager::Init() { ForEach(&ClientCoreComponent::Init); }
-void GameComponentManager::Update() { ForEach(&ClientCoreComponent::Update); }
+void GameComponentManager::Update() {
+  // By index too, and each held while it runs, since it may remove itself.
+  for (size_t i = 0; i < Updating().size(); ++i) {
+    const Ref<ClientCoreComponent> component = Updating()[i];
+    component->Update();
+  }
+}
 
 void GameComponentManager::Shutdown(ShutdownType shutdownType) {
   Log::Info("Shutdown Client Core ({0})...", shutdownType);

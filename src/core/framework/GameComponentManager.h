@@ -36,9 +36,11 @@ class GameComponentManager {
     return component;
   }
 
+  // A component whose class is not exactly T is visited in every frame, since a subclass may update.
   template <class T>
   static void RegisterComponent(const Ref<T>& component) {
-    Register(&kKey<T>, component.Get(), component);
+    const bool updates = !component || HasOwnUpdate<T>() || typeid(*component) != typeid(T);
+    Register(&kKey<T>, component.Get(), component, updates);
   }
 
   template <class T>
@@ -76,7 +78,7 @@ class GameComponentManager {
   template <class T>
   static inline char kKey = 0;
 
-  static void Register(const void* key, void* typed, Ref<ClientCoreComponent> component);
+  static void Register(const void* key, void* typed, Ref<ClientCoreComponent> component, bool updates);
   static void* Find(const void* key);
   static void Remove(const void* key);
   [[noreturn]] static void ThrowMissing(const char* serviceName);

@@ -1,6 +1,7 @@
 #include "core/framework/GameModuleManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "base/AppStatic.h"
@@ -17,7 +18,37 @@ struct Entry {
   Ref<ClientCoreModule> Owned;
 };
 
-std::vector<Entry>& Entries() { return AppStatic<std::vector<Entry>>(); }
+// What the pass calls, in the order of Entries: a frame reads this short list and not the entries, and copies
+// nothing.
+struct Due {
+  ClientCoreModule* Module;
+  Lifetime Life;
+};
+
+struct Modules {
+  std::vector<Entry> Entries;
+  std::vector<Due> Pass;
+  // Set when a module joins; the pass is built again before the next one starts.
+  bool PassStale = true;
+  int Passes = 0;
+  // What a shutdown in the middle of a pass let go of, kept until the pass ends.
+  std::vector<Entry> Retired;
+};
+
+Modules& State() { return AppStatic<Modules>(); }
+
+// Counts the passes under way, a throw out of one included.
+struct InPass {
+  explicit InPass(Modules& modules) : Of(modules) { ++Of.Passes; }
+  ~InPass() {
+    if (--Of.Passes == 0) Of.Retired.clear();
+  }
+  InPass(const InPass&) = delete;
+  InPass& operator=(const InPass&) = delete;
+
+  Modules& Of;
+};
+std::vector<Entry>& Entries() { return State().Entries; }
 
 }  // namespace
 
@@ -34,12 +65,22 @@ void GameModuleManager::Insert(const std::type_info& type, ClientCoreModule& mod
   const auto firstLower =
       std::ranges::find_if(Entries(), [&](const Entry& entry) { return entry.Priority < priority; });
   Entries().insert(firstLower, {&type, priority, &module, std::move(owned)});
+  State().PassStale = true;
 }
 
 void GameModuleManager::Update(float elapseSeconds, float realElapseSeconds) {
-  // Over a copy: a module that is created during the pass joins the next one.
-  for (const Entry& entry : std::vector(Entries())) {
-    if (entry.Module) entry.Module->Update(elapseSeconds, realElapseSeconds);
+  Modules& modules = State();
+  if (std::exchange(modules.PassStale, false)) {
+    modules.Pass.clear();
+    for (const Entry& entry : modules.Entries) {
+      if (ClientCoreModule* module = entry.Module.Get()) modules.Pass.push_back({module, module->Life()});
+    }
+  }
+  // A module that is created during the pass joins the next one: the pass is not built again while it runs.
+  const InPass inPass(modules);
+  for (size_t i = 0; i < modules.Pass.size(); ++i) {
+    const Due& due = modules.Pass[i];
+    if (due.Life.IsAlive()) due.Module->Update(elapseSeconds, realElapseSeconds);
   }
 }
 
@@ -48,7 +89,10 @@ void GameModuleManager::Shutdown() {
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     if (entry->Module) entry->Module->Shutdown();
   }
-  Entries().clear();
+  Modules& modules = State();
+  modules.Pass.clear();
+  if (modules.Passes > 0) std::ranges::move(modules.Entries, std::back_inserter(modules.Retired));
+  modules.Entries.clear();
   ReferencePool::ClearAll();
   Log::SetLogHelper(nullptr);
 }

@@ -47,6 +47,10 @@ template <class Manager>
 class ModuleComponent : public ClientCoreComponent, public Manager {
  public:
   ModuleComponent() { GameModuleManager::Attach<Manager>(*this); }
+
+  // Names the component's Update, which it does not have, so that the component pass can tell and leave it out: the
+  // module's Update runs in the module pass.
+  using ClientCoreComponent::Update;
 };
 
 }  // namespace velmora

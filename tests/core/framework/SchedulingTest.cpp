@@ -1,5 +1,6 @@
 #include "base/AppStatic.h"
 #include "core/framework/BaseComponent.h"
+#include "core/framework/ObjectPoolComponent.h"
 #include "core/framework/Procedure.h"
 #include "core/framework/RoutineRunner.h"
 #include "core/framework/TaskPool.h"
@@ -40,6 +41,58 @@ TEST_F(SchedulingTest, ModulesRunByPriorityAndShutDownInReverse) {
   EXPECT_EQ(TakeTrace(), "cba");
   EXPECT_THROW(GameCore::Timer(), ClientCoreException);
   EXPECT_NO_THROW(GameCore::OnApplicationFocus(true));
+}
+
+// Created in its first update, so it joins the next pass.
+struct Spawning : ClientCoreModule {
+  void Update(float, float) override {
+    Trace() += 's';
+    if (!std::exchange(m_Spawned, true)) GameModuleManager::GetModule<Module<'n', 90>>();
+  }
+  bool m_Spawned = false;
+};
+
+TEST_F(SchedulingTest, AModuleJoinsThePassAfterTheOneItWasCreatedInAndLeavesItWhenDestroyed) {
+  Step();
+  m_AfterCoreUpdate = [] { Trace() += '|'; };
+  GameModuleManager::GetModule<Spawning>();
+  GameComponentManager::AddComponent<ModuleComponent<Module<'m', 80>>>();
+  StepFrames(2);
+  GameComponentManager::RemoveComponent<ModuleComponent<Module<'m', 80>>>();
+  Step();
+  EXPECT_EQ(TakeTrace(), "ms|nms|ns|");
+}
+
+// Updates through a class between it and the core's component.
+struct Ticking : ClientCoreComponent {
+  void Update() override { Trace() += 't'; }
+};
+struct Ticker : Ticking {};
+struct Quiet : ClientCoreComponent {};
+// Registered as a quiet one.
+struct Loud : Quiet {
+  void Update() override { Trace() += 'l'; }
+};
+// Removes itself in its update, and is held until that ends.
+struct Leaving : ClientCoreComponent {
+  void Update() override {
+    GameComponentManager::RemoveComponent<Leaving>();
+    Trace() += m_Letter;
+  }
+  char m_Letter = 'r';
+};
+
+TEST_F(SchedulingTest, AComponentIsUpdatedIfItsClassOrAClassBetweenHasAnUpdate) {
+  static_assert(HasOwnUpdate<Ticker>() && HasOwnUpdate<TimerComponent>());
+  static_assert(!HasOwnUpdate<Quiet>() && !HasOwnUpdate<ObjectPoolComponent>());
+  GameComponentManager::AddComponent<Ticker>();
+  GameComponentManager::AddComponent<Quiet>();
+  GameComponentManager::RemoveComponent<Quiet>();
+  GameComponentManager::RegisterComponent<Quiet>(MakeRef<Loud>());
+  GameComponentManager::AddComponent<Leaving>();
+  m_AfterCoreUpdate = [] { Trace() += '|'; };
+  StepFrames(2);
+  EXPECT_EQ(TakeTrace(), "tlr|tl|");
 }
 
 TEST_F(SchedulingTest, ATimerRunsAfterStrictlyMoreThanItsDelayAndOnceAFrame) {
