@@ -153,7 +153,7 @@ bool ObjectPoolBase::MayRelease(int toReleaseCount, DateTime expireTime) const {
 }
 
 void ObjectPoolBase::Release(int toReleaseCount) {
-  m_AutoReleaseTime = 0;
+  m_Wait->Elapsed = 0;
   const DateTime expireTime = ExpiredBefore();
   if (MayRelease(toReleaseCount, expireTime)) {
     ReleaseObjects(DefaultChoice(m_Objects, std::max(toReleaseCount, 0), expireTime));
@@ -162,7 +162,7 @@ void ObjectPoolBase::Release(int toReleaseCount) {
 
 void ObjectPoolBase::Release(int toReleaseCount, const ReleaseObjectFilterCallback& filter) {
   if (!filter) throw ClientCoreException("Release object filter callback is invalid.");
-  m_AutoReleaseTime = 0;
+  m_Wait->Elapsed = 0;
   ReleaseObjects(filter(GetCanReleaseObjects(), std::max(toReleaseCount, 0), ExpiredBefore()));
 }
 
@@ -184,8 +184,8 @@ void ObjectPoolBase::ReleaseObjects(const Objects& objects) {
 }
 
 void ObjectPoolBase::Update(float realElapseSeconds) {
-  m_AutoReleaseTime += realElapseSeconds;
-  if (m_AutoReleaseTime >= AutoReleaseInterval()) Release();
+  m_Wait->Elapsed += realElapseSeconds;
+  if (m_Wait->Elapsed >= m_Wait->Interval) Release();
 }
 
 void ObjectPoolBase::Shutdown() {

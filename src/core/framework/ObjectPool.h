@@ -75,6 +75,17 @@ struct ObjectPoolLimits {
   int Priority = 0;
 };
 
+class ObjectPoolBase;
+
+// A pool's wait for its next release. The pools of a manager keep theirs together in the manager, which walks them in
+// every frame without reading the pools themselves.
+struct ObjectPoolWait {
+  float Elapsed = 0;
+  float Interval = ObjectPoolLimits::kNever;
+  // Empty once the pool has left its manager.
+  ObjectPoolBase* Pool = nullptr;
+};
+
 // Keeps unused objects for their next use. It releases those that have expired, and beyond them as many as it holds
 // above its capacity: lowest priority first, then the least recently used.
 class ObjectPoolBase : public Trackable {
@@ -84,6 +95,9 @@ class ObjectPoolBase : public Trackable {
       std::function<Objects(Objects candidates, int toReleaseCount, DateTime expireTime)>;
 
   ObjectPoolBase(const std::type_info& objectType, std::string name, bool allowMultiSpawn, ObjectPoolLimits limits);
+  // It points at its own wait.
+  ObjectPoolBase(const ObjectPoolBase&) = delete;
+  ObjectPoolBase& operator=(const ObjectPoolBase&) = delete;
 
   const std::string& Name() const { return m_Name; }
   std::string FullName() const;
@@ -94,7 +108,7 @@ class ObjectPoolBase : public Trackable {
   std::vector<ObjectInfo> GetAllObjectInfos() const;
 
   float AutoReleaseInterval() const { return m_Limits.AutoReleaseInterval; }
-  void SetAutoReleaseInterval(float seconds) { m_Limits.AutoReleaseInterval = seconds; }
+  void SetAutoReleaseInterval(float seconds) { m_Limits.AutoReleaseInterval = m_Wait->Interval = seconds; }
   int Capacity() const { return m_Limits.Capacity; }
   void SetCapacity(int capacity);
   float ExpireTime() const { return m_Limits.ExpireTime; }
@@ -123,6 +137,8 @@ class ObjectPoolBase : public Trackable {
   Ref<PooledObject> SpawnObject(std::string_view name);
 
  private:
+  friend class ObjectPoolManager;
+
   struct Entry {
     Ref<PooledObject> Object;
     int SpawnCount = 0;
@@ -141,7 +157,9 @@ class ObjectPoolBase : public Trackable {
   const bool m_AllowMultiSpawn;
   ObjectPoolLimits m_Limits;
   std::vector<Entry> m_Objects;
-  float m_AutoReleaseTime = 0;
+  // Its own, or its slot in its manager's (ObjectPoolManager::Adopt).
+  ObjectPoolWait* m_Wait = &m_OwnWait;
+  ObjectPoolWait m_OwnWait;
 };
 
 template <class T>

@@ -7,13 +7,50 @@
 
 namespace velmora {
 
+ObjectPoolManager::~ObjectPoolManager() {
+  for (const auto& pool : m_ObjectPools) Leave(*pool);
+}
+
+// A pool made during the pass waits for the next.
 void ObjectPoolManager::Update(float, float realElapseSeconds) {
-  for (const auto& pool : GetAllObjectPools()) pool->Update(realElapseSeconds);
+  CloseGaps();
+  for (size_t i = 0, count = m_Waits.size(); i < count; ++i) {
+    ObjectPoolWait& wait = m_Waits[i];
+    if (!wait.Pool) continue;
+    wait.Elapsed += realElapseSeconds;
+    if (wait.Elapsed < wait.Interval) continue;
+    // Held, since what the release lets go of may destroy the pool.
+    const Ref<ObjectPoolBase> pool = RefTo(wait.Pool);
+    pool->Release();
+  }
 }
 
 void ObjectPoolManager::Shutdown() {
   for (const auto& pool : GetAllObjectPools()) pool->Shutdown();
+  for (const auto& pool : m_ObjectPools) Leave(*pool);
   m_ObjectPools.clear();
+  m_Waits.clear();
+  m_HasGaps = false;
+}
+
+void ObjectPoolManager::Adopt(ObjectPoolBase& pool) {
+  ObjectPoolWait& wait = m_Waits.emplace_back(*pool.m_Wait);
+  wait.Pool = &pool;
+  pool.m_Wait = &wait;
+}
+
+void ObjectPoolManager::Leave(ObjectPoolBase& pool) {
+  if (pool.m_Wait == &pool.m_OwnWait) return;
+  pool.m_OwnWait = *pool.m_Wait;
+  pool.m_OwnWait.Pool = nullptr;
+  pool.m_Wait->Pool = nullptr;
+  pool.m_Wait = &pool.m_OwnWait;
+}
+
+void ObjectPoolManager::CloseGaps() {
+  if (!std::exchange(m_HasGaps, false)) return;
+  std::erase_if(m_Waits, [](const ObjectPoolWait& wait) { return !wait.Pool; });
+  for (ObjectPoolWait& wait : m_Waits) wait.Pool->m_Wait = &wait;
 }
 
 ObjectPoolLimits ObjectPoolManager::LimitsFor(std::string_view, const ObjectPoolOptions& options) const {
@@ -29,6 +66,7 @@ void ObjectPoolManager::Add(Ref<ObjectPoolBase> pool) {
   if (GetObjectPool(pool->ObjectType(), pool->Name())) {
     throw ClientCoreException(Format("Already exist object pool '{0}'.", pool->FullName()));
   }
+  Adopt(*pool);
   m_ObjectPools.push_back(std::move(pool));
 }
 
@@ -62,6 +100,8 @@ bool ObjectPoolManager::DestroyObjectPool(Handle<ObjectPoolBase> pool) {
   if (!pool) throw ClientCoreException("Object pool is invalid.");
   const Ref<ObjectPoolBase> held = RefTo(pool.Get());
   if (!RemoveFirst(m_ObjectPools, held)) return false;
+  Leave(*held);
+  m_HasGaps = true;
   held->Shutdown();
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "core/framework/GameModuleManager.h"
@@ -18,6 +19,11 @@ struct ObjectPoolOptions {
 // Owns the object pools, one for each class and name.
 class ObjectPoolManager : public ClientCoreModule {
  public:
+  ObjectPoolManager() = default;
+  ObjectPoolManager(const ObjectPoolManager&) = delete;
+  ObjectPoolManager& operator=(const ObjectPoolManager&) = delete;
+  ~ObjectPoolManager() override;
+
   using Pools = std::vector<Ref<ObjectPoolBase>>;
   using Condition = std::function<bool(const ObjectPoolBase&)>;
 
@@ -72,7 +78,15 @@ class ObjectPoolManager : public ClientCoreModule {
     return pool;
   }
   void Add(Ref<ObjectPoolBase> pool);
+  // Moves a pool's wait into m_Waits, and back into the pool.
+  void Adopt(ObjectPoolBase& pool);
+  static void Leave(ObjectPoolBase& pool);
+  void CloseGaps();
 
+  // In the order of the pools' creation, and where they stay while the pools live: a frame walks these alone. A pool
+  // that left leaves a gap until the next frame.
+  std::deque<ObjectPoolWait> m_Waits;
+  bool m_HasGaps = false;
   Pools m_ObjectPools;
 };
 

@@ -123,6 +123,28 @@ TEST_F(ObjectPoolTest, ObjectsExpireOnRealTime) {
   EXPECT_EQ(m_Released, "a");
 }
 
+// A pool's wait is kept by its manager; one that leaves in the middle of a frame leaves the others theirs.
+TEST_F(ObjectPoolTest, APoolThatIsDestroyedByAnotherOnesReleaseLeavesTheOthersWaitsAsTheyWere) {
+  ObjectPoolManager& pools = GameCore::ObjectPool();
+  const ObjectPoolOptions soon{.AutoReleaseInterval = 1, .ExpireTime = 0.1f};
+  const auto first = pools.CreateSingleSpawnObjectPool<Boat>("first", soon);
+  const auto second = pools.CreateSingleSpawnObjectPool<Boat>("second", soon);
+  const auto third = pools.CreateSingleSpawnObjectPool<Boat>("third", {.AutoReleaseInterval = 2, .ExpireTime = 0.1f});
+  const auto a = MakeRef<Boat>("a", 0, m_Released);
+  a->OnRelease = [&] { pools.DestroyObjectPool<Boat>("second"); };
+  first->Register(a, false);
+  second->Register(MakeRef<Boat>("b", 0, m_Released), false);
+  third->Register(MakeRef<Boat>("c", 0, m_Released), false);
+  Advance(1.2f);
+  EXPECT_EQ(m_Released, "ab!");
+  EXPECT_FALSE(second);
+  third->SetAutoReleaseInterval(1.5f);
+  Advance(0.5f);
+  EXPECT_EQ(m_Released, "ab!c");
+  pools.DestroyObjectPool(first);
+  pools.DestroyObjectPool(third);
+}
+
 TEST_F(ObjectPoolTest, AReleaseMayGiveOtherObjectsBack) {
   const auto dependency = Add("d", 0, true);
   Add("a")->OnRelease = [&] { m_Pool->Unspawn(dependency); };
