@@ -1,13 +1,14 @@
 #include "core/framework/FsmComponent.h"
 
 #include "base/Containers.h"
+#include "core/framework/Snapshot.h"
 
 namespace velmora {
 
 void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
-  for (const Ref<FsmBase>& fsm : std::vector(m_Fsms)) {
+  ForEachOfSnapshot(m_Fsms, [&](const Ref<FsmBase>& fsm) {
     if (!fsm->IsDestroyed()) fsm->Update(elapseSeconds, realElapseSeconds);
-  }
+  });
 }
 
 void FsmManager::Shutdown() {

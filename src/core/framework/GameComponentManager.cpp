@@ -23,12 +23,15 @@ struct Components {
   void Clear() {
     Updating.clear();
     while (!Entries.empty()) {
+      Keys.pop_back();
       const Entry last = std::move(Entries.back());
       Entries.pop_back();
     }
   }
 
   std::vector<Entry> Entries;
+  // The keys of Entries, in the same order, so that a look-up reads a few lines and not every entry.
+  std::vector<const void*> Keys;
   // Those of Entries that have an Update of their own, in the same order: most components have none, and a frame
   // should not bring each of them into the caches to call an empty function.
   std::vector<Ref<ClientCoreComponent>> Updating;
@@ -63,14 +66,14 @@ void GameComponentManager::Register(const void* key, void* typed, Ref<ClientCore
   } else {
     if (updates) Updating().push_back(component);
     Entries().push_back({key, typed, std::move(component)});
+    AppStatic<Components>().Keys.push_back(key);
   }
 }
 
 void* GameComponentManager::Find(const void* key) {
-  for (const Entry& entry : Entries()) {
-    if (entry.Key == key) return entry.Typed;
-  }
-  return nullptr;
+  Components& components = AppStatic<Components>();
+  const auto found = std::ranges::find(components.Keys, key);
+  return found == components.Keys.end() ? nullptr : components.Entries[found - components.Keys.begin()].Typed;
 }
 
 Ptr<ClientCoreComponent> GameComponentManager::GetComponent(std::string_view typeName) {
@@ -81,6 +84,8 @@ Ptr<ClientCoreComponent> GameComponentManager::GetComponent(std::string_view typ
 void GameComponentManager::Remove(const void* key) {
   const auto found = std::ranges::find(Entries(), key, &Entry::Key);
   if (found == Entries().end()) return;
+  Components& components = AppStatic<Components>();
+  components.Keys.erase(components.Keys.begin() + (found - Entries().begin()));
   const Entry removed = std::move(*found);
   Entries().erase(found);
   std::erase(Updating(), removed.Component);

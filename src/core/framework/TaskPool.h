@@ -6,6 +6,7 @@
 
 #include "base/Exception.h"
 #include "base/Ref.h"
+#include "core/framework/Snapshot.h"
 
 namespace velmora {
 
@@ -83,14 +84,16 @@ class TaskPool {
   }
 
   void Update(float elapseSeconds, float realElapseSeconds) {
-    for (const Agent& agent : std::vector(m_WorkingAgents)) {
-      if (!IsWorking(agent)) continue;
+    // Mostly nothing runs and nothing waits.
+    if (m_WorkingAgents.empty() && m_WaitingTasks.empty()) return;
+    ForEachOfSnapshot(m_WorkingAgents, [&](const Agent& agent) {
+      if (!IsWorking(agent)) return;
       if (HasFinished(agent)) {
         Free(agent);
       } else {
         agent->Update(elapseSeconds, realElapseSeconds);
       }
-    }
+    });
     while (!m_FreeAgents.empty() && !m_WaitingTasks.empty()) StartNextTask();
   }
 

@@ -2,11 +2,12 @@
 
 #include "base/Containers.h"
 #include "base/Format.h"
+#include "core/framework/Snapshot.h"
 
 namespace velmora {
 
 void NetworkManager::Update(float, float realElapseSeconds) {
-  for (const Ref<NetworkChannel>& channel : std::vector(m_NetworkChannels)) channel->Update(realElapseSeconds);
+  ForEachOfSnapshot(m_NetworkChannels, [&](const Ref<NetworkChannel>& channel) { channel->Update(realElapseSeconds); });
 }
 
 void NetworkManager::Shutdown() {
