@@ -369,5 +369,37 @@ TEST_F(DrawingTest, ABurstOfParticlesPlaysOutAndCanPlayAgain) {
   }
 }
 
+// A particle turns from its start colour to its end colour, and grows to its growth, over its life.
+TEST_F(DrawingTest, AParticleTurnsFromItsStartColourToItsEndOverItsLife) {
+  AddCamera();
+  const auto glow = SceneObject::Create("glow")->AddComponent<ParticleSystem>();
+  glow->Settings.Picture = MakeRef<Sprite>(MakeRef<Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255}));
+  glow->Settings.Loops = false;
+  glow->Settings.Rate = 0;
+  glow->Settings.Burst = 1;
+  glow->Settings.Speed = {0, 0};
+  glow->Settings.Lifetime = {4, 4};
+  glow->Settings.Size = {2, 2};
+  glow->Settings.Growth = 2;
+  glow->Settings.FadeIn = 0;
+  glow->Settings.StartColor = Color(1, 0, 0, 1);
+  glow->Settings.EndColor = Color(0, 0, 1, 1);
+  glow->Play();
+  // Where only a particle grown past its start stands.
+  constexpr int kEdge = 50 + 14;
+  const auto at = [&](float seconds, int x) {
+    for (int step = 0; step < 10; ++step) m_Engine.Step(seconds / 10);
+    return m_Engine.Capture().At(x, 50);
+  };
+  const Color32 early = at(1, 50);
+  EXPECT_GT(early.r, 150);
+  EXPECT_LT(early.b, 100);
+  EXPECT_EQ(m_Engine.Capture().At(kEdge, 50), kBlack);
+  const Color32 late = at(2, 50);
+  EXPECT_LT(late.r, 100);
+  EXPECT_GT(late.b, 150);
+  EXPECT_NE(m_Engine.Capture().At(kEdge, 50), kBlack);
+}
+
 }  // namespace
 }  // namespace velmora
