@@ -4,11 +4,14 @@
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Sprite.h"
+#include "engine/prefab/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "support/LogCapture.h"
 
 namespace velmora {
@@ -367,6 +370,20 @@ TEST_F(DrawingTest, ABurstOfParticlesPlaysOutAndCanPlayAgain) {
     for (int frame = 0; frame < 12; ++frame) m_Engine.Step(0.1f);
     EXPECT_FALSE(sparks->IsPlaying());
   }
+}
+
+// A picture that keeps its shape is drawn as large as fits its box, in the middle: a tall one in a wide box stands
+// the box's height and leaves both sides bare.
+TEST_F(DrawingTest, APictureThatKeepsItsShapeStandsAsLargeAsFitsInTheMiddle) {
+  const auto stage = SceneObject::Create("stage");
+  stage->AddComponent<Canvas>()->FitToScreen();
+  const auto flag = Prefab::FromText(R"(<Image size="80 40" keep-aspect="true"/>)")->Instantiate(stage);
+  flag->GetComponent<Image>()->SetSprite(MakeRef<Sprite>(RedOverBlue()));
+  const Snapshot shot = m_Engine.Capture();
+  for (const auto& [x, y] : {std::pair{50, 32}, {50, 68}, {42, 50}, {58, 50}}) {
+    EXPECT_NE(shot.At(x, y), kBlack) << x << " " << y;
+  }
+  for (const auto& [x, y] : {std::pair{30, 50}, {70, 50}}) EXPECT_EQ(shot.At(x, y), kBlack) << x << " " << y;
 }
 
 // A particle turns from its start colour to its end colour, and grows to its growth, over its life.
