@@ -232,7 +232,8 @@ TEST_F(LoginTest, TheUserInfoRequestCarriesTheAccountAndDeviceThatTheSdkReports)
   ASSERT_EQ(GameCore::BuiltinData().GameConfig.SdkType, "1");
   EXPECT_EQ(sent.Platform, "Android");
   for (const auto& [field, value, reported] :
-       {std::tuple{"SDKChannelId", sent.SDKChannelId, sdk.SDKChannelId},
+       {std::tuple{"Channel", sent.Channel, sdk.ChannelId},
+        std::tuple{"SDKChannelId", sent.SDKChannelId, sdk.SDKChannelId},
         std::tuple{"SubChannel", sent.SubChannel, sdk.SubChannel}, std::tuple{"PhoneId", sent.PhoneId, sdk.PhoneId},
         std::tuple{"Ua", sent.Ua, sdk.Ua}, std::tuple{"Model", sent.Model, sdk.Model},
         std::tuple{"AppId", sent.AppId, sdk.AppId}, std::tuple{"AndroidId", sent.AndroidId, sdk.AndroidId},
