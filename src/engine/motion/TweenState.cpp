@@ -114,8 +114,20 @@ std::vector<std::shared_ptr<TweenState>> TweenPlayer::Snapshot() const {
 }
 
 void TweenPlayer::Update() {
-  // The old list goes only after the swap, since a dying tween's captures may start new ones.
-  std::exchange(m_Tweens, Snapshot());
+  // The list is closed up in place, without a new one in every frame. What dies goes only once the list is whole
+  // again, since a dying tween's captures may start new ones.
+  std::vector<std::shared_ptr<TweenState>> dying;
+  const auto isGone = [](const std::shared_ptr<TweenState>& tween) { return !tween->IsAlive() || tween->IsNested; };
+  auto kept = std::ranges::find_if(m_Tweens, isGone);
+  for (auto it = kept; it != m_Tweens.end(); ++it) {
+    if (isGone(*it)) {
+      dying.push_back(std::move(*it));
+    } else {
+      *kept++ = std::move(*it);
+    }
+  }
+  m_Tweens.erase(kept, m_Tweens.end());
+  dying.clear();
   for (size_t i = 0, count = m_Tweens.size(); i < count; ++i) {
     TweenState& tween = *m_Tweens[i];
     if (tween.Paused || tween.IsNested) continue;

@@ -17,9 +17,16 @@ struct PhaseActions {
 
 std::vector<Action>& ActionsOf(FramePhase phase) { return AppStatic<PhaseActions>().ByPhase[EnumValue(phase)]; }
 
+// Runs what had joined the phase when it began. The list is not copied for that, since a copy of every action in
+// every phase of every frame brought all of their shared parts into the caches; one that joins during the phase goes
+// at the end and waits for the next frame, and each action is copied as it runs, since joining may move the list.
 void Run(FramePhase phase) {
-  std::erase_if(ActionsOf(phase), [](const Action& action) { return !action; });
-  for (const auto actions = ActionsOf(phase); const Action& action : actions) CallGuarded(action);
+  std::vector<Action>& actions = ActionsOf(phase);
+  std::erase_if(actions, [](const Action& action) { return !action; });
+  for (size_t i = 0, count = actions.size(); i < count && i < actions.size(); ++i) {
+    const Action action = actions[i];
+    CallGuarded(action);
+  }
 }
 
 }  // namespace

@@ -46,6 +46,24 @@ TEST_F(TweenTest, DiesSilentlyWithItsTargetOrItsScope) {
   EXPECT_EQ(Tweens::Count(), 0u);
 }
 
+// What a finished tween held is let go of after the frame's list is closed up, and may start tweens then: they play
+// from that frame on, beside those that were there.
+TEST_F(TweenTest, WhatAFinishedTweenLetsGoOfMayStartTweens) {
+  const auto other = SceneObject::Create("other");
+  const auto startsWhenLetGo = [other](void*) { Tweens::LocalMoveX(other, 10, 1).SetEase(Ease::Linear); };
+  Tweens::DelayedCall(*m_Object, 0.1f, {kUnowned, [held = std::shared_ptr<void>(nullptr, startsWhenLetGo)] {}});
+  SlideTo(10);
+  FrameLoop::Advance(0.1f);
+  ASSERT_EQ(Tweens::Count(), 1u);
+  FrameLoop::Step(0.25f);
+  EXPECT_EQ(Tweens::Count(), 2u);
+  EXPECT_NEAR(other->LocalPosition().x, 2.5f, 1e-3f);
+  EXPECT_NEAR(X(), 3.5f, 1e-3f);
+  FrameLoop::Advance(1);
+  EXPECT_EQ(other->LocalPosition().x, 10);
+  EXPECT_EQ(X(), 10);
+}
+
 TEST_F(TweenTest, CompletingASequenceRunsEveryStepOnceInOrder) {
   const Tween sequence = Tweens::Sequence(*m_Object)
                              .AppendCallback(Mark('a'))
