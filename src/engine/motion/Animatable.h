@@ -12,7 +12,9 @@ class SceneObject;
 // stood when the motion began; a rectangle keeps it apart from its layout.
 VELMORA_ENUM(AnimatedProperty, Position, Offset, Scale, Rotation, Size, Color, Alpha, Fill, Frame, Active);
 
-// For a component that has some of those properties. Both return false for a property that it lacks.
+// For a component that has some of those properties. Both return false for a property that it lacks. Whether it has
+// Position, Offset, Scale, Rotation or Active is a matter of its type alone, and whether it has any other property
+// changes only when its object's components change or when it starts to lack one: AnimatedWriter relies on that.
 class IAnimatable {
  public:
   virtual ~IAnimatable() = default;
@@ -23,5 +25,26 @@ class IAnimatable {
 // These ask the object's components first, newest first, and fall back on its own transform and active flag.
 Vector4 ReadAnimated(const SceneObject& object, AnimatedProperty property);
 void WriteAnimated(SceneObject& object, AnimatedProperty property, const Vector4& value);
+
+// Writes one property, frame after frame, as WriteAnimated does, but asks the object's components which of them has
+// it only when they have changed (SceneObject::ComponentsStamp), or when the one that had it refuses: a tween or a clip
+// writes the same property of the same object in every frame, and asking every component of it each time brought them
+// all into the caches.
+class AnimatedWriter {
+ public:
+  explicit AnimatedWriter(AnimatedProperty property) : m_Property(property) {}
+
+  AnimatedProperty Property() const { return m_Property; }
+  void Write(SceneObject& object, const Vector4& value);
+
+ private:
+  // The object and the stamp of its components that the choice below was made for.
+  const SceneObject* m_Object = nullptr;
+  uint64_t m_Components = 0;
+  // The component that has the property; none when the object's own transform or active flag takes it.
+  IAnimatable* m_Taker = nullptr;
+  bool m_IsKnown = false;
+  AnimatedProperty m_Property;
+};
 
 }  // namespace velmora

@@ -110,11 +110,11 @@ void Animator::ShowPose() {
   // An Active track wakes behaviours, and those may start another clip.
   const int run = m_Run;
   for (size_t i = 0; i < m_Bindings.size() && run == m_Run; ++i) {
-    const Binding& binding = m_Bindings[i];
-    if (!binding.Target) continue;
+    Binding& binding = m_Bindings[i];
+    SceneObject* target = binding.Target.Get();
+    if (!target) continue;
     const Vector4 value = m_Current->Tracks[i].Sample(m_Time);
-    WriteAnimated(*binding.Target, binding.Property,
-                  binding.Property == AnimatedProperty::Offset ? binding.Rest + value : value);
+    binding.Writer.Write(*target, binding.Property == AnimatedProperty::Offset ? binding.Rest + value : value);
   }
 }
 

@@ -58,6 +58,7 @@ class Animator : public Behaviour {
     Handle<SceneObject> Target;
     AnimatedProperty Property;
     Vector4 Rest;
+    AnimatedWriter Writer{Property};
   };
 
   Ref<const AnimationClip> Lookup(NameId name) const;

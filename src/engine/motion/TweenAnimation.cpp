@@ -31,7 +31,10 @@ Tweens::Applier TweenAnimation::Begin() {
   const Vector4 found = ReadAnimated(Object(), Property);
   const Vector4 origin = Property == AnimatedProperty::Offset ? found : Vector4();
   const Vector4 start = From ? origin + *From : found;
-  return [this, start, end = origin + To](float t) { WriteAnimated(Object(), Property, glm::mix(start, end, t)); };
+  return [this, writer = AnimatedWriter(Property), start, end = origin + To](float t) mutable {
+    if (writer.Property() != Property) writer = AnimatedWriter(Property);
+    writer.Write(Object(), glm::mix(start, end, t));
+  };
 }
 
 VELMORA_DEFINE_COMPONENT(TweenAnimation);

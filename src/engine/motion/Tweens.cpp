@@ -117,7 +117,9 @@ Tween Tweens::Property(Object object, AnimatedProperty property, Vector4 end, fl
   return Custom(*object, duration, [&it = *object, property, end]() -> Applier {
     const Vector4 start = ReadAnimated(it, property);
     const Vector4 goal = property == AnimatedProperty::Offset ? start + end : end;
-    return [&it, property, start, goal](float t) { WriteAnimated(it, property, glm::mix(start, goal, t)); };
+    return [&it, writer = AnimatedWriter(property), start, goal](float t) mutable {
+      writer.Write(it, glm::mix(start, goal, t));
+    };
   });
 }
 

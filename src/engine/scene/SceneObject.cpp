@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "base/Format.h"
 #include "engine/scene/Looks.h"
@@ -159,6 +160,7 @@ std::unique_ptr<SceneObject> SceneObject::CopyTree(CloneMap& map) const {
   copy->m_LocalScale = m_LocalScale;
   map.Add(this, copy.get());
 
+  copy->m_ComponentsStamp = NewComponentsStamp();
   copy->m_Components.reserve(m_Components.size());
   copy->m_Children.reserve(m_Children.size());
   for (const auto& component : m_Components) {
@@ -397,7 +399,13 @@ void SceneObject::RefreshMatrix() const {
   ++m_PlaceCount;
 }
 
+uint64_t SceneObject::NewComponentsStamp() {
+  static std::atomic<uint64_t> last = 0;
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> component) {
+  m_ComponentsStamp = NewComponentsStamp();
   Component& attached = *m_Components.emplace_back(std::move(component));
   attached.m_Object = this;
   attached.OnAttached();
@@ -406,6 +414,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::Remove(Component& component) {
+  m_ComponentsStamp = NewComponentsStamp();
   Looks::Changed(*this);
   component.Retire();
   if (component.m_Destroyed) return;  // Its OnDestroy has destroyed it, or the whole object.

@@ -184,6 +184,9 @@ class SceneObject final : public Trackable {
   }
   // No copy: the loop over it must not add or destroy components.
   std::span<const std::unique_ptr<Component>> ComponentSpan() const { return m_Components; }
+  // Changes whenever a component is added or removed, to a value that no other object's components have had: what
+  // was found among them holds while it stands.
+  uint64_t ComponentsStamp() const { return m_ComponentsStamp; }
 
  private:
   friend class Component;
@@ -207,6 +210,7 @@ class SceneObject final : public Trackable {
   template <class Visit>
   void VisitTree(Visit visit);
 
+  static uint64_t NewComponentsStamp();
   void Attach(std::unique_ptr<Component> component);
   void Remove(Component& component);
   void Adopt(std::unique_ptr<SceneObject> child);
@@ -233,6 +237,7 @@ class SceneObject final : public Trackable {
   SceneObject* m_Parent = nullptr;
   std::vector<std::unique_ptr<SceneObject>> m_Children;
   std::vector<std::unique_ptr<Component>> m_Components;
+  uint64_t m_ComponentsStamp = 0;
 
   Vector3 m_LocalPosition;
   Quaternion m_LocalRotation;
