@@ -285,54 +285,51 @@ TEST_F(WorldSceneTest, AWidgetFollowsWhateverItIsPlacedBy) {
   uiCamera->Orthographic = true;
   const auto scaler = uiCamera->Object().AddComponent<CanvasScaler>();
   const auto labels = SceneObject::Create("labels");
-  const auto placed = [&](SceneObject& widget) {
+  const auto placed = [&](SceneObject& widget, Handle<Camera> eye) {
     const auto placer = widget.AddComponent<WorldSpaceUI>();
     placer->SetWorldPos({2, 0, 3}, false);
-    placer->SetCamera(chart, uiCamera, scaler);
+    placer->SetCamera(eye, uiCamera, scaler);
     return placer;
   };
-  SceneObject& plate = placed(*SceneObject::Create("plate", labels))->Object();
-  const auto twin = placed(*SceneObject::Create("twin", labels));
+  SceneObject& plate = placed(*SceneObject::Create("plate", labels), chart)->Object();
+  const auto twin = placed(*SceneObject::Create("twin", labels), chart);
   // Whether it stands where its twin, placed afresh by a setter, stands.
   const auto isInPlace = [&] {
     twin->SetWorldPos({2, 0, 3}, false);
     return glm::distance(twin->Object().LocalPosition(), plate.LocalPosition()) < 1e-4f &&
            glm::distance(twin->Object().LocalScale(), plate.LocalScale()) < 1e-4f;
   };
+  // Each change is made again in the second round below, so each is made relative to what stands.
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"the world's camera moves",
-       [&] {
-         chart->Object().SetPosition({1, 0, -2});
-       }},
+       [&] { chart->Object().SetPosition(chart->Object().Position() + Vector3(1, 0.5f, -2)); }},
       {"the world's camera zooms", [&] { chart->OrthographicSize *= 2; }},
       {"the interface's camera moves",
-       [&] {
-         uiCamera->Object().SetPosition({3, 1, -10});
-       }},
+       [&] { uiCamera->Object().SetPosition(uiCamera->Object().Position() + Vector3(3, 1, -10)); }},
       {"the interface's camera zooms", [&] { uiCamera->OrthographicSize *= 3; }},
-      {"the interface's reference size changes",
-       [&] {
-         scaler->ReferenceResolution = {1440, 1920};
-       }},
-      {"the widget's parent moves",
-       [&] {
-         labels->SetLocalPosition({-2, 5, 0});
-       }},
+      {"the interface's reference size changes", [&] { scaler->ReferenceResolution += Vector2(360, 0); }},
+      {"the widget's parent moves", [&] { labels->SetLocalPosition(labels->LocalPosition() + Vector3(-2, 5, 0)); }},
       {"something else moves the widget", [&] { plate.SetLocalPosition({}); }},
-      {"the screen narrows",
-       [&] {
-         Screen::SetSize({1000, 2000});
-       }},
+      {"the screen narrows", [&] { Screen::SetSize(Screen::Size() - Vector2Int(100, 0)); }},
   };
-  for (const auto& [change, make] : changes) {
-    SCOPED_TRACE(change);
-    Step();
-    ASSERT_TRUE(isInPlace());
-    make();
-    ASSERT_FALSE(isInPlace());
-    Step();
-    EXPECT_TRUE(isInPlace());
-  }
+  const auto followsEveryChange = [&] {
+    for (const auto& [change, make] : changes) {
+      SCOPED_TRACE(change);
+      Step();
+      ASSERT_TRUE(isInPlace());
+      make();
+      ASSERT_FALSE(isInPlace());
+      Step();
+      EXPECT_TRUE(isInPlace());
+    }
+  };
+  followsEveryChange();
+  // Labels of another camera after it in every frame, so that what the labels share changes hands twice a frame.
+  const auto sideChart = SceneObject::Create("Side")->AddComponent<Camera>();
+  sideChart->Orthographic = true;
+  placed(*SceneObject::Create("side"), sideChart);
+  SCOPED_TRACE("beside the labels of another camera");
+  followsEveryChange();
 }
 
 TEST_F(WorldSceneTest, TheStagedRaidBurnsTheCityAndSinksAShip) {

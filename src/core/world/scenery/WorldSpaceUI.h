@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Behaviour.h"
 
 namespace velmora {
@@ -29,41 +27,34 @@ class WorldSpaceUI : public Behaviour {
   void LateUpdate() override { UpdatePos(); }
 
  private:
-  // All that the widget's place and scale are worked out from, besides the setters' values. The places are the
-  // counts of their matrices (SceneObject::PlaceCount), which a frame reads in fewer lines than the matrices.
+  // All that the widget's place and scale are worked out from, besides the setters' values. What every label of the
+  // same cameras shares is one count (ViewCount), so that a frame reads a label's own record in a line of memory; the
+  // places are the counts of their matrices (SceneObject::PlaceCount). A count of none: not placed.
   struct Seen {
-    uint64_t EyePlace = 0;
-    uint64_t UiEyePlace = 0;
+    uint64_t View = 0;
     const SceneObject* Parent = nullptr;
     uint64_t ParentPlace = 0;
-    Vector4 Lens;
-    Vector4 UiLens;
-    Vector2Int Pixels;
-    Vector2Int UiPixels;
-    Vector2Int Screen;
-    Vector2 Reference;
-    float Ratio = 0;
     // Where it put the widget, which something else may have moved since.
     Vector3 Position;
     Vector3 Scale;
-    // Keeps the record free of padding, which a comparison of its bytes would read.
-    uint32_t Unused = 0;
   };
 
-  Seen Now() const;
+  uint64_t ViewCount() const;
+  Seen Now(uint64_t view) const;
   void Place();
   float OrthographicScale() const;
   float DistanceScale() const;
 
+  // What every frame reads first.
+  NotCloned<Seen> m_Seen;
+  Handle<Camera> m_Camera;
+  Handle<Camera> m_UICamera;
+  Handle<CanvasScaler> m_CanvasScaler;
   Vector3 m_WorldPos;
   Vector3 m_Anchor;
   Vector3 m_Size;
   bool m_ZoomWithDistance = false;
-  Handle<Camera> m_Camera;
-  Handle<Camera> m_UICamera;
-  Handle<CanvasScaler> m_CanvasScaler;
   float m_OriOrthSize = 0;
-  NotCloned<std::optional<Seen>> m_Seen;
 };
 
 }  // namespace velmora
