@@ -15,7 +15,7 @@ constexpr double kSlack = 1e-5;
 }  // namespace
 
 TweenState::TweenState(const Trackable& target, float duration, Ease ease)
-    : PassDuration(std::max(0.0f, duration)), Easing(ease), m_Target(&target), m_TargetLife(target.Life()) {}
+    : PassDuration(std::max(0.0f, duration)), Easing(ease), m_TargetLife(target.Life()), m_Target(&target) {}
 
 double TweenState::EndTime() const {
   if (Loops == Tween::kForever) return std::numeric_limits<double>::infinity();
@@ -69,8 +69,10 @@ void TweenState::RewindTo(double elapsed) {
 }
 
 void ValueTween::Show(float easedProgress) {
-  if (!m_Begin) return;
-  if (!m_Apply) m_Apply = m_Begin();
+  if (!m_Apply) {
+    if (!m_Begin) return;
+    m_Apply = m_Begin();
+  }
   m_Apply(easedProgress);
 }
 

@@ -23,12 +23,13 @@ class TweenState {
   // Moves backward, without callbacks; those passed will be called again.
   void RewindTo(double elapsed);
 
+  // What every frame asks of a tween that plays comes first, together, so that it is read in as few lines of memory
+  // as can be; what only setting it up and its ends ask comes after.
   float PassDuration;
   float Delay = 0;
   int Loops = 1;
   LoopType Looping = LoopType::Restart;
   Ease Easing;
-  std::string Id;
   bool AutoKill = true;
   bool IsUnscaled = false;
   bool Paused = false;
@@ -36,7 +37,18 @@ class TweenState {
   // A sequence drives it, and the frame loop does not.
   bool IsNested = false;
   Lifetime OwnerLife;
-  Action OnStart, OnUpdate, OnComplete;
+
+ private:
+  Lifetime m_TargetLife;
+  double m_Elapsed = 0;
+  int64_t m_Pass = 0;
+  bool m_Started = false;
+  bool m_Complete = false;
+
+ public:
+  Action OnUpdate;
+  Action OnStart, OnComplete;
+  std::string Id;
 
  protected:
   virtual void Show(float easedProgress) = 0;
@@ -52,11 +64,6 @@ class TweenState {
   void ShowPosition(Position position);
 
   const Trackable* m_Target;
-  Lifetime m_TargetLife;
-  double m_Elapsed = 0;
-  int64_t m_Pass = 0;
-  bool m_Started = false;
-  bool m_Complete = false;
 };
 
 class ValueTween final : public TweenState {
@@ -67,8 +74,8 @@ class ValueTween final : public TweenState {
  private:
   void Show(float easedProgress) override;
 
-  std::function<Tweens::Applier()> m_Begin;
   Tweens::Applier m_Apply;
+  std::function<Tweens::Applier()> m_Begin;
 };
 
 class SequenceTween final : public TweenState {
