@@ -119,6 +119,7 @@ void Animator::ShowPose() {
 }
 
 void Animator::FollowTransitions() {
+  if (m_Transitions.empty()) return;
   const std::string_view current = m_Current ? std::string_view(m_Current->Name) : std::string_view();
   for (const AnimatorTransition& transition : m_Transitions) {
     const bool applies = transition.From.empty() || transition.From == current;

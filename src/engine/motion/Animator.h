@@ -41,6 +41,30 @@ class Animator : public Behaviour {
   bool PlaysAutomatically = true;
   bool IsUnscaled = false;
   float Speed = 1;
+
+ private:
+  // A track's object, and the value that the track found there.
+  struct Binding {
+    Handle<SceneObject> Target;
+    AnimatedProperty Property;
+    Vector4 Rest;
+    AnimatedWriter Writer{Property};
+  };
+
+  // What every frame asks of an animator comes first, beside the options above that it asks too, so that it is read
+  // in as few lines of memory as can be.
+  Ref<const AnimationClip> m_Current;
+  // One for each track of the current clip.
+  std::vector<Binding> m_Bindings;
+  std::vector<AnimatorTransition> m_Transitions;
+  float m_Time = 0;
+  size_t m_NextEvent = 0;
+  // Rises with every Play and Stop, so that code after a callback can tell that it has been overtaken.
+  int m_Run = 0;
+  bool m_Playing = false;
+  bool m_StartsOver = true;
+
+ public:
   // A clip that does not loop has reached its end.
   Signal<const std::string&> OnClipFinished;
   // Another clip has taken its place, at its end or before.
@@ -53,14 +77,6 @@ class Animator : public Behaviour {
   void Update() override;
 
  private:
-  // A track's object, and the value that the track found there.
-  struct Binding {
-    Handle<SceneObject> Target;
-    AnimatedProperty Property;
-    Vector4 Rest;
-    AnimatedWriter Writer{Property};
-  };
-
   Ref<const AnimationClip> Lookup(NameId name) const;
   void Enter(Ref<const AnimationClip> clip);
   void RestoreWhatIsNotDrivenBy(const AnimationClip& next);
@@ -71,20 +87,10 @@ class Animator : public Behaviour {
   bool SendEventsUpTo(float time);
 
   std::vector<Ref<const AnimationClip>> m_Clips;
-  std::vector<AnimatorTransition> m_Transitions;
   std::map<NameId, int> m_Parameters;
   Ref<const AnimationClip> m_Default;
-  Ref<const AnimationClip> m_Current;
-  // One for each track of the current clip.
-  std::vector<Binding> m_Bindings;
   // One for each property that any clip has touched.
   std::vector<Binding> m_RestPose;
-  float m_Time = 0;
-  size_t m_NextEvent = 0;
-  // Rises with every Play and Stop, so that code after a callback can tell that it has been overtaken.
-  int m_Run = 0;
-  bool m_Playing = false;
-  bool m_StartsOver = true;
 };
 
 }  // namespace velmora
