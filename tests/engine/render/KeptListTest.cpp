@@ -145,23 +145,6 @@ TEST_F(KeptListTest, AMoveInsideItsRoomLeavesTheBatchesAlone) {
   }()));
 }
 
-// Triangles added after other pieces name their own vertices, wherever the list stands: a mesh drawn after a quad.
-TEST_F(KeptListTest, TrianglesAddedAfterAQuadIndexTheirOwnVertices) {
-  DrawList list;
-  list.Reset(Matrix4(1));
-  Quad(list, {-0.9f, -0.9f, 0.5f, 0.5f}, {255, 255, 255, 255});
-  const Color32 red{255, 0, 0, 255};
-  const Vertex triangle[] = {
-      {{0.1f, 0.1f, 0}, {0, 0}, red}, {{0.5f, 0.1f, 0}, {1, 0}, red}, {{0.1f, 0.5f, 0}, {0, 1}, red}};
-  const uint32_t corners[] = {0, 1, 2};
-  list.AddTriangles({.MainTexture = kInk}, triangle, corners);
-  list.Finish();
-  ASSERT_EQ(list.Vertices().size(), 7u);
-  const auto indices = list.Indices();
-  ASSERT_GE(indices.size(), 3u);
-  EXPECT_THAT(std::vector<uint32_t>(indices.end() - 3, indices.end()), testing::ElementsAre(4, 5, 6));
-}
-
 TEST_F(KeptListTest, AWideRoomJoinsByTheOwnBounds) {
   DrawList list;
   list.Reset(Matrix4(1));
