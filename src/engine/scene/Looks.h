@@ -19,6 +19,9 @@ class Looks {
   static void ChangedDrawing();
   // Something that the object shows changed: the canvas that paints it paints again.
   static void Changed(const SceneObject& object);
+  // A child left the object: its canvas paints again, and what the object and the other children draw in the world
+  // stands.
+  static void ChildLeft(const SceneObject& parent);
   // As Changed(object), for every canvas below the object as well, those that sort on their own included.
   static void ChangedBelow(const SceneObject& object);
   // Every canvas paints again, since what they kept points at pictures that are gone.
@@ -35,6 +38,10 @@ class Looks {
   static uint64_t Rebuilds();
   // Grows with ChangedEverywhere.
   static uint64_t Epoch();
+
+ private:
+  // `moved`: what draws in the world below the object moved with it and is asked again.
+  static void Mark(const SceneObject& object, bool moved);
 };
 
 }  // namespace velmora

@@ -278,7 +278,7 @@ void SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
   SceneObject& parent = *std::exchange(m_Parent, nullptr);
-  Looks::Changed(parent);
+  Looks::ChildLeft(parent);
   std::unique_ptr<SceneObject> self = Extract(parent.m_Children, this);
   parent.NotifyChildrenChanged();
   return self;

@@ -48,7 +48,12 @@ void Looks::ChangedDrawing() { ++AppStatic<LookMarks>().Revision; }
 // The canvas that paints the object is the first above it that sorts on its own. It paints again whole, unless the
 // object lies below one that paints apart in a piece of its own, the outermost such below the canvas: then that
 // piece alone is painted again. A renderer finds a move for itself.
-void Looks::Changed(const SceneObject& object) {
+void Looks::Changed(const SceneObject& object) { Mark(object, true); }
+
+// The children that stay were not moved, and one that joins marks what it brings.
+void Looks::ChildLeft(const SceneObject& parent) { Mark(parent, false); }
+
+void Looks::Mark(const SceneObject& object, bool moved) {
   ChangedDrawing();
   Canvas* painter = nullptr;
   RectTransform* apart = nullptr;
@@ -70,7 +75,7 @@ void Looks::Changed(const SceneObject& object) {
   }
   // What draws in the world is asked again only where it is marked: here, the renderers that the change moved. Those
   // below an interface are asked in every list.
-  if (!inInterface) DrawSource::MarkStaleBelow(object);
+  if (!inInterface && moved) DrawSource::MarkStaleBelow(object);
   if (!painter) return;
   if (apartBelowPainter && painter->KeepsApart(*apartBelowPainter)) {
     apartBelowPainter->Kept().Stale = true;

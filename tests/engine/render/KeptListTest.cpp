@@ -246,6 +246,23 @@ TEST_F(KeptRendererTest, OnlyWhatChangedIsPlacedAgain) {
   EXPECT_EQ(Submitted() - before, 1);
 }
 
+// A form's rows are taken from a pool one by one: each that leaves marks nothing of those that stay, so that they are
+// not asked again.
+TEST_F(KeptRendererTest, AChildThatLeavesLeavesItsSiblingsUnmarked) {
+  Looks::SetChecking(false);
+  const auto pool = SceneObject::Create("pool");
+  for (const auto& sprite : m_Sprites) sprite->Object().SetParent(pool.Get());
+  Frame();
+  const std::vector<uint64_t> before = DrawSource::Marks();
+  m_Sprites[2]->Object().SetParent(SceneObject::Create("row").Get());
+  const std::vector<uint64_t>& after = DrawSource::Marks();
+  ASSERT_EQ(after.size(), before.size());
+  int marked = 0;
+  for (size_t i = 0; i < after.size(); ++i) marked += after[i] != before[i] ? 1 : 0;
+  EXPECT_EQ(marked, 1);
+  EXPECT_TRUE(Frame());
+}
+
 // A source that stands unless it is marked, and counts the times it is asked to draw.
 struct CountedSource : DrawSource {
   VELMORA_COMPONENT(CountedSource)
@@ -300,6 +317,15 @@ TEST_F(KeptRendererTest, EveryChangeToWhatARendererDrawsShowsInTheNextFrame) {
          t.m_Sprites[2]->Object().SetParent(parent.Get());
          t.Frame();
          parent->SetLocalPosition({0, -1, 0});
+       }},
+      {"a sibling left",
+       [](KeptRendererTest& t) {
+         const auto parent = SceneObject::Create("parent");
+         for (const auto& sprite : t.m_Sprites) sprite->Object().SetParent(parent.Get());
+         t.Frame();
+         const auto row = SceneObject::Create("row");
+         t.m_Sprites[1]->Object().SetParent(row.Get());
+         row->SetLocalPosition({0, 1, 0});
        }},
       {"tint", [](KeptRendererTest& t) { t.m_Sprites[0]->SetTint(Color::Red()); }},
       {"clear", [](KeptRendererTest& t) { t.m_Sprites[0]->SetTint(Color::Clear()); }},
