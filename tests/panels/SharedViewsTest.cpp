@@ -3,9 +3,11 @@
 
 #include <set>
 
+#include "base/Format.h"
 #include "base/Log.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTab.h"
+#include "data/rows/DRSlgprop.h"
 #include "data/rows/DRUnionclassright.h"
 #include "data/support/TestTables.h"
 #include "drive/Elements.h"
@@ -22,6 +24,7 @@
 #include "panels/army/ReinforeSoldierItem.h"
 #include "panels/army/SoldierSelectItem.h"
 #include "panels/cells/ItemDisplay.h"
+#include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/effects/PvePopTips.h"
 #include "panels/heroes/HeroURFrame.h"
 #include "panels/heroes/LongTimeClickCard.h"
@@ -324,6 +327,41 @@ TEST_F(SharedViewsTest, APartOrAFragmentWonIsDrawnAsItsKindIs) {
   EXPECT_THAT(SpriteOf(fragment->FindDescendant("HeroIcon")), EndsWith("/PirateCaptainSky.png"));
   EXPECT_THAT(SpriteOf(fragment->FindDescendant("BackImg")), EndsWith("/UICommon_167@Global.png"));
   EXPECT_THAT(SpriteOf(fragment->FindDescendant("Quality")), EndsWith("/Bg_CommonUI_HeroQualityBg3.png"));
+}
+
+// A cell asked to let its gain fly sends an item's icon with the cell's count, and nothing for a currency, a hero or a
+// part, which their own counters show. Here the props table also holds rows under the ids of fish (4), hero 1 and
+// part 209, so that a cell of those kinds taken for an item would fly one of them.
+TEST_F(SharedViewsTest, OnlyAnItemCellLetsItsGainFly) {
+  std::string items = SampleTable("slgprop.txt");
+  for (const int id : {4, 1, 209})
+    items += Format("{0}\tSlgprop_Name2041\tSlgprop_Des2041\tStray{0}\t1\t18\t1\t0\t\t1\t\n", id);
+  SetTable<DRSlgprop>(items);
+  const auto list = Show("Attr");
+  Scope shown;
+  std::vector<std::pair<std::string, int>> flown;
+  shown.Subscribe<ItemGetEffectHelper::EAAddItemGetEffect>(&shown, [&](const auto& event) {
+    for (const ItemEffectVO& flight : event.Parameters.ItemEffectList) {
+      const auto& path = flight.m_EffectImagePath;
+      flown.emplace_back(path.substr(path.rfind('/') + 1), flight.m_Num);
+    }
+  });
+  const std::tuple<LootGoodsType, int, std::vector<std::pair<std::string, int>>> cases[] = {
+      {LootGoodsType::Slgprop, 2041, {{"HourglassGold.png", 3}}},
+      {LootGoodsType::Money, 4, {}},
+      {LootGoodsType::Slghero, 1, {}},
+      {LootGoodsType::Part, 209, {}},
+  };
+  for (const auto& [goods, id, flights] : cases) {
+    const auto cell =
+        UIEntityBase::Pop<SlgBagPropNew>(shown, SlgBagPropNew::Param{.Num = 3, .Id = id, .GoodsType = goods},
+                                         {&shown, [&](SlgBagPropNew& made) { made.SetParent(list); }});
+    m_Player.Advance(0.3f);
+    flown.clear();
+    cell->ShowGetEffect();
+    m_Player.Advance(0.1f);
+    EXPECT_EQ(flown, flights) << id;
+  }
 }
 
 // A battle report's line shows a gain from exactly one, a loss in red, and no count of none.
