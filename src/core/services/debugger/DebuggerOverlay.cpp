@@ -69,11 +69,11 @@ void DebuggerOverlay::Place(Rect& rect, float scale) {
 
 void DebuggerOverlay::ShowLines(const char* containerKey, const DebuggerGui& gui, size_t first, size_t end) {
   SceneObject& container = *m_Elements->Get(containerKey);
-  Populate(container, "Line", end - first);
+  Populate(container, "Line", static_cast<ptrdiff_t>(end - first));
   for (size_t line = first; line < end; ++line) {
     SceneObject& view = *container.ChildSpan()[line - first];
     const DebuggerGui::Line& cells = gui.Lines()[line];
-    Populate(view, "Cell", cells.size());
+    Populate(view, "Cell", std::ssize(cells));
     for (size_t cell = 0; cell < cells.size(); ++cell) ShowCell(*view.ChildSpan()[cell], cells[cell], {line, cell});
   }
 }
@@ -86,9 +86,9 @@ void DebuggerOverlay::ShowCell(SceneObject& view, const DebuggerGui::Cell& cell,
   button->OnClick.Set(this, [this, position] { m_Pressed = position; });
 }
 
-void DebuggerOverlay::Populate(SceneObject& parent, const char* sampleKey, size_t count) {
-  while (parent.ChildSpan().size() < count) m_Elements->Get(sampleKey)->Clone(parent);
-  for (size_t i = 0; i < parent.ChildSpan().size(); ++i) parent.ChildSpan()[i]->SetActive(i < count);
+void DebuggerOverlay::Populate(SceneObject& parent, const char* sampleKey, ptrdiff_t count) {
+  while (std::ssize(parent.ChildSpan()) < count) m_Elements->Get(sampleKey)->Clone(parent);
+  for (ptrdiff_t i = 0; i < std::ssize(parent.ChildSpan()); ++i) parent.ChildSpan()[i]->SetActive(i < count);
 }
 
 }  // namespace velmora

@@ -26,8 +26,9 @@ class DebuggerOverlay : public Trackable {
   void Place(Rect& rect, float scale);
   void ShowLines(const char* containerKey, const DebuggerGui& gui, size_t first, size_t end);
   void ShowCell(SceneObject& view, const DebuggerGui::Cell& cell, DebuggerGui::Position position);
-  // Makes exactly that many children of the parent active, copying the sample for those that it lacks.
-  void Populate(SceneObject& parent, const char* sampleKey, size_t count);
+  // Makes exactly that many children of the parent active, copying the sample for those that it lacks. A count below
+  // nought, worked out the wrong way round, leaves them all hidden rather than copying until memory runs out.
+  void Populate(SceneObject& parent, const char* sampleKey, ptrdiff_t count);
 
   Handle<SceneObject> m_Root;
   Handle<ReferenceCollector> m_Elements;
