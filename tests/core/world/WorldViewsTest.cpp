@@ -1,7 +1,10 @@
 #include "base/DateTime.h"
 #include "base/Strings.h"
+#include "core/framework/CLientCoreModelManager.h"
+#include "core/framework/ClientCoreTimeHelper.h"
 #include "core/support/SeaFixture.h"
 #include "core/world/events/SceneEvents.h"
+#include "core/world/model/UserArmyQueue.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
 #include "core/world/scenery/WorldView.h"
@@ -11,6 +14,7 @@
 #include "core/world/view/VcArmyWork.h"
 #include "core/world/view/WorldObjectView.h"
 #include "core/world/view/WorldObjectViewMgr.h"
+#include "data/IdUtil.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRNpccity.h"
@@ -246,6 +250,52 @@ TEST_F(WorldViewsTest, AReusedBadgeTakesItsNewBackground) {
   const auto rally = backgroundOf(kRallyBeast);
   EXPECT_NE(backgroundOf(kCrab), rally);
   EXPECT_EQ(backgroundOf(kRallyBeast), rally);
+}
+
+// The player's fleet speaks through its first hero on its own bubble; pirates bound for the city speak on a stranger's.
+TEST_F(WorldViewsTest, AFleetsHeroSaysALineForWhatItDoesOnItsSidesBubble) {
+  using enum VcArmyIcon::EArmyDialogState;
+  const int64_t own = AddFleet(Near(-3, 0), kHome, 60, {.Command = Command::Killmonster, .UserId = 1});
+  UserArmyQueue::Army& slot = CLientCoreModelManager::Get<UserArmyQueue>()->GetArmies()[0];
+  slot.MarchId = own;
+  slot.Heroes = {1};
+  Advance(1);
+
+  // Hero 1's lines in the sample tables.
+  const struct {
+    VcArmyIcon::EArmyDialogState state;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {EMarch, {"Weigh anchor!", "Fair winds, and follow me!"}},
+      {ESpeedUp, {"Every stitch of canvas!", "Faster, you barnacles!"}},
+      {EBack, {"Bring her about.", "Home it is."}},
+  };
+  Handle<Image> bubble;
+  for (const auto& [state, lines] : cases) {
+    SCOPED_TRACE(lines[0]);
+    Views().FindArmy(own, true)->ShowArmyIconDialog(state);
+    Advance(0.5f);
+    bubble = OnHud<Image>("DialogTime").at(0);
+    EXPECT_EQ(bubble->Object().LocalScale().x, 1);
+    EXPECT_THAT(OnHud<Text>("DialogText").at(0)->GetText(), testing::AnyOfArray(lines));
+    Advance(3);
+    EXPECT_EQ(bubble->Object().LocalScale().x, 0) << "The line is gone after three seconds.";
+    EXPECT_TRUE(bubble->Object().Parent()->Find("AvatarParent")->ActiveSelf()) << "Our own hero's portrait stays.";
+  }
+
+  const int64_t pirates = IdUtil::GenID(0, EIdType::ItMonsterCharge, 1);
+  const int64_t now = ClientCoreTimeHelper::ClientTicks();
+  Chart().SetClientCharge(pirates, kHome, now, now + 60 * kTicksPerSecond, 1, Near(3, 0).x, Near(3, 0).y);
+  Model::World::EAAddArmy::Fire(pirates);
+  Advance(1);
+  Views().FindArmy(pirates, true)->ShowArmyIconDialog(EMarch);
+  Advance(0.5f);
+  const auto bubbles = OnHud<Image>("DialogTime");
+  ASSERT_EQ(bubbles.size(), 2u);
+  const Handle<Image> theirs = bubbles[0] == bubble ? bubbles[1] : bubbles[0];
+  EXPECT_THAT(bubble->GetSprite()->Name, testing::HasSubstr("SlgBuildingView_261"));
+  EXPECT_THAT(theirs->GetSprite()->Name, testing::HasSubstr("SlgBuildingView_399"));
+  EXPECT_FALSE(theirs->Object().Parent()->Find("AvatarParent")->ActiveSelf()) << "Pirates have no hero to show.";
 }
 
 TEST_F(WorldViewsTest, PanningAwayAndBackLeavesAsManyViewsAndDropsStrangersLeftBehind) {
