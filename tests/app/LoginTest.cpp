@@ -191,6 +191,16 @@ TEST_F(LoginTest, ABindingsReportNamesTheAccountThatTheSettingsShow) {
 // in, and the device as the SDK described it when it started. The sandbox hands back the request as it received it.
 TEST_F(LoginTest, TheUserInfoRequestCarriesTheAccountAndDeviceThatTheSdkReports) {
   EnterGame(Tutorial::Skip);
+  // A guest of the device logs in before the SDK has started: it knows nothing of the phone, and he is a tourist.
+  {
+    ASSERT_FALSE(HotfixMain::SDK().Get<PlatformSDK>()->IsInited);
+    Msg::NcRequestUserInfo sent;
+    sent.MergeFrom(FromHex(m_Client.ServerCommand("user-info")));
+    EXPECT_TRUE(sent.IsTourist);
+    for (const auto& [field, value] : {std::pair{"PhoneId", sent.PhoneId}, std::pair{"Ua", sent.Ua},
+                                       std::pair{"Channel", sent.Channel}, std::pair{"Account", sent.Account}})
+      EXPECT_EQ(value, "Undefine") << field;
+  }
   m_Client.Open("SettingAccount");
   m_Player.Advance(1);
   PlatformSDK& sdk = *HotfixMain::SDK().Get<PlatformSDK>();
@@ -244,6 +254,20 @@ TEST_F(LoginTest, TheUserInfoRequestCarriesTheAccountAndDeviceThatTheSdkReports)
     EXPECT_FALSE(reported.empty()) << field;
     EXPECT_EQ(value, reported) << field;
   }
+  EXPECT_FALSE(sent.IsTourist) << "captain1 is a named account.";
+
+  // Switched back to the device's guest, the SDK signs in a tourist, and the server is told so.
+  m_Client.Open("SettingAccount");
+  m_Player.Tap("SettingAccount/BtnUserCenter");
+  m_Player.Tap("Confirm/Confirm");
+  m_Player.WaitOpen("Login");
+  m_Player.Tap("Login/EnterButton");
+  m_Player.WaitOpen("SLGMain", 30);
+  ASSERT_TRUE(sdk.IsTourist);
+  Msg::NcRequestUserInfo again;
+  again.MergeFrom(FromHex(m_Client.ServerCommand("user-info")));
+  EXPECT_TRUE(again.IsTourist);
+  EXPECT_EQ(again.PhoneId, sdk.PhoneId);
 }
 
 // The login screen shows the tips of tables/checkversion.txt one after another, each for its ShowTime, in the table's
