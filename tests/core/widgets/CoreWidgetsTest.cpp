@@ -80,5 +80,20 @@ TEST_F(CoreWidgetsTest, ABarWithoutAFillShrinksAndMovesItsPointers) {
   EXPECT_EQ(bar->Transform().Width(), 200);
 }
 
+TEST_F(CoreWidgetsTest, ABarWithAFillFillsItsPictureAndKeepsItsWidth) {
+  const auto bar = SceneObject::Create("Bar")->AddComponent<ProgressBar>();
+  const auto picture = bar->Object().AddComponent<Image>();
+  picture->SetFill(Image::FillMethod::Left);
+  bar->Transform().SetSize({200, 20});
+  bar->ProgressPointers = {SceneObject::Create("Pointer")};
+
+  for (const auto& [given, kept] : {std::pair{0.25f, 0.25f}, {1.5f, 1.0f}, {std::nanf(""), 0.0f}}) {
+    bar->SetProgress(given);
+    EXPECT_EQ(picture->FillAmount(), kept) << given;
+    EXPECT_EQ(bar->Transform().Width(), 200) << given;
+    EXPECT_EQ(bar->ProgressPointers[0]->LocalPosition().x, 200 * kept - 100) << given;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
