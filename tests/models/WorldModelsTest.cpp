@@ -12,6 +12,7 @@
 #include "messages/KingCity.h"
 #include "messages/MonsterCharge.h"
 #include "models/support/ModelFixture.h"
+#include "models/tasks/TaskModel.h"
 #include "models/world/CruiseLiner.h"
 #include "models/world/KingCityModel.h"
 #include "models/world/MonsterCharge.h"
@@ -273,6 +274,30 @@ TEST_F(WorldModelsTest, EveryPirateOfAWaveSailsThoughOneIsAtSeaAlready) {
   EXPECT_EQ(Sent<Msg::NcMonsterChargeArriver>().at(0).TableId, 2);
   Push("NsMonsterRetreat beginTicks: 1");
   EXPECT_EQ(Get<MonsterCharge>().GetInvItemReportData().size(), 2u) << "That was another wave's retreat.";
+}
+
+// The raid that is under way is called off when the task that ends the raids (301, by the constants) is done, and only
+// then: the server keeps its pirates sailing until it is told. Task 204 starts the raids.
+TEST_F(WorldModelsTest, TheRaidUnderWayIsCalledOffByTheTaskThatEndsTheRaids) {
+  m_Tables.Set<DRPirateattack>("#Id\tWaveNum\tArriveTime\tModeID\n1\t1\t60\t1\n");
+  struct Case {
+    bool UnderWay;
+    int Task;
+    size_t CalledOff;
+  };
+  // The raid is sighted after the first case, and stays until the server calls its pirates back.
+  const Case cases[] = {{false, 301, 0}, {true, 204, 0}, {true, 302, 0}, {true, 301, 1}};
+  LogInAt(10, 10);
+  for (const Case& c : cases) {
+    if (c.UnderWay && Get<MonsterCharge>().ChargeDic.empty()) {
+      Push(Format("NsInitMonsterCharge beginTicks: {0} monsters {{ tableId: 1 dstPos {{ x: 1 }} }}",
+                  ClientCoreTimeHelper::ClientTicks()));
+    }
+    ASSERT_EQ(Get<MonsterCharge>().ChargeDic.empty(), !c.UnderWay);
+    m_Sent.clear();
+    TaskModel::EARefleshTask::FireNow({.TaskIds = {c.Task}});
+    EXPECT_EQ(Sent<Msg::NcCloseMonsterCharge>().size(), c.CalledOff) << "task " << c.Task << ", " << c.UnderWay;
+  }
 }
 
 TEST_F(WorldModelsTest, ALinerWithoutSpeedOrRowIsSkipped) {

@@ -499,16 +499,18 @@ TEST_F(PanelsTest, AClaimedTaskFliesEachRewardItNamesWithItsCount) {
 }
 
 // The gifts that arrive while the player is away fly in from the screen's corner once he is back: each item with its
-// count, and a gift of gold (kind 1) as gold; then they are gone.
+// count, and a gift of gold (kind 1) as gold; then they are gone, and the server is told once that they were shown.
 TEST_F(PanelsTest, NewGiftsFlyTheirItemsAndTheirGoldWithTheirCounts) {
   Flights flown;
   GiftManager gifts;
+  CountSent("NcRevertPropGift");
   Get<GiftModel>().On(Msg::NsPropGift({.Gifts = {Msg::PbPropGift({.Id = 2041, .Num = 3, .Type = 2041}),
                                                  Msg::PbPropGift({.Id = 7, .Num = 500, .Type = 1})}}));
   m_Player.Advance(0.1f);
   // Item 2041 is an hourglass; gold is drawn as two coins.
   EXPECT_EQ(flown.Seen, (std::vector<Flight>{{"HourglassGold.png", 3, 0}, {"TwoCoinsGold.png", 500, 0}}));
   EXPECT_FALSE(gifts.CheckHaveNewGifts());
+  EXPECT_EQ(CountSent("NcRevertPropGift"), 1);
   gifts.RemoveEvent();
 }
 

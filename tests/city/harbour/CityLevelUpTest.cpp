@@ -33,6 +33,18 @@ TEST_F(CityLevelUpTest, ALevelUpPlaysOnceAStageWithItsEffectIsPassed) {
   }
 }
 
+// A level-up that has played tells the server the look now shown, so that the next login does not play it again.
+TEST_F(CityLevelUpTest, APlayedLevelUpTellsTheServerTheLookShown) {
+  Get<CollegeTech>().CurResearchGroup = 16;
+  Server("push Msg.NsCityViewLevel cityViewLevel: 14");
+  ASSERT_TRUE(MainCityView::IsNeedPlayLevelUpAnimation());
+  CountSent("NcSynchronization");
+  MainCityView::EAPlayLevelUpAni::Fire();
+  m_Player.Advance(4);
+  EXPECT_EQ(CountSent("NcSynchronization"), 1);
+  EXPECT_FALSE(MainCityView::IsNeedPlayLevelUpAnimation());
+}
+
 // The wipe draws the new look through a camera of its own, so the flagship must lie between that camera's planes for
 // the whole sweep: outside them the old ship would show until the end.
 TEST_F(CityLevelUpTest, TheWipeCameraSeesTheNewFlagshipMidSweep) {
