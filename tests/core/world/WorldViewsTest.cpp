@@ -16,12 +16,16 @@
 #include "core/world/view/WorldObjectViewMgr.h"
 #include "data/IdUtil.h"
 #include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRMainhero.h"
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRNpccity.h"
 #include "data/rows/DRPirateattack.h"
+#include "data/rows/DRSlgskill.h"
 #include "data/rows/DRUnionflagcolour.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Sprite.h"
+#include "engine/prefab/ReferenceCollector.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -283,6 +287,17 @@ TEST_F(WorldViewsTest, AFleetsHeroSaysALineForWhatItDoesOnItsSidesBubble) {
     EXPECT_TRUE(bubble->Object().Parent()->Find("AvatarParent")->ActiveSelf()) << "Our own hero's portrait stays.";
   }
 
+  // The portrait makes way for the fleet's battle widget while it fights.
+  const int64_t crab = AddMonster(Near(-2, 1), kCrab);
+  Advance(0.5f);
+  Views().Find(crab)->GetComponent<VcArmySkill>()->OnAttack(
+      Views().FindArmy(own, true),
+      {.IntruderSkills = {{1, 101}}, .Result = VcArmySkill::FrIntruderWin, .RoundCount = 1});
+  Advance(0.2f);
+  EXPECT_FALSE(bubble->Object().ActiveInHierarchy());
+  Advance(1.5f);
+  EXPECT_TRUE(bubble->Object().ActiveInHierarchy());
+
   const int64_t pirates = IdUtil::GenID(0, EIdType::ItMonsterCharge, 1);
   const int64_t now = ClientCoreTimeHelper::ClientTicks();
   Chart().SetClientCharge(pirates, kHome, now, now + 60 * kTicksPerSecond, 1, Near(3, 0).x, Near(3, 0).y);
@@ -296,6 +311,81 @@ TEST_F(WorldViewsTest, AFleetsHeroSaysALineForWhatItDoesOnItsSidesBubble) {
   EXPECT_THAT(bubble->GetSprite()->Name, testing::HasSubstr("SlgBuildingView_261"));
   EXPECT_THAT(theirs->GetSprite()->Name, testing::HasSubstr("SlgBuildingView_399"));
   EXPECT_FALSE(theirs->Object().Parent()->Find("AvatarParent")->ActiveSelf()) << "Pirates have no hero to show.";
+}
+
+// Over a fight the monster keeps its own face and loses health round by round, and the fleet shows each round's hero
+// and blow. Whoever wins strikes last and leaves the other with no health; a side that is never struck stays whole.
+TEST_F(WorldViewsTest, AFightShowsEachSidesFaceBlowsAndHealthTillTheWinnersLastBlow) {
+  using Blows = std::vector<VcArmySkill::BattleRound::SkillInfo>;
+  const auto skillName = [](int id) { return TableMgr::GetDataRow<DRSlgskill>(id)->Skillname.ToString(); };
+  const auto headOf = [](int heroId) {
+    return TableMgr::GetDataRow<DRAvatarcards>(TableMgr::GetDataRow<DRMainhero>(heroId)->Avatarid)->HeroHead;
+  };
+  struct Widget {
+    Handle<Image> Health;
+    Handle<Image> Face;
+    Handle<Text> Line;
+    std::string FaceName() const { return Face->GetSprite() ? Face->GetSprite()->Name : ""; }
+    std::string Said() const { return RichText::Strip(Line->GetText()); }
+  };
+  const struct {
+    const char* name;
+    int result;
+    Blows monsterBlows;
+    // After the last blow.
+    float crabHealth, fleetHealth;
+    bool fleetStrikesLast;
+  } cases[] = {
+      {"the fleet wins untouched", VcArmySkill::FrIntruderWin, {}, 0, 1, true},
+      {"the monster wins", VcArmySkill::FrDefenderWin, {{3, 301}, {4, 0}}, 2.0f / 3, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int64_t monster = AddMonster(Near(1, 0), kCrab);
+    const int64_t fleet = AddFleet(Near(-2, 0), Near(1, 0), 0.5f, {.Command = Command::Killmonster});
+    Advance(1);
+    Views().Find(monster)->GetComponent<VcArmySkill>()->OnAttack(Views().FindArmy(fleet, true),
+                                                                 {.IntruderSkills = {{1, 101}, {2, 201}},
+                                                                  .DefenderSkills = c.monsterBlows,
+                                                                  .Result = c.result,
+                                                                  .RoundCount = 2});
+    Advance(0.6f);
+
+    std::vector<Widget> widgets;
+    for (const auto& root : OnHud<ReferenceCollector>("WLArmySkill")) {
+      widgets.push_back({root->Get<Image>("HP"), root->Get<Image>("Avatar"), root->Get<Text>("DialogText")});
+    }
+    ASSERT_EQ(widgets.size(), 2u);
+    const bool crabFirst = widgets[0].FaceName().find("CrabDeepMedal192") != std::string::npos;
+    const Widget& crab = widgets[crabFirst ? 0 : 1];
+    const Widget& ours = widgets[crabFirst ? 1 : 0];
+    EXPECT_THAT(crab.FaceName(), testing::HasSubstr("CrabDeepMedal192"));
+
+    // The first of two rounds leaves the monster (2 - 0) / (2 + 1) of its health.
+    EXPECT_NEAR(crab.Health->FillAmount(), 2.0f / 3, 0.01f);
+    EXPECT_EQ(ours.Said(), skillName(101));
+    EXPECT_THAT(ours.FaceName(), testing::EndsWith("/" + headOf(1) + ".png"));
+    EXPECT_EQ(ours.Health->FillAmount(), 1);
+    Advance(0.8f);
+    if (!c.monsterBlows.empty()) {
+      EXPECT_EQ(crab.Said(), skillName(301));
+      EXPECT_NEAR(ours.Health->FillAmount(), 2.0f / 3, 0.01f);
+    }
+    EXPECT_THAT(crab.FaceName(), testing::HasSubstr("CrabDeepMedal192")) << "A hero's blow leaves the monster's face.";
+
+    Advance(0.8f);
+    EXPECT_NEAR(crab.Health->FillAmount(), c.crabHealth, 0.01f);
+    EXPECT_NEAR(ours.Health->FillAmount(), c.fleetHealth, 0.01f);
+    if (c.fleetStrikesLast) {
+      EXPECT_EQ(ours.Said(), skillName(201));
+      EXPECT_THAT(ours.FaceName(), testing::EndsWith("/" + headOf(2) + ".png"));
+    } else {
+      EXPECT_EQ(crab.Said(), "Broadside!") << "A blow with no skill is a plain attack.";
+    }
+    Chart().RemoveOBJ(monster);
+    Chart().RemoveArmy(fleet, false);
+    Advance(2);
+  }
 }
 
 TEST_F(WorldViewsTest, PanningAwayAndBackLeavesAsManyViewsAndDropsStrangersLeftBehind) {
