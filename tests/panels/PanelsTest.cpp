@@ -610,6 +610,20 @@ TEST_F(PanelsTest, ARecallOfThePresidentMarksOnlyThePresidentsRow) {
   for (const char* member : {"Wren", "Bellamy"}) m_Player.ExpectHidden(row(member) + "ManageRedPoint");
 }
 
+// A badge that counts shows its count up to 99 and "99+" past it, and nothing at all at none.
+TEST_F(PanelsTest, ACountingBadgeShowsUpTo99AndHidesAtNone) {
+  const auto mount = Show("Attr");
+  Scope bound;
+  RedDotController::Instance().BindUI(bound, Msg::ERedDotId::MailMailLetter, mount);
+  m_Player.Advance(0.3f);
+  for (const auto& [count, shown] : {std::pair(0, ""), {1, "1"}, {99, "99"}, {100, "99+"}, {250, "99+"}}) {
+    RedDotController::Instance().SetRedDotNumLocal(Msg::ERedDotId::MailMailLetter, count);
+    m_Player.Advance(0.1f);
+    EXPECT_EQ(mount->FindDescendant("RedDotPanel")->ActiveInHierarchy(), count > 0) << count;
+    EXPECT_EQ(TextOf(mount), shown) << count;
+  }
+}
+
 // Each rank's header counts its members against the places that the alliance's level gives the rank: at level 1 the
 // sailors have 30 and the president 1, at level 2 35 and still 1. A level gained while the list is up is kept for the
 // list's next drawing, here when the player looks at another tab and comes back.
