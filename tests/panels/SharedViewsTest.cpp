@@ -329,6 +329,23 @@ TEST_F(SharedViewsTest, APartOrAFragmentWonIsDrawnAsItsKindIs) {
   EXPECT_THAT(SpriteOf(fragment->FindDescendant("Quality")), EndsWith("/Bg_CommonUI_HeroQualityBg3.png"));
 }
 
+// A cell counts what it holds from one on, and shows no count for none.
+TEST_F(SharedViewsTest, ACellCountsFromOneAndHidesACountOfNone) {
+  const auto list = Show("Attr");
+  Scope shown;
+  for (const auto& [count, text] : {std::pair<int64_t, const char*>(0, nullptr), {1, "1"}, {25, "25"}}) {
+    const auto cell = UIEntityBase::Pop<SlgBagPropNew>(
+        shown, SlgBagPropNew::Param{.Num = count, .Id = 2041, .GoodsType = LootGoodsType::Slgprop},
+        {&shown, [&](SlgBagPropNew& made) { made.SetParent(list); }});
+    m_Player.Advance(0.3f);
+    const auto label = cell->Object()->FindDescendant("LeftNum");
+    EXPECT_EQ(label->ActiveSelf(), text != nullptr) << count;
+    if (text) {
+      EXPECT_EQ(label->GetComponent<Text>()->GetText(), text) << count;
+    }
+  }
+}
+
 // A cell asked to let its gain fly sends an item's icon with the cell's count, and nothing for a currency, a hero or a
 // part, which their own counters show. Here the props table also holds rows under the ids of fish (4), hero 1 and
 // part 209, so that a cell of those kinds taken for an item would fly one of them.
