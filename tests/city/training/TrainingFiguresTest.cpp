@@ -10,6 +10,7 @@
 #include "data/PlayerAttributes.h"
 #include "data/TableConst.h"
 #include "messages/College.h"
+#include "models/city/ProduceSoldierModel.h"
 #include "models/research/CollegeTechMgr.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/ids/city/Training.h"
@@ -133,6 +134,22 @@ TEST_F(TrainingFiguresTest, AnOrderOfOneSoldierIsSentAndOfNoneRefused) {
     }
     EXPECT_EQ(CountSent("NcProduceSoldier"), c.Sent ? 1 : 0);
   }
+}
+
+// Half way through a training its speed-up's bar stands half full, of the wait the order showed: the bar counts from
+// the training's begin to its end as the server sent them.
+TEST_F(TrainingFiguresTest, HalfWayThroughATrainingItsSpeedUpBarIsHalfFull) {
+  OpenSwordsmen();
+  const int wait = WaitOf(100);
+  ASSERT_GT(wait, 200);
+  m_Player.Tap("SLGProduceSoldier/ProduceSoldier_Btn");
+  m_Player.WaitClosed("SLGProduceSoldier");
+  m_Player.Advance(0.2f);
+  ASSERT_TRUE(Get<ProduceSoldierModel>().GetCurProduceInfo()) << "The server has begun no training.";
+  m_Player.Advance(static_cast<float>(wait) / 2 - 0.2f);
+  m_Player.Tap("SLGMain/SoldierQueue/BtnQueue");
+  m_Player.WaitOpen("SpeedUpCommon");
+  m_Player.ExpectFill("SpeedUpCommon/Bar", 50);
 }
 
 }  // namespace
