@@ -1,10 +1,14 @@
 #include "core/launch/BuiltinDataComponent.h"
+#include "core/services/SettingComponent.h"
 #include "core/services/debugger/DebuggerComponent.h"
 #include "core/services/debugger/DebuggerPages.h"
 #include "core/support/CoreFixture.h"
 #include "engine/app/DeviceInfo.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/RichText.h"
+#include "support/Paths.h"
 
 namespace velmora {
 namespace {
@@ -15,9 +19,9 @@ class DebuggerPagesTest : public CoreFixture {
   ~DebuggerPagesTest() override { Screen::SetSize(Screen::kReferenceSize); }
 
   // What a page draws: its cells, with "|" between those of a line and " / " between lines.
-  std::string Draw(std::string_view path) {
+  std::string Draw(std::string_view path, std::optional<DebuggerGui::Position> pressed = std::nullopt) {
     DebuggerGui gui;
-    gui.Begin(std::nullopt);
+    gui.Begin(pressed);
     m_Pages.GetDebuggerWindow(path)->OnDraw(gui);
     std::string drawn;
     for (const auto& line : gui.Lines()) {
@@ -53,6 +57,73 @@ TEST_F(DebuggerPagesTest, TheInformationPagesShowTheDeviceTheBuildAndTheInput) {
       {"Information/Input/Summary", "Pointer Position|120, 345 / Pointer Held|True"},
   };
   for (const auto& [path, shown] : kPages) EXPECT_THAT(Draw(path), testing::HasSubstr(shown)) << path;
+}
+
+// The console counts each level's lines, hides a level whose toggle is off, and shows a long line whole once chosen.
+TEST_F(DebuggerPagesTest, TheConsoleCountsFiltersAndOpensItsLines) {
+  ConsoleWindow console;
+  console.Initialize();
+  const std::string longLine = "Hull breach " + std::string(200, '~');
+  Console::Write(Console::Kind::Plain, "Anchored");
+  Console::Write(Console::Kind::Warning, "Low tide");
+  Console::Write(Console::Kind::Plain, "{0}", longLine);
+  Console::Write(Console::Kind::Error, "Ran aground");
+  const auto draw = [&](std::optional<DebuggerGui::Position> pressed) {
+    DebuggerGui gui;
+    gui.Begin(pressed);
+    console.OnDraw(gui);
+    std::vector<std::string> lines;
+    for (const auto& line : gui.Lines()) {
+      std::string cells;
+      for (const auto& cell : line) cells += (cells.empty() ? "" : "|") + RichText::Strip(cell.Text);
+      lines.push_back(cells);
+    }
+    return lines;
+  };
+
+  std::vector<std::string> lines = draw(std::nullopt);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Clear All|Lock Scroll|Info (2)|Warning (1)|Error (1)|Fatal (0)");
+  EXPECT_THAT(lines[1], testing::EndsWith("] Anchored"));
+  EXPECT_THAT(lines[3], testing::EndsWith("] Hull breach " + std::string(140 - 12, '~')));
+
+  lines = draw(DebuggerGui::Position{3, 0});
+  lines = draw(std::nullopt);
+  EXPECT_THAT(lines[3], testing::EndsWith("] " + longLine));
+
+  // Each toggle is kept the moment it is pressed.
+  draw(DebuggerGui::Position{0, 2});
+  EXPECT_FALSE(GameCore::Setting().GetBool("Debugger.Console.InfoFilter", true));
+  draw(DebuggerGui::Position{0, 1});
+  EXPECT_FALSE(GameCore::Setting().GetBool("Debugger.Console.LockScroll", true));
+  lines = draw(std::nullopt);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Clear All|Lock Scroll|Info (2)|Warning (1)|Error (1)|Fatal (0)");
+  EXPECT_THAT(lines[1], testing::EndsWith("] Low tide"));
+  EXPECT_THAT(lines[2], testing::EndsWith("] Ran aground"));
+  console.Shutdown();
+}
+
+// The window's side steps by 40 and stops at 200; a scale is chosen from its row of buttons.
+TEST_F(DebuggerPagesTest, TheSettingsPageResizesAndScalesTheWindow) {
+  AssetLibrary::Instance().MountBuiltin(BuildDir() / "content");
+  DebuggerLayout& layout = GameComponentManager::StartComponent<DebuggerComponent>().Layout;
+  RegisterOtherPages(m_Pages);
+  layout.WindowRect = {10, 10, 280, 480};
+  const DebuggerGui::Position kNarrower{1, 2}, kWider{1, 3}, kLower{2, 2}, kDoubleSize{3, 3};
+
+  Draw("Other/Settings", kNarrower);
+  EXPECT_EQ(layout.WindowRect.width, 240);
+  Draw("Other/Settings", kNarrower);
+  Draw("Other/Settings", kNarrower);
+  EXPECT_EQ(layout.WindowRect.width, 200);
+  Draw("Other/Settings", kWider);
+  Draw("Other/Settings", kLower);
+  EXPECT_EQ(layout.WindowRect.Size(), Vector2(240, 440));
+
+  Draw("Other/Settings", kDoubleSize);
+  EXPECT_EQ(layout.WindowScale, 2);
+  EXPECT_THAT(Draw("Other/Settings"), testing::HasSubstr("Width|240|-|+ / Height|440|-|+ / 0.5x|1.0x|1.5x|2.0x|2.5x"));
 }
 
 }  // namespace
