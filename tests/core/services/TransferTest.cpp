@@ -177,6 +177,30 @@ TEST_F(TransferTest, ADownloadTimesOutOnlyOnSilenceAndTheNextOneResumesIt) {
   EXPECT_EQ(download.CurrentSpeed(), 0);
 }
 
+// An attempt's bytes reach the file each time a flush size of them has come, so that one cut off keeps them.
+TEST_F(TransferTest, ADownloadsBytesReachItsFileAFlushSizeAtATime) {
+  const auto& updates = Record<DownloadUpdateEventArgs>();
+  const auto& successes = Record<DownloadSuccessEventArgs>();
+  const std::string target = m_DataFolder.Path() / "charts/map";
+  GameCore::Download().FlushSize = 4;
+
+  GameCore::Download().AddDownload(target, m_Url);
+  NextRequest();
+  Send("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n");
+  const std::pair<const char*, const char*> kPieces[] = {
+      {"abc", ""}, {"d", "abcd"}, {"ef", "abcd"}, {"gh", "abcdefgh"}};
+  int64_t sent = 0;
+  for (const auto& [piece, kept] : kPieces) {
+    Send(piece);
+    sent += static_cast<int64_t>(std::strlen(piece));
+    ASSERT_TRUE(WaitFor([&] { return !updates.empty() && updates.back().CurrentLength == sent; }));
+    EXPECT_EQ(ReadFile(target + ".download"), kept) << piece;
+  }
+  Send("i");
+  ASSERT_TRUE(WaitFor([&] { return !successes.empty(); }));
+  EXPECT_EQ(ReadFile(target), "abcdefghi");
+}
+
 // A link where a download's bytes are gathered is replaced by a file of the client's own: what it points at, outside
 // the folder, stays as it was.
 TEST_F(TransferTest, ADownloadNeverWritesThroughALink) {
