@@ -311,6 +311,7 @@ TEST_F(LaunchTest, AnAnnouncementHoldsTheLaunchUntilTheServerWithdrawsIt) {
   Control("announcement=" + UrlEncode(notice));
   Start();
   ASSERT_TRUE(Shows("Announcement"));
+  EXPECT_EQ(TextOf("AnnouncementTitle"), "Harbour Notice");
   EXPECT_EQ(TextOf("AnnouncementContent"), notice);
 
   Tap("AnnouncementCloseButton");

@@ -49,6 +49,7 @@ TEST_F(UtilityTest, BuildsTexts) {
       {VarSByte(-3).ToString(), "-3"},
       {VarGameObject().ToString(), "<Null>"},
       {AssetUtility::GetDictionaryAsset("Default"), "Assets/Res/Localization/English/Dictionaries/Default.xml"},
+      {AssetUtility::GetFontAsset("Main"), "Assets/Res/Localization/English/Fonts/Main.ttf"},
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
   EXPECT_THAT(SplitToLines("a\r\n\r\rb\n"), ElementsAre("a", "", "", "b"));

@@ -1,8 +1,12 @@
 #include "core/services/localization/LocalizationComponent.h"
 #include "core/support/CoreFixture.h"
+#include "core/support/ProvideAssets.h"
 #include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonImage.h"
 #include "core/widgets/CommonText.h"
 #include "core/widgets/ProgressBar.h"
+#include "engine/assets/AssetPackage.h"
+#include "engine/assets/Texture.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/ui/Image.h"
 
@@ -93,6 +97,26 @@ TEST_F(CoreWidgetsTest, ABarWithAFillFillsItsPictureAndKeepsItsWidth) {
     EXPECT_EQ(bar->Transform().Width(), 200) << given;
     EXPECT_EQ(bar->ProgressPointers[0]->LocalPosition().x, 200 * kept - 100) << given;
   }
+}
+
+// A picture of its own for each language, the English one where a language has none.
+TEST_F(CoreWidgetsTest, ALocalizedPictureIsShownInTheLanguageOfItsLastShowing) {
+  AssetKinds::Register(".png",
+                       [](const auto& source) -> Ref<Asset> { return MakeRef<Texture>(8, std::stoi(source.Text())); });
+  ProvideAssets({{"Assets/Res/UI_Textures/LocalizationImage/English/Banner.png", "20"},
+                 {"Assets/Res/UI_Textures/LocalizationImage/Korean/Banner.png", "30"}});
+  Step();
+  const auto image = Prefab::FromText(R"(<Image picture-key="Banner" native-size="true"/>)")
+                         ->Instantiate()
+                         ->GetComponent<CommonImage>();
+  StepFrames(5);
+  EXPECT_EQ(image->Transform().Size(), Vector2(8, 20));
+
+  image->Object().SetActive(false);
+  GameCore::Localization().SetLanguage(Language::Korean);
+  image->Object().SetActive(true);
+  StepFrames(5);
+  EXPECT_EQ(image->Transform().Size(), Vector2(8, 30));
 }
 
 }  // namespace
