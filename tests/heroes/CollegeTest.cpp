@@ -160,6 +160,20 @@ TEST_F(CollegeTest, AResearchTurnsFreeWhenItsRestFallsUnderTheFreeTime) {
   EXPECT_EQ(CountSent("NcUseItem"), 1);
 }
 
+// The countdown on a running research's entry offers to finish it at once for diamonds, and the request names it:
+// the first queue's research too, which is the queue that a first research takes.
+TEST_F(CollegeTest, ARunningResearchFinishedAtOnceFromItsEntryIsAskedFor) {
+  Research(kFirst, 600);
+  Server("money MtDiamond 5000");
+  Open(UIFormId::CollegeTechTree);
+  m_Player.Tap("CollegeTechTree/Content/#3/cdSlider");
+  m_Player.WaitOpen("SpeedUpCommon");
+  CountSent(kAnyRequest);
+  // What the client believes runs in no queue of the server's, which refuses it; what is asked is what counts here.
+  m_Player.Tap("SpeedUpCommon/=Finish Now/../../Buy_Btn");
+  EXPECT_EQ(CountSent("NcImmediatelyUpgradeTechnology"), 1);
+}
+
 // A tree taller than its view opens at the research under way, its row in the middle of the view. The first level's
 // tree, stretched: 101 in the first row, 102 to 104 in the fifth and 105 in the eighth, so that the content is
 // 7 × 300 + 300 = 2400 high and may scroll 2400 − 1397 = 1003.
