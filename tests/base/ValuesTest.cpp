@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "base/DateTime.h"
+#include "base/Exception.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Hex.h"
@@ -55,6 +56,18 @@ TEST(Random, MatchesTheVectors) {
   }
 }
 
+TEST(Random, DrawsWithinTheRangeAskedAndRefusesOneTurnedOver) {
+  Random random(7);
+  for (int i = 0; i < 200; ++i) {
+    const float drawn = random.Range(2.0f, 5.0f);
+    EXPECT_GE(drawn, 2.0f);
+    EXPECT_LE(drawn, 5.0f);
+  }
+  EXPECT_EQ(random.Next(3, 3), 3);
+  EXPECT_THAT([&] { random.Next(9, 3); },
+              testing::ThrowsMessage<ClientCoreException>(testing::HasSubstr("Range 9 to 3 is invalid.")));
+}
+
 VELMORA_ENUM(Sail, None = -1, Jib, Main = 0x10, Top, Royal = 1 << 5, Flying = Jib);
 
 TEST(Enum, KnowsNamesAndValues) {
@@ -83,6 +96,12 @@ TEST(Numeric, SaturatesAndRoundsHalvesToEven) {
 
 TEST(Strings, CountUtf16UnitsAndSurviveBadBytes) {
   EXPECT_EQ(Utf16Length("a海😀"), 4);
+  // The first code point beyond the basic plane takes two units, and a three-byte sequence may begin with E0.
+  EXPECT_EQ(Utf16Length("\U00010000"), 2);
+  EXPECT_EQ(ToUtf16("a\u0800😀"), u"a\u0800\xD83D\xDE00");
+  EXPECT_EQ(ToUtf32("\xE0\xA0\x80"), U"\u0800");
+  // No sequence begins with F8, even one whose bytes would make a code point.
+  EXPECT_EQ(ToUtf32("\xF8\x90\x80\x80"), U"\uFFFD\uFFFD\uFFFD\uFFFD");
   EXPECT_EQ(TruncateUtf16("a海😀", 3), "a海");
   EXPECT_EQ(ToUtf8(ToUtf32("aя海😀")), "aя海😀");
   EXPECT_EQ(ToUtf32("\xC0\x80z\xE4"), U"\uFFFD\uFFFDz\uFFFD");
