@@ -9,10 +9,18 @@
 #include "data/ResourcesAreaUtil.h"
 #include "data/StringLengthUtil.h"
 #include "data/TaskConditionCheckUtil.h"
+#include "data/activity/ActivityRules.h"
+#include "data/rows/DRActivityenrolment.h"
+#include "data/rows/DRActivitypersonallevel.h"
+#include "data/rows/DRCumulativerecharge.h"
+#include "data/rows/DRDailyrecharge.h"
 #include "data/rows/DRKingcity.h"
 #include "data/rows/DRMaintask.h"
+#include "data/rows/DRNauticaltoken.h"
 #include "data/rows/DRNpccity.h"
 #include "data/rows/DRResourcesarea.h"
+#include "data/rows/DRSevendays.h"
+#include "data/rows/DRStrongest.h"
 #include "data/rows/HeroRows.h"
 #include "data/support/TestTables.h"
 #include "support/LogCapture.h"
@@ -57,10 +65,12 @@ TEST(StringLengthUtil, CountsChineseAndHangulTwice) {
 
 TEST(HeroUtil, ReadsTheCommandOfTheCardsGrade) {
   TestTables tables;
-  tables.Set<DRMainhero>("#Id\tAvatarid\n1\t11\n2\t12\n3\t13\n4\t99");
-  tables.Set<DRAvatarcards>("#Id\tUR\n11\t2\n12\t0\n13\t4");
+  tables.Set<DRMainhero>("#Id\tAvatarid\n1\t11\n2\t12\n3\t13\n4\t99\n6\t14\n7\t15");
+  tables.Set<DRAvatarcards>("#Id\tUR\n11\t2\n12\t0\n13\t4\n14\t3\n15\t1");
   tables.Set<DRHerolevelup>("#Id\tCommand\n5\t300|200|100");
   EXPECT_EQ(HeroUtil::GetHeroCommmandNum(1, 5), 200);
+  EXPECT_EQ(HeroUtil::GetHeroCommmandNum(6, 5), 100);
+  EXPECT_EQ(HeroUtil::GetHeroCommmandNum(7, 5), 300);
   EXPECT_EQ(HeroUtil::GetHeroCommmandNum(1, 6), 0);
   for (const int hero : {2, 3, 4, 5}) EXPECT_EQ(HeroUtil::GetHeroCommmandNum(hero, 5), 0) << hero;
 }
@@ -164,6 +174,66 @@ TEST(BitSet, CombinesOverItsOwnWords) {
   EXPECT_THROW(wide.Or(narrow), std::out_of_range);
   EXPECT_EQ(narrow.Xor(wide).Bits[0], 0b1000u);
   EXPECT_EQ(narrow.Not().And(wide).Bits[0], 0b0110u);
+}
+
+// One activity's integers, as the server keeps them; every other entry reads -1.
+class ActivityCounts : public IActivityData {
+ public:
+  explicit ActivityCounts(std::vector<int> counts, int groupId = 1) : m_Counts(std::move(counts)), m_GroupId(groupId) {}
+  int GetActivityData(int, int index) const override {
+    return index >= 0 && index < std::ssize(m_Counts) ? m_Counts[index] : -1;
+  }
+  bool GetActivityBiteSet(int, int) const override { return false; }
+  void OnActivityBegin(int, int, int, int, int) override {}
+  int GetGroupId(int) const override { return m_GroupId; }
+  int GetMaxTableId(int) const override { return 20; }
+
+ private:
+  std::vector<int> m_Counts;
+  int m_GroupId;
+};
+
+// Each kind of task is finished once its count reaches its mark, and not a step before.
+TEST(ActivityRules, ATaskIsFinishedAtItsMarkAndNotBelowIt) {
+  TestTables tables;
+  tables.Set<DRSevendays>("#Id\tDayNum\n1\t3");
+  tables.Set<DRActivitypersonallevel>("#Id\tAchievePara\n1\t10");
+  tables.Set<DRActivityenrolment>("#Id\tGroupID\tAchievePara1\n1\t1\t50\n20\t1\t0\n21\t1\t0");
+  tables.Set<DRNauticaltoken>("#Id\tResourceType\tResourceVolume\n1\t4\t30\n2\t5\t0\n3\t0\t60");
+  tables.Set<DRCumulativerecharge>("#Id\tGearDiamond\tDaily\n1\t100\t2");
+  tables.Set<DRStrongest>("#Id\tAchievePara\n1\t2000");
+  tables.Set<DRDailyrecharge>("#Id\tGroup\tGearDiamond\n1\t1\t100");
+  const struct {
+    const char* task;
+    bool finished;
+    bool expected;
+  } cases[] = {
+      {"seven days, the third day", SevenDayWelfare::CheckFinish(ActivityCounts({3}), 1, 1), true},
+      {"seven days, the second day", SevenDayWelfare::CheckFinish(ActivityCounts({2}), 1, 1), false},
+      {"level 10", ActivityLevel::CheckFinish(ActivityCounts({}), 1, 1, 10), true},
+      {"level 9", ActivityLevel::CheckFinish(ActivityCounts({}), 1, 1, 9), false},
+      {"50 enrolled", ActivityRegister::CheckFinish(ActivityCounts({}), 1, 1, 50), true},
+      {"49 enrolled", ActivityRegister::CheckFinish(ActivityCounts({}), 1, 1, 49), false},
+      {"enrolment of another group", ActivityRegister::CheckFinish(ActivityCounts({}, 2), 1, 1, 50), false},
+      {"enrolment, the activity's last task", ActivityRegister::CheckFinish(ActivityCounts({}), 1, 20, 0), true},
+      {"enrolment past the activity's tasks", ActivityRegister::CheckFinish(ActivityCounts({}), 1, 21, 0), false},
+      {"30 of the fourth resource", ActivityVelmora::CheckFinish(ActivityCounts({0, 0, 0, 30}), 1, 1), true},
+      {"29 of the fourth resource", ActivityVelmora::CheckFinish(ActivityCounts({9, 9, 9, 29}), 1, 1), false},
+      {"a fifth resource", ActivityVelmora::CheckFinish(ActivityCounts({9, 9, 9, 9}), 1, 2), false},
+      {"60 of all resources", ActivityVelmora::CheckFinish(ActivityCounts({10, 15, 20, 15}), 1, 3), true},
+      {"59 of all resources", ActivityVelmora::CheckFinish(ActivityCounts({10, 15, 20, 14}), 1, 3), false},
+      {"100 recharged by the second day", ActivityCumulativeRecharge::CheckFinish(ActivityCounts({100, 2}), 1, 1),
+       true},
+      {"99 recharged", ActivityCumulativeRecharge::CheckFinish(ActivityCounts({99, 2}), 1, 1), false},
+      {"100 recharged on the first day", ActivityCumulativeRecharge::CheckFinish(ActivityCounts({100, 1}), 1, 1),
+       false},
+      {"2000 power", ActivityStrongest::CheckFinish(ActivityCounts({2000}), 1, 1), true},
+      {"1999 power", ActivityStrongest::CheckFinish(ActivityCounts({1999}), 1, 1), false},
+      {"100 recharged in the open gear", ActivityRechargeBoost::CheckFinish(ActivityCounts({1, 100}), 1, 1), true},
+      {"99 recharged in the open gear", ActivityRechargeBoost::CheckFinish(ActivityCounts({1, 99}), 1, 1), false},
+      {"100 recharged in another gear", ActivityRechargeBoost::CheckFinish(ActivityCounts({2, 100}), 1, 1), false},
+  };
+  for (const auto& [task, finished, expected] : cases) EXPECT_EQ(finished, expected) << task;
 }
 
 }  // namespace
