@@ -170,6 +170,7 @@ TEST(Packet, RefusesMalformedInput) {
       {"huge length", Hex("3A FF FF FF FF FF FF FF FF FF 01")},
       {"inner length past its record", Hex("0A 02 1A 02 38 01")},
       {"cut packed value", Hex("3A 01 80 01")},
+      {"cut packed value after a whole one", Hex("3A 02 01 80")},
       {"long packed value", Hex("3A 0C 01 80 80 80 80 80 80 80 80 80 80 01")},
       // Varints are read ahead of their record's end where the input goes on; such a value still ends the record.
       {"varint past its record", Hex("0A 02 08 80  80 80 80 01 38 01 38 01 38 01")},
@@ -182,6 +183,13 @@ TEST(Packet, RefusesMalformedInput) {
       {"runaway groups", std::string(1'000'000, '\x0B')},
   };
   for (const auto& [name, bytes] : cases) EXPECT_THROW(NsAoiInfo().MergeFrom(bytes), PacketParseError) << name;
+
+  // A fixed-width value cut short is refused as such, whether it is read or stepped over, and nothing past it is read.
+  for (const char* digits : {"25 00 00", "21 00 00 00", "2A 03 25 00 00"}) {
+    EXPECT_THAT([&] { NsAoiInfo().MergeFrom(Hex(digits)); },
+                testing::ThrowsMessage<PacketParseError>(testing::HasSubstr("runs past the end")))
+        << digits;
+  }
 }
 
 TEST(Packet, RecordsAreCheckedAndCopiedDeeply) {
