@@ -52,6 +52,7 @@
 #include "panels/league/LeagueIcon.h"
 #include "panels/league/LeagueMemberTab.h"
 #include "panels/league/LegionLatencyFormController.h"
+#include "panels/params/SpeedUpParameters.h"
 #include "panels/queues/QueueTemplate.h"
 #include "panels/reddots/RedDotController.h"
 #include "panels/rename/ChangeFleetNameHelper.h"
@@ -59,6 +60,7 @@
 #include "panels/support/ScreenFixture.h"
 #include "ui/helpers/TimeHelper.h"
 #include "ui/ids/account/Profile.h"
+#include "ui/ids/economy/Speedup.h"
 #include "ui/ids/panels/Items.h"
 #include "ui/ids/panels/League.h"
 #include "ui/ids/panels/Rename.h"
@@ -608,6 +610,26 @@ TEST_F(PanelsTest, ARecallOfThePresidentMarksOnlyThePresidentsRow) {
   const auto row = [](const std::string& name) { return "LeagueMain/=" + name + "/../../../"; };
   m_Player.ExpectVisible(row("Marlow") + "ManageRedPoint/RedIcon");
   for (const char* member : {"Wren", "Bellamy"}) m_Player.ExpectHidden(row(member) + "ManageRedPoint");
+}
+
+// A building's upgrade called off in the speed-up dialog is called off on the server: its queue is idle again, as the
+// harbour's count of idle queues reads once the server has answered.
+TEST_F(PanelsTest, AnUpgradeCalledOffInTheSpeedUpDialogLeavesItsQueueIdle) {
+  Server("money MtFish 1000000");
+  Server("money MtWood 1000000");
+  m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "1");
+  UserCity::NcBuildingUpgrade(0, Msg::EBuildingType::BtClinic, -1);
+  m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "0");
+  using Building = SpeedUpParameters::UpgradeBuilding;
+  UIExtension::OpenUIForm(UIFormId::SpeedUpCommon,
+                          SpeedUpParameters{.SpeedType = Msg::ESpeedUpTypeEnum::SuBuilding,
+                                            .RemainingTime = 600,
+                                            .TotalTime = 600,
+                                            .Building = Building{Msg::EBuildingType::BtClinic, -1}});
+  m_Player.Tap("SpeedUpCommon/Cancel_Btn");
+  m_Player.Tap("Confirm/Confirm");
+  m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "1");
+  EXPECT_EQ(CountSent("NcBuildingUpgradeCancel"), 1);
 }
 
 // A badge that counts shows its count up to 99 and "99+" past it, and nothing at all at none.
