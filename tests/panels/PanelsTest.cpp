@@ -423,6 +423,7 @@ TEST_F(PanelsTest, ARandomFleetNameIsAWholeNameOfThePlayersLanguage) {
 // The rename dialog shows the controls its opener asks for: the random name, the guide's pointer and either the
 // large confirmation alone (a name that must be chosen) or the usual three buttons; it closes on confirming only when
 // asked to, and one that must be answered stays up when tapped beside. The two dialogs differ in every one of these.
+// Either gives its opener the name typed without the blanks around it.
 TEST_F(PanelsTest, TheRenameDialogShowsWhatItsOpenerAsksFor) {
   struct Case {
     bool CanRandomName, IsGuide, IsMustChange, CloseUiWhenComfirm;
@@ -452,7 +453,7 @@ TEST_F(PanelsTest, TheRenameDialogShowsWhatItsOpenerAsksFor) {
     m_Player.Advance(0.5f);
     EXPECT_EQ(IsOpen(UIFormId::ConfirmChangeName), must);
     if (!must) Open(UIFormId::ConfirmChangeName, param);
-    m_Player.Type("ConfirmChangeName/Writer", "Saltwind");
+    m_Player.Type("ConfirmChangeName/Writer", "  Saltwind ");
     m_Player.Tap(must ? "ConfirmChangeName/LargeComfirmBtn" : "ConfirmChangeName/ConfirmBtn");
     m_Player.Advance(0.5f);
     EXPECT_EQ(confirmed, std::vector<std::string>{"Saltwind"});
