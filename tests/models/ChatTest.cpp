@@ -294,7 +294,8 @@ TEST_F(ChatTest, AMemberWearsTheMemberListsNameAndAStrangerIsDropped) {
   talk(99, 2);
   talk(77, 3);
   talk(99, 4);
-  EXPECT_EQ(Sent<Msg::NcReqMemberList>().size(), asked + 1);
+  ASSERT_EQ(Sent<Msg::NcReqMemberList>().size(), asked + 1);
+  EXPECT_EQ(Sent<Msg::NcReqMemberList>().back().LeagueId, 50) << "The list is of the captain's own alliance.";
   EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::League, 0)), Ids{1});
   // Captain 77 joined since the list came.
   ListMembers(50, {{2, "Jack"}, {77, "Rook"}});
