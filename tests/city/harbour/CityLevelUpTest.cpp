@@ -69,5 +69,24 @@ TEST_F(CityLevelUpTest, TheWipeCameraSeesTheNewFlagshipMidSweep) {
   EXPECT_LT(depth, camera.FarClip);
 }
 
+// The look that the wipe uncovers is the server's to keep: after a restart the harbour shows it, and the wipe does not
+// play again.
+TEST_F(CityLevelUpTest, TheLookUncoveredIsKeptOverARestart) {
+  Server("college 16");
+  Server("push Msg.NsCityViewLevel cityViewLevel: 14");
+  ASSERT_TRUE(MainCityView::IsNeedPlayLevelUpAnimation());
+  MainCityView::EAPlayLevelUpAni::Fire();
+  m_Player.Advance(12);
+  ASSERT_FALSE(MainCityView::IsPlayCityLevelUpAnimation());
+
+  m_Client.Restart();
+  m_Player.WaitOpen("Loading", 30);
+  m_Player.WaitClosed("Loading", 30);
+  m_Player.Advance(3);
+  EXPECT_EQ(Get<CollegeTech>().CurResearchGroup, 16);
+  EXPECT_FALSE(MainCityView::IsNeedPlayLevelUpAnimation());
+  EXPECT_FALSE(MainCityView::IsPlayCityLevelUpAnimation());
+}
+
 }  // namespace
 }  // namespace velmora
