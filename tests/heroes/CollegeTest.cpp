@@ -15,12 +15,14 @@
 #include "engine/ui/Text.h"
 #include "heroes/college/CollegeTechTreeFormController.h"
 #include "heroes/college/CollegeTechUpgradeFormController.h"
+#include "messages/College.h"
 #include "messages/Common.h"
 #include "models/player/UserAttr.h"
 #include "models/player/UserCurrency.h"
 #include "models/research/CollegeTech.h"
 #include "panels/helpers/UIHelper.h"
 #include "panels/support/ScreenFixture.h"
+#include "pve/screens/support/SentRequests.h"
 #include "ui/forms/UIForm.h"
 #include "ui/helpers/TimeHelper.h"
 #include "ui/ids/heroes/College.h"
@@ -131,8 +133,13 @@ TEST_F(CollegeTest, AQuickUnlockSwitchThatNamesAResearchTakesTheEntrysTap) {
   // The sandbox serves no such switch; what is asked is what counts here.
   m_Errors.Allow("does not handle Msg.NcQuickUnlockTech");
   switches.push_back("QuickUnlock_104");
+  SentRequests sent;
+  sent.Listen();
   m_Player.Tap(entry);
   EXPECT_EQ(CountSent("NcQuickUnlockTech"), 1);
+  const auto asked = sent.Of<Msg::NcQuickUnlockTech>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].TechId, 104) << "The research that the switch names, whichever entry was tapped.";
   EXPECT_FALSE(IsOpen(UIFormId::CollegeTechUpgrade));
 }
 
