@@ -43,54 +43,56 @@ size_t AppendTo(char* data, size_t, size_t count, void* body) {
 
 }  // namespace
 
+namespace {
+
+// Idle handles of one kind, the last given back taken first. One given back to a closed pool, or beyond the pool's
+// room, is cleaned up.
+template <typename Handle, Handle* (*Open)(), void (*Reset)(Handle*), void (*CleanUp)(Handle*)>
+struct IdleHandles {
+  Handle* Take() {
+    if (idle.empty()) return Open();
+    Handle* handle = idle.back();
+    idle.pop_back();
+    return handle;
+  }
+
+  void Give(Handle* handle, bool isOpen) {
+    if (isOpen && std::ssize(idle) < kMostIdleHandles) {
+      Reset(handle);
+      idle.push_back(handle);
+    } else {
+      CleanUp(handle);
+    }
+  }
+
+  void Clear() {
+    for (Handle* handle : idle) CleanUp(handle);
+    idle.clear();
+  }
+
+  std::vector<Handle*> idle;
+};
+
+void KeepMultiAsItIs(CURLM*) {}
+void CleanUpMulti(CURLM* multi) { curl_multi_cleanup(multi); }
+
+}  // namespace
+
 // Connections live in the connection cache of the multi handle that carried their transfers, so a set of kept
 // connections is a set of idle multi handles. Reusing one also spares the socket pair that curl makes for each. The
 // transfers' own handles are kept too, with their options reset, so that a request does not make and fill a new one.
 struct HttpConnections::Pool {
   ~Pool() { Close(); }
 
-  CURLM* Take() {
-    if (idle.empty()) return curl_multi_init();
-    CURLM* multi = idle.back();
-    idle.pop_back();
-    return multi;
-  }
-
-  void Give(CURLM* multi) {
-    if (isOpen && std::ssize(idle) < kMostIdleHandles) {
-      idle.push_back(multi);
-    } else {
-      curl_multi_cleanup(multi);
-    }
-  }
-
-  CURL* TakeEasy() {
-    if (idleEasy.empty()) return curl_easy_init();
-    CURL* easy = idleEasy.back();
-    idleEasy.pop_back();
-    return easy;
-  }
-
-  void GiveEasy(CURL* easy) {
-    if (isOpen && std::ssize(idleEasy) < kMostIdleHandles) {
-      curl_easy_reset(easy);
-      idleEasy.push_back(easy);
-    } else {
-      curl_easy_cleanup(easy);
-    }
-  }
-
   void Close() {
     isOpen = false;
-    for (CURLM* multi : idle) curl_multi_cleanup(multi);
-    idle.clear();
-    for (CURL* easy : idleEasy) curl_easy_cleanup(easy);
-    idleEasy.clear();
+    multis.Clear();
+    easies.Clear();
   }
 
   bool isOpen = true;
-  std::vector<CURLM*> idle;
-  std::vector<CURL*> idleEasy;
+  IdleHandles<CURLM, curl_multi_init, KeepMultiAsItIs, CleanUpMulti> multis;
+  IdleHandles<CURL, curl_easy_init, curl_easy_reset, curl_easy_cleanup> easies;
 };
 
 HttpConnections::HttpConnections() : m_Pool(std::make_shared<Pool>()) {}
@@ -111,8 +113,8 @@ struct HttpRequest::Transfer {
     if (multi == nullptr) return;
     curl_multi_remove_handle(multi, easy);
     if (pool != nullptr) {
-      pool->Give(multi);
-      pool->GiveEasy(std::exchange(easy, nullptr));
+      pool->multis.Give(multi, pool->isOpen);
+      pool->easies.Give(std::exchange(easy, nullptr), pool->isOpen);
     } else {
       curl_multi_cleanup(multi);
     }
@@ -206,9 +208,9 @@ void HttpRequest::SetTimeout(float seconds) {
 void HttpRequest::Send() {
   if (m_IsPending || m_IsDone) return;
   Transfer& transfer = *m_Transfer;
-  transfer.easy = m_Pool ? m_Pool->TakeEasy() : curl_easy_init();
+  transfer.easy = m_Pool ? m_Pool->easies.Take() : curl_easy_init();
   transfer.Configure(m_Body);
-  transfer.multi = m_Pool ? m_Pool->Take() : curl_multi_init();
+  transfer.multi = m_Pool ? m_Pool->multis.Take() : curl_multi_init();
   curl_multi_add_handle(transfer.multi, transfer.easy);
   m_SentAt = Clock::UtcNow();
   m_IsPending = true;
