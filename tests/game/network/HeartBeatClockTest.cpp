@@ -21,6 +21,12 @@ TEST_F(HeartBeatClockTest, SmallCorrectionsAreFollowedAtOnceAndQuietly) {
   EXPECT_EQ(ClientCoreTimeHelper::ServerTimeDiff(), 5);
   BeatAhead(23 * kHour);
   EXPECT_EQ(ClientCoreTimeHelper::ServerTimeDiff(), 23 * kHour);
+  // Measured from where the clock stands now, not from the device's.
+  BeatAhead(23 * kHour + 5);
+  EXPECT_EQ(ClientCoreTimeHelper::ServerTimeDiff(), 23 * kHour + 5);
+  // A step of a whole day is still small.
+  BeatAhead(47 * kHour + 5);
+  EXPECT_EQ(ClientCoreTimeHelper::ServerTimeDiff(), 47 * kHour + 5);
   EXPECT_EQ(Warnings(), 0);
 }
 
@@ -58,6 +64,11 @@ TEST_F(HeartBeatClockTest, AClockSetAnewIsFollowedWhenTheNextHeartbeatKeepsToIt)
   Beat(kYear1);
   Beat(kYear9999);
   EXPECT_EQ(ClientCoreTimeHelper::ServerTimeDiff(), 48 * kHour + kTicksPerSecond);
+
+  // One a whole day from the heartbeat held back still keeps to it.
+  BeatAhead(100 * kHour);
+  BeatAhead(124 * kHour);
+  EXPECT_EQ(ClientCoreTimeHelper::ServerTimeDiff(), 124 * kHour);
 }
 
 }  // namespace
