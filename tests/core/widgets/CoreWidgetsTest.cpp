@@ -3,11 +3,14 @@
 #include "core/support/ProvideAssets.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonImage.h"
+#include "core/widgets/CommonSwitchShow.h"
 #include "core/widgets/CommonText.h"
+#include "core/widgets/PinchTracker.h"
 #include "core/widgets/ProgressBar.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/Texture.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/Image.h"
 
 namespace velmora {
@@ -33,6 +36,15 @@ TEST_F(CoreWidgetsTest, ALongPressFiresOnceAndTakesThePlaceOfTheClick) {
   button->OnPointerExit({});
   Advance(1);
   EXPECT_EQ(heard, "long click ");
+
+  // A button that does nothing on a long press clicks however long it is held.
+  const auto plain = SceneObject::Create("Plain")->AddComponent<CommonButton>();
+  plain->OnClick.Add(this, [&] { heard += "plain "; });
+  plain->OnPointerDown({});
+  Advance(1);
+  plain->OnPointerUp({});
+  plain->OnPointerClick({});
+  EXPECT_EQ(heard, "long click plain ");
 }
 
 TEST_F(CoreWidgetsTest, ADisabledButtonIsGreyedOrDimmedAndLitAgainWhenEnabled) {
@@ -117,6 +129,58 @@ TEST_F(CoreWidgetsTest, ALocalizedPictureIsShownInTheLanguageOfItsLastShowing) {
   image->Object().SetActive(true);
   StepFrames(5);
   EXPECT_EQ(image->Transform().Size(), Vector2(8, 30));
+}
+
+TEST_F(CoreWidgetsTest, ASwitchShowsItsObjectsInTurnAndStartsAgainAfterTheLast) {
+  const auto view = Prefab::FromText(R"(<Box with="CommonSwitchShow" seconds="2" objects="A B C">
+      <Box key="A"/><Box key="B"/><Box key="C"/></Box>)")
+                        ->Instantiate();
+  const auto show = view->GetComponent<CommonSwitchShow>();
+  const auto shown = [&] {
+    std::string names;
+    for (const auto& object : show->Objects) names += object->ActiveSelf() ? object->Name() : "";
+    return names;
+  };
+  show->StartSwitch();
+  EXPECT_EQ(shown(), "A");
+  std::string seen;
+  for (int turn = 0; turn < 4; ++turn) {
+    Advance(2.1f);
+    seen += shown();
+  }
+  EXPECT_EQ(seen, "BCAB");
+  show->StopSwitch();
+  Advance(4);
+  EXPECT_EQ(shown(), "B");
+}
+
+// Two fingers 200 pixels apart; the second moves along the line between them, in steps of 30.
+TEST_F(CoreWidgetsTest, APinchReportsHowFarTheFingersCloseAndEachWholeStepApart) {
+  struct Case {
+    TouchPhase phase;
+    float x;
+    bool began, ended;
+    std::optional<float> closing;
+    std::optional<bool> stepApart;
+  };
+  const Case kCases[] = {
+      {TouchPhase::Began, 300, true, false, {}, {}},     {TouchPhase::Moved, 330, false, false, -30, {}},
+      {TouchPhase::Moved, 331, false, false, -1, true},  {TouchPhase::Moved, 320, false, false, 11, {}},
+      {TouchPhase::Moved, 300, false, false, 20, false}, {TouchPhase::Ended, 300, false, true, {}, {}},
+  };
+  PinchTracker pinch;
+  Input::Post(TouchEvent{0, TouchPhase::Began, {100, 500}});
+  for (const Case& each : kCases) {
+    Input::Post(TouchEvent{1, each.phase, {each.x, 500}});
+    if (each.phase == TouchPhase::Ended) Input::Post(TouchEvent{0, TouchPhase::Ended, {100, 500}});
+    Step();
+    if (each.phase == TouchPhase::Ended) Step();
+    const PinchTracker::Change change = pinch.Update(30);
+    EXPECT_EQ(change.Began, each.began) << each.x;
+    EXPECT_EQ(change.Ended, each.ended) << each.x;
+    EXPECT_EQ(change.Closing, each.closing) << each.x;
+    EXPECT_EQ(change.StepApart, each.stepApart) << each.x;
+  }
 }
 
 }  // namespace
