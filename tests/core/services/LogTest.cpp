@@ -124,6 +124,12 @@ TEST_F(LogTest, OnlyAWholeLogEventIsRead) {
       .TimeStamp = Clock::Now()};
   const std::string datagram = data.ToDatagram();
   EXPECT_EQ(LoggingData::FromDatagram(datagram), data);
+  // A text's length takes a further byte at each power of 128.
+  for (const size_t length : {127, 128, 16'383, 16'384}) {
+    LoggingData sized = data;
+    sized.Message = std::string(length, 'y');
+    EXPECT_EQ(LoggingData::FromDatagram(sized.ToDatagram()), sized) << length;
+  }
 
   for (size_t size = 0; size < datagram.size(); ++size) {
     EXPECT_THROW(LoggingData::FromDatagram(datagram.substr(0, size)), DatagramError) << size;
