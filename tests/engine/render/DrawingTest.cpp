@@ -3,6 +3,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Sprite.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/LogCapture.h"
 
 namespace velmora {
@@ -416,6 +418,146 @@ TEST_F(DrawingTest, AParticleTurnsFromItsStartColourToItsEndOverItsLife) {
   EXPECT_LT(late.r, 100);
   EXPECT_GT(late.b, 150);
   EXPECT_NE(m_Engine.Capture().At(kEdge, 50), kBlack);
+}
+
+// Where a colour stands in a picture: the box that holds every pixel of it, or nothing.
+struct Spread {
+  int Left = 1 << 20, Bottom = 1 << 20, Right = -1, Top = -1;
+  int Count = 0;
+  bool IsEmpty() const { return Count == 0; }
+};
+
+Spread SpreadOf(const Snapshot& shot, const std::function<bool(Color32)>& is) {
+  Spread spread;
+  for (int y = 0; y < shot.Size.y; ++y) {
+    for (int x = 0; x < shot.Size.x; ++x) {
+      if (!is(shot.At(x, y))) continue;
+      spread = {std::min(spread.Left, x), std::min(spread.Bottom, y), std::max(spread.Right, x),
+                std::max(spread.Top, y), spread.Count + 1};
+    }
+  }
+  return spread;
+}
+
+class InterfaceDrawingTest : public DrawingTest {
+ protected:
+  Handle<SceneObject> Show(std::string_view xml) {
+    const auto stage = SceneObject::Create("stage");
+    stage->AddComponent<Canvas>()->FitToScreen();
+    return Prefab::FromText(xml)->Instantiate(stage);
+  }
+};
+
+// A label's letters stand in the middle of its box, an outline of its width around them, a line under them.
+TEST_F(InterfaceDrawingTest, ALabelDrawsItsLettersWithTheirOutlineAndUnderline) {
+  const auto isWhite = [](Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+  const auto isRed = [](Color32 c) { return c.r > 200 && c.g < 60; };
+  const auto label = Show(R"(<Text size="100 100" font-size="40" text-align="center" color="#FFF" text="I"/>)");
+  const Spread plain = SpreadOf(m_Engine.Capture(), isWhite);
+  ASSERT_FALSE(plain.IsEmpty());
+  // A capital's height is some seven tenths of the size: 28 of 40, about the middle.
+  EXPECT_NEAR(plain.Top - plain.Bottom, 28, 4);
+  EXPECT_NEAR((plain.Top + plain.Bottom) / 2.0, 50, 6);
+  EXPECT_NEAR((plain.Left + plain.Right) / 2.0, 50, 3);
+
+  TextStyle style = label->GetComponent<Text>()->Style();
+  style.Outline = Color::Red();
+  style.OutlineWidth = 4;
+  label->GetComponent<Text>()->SetStyle(style);
+  const Spread outlined = SpreadOf(m_Engine.Capture(), isRed);
+  ASSERT_FALSE(outlined.IsEmpty());
+  for (const auto& [edge, inner, outer] : {std::tuple{"left", plain.Left, outlined.Left},
+                                           {"right", outlined.Right, plain.Right},
+                                           {"bottom", plain.Bottom, outlined.Bottom},
+                                           {"top", outlined.Top, plain.Top}}) {
+    EXPECT_NEAR(inner - outer, 4, 1.5) << edge;
+  }
+
+  style.Outline = Color::Clear();
+  style.Rich = true;
+  label->GetComponent<Text>()->SetStyle(style);
+  label->GetComponent<Text>()->SetText(Markup::OfGameString("<u>I</u>"));
+  // The line's foot lies a seventh of the size below the letter's, and it spans the letter's advance, beyond its ink.
+  const Spread line = SpreadOf(m_Engine.Capture(), isWhite);
+  EXPECT_NEAR(plain.Bottom - line.Bottom, 0.14 * 40, 1.5);
+  EXPECT_LT(line.Left, plain.Left);
+  EXPECT_GT(line.Right, plain.Right);
+  EXPECT_EQ(line.Top, plain.Top);
+}
+
+// An emoji is a picture of one size, drawn smaller: its face fills its box of one em, in the middle, and covers what
+// lies behind it.
+TEST_F(InterfaceDrawingTest, AnEmojiDrawnSmallFillsItsEmInTheMiddle) {
+  Show("<Box tint=\"#FFF\"><Text size=\"100 100\" font-size=\"40\" text-align=\"center\" text=\"\U0001F600\"/></Box>");
+  const Spread face = SpreadOf(m_Engine.Capture(), [](Color32 c) { return c.r > 180 && c.g > 120 && c.b < 90; });
+  ASSERT_FALSE(face.IsEmpty());
+  EXPECT_NEAR(face.Right - face.Left, 40, 4);
+  EXPECT_NEAR(face.Top - face.Bottom, 40, 4);
+  EXPECT_NEAR((face.Left + face.Right) / 2.0, 50, 2);
+  EXPECT_NEAR((face.Bottom + face.Top) / 2.0, 50, 2);
+  // Most of its round face, which would be 1,257 pixels across the em, is yellow.
+  EXPECT_GT(face.Count, 700);
+}
+
+// A picture cut in nine keeps its corners at their size, stretches its edges along and its middle both ways; one
+// tiled repeats at its size and cuts the last tile short, keeping its start.
+TEST_F(InterfaceDrawingTest, APictureCutInNineOrTiledFillsItsBoxAsItsPiecesSay) {
+  constexpr uint8_t R[] = {255, 0, 0, 255}, G[] = {0, 255, 0, 255}, B[] = {0, 0, 255, 255};
+  constexpr uint8_t W[] = {255, 255, 255, 255};
+  // The nine pieces in the left half of a texture whose right half is white.
+  std::vector<uint8_t> nine;
+  for (const uint8_t* pixel : {R, G, R, W, W, W, G, B, G, W, W, W, R, G, R, W, W, W}) {
+    nine.insert(nine.end(), pixel, pixel + 4);
+  }
+  auto texture = MakeRef<Texture>(6, 3, std::move(nine));
+  texture->Smooth = false;
+  auto sliced = MakeRef<Sprite>(texture, RectInt{0, 0, 3, 3});
+  sliced->Border = Vector4(1);
+  // 60 across at the middle, from 20 to 80; corners of a pixel drawn ten times as large.
+  Show(R"(<Image size="60 60" border-scale="10"/>)")->GetComponent<Image>()->SetSprite(sliced);
+  const Snapshot shot = m_Engine.Capture();
+  const std::tuple<int, int, Color32> points[] = {
+      {22, 22, kRed},   {28, 28, kRed},   {77, 77, kRed},  {22, 77, kRed},  {50, 22, kGreen}, {25, 50, kGreen},
+      {77, 50, kGreen}, {50, 77, kGreen}, {50, 50, kBlue}, {33, 33, kBlue}, {67, 67, kBlue},  {18, 50, kBlack},
+  };
+  for (const auto& [x, y, color] : points) EXPECT_EQ(shot.At(x, y), color) << x << " " << y;
+
+  // Tiles of 20 by 10, red then blue, over 50 at the bottom-left corner: two whole and the red half of a third.
+  std::vector<uint8_t> halves;
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 20; ++column)
+      halves.insert(halves.end(), column < 10 ? R : B, (column < 10 ? R : B) + 4);
+  }
+  auto tile = MakeRef<Texture>(20, 10, std::move(halves));
+  tile->Smooth = false;
+  Show(R"(<Image size="50 10" at="bottom-left" tiled="true"/>)")
+      ->GetComponent<Image>()
+      ->SetSprite(MakeRef<Sprite>(tile));
+  const Snapshot tiled = m_Engine.Capture();
+  const std::pair<int, Color32> along[] = {{5, kRed},  {15, kBlue}, {25, kRed}, {35, kBlue},
+                                           {41, kRed}, {44, kRed},  {48, kRed}, {55, kBlack}};
+  for (const auto& [x, color] : along) EXPECT_EQ(tiled.At(x, 5), color) << x;
+}
+
+// A box that clips shows what it holds inside itself alone, and a picture in a text stands on the line.
+TEST_F(InterfaceDrawingTest, ABoxThatClipsShowsWhatItHoldsInsideItselfAlone) {
+  Show(R"(<Box size="40 40" at="top-right" x="-10" y="-10" clip="true"><Box tint="#F00" size="100 100"/></Box>)");
+  const Spread red = SpreadOf(m_Engine.Capture(), [](Color32 c) { return c == kRed; });
+  EXPECT_EQ(std::tuple(red.Left, red.Bottom, red.Right, red.Top), std::tuple(50, 50, 89, 89));
+}
+
+TEST_F(InterfaceDrawingTest, APictureInATextStandsOnItsLine) {
+  AssetLibrary::Instance().Add("Assets/Res/UI_Textures/Emoji/7.png",
+                               MakeRef<Sprite>(MakeRef<Texture>(1, 1, std::vector<uint8_t>{255, 0, 0, 255})));
+  const auto label = Show(R"(<Text size="100 100" font-size="40" text-align="center" color="#FFF" text="I"/>)");
+  const Spread letter = SpreadOf(m_Engine.Capture(), [](Color32 c) { return c.g > 200; });
+  label->GetComponent<Text>()->SetText(Markup::OfGameString("<sprite=7>"));
+  const Spread picture = SpreadOf(m_Engine.Capture(), [](Color32 c) { return c == kRed; });
+  ASSERT_FALSE(letter.IsEmpty() || picture.IsEmpty());
+  // A square a quarter wider than the font size, 50, sunk a fifth of the size below the line the letter stands on.
+  EXPECT_EQ(picture.Right - picture.Left + 1, 50);
+  EXPECT_EQ(picture.Top - picture.Bottom + 1, 50);
+  EXPECT_NEAR(letter.Bottom - picture.Bottom, 0.2 * 40, 1.5);
 }
 
 }  // namespace
