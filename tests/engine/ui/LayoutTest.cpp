@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Sprite.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Screen.h"
 #include "engine/support/UIStage.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace velmora {
@@ -30,6 +32,17 @@ TEST_F(LayoutTest, ContainersPlaceTheirChildren) {
       {R"(<Grid columns="2" gap="20" cell="0 90"><Box/><Box/><Box/><Box key="It"/></Grid>)", "550 110 530 90"},
       {R"(<Grid cell="500 90"><Box/><Box/><Box key="It"/></Grid>)", "0 90 500 90"},
       {R"(<Grid rows="2" cell="50"><Box/><Box/><Box key="It"/></Grid>)", "50 0 50 50"},
+      {R"(<Grid cell="500 90" justify="end" pad="0 10"><Box/><Box key="It"/></Grid>)", "570 0 500 90"},
+      {R"(<Grid cell="0 50"><Box size="300 50"/><Box size="200 50"/><Box key="It"/></Grid>)", "600 0 300 50"},
+      {R"(<Row justify="evenly"><Box size="80"/><Box key="It" size="80"/></Row>)", "693 920 80 80"},
+      // What wraps is as tall as the room that it is given makes it: here one line.
+      {R"(<Column><Row key="It" wrap="true" pad="10"><Box size="500 50"/><Box size="500 50"/></Row></Column>)",
+       "0 0 1080 70"},
+      {R"(<Column><Box key="It" pad="10"><Row wrap="true"><Box size="500 50"/><Box size="500 50"/></Row></Box></Column>)",
+       "0 0 1080 70"},
+      {R"(<Column><Box key="It" pad="10"><Row wrap="true" w="60%"><Box size="300 50"/><Box size="300 50"/></Row></Box>
+          </Column>)",
+       "0 0 1080 70"},
       {R"(<Column><Box h="120"/><ScrollView key="It"><Box h="5000"/></ScrollView><Box h="300"/></Column>)",
        "0 120 1080 1500"},
       {R"(<Column><ScrollView key="It" grow="1"><Box h="10"/></ScrollView><Box h="20"/></Column>)", "0 0 1080 1900"},
@@ -52,6 +65,13 @@ TEST_F(LayoutTest, ALongTextWrapsAndPushesWhatFollowsWhileAShortLabelKeepsItsLin
   EXPECT_LT(Center("Below").y, before - 60);
   EXPECT_EQ(Get<Text>("Label")->Layout().Lines().size(), 1u);
   EXPECT_FALSE(Get<Text>("Story")->Layout().Overflows());
+}
+
+// A label that neither wraps nor shrinks nor ends in dots keeps its whole width in a row too narrow for it.
+TEST_F(LayoutTest, ALabelThatCannotGiveWayKeepsItsWidth) {
+  Show(R"(<Row w="100" at="left"><Text key="It" wrap="false" text="Admiral of the Fleet"/></Row>)");
+  EXPECT_EQ(Get<RectTransform>("It")->Size().x, Get<Text>("It")->PreferredWidth());
+  EXPECT_GT(Get<RectTransform>("It")->Size().x, 100);
 }
 
 TEST_F(LayoutTest, FollowsChangesOfTheTreeAndOfTheScreen) {
@@ -78,6 +98,24 @@ TEST_F(LayoutTest, WhatCodeSetsOutlastsTheNextLayout) {
   Get("It")->SetPosition({50, 1900, 0});
   Get<RectTransform>("Inner")->SetHeight(40);
   EXPECT_EQ(Bounds("It"), "50 20 300 40");
+}
+
+// Code that gives a stretched element a length, or a size delta, sets it over what its margins leave of its parent:
+// here 1040 by 1900.
+TEST_F(LayoutTest, CodeSetsTheLengthOfAStretchedElement) {
+  Show(R"(<Box><Box key="It" margin="10 20"/></Box>)");
+  const auto rect = Get<RectTransform>("It");
+  rect->SetSizeDelta({rect->SizeDelta().x, -100});
+  EXPECT_EQ(rect->Size(), Vector2(1040, 1800));
+  rect->SetWidth(500);
+  EXPECT_EQ(rect->Size(), Vector2(500, 1800));
+}
+
+// A picture that keeps its shape is as tall as its width makes it: one twice as tall as wide, 400 across, is 800.
+TEST_F(LayoutTest, APictureThatKeepsItsShapeTakesTheHeightOfItsWidth) {
+  Show(R"(<Column w="400" at="top"><Image key="It" keep-aspect="true"/></Column>)");
+  Get<Image>("It")->SetSprite(MakeRef<Sprite>(MakeRef<Texture>(1, 2, std::vector<uint8_t>(8, 255))));
+  EXPECT_EQ(Bounds("It"), "340 0 400 800");
 }
 
 TEST_F(LayoutTest, ACellThatLeavesAGridTakesItsOwnPlacementAgain) {
