@@ -121,11 +121,32 @@ TEST_F(PointerTest, AListCoastsAfterAFlingAndComesToRestWithinItsEnds) {
 
   Drag(Center("Row5"), {0, -900});
   EXPECT_LT(Scrolled("List"), -20) << "it gives way past the end";
+  // But ever less: 400 past the end of a view of 500 moves it (1 - 1 / (1 + 0.55 * 400 / 500)) * 500, some 153.
+  EXPECT_GT(Scrolled("List"), -154) << "it gives way less than the finger goes";
   FrameLoop::Advance(1);
   EXPECT_NEAR(Get<ScrollView>("List")->VerticalNormalizedPosition(), 1, 0.001);
 
   Send(WheelEvent{-50, Center("List")});
   EXPECT_NEAR(Scrolled("List"), 500, 0.2);
+}
+
+// Ten rows of 100 in a view of 500 leave 500 to scroll: a share of the way from the end, and a row brought into
+// view just so far that it shows whole.
+TEST_F(PointerTest, CodeScrollsAListToAShareOfItsWayAndToARow) {
+  ShowButtons(kList);
+  const auto list = Get<ScrollView>("List");
+  const std::pair<float, float> shares[] = {{0, 500}, {0.5f, 250}, {1, 0}, {0.2f, 400}};
+  for (const auto& [share, scrolled] : shares) {
+    list->SetVerticalNormalizedPosition(share);
+    EXPECT_NEAR(Scrolled("List"), scrolled, 0.5) << share;
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), share, 0.001) << share;
+  }
+  const std::pair<const char*, float> rows[] = {
+      {"Row9", 500}, {"Row6", 500}, {"Row2", 200}, {"Row4", 200}, {"Row7", 300}};
+  for (const auto& [row, scrolled] : rows) {
+    list->Reveal(*Get<RectTransform>(row));
+    EXPECT_NEAR(Scrolled("List"), scrolled, 0.5) << row;
+  }
 }
 
 TEST_F(PointerTest, ASidewaysListPassesAnUprightDragToTheListAroundIt) {
