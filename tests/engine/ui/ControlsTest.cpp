@@ -121,6 +121,30 @@ TEST_F(ControlsTest, AFieldFiltersWhatIsTyped) {
   }
 }
 
+TEST_F(ControlsTest, ACopyTakesWhatIsSelectedAndNoMore) {
+  FocusField();
+  Type("schooner");
+  Hit(Key::Home);
+  Hit(Key::Right);
+  for (int i = 0; i < 3; ++i) Hit(Key::Right, true);
+  Hit(Key::Copy);
+  EXPECT_EQ(Input::Clipboard(), "cho");
+}
+
+// The text of a field too short for it moves so that the caret stays in sight as it goes to either end.
+TEST_F(ControlsTest, AFieldShowsItsCaretAtEitherEndOfALongText) {
+  FocusField();
+  Type("The quick brown schooner jumps over the lazy harbour master");
+  const Rect field = Get<RectTransform>("Field")->ScreenRect();
+  const auto caret = [this] { return Get("Display")->Find("Caret")->GetComponent<RectTransform>()->ScreenRect(); };
+  for (const Key end : {Key::End, Key::Home, Key::End}) {
+    Hit(end);
+    EXPECT_GE(caret().x, field.x - 0.5f);
+    EXPECT_LE(caret().Max().x, field.Max().x + 0.5f);
+  }
+  EXPECT_GT(caret().x, field.Max().x - 20) << "at the end, the caret stands at the right edge";
+}
+
 TEST_F(ControlsTest, APasswordIsNeitherShownNorCopied) {
   FocusField(R"(content="password")");
   Type("rum");
@@ -156,6 +180,9 @@ TEST_F(ControlsTest, AnEmojiFieldShowsEachTagAsOnePictureAndKeepsTheTagInItsText
   EXPECT_EQ(Input::Clipboard(), "<sprite=12><sprite=7>");
   EXPECT_EQ(field->CharacterCount(), 2);
 
+  field->SetText("<sprite=0>");
+  EXPECT_EQ(field->CharacterCount(), 1) << "the first picture is one too";
+
   const auto plain = FocusField();
   Type("<sprite=3>");
   EXPECT_EQ(plain->CharacterCount(), 10);
@@ -170,6 +197,9 @@ TEST_F(ControlsTest, ADropdownOpensOverItsNeighboursAndClosesOnAChoiceATapElsewh
             <Box tint="black" grow="1"/>
           </Column>)");
   Tap("Ship");
+  std::vector<std::string> items;
+  for (const auto& label : Get("List")->GetComponentsInChildren<Text>()) items.push_back(label->GetText());
+  EXPECT_THAT(items, ElementsAre("Sloop", "Brig", "Galleon"));
   Tap(Vector2(540, 1920 - 350));
   EXPECT_EQ(Get<Text>("Caption")->GetText(), "Galleon");
   EXPECT_FALSE(Get("List")->ActiveSelf());
