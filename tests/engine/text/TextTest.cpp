@@ -38,6 +38,10 @@ TEST(RichTextTest, TagsNestAndAnythingElseStaysVisible) {
     EXPECT_EQ(RichText::Strip(literal), literal);
   }
   EXPECT_EQ(RichText::Strip("x</color></b>\xFF"), "x\uFFFD");
+  // A tag closed that was never opened leaves the next one open as it should be.
+  const StyledText stray = RichText::Parse("</b><b>x</b>y");
+  EXPECT_TRUE(stray.Styles[stray.StyleOfCharacter[0]].Bold);
+  EXPECT_FALSE(stray.Styles[stray.StyleOfCharacter[1]].Bold);
 }
 
 TEST(RichTextTest, AnEscapedTextShowsLiterallyButForTheTagsThatAreKept) {
@@ -46,6 +50,52 @@ TEST(RichTextTest, AnEscapedTextShowsLiterallyButForTheTagsThatAreKept) {
   }
   const auto isEmoji = [](std::string_view tag) { return tag.starts_with("sprite="); };
   EXPECT_EQ(RichText::Strip(RichText::Escape("<b><sprite=3>", isEmoji)), "<b>\uFFFC");
+}
+
+// Each length of UTF-8 at its edges, and what is not UTF-8: a byte that no character starts with, a character
+// written longer than it needs, one cut short, a surrogate and what lies past the last code point.
+TEST(UnicodeTest, CharactersGoToUtf8AndBackAndWhatIsMalformedIsReplaced) {
+  const std::pair<std::u32string_view, std::string_view> characters[] = {
+      {U"\u007F", "\x7F"},
+      {U"\u0080", "\xC2\x80"},
+      {U"\u07FF", "\xDF\xBF"},
+      {U"\u0800", "\xE0\xA0\x80"},
+      {U"\uFFFF", "\xEF\xBF\xBF"},
+      {U"\U00010000", "\xF0\x90\x80\x80"},
+      {U"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
+  };
+  for (const auto& [character, bytes] : characters) {
+    EXPECT_EQ(Unicode::Encode(character), bytes) << static_cast<uint32_t>(character[0]);
+    EXPECT_EQ(Unicode::Decode(bytes), character) << static_cast<uint32_t>(character[0]);
+  }
+  const std::pair<std::string_view, std::u32string_view> malformed[] = {
+      {"\x80"
+       "a",
+       U"\uFFFDa"},
+      {"\xC1\xBF", U"\uFFFD"},
+      {"\xE0\x9F\xBF", U"\uFFFD"},
+      {"\xF0\x8F\xBF\xBF", U"\uFFFD"},
+      {"\xE2\x82"
+       "a",
+       U"\uFFFDa"},
+      {"\xE2\x82", U"\uFFFD"},
+      {"\xED\xA0\x80", U"\uFFFD"},
+      {"\xF4\x90\x80\x80", U"\uFFFD"},
+      {"\xF8\x88", U"\uFFFD\uFFFD"},
+  };
+  for (const auto& [bytes, characters] : malformed) {
+    EXPECT_EQ(ToUtf8(Unicode::Decode(bytes)), ToUtf8(characters)) << testing::PrintToString(std::string(bytes));
+  }
+}
+
+// A line may break beside an ideograph, from the first of them on, and between a mark and the letter it sits on never.
+TEST(UnicodeTest, LinesBreakBesideIdeographsAndNeverBeforeAMark) {
+  const std::tuple<std::u32string_view, size_t, Unicode::LineBreak> cases[] = {
+      {U"a\u2E80", 1, Unicode::LineBreak::Allowed}, {U"\u2E80a", 1, Unicode::LineBreak::Allowed},
+      {U"a\u2E7Fb", 1, Unicode::LineBreak::Never},  {U"a\u0300", 1, Unicode::LineBreak::Never},
+      {U"-\u0300", 1, Unicode::LineBreak::Never},
+  };
+  for (const auto& [text, at, rule] : cases) EXPECT_EQ(Unicode::BreakBefore(text, at), rule) << ToUtf8(text);
 }
 
 TEST(TextLayoutTest, BreaksLinesWhereAReaderExpects) {
@@ -157,6 +207,12 @@ TEST(TextLayoutTest, WordsKeptFromOtherTextsShapeAsTheWholeRun) {
       U"Корабль Тор ΑΥΤΟ Tor",
       U"שלום עולם Tor",  // read right to left: shaped whole
       U"船 船 Tor",
+      // A run that ends inside a word of its text, as where a style changes in the middle of one: "AVA" of "AVAST"
+      // is not the word kept whole before, and "BRI" of "BRIST" not the one that comes after.
+      U"Tyre AVAST",
+      U"To AVA",
+      U"To BRI",
+      U"Tyre BRIST",
   };
   const struct {
     const char* File;
@@ -171,9 +227,11 @@ TEST(TextLayoutTest, WordsKeptFromOtherTextsShapeAsTheWholeRun) {
   for (const auto& [file, index] : faces) {
     FontFace keeping(file, index, false);
     for (const std::u32string_view text : texts) {
-      // The text alone, then at an offset inside a longer one.
       const std::u32string inside = U"Ahoy " + std::u32string(text) + U" ahoy";
-      for (const auto& [whole, first] : {std::pair{std::u32string(text), size_t{0}}, std::pair{inside, size_t{5}}}) {
+      // As the start of a text whose last word goes on, alone, and at an offset inside a longer one.
+      const std::u32string goesOn = std::u32string(text) + U"ST";
+      for (const auto& [whole, first] :
+           {std::pair{goesOn, size_t{0}}, std::pair{std::u32string(text), size_t{0}}, std::pair{inside, size_t{5}}}) {
         const auto kept = keeping.Shape(whole, first, text.size());
         const auto asOne = FontFace(file, index, false).Shape(whole, first, text.size());
         ASSERT_EQ(kept.size(), asOne.size()) << file << " " << ToUtf8(text);
@@ -196,6 +254,50 @@ TEST(TextLayoutTest, ShrinkingAndEllipsisCureAnOverflowAsFarAsTheyCan) {
   const TextLayout shrunk(text, {.SmallestFontSize = 10, .Wrap = false}, box);
   EXPECT_FALSE(shrunk.Overflows());
   EXPECT_GT(shrunk.Size().x, 200) << "it shrinks no more than it must";
+
+  // The dots end a line that keeps as many letters as leave room for them.
+  const TextLayout cut(text, {.Wrap = false, .Ellipsis = true}, box);
+  ASSERT_EQ(cut.Lines().size(), 1u);
+  const TextLayout::Line& line = cut.Lines()[0];
+  ASSERT_GT(line.EndGlyph - line.FirstGlyph, 3u);
+  const float dots = 3 * cut.Glyphs()[line.EndGlyph - 1].Advance;
+  const float letters = cut.Glyphs()[line.EndGlyph - 3].X - line.Left;
+  EXPECT_LE(letters + dots, box.x);
+  EXPECT_GT(letters + dots, box.x - cut.FontSize()) << "no more than a letter's room is left over";
+  const uint32_t dot = cut.Glyphs()[line.EndGlyph - 1].Item.Shape.Id;
+  EXPECT_NE(cut.Glyphs()[line.EndGlyph - 4].Item.Shape.Id, dot) << "three dots, not four";
+
+  // Letters that end just where the dots must begin stay, and a box too narrow for any letter shows the dots alone.
+  const float admiral = TextLayout::Measure(Shape("Admiral"), {}).x;
+  const TextLayout exact(text, {.Wrap = false, .Ellipsis = true}, {admiral + dots, 40});
+  EXPECT_EQ(exact.Lines().at(0).EndGlyph, 7u + 3);
+  const TextLayout narrow(text, {.Wrap = false, .Ellipsis = true}, {dots + 1, 40});
+  EXPECT_EQ(narrow.Lines().at(0).EndGlyph, 3u);
+
+  // A span of its own size shrinks with the rest.
+  const TextLayout spans(Shape("<size=64>A</size>dmiral of the Fleet"), {.SmallestFontSize = 10, .Wrap = false}, box);
+  EXPECT_LT(spans.FontSize(), 32);
+  EXPECT_FLOAT_EQ(spans.Glyphs().at(0).FontSize, 2 * spans.Glyphs().at(1).FontSize);
+}
+
+// Lines stand in their box as the alignment says, measured from its top-left corner.
+TEST(TextLayoutTest, LinesStandWhereTheirAlignmentPutsThem) {
+  const ShapedText text = Shape("Ahoy\nAdmiral");
+  const Vector2 box(400, 300);
+  const struct {
+    Vector2 Alignment;
+    float LeftOfLast;  // 0 at the left edge, 1 at the right
+    float Below;       // how much of the room below the text is left below it
+  } cases[] = {{{0, 1}, 0, 1}, {{0.5f, 0.5f}, 0.5f, 0.5f}, {{1, 0}, 1, 0}};
+  for (const auto& [alignment, left, below] : cases) {
+    const TextLayout layout(text, {.Alignment = alignment}, box);
+    ASSERT_EQ(layout.Lines().size(), 2u);
+    const TextLayout::Line& last = layout.Lines()[1];
+    const float room = box.y - layout.Size().y;
+    EXPECT_NEAR(layout.Lines()[0].Top, room * (1 - below), 0.5) << alignment.x;
+    EXPECT_NEAR(box.y - (last.Top + last.Height), room * below, 0.5) << alignment.x;
+    EXPECT_NEAR(last.Left, (box.x - last.Width) * left, 0.5) << alignment.x;
+  }
 }
 
 }  // namespace
