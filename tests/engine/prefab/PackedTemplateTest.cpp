@@ -108,7 +108,8 @@ TEST_F(PackedTemplateTest, RefusesAnExpansionOfFilesThatHaveChangedOrGone) {
 
   AssetLibrary::Instance() = {};
   EXPECT_THAT([&] { Prefab::FromPacked(bytes, "Form.prefab"); },
-              testing::ThrowsMessage<FormatError>(HasSubstr("which is missing")));
+              testing::ThrowsMessage<FormatError>(
+                  testing::ContainsRegex("^'Form.prefab' was expanded with '.+', which is missing")));
 
   std::string otherVersion = bytes;
   otherVersion[4] = static_cast<char>(PackedTemplate::kVersion + 1);

@@ -4,7 +4,9 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/TemplateComponents.h"
 #include "engine/prefab/TemplateExpander.h"
+#include "engine/prefab/Theme.h"
 #include "engine/support/UIStage.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -38,6 +40,17 @@ TEST_F(TemplateTest, AttributesWinOverStylesAndStylesOverInkAndDefaults) {
   EXPECT_EQ(Get<Text>("Styled")->FontSize(), 50);
   EXPECT_EQ(Get<Text>("Styled")->GetColor(), Color::Red());
   EXPECT_EQ(Get<Text>("Own")->FontSize(), 7);
+}
+
+TEST_F(TemplateTest, PicturesBackgroundsAndFillsAreTheAttributesOnes) {
+  const auto plank = MakeRef<Sprite>(MakeRef<Texture>(1, 1, std::vector<uint8_t>(4, 255)));
+  AssetLibrary::Instance().Add("Assets/Res/UI_Textures/Plank.png", plank);
+  Show(R"(<Column><Box key="Deck" bg="Plank"/><Image key="Flag" sprite="Plank" fill="left" amount="0.25"/></Column>)");
+  EXPECT_EQ(Get<Image>("Deck")->GetSprite(), plank);
+  EXPECT_TRUE(Get<Image>("Deck")->IsBackground());
+  EXPECT_EQ(Get<Image>("Flag")->GetSprite(), plank);
+  EXPECT_EQ(Get<Image>("Flag")->Fill(), Image::FillMethod::Left);
+  EXPECT_EQ(Get<Image>("Flag")->FillAmount(), 0.25f);
 }
 
 TEST_F(TemplateTest, MacrosTakeParametersSlotsAndTheRestOfTheirAttributes) {
@@ -92,9 +105,19 @@ TEST_F(TemplateTest, AnIncludedFileIsReadOnceForAllItsUses) {
   EXPECT_EQ(expanded.Root.Children[6].Children.at(1).ValueOf("key"), "Right");
 }
 
+// The limits hold up to their edge: as many repeats as the most elements, and themes that import each other.
+TEST_F(TemplateTest, LimitsHoldUpToTheirEdge) {
+  EXPECT_NO_THROW(Prefab::FromText(R"(<Box><Repeat count="20000"/></Box>)"));
+  const auto theme = MakeRef<TextAsset>(R"(<Theme><Import src="Theme.xml"/></Theme>)");
+  theme->Origin = "Theme.xml";
+  AssetLibrary::Instance().Add(Theme::kAssetName, theme);
+  EXPECT_THAT([] { Theme::Shared(); }, testing::ThrowsMessage<TemplateError>(testing::HasSubstr("import each other")));
+}
+
 TEST_F(TemplateTest, AMistakeNamesItsFileAndLine) {
   AddTemplate("Broken", "<Box>\n\n<Lantern/></Box>");
   AddTemplate("Loop", R"(<Box><Include src="Loop"/></Box>)");
+  AddTemplate("Crate", R"(<Column><Repeat count="99"><Box/></Repeat></Column>)");
   const std::pair<const char*, const char*> cases[] = {
       {"<Text>", "Form.prefab:2: bad XML"},
       {"<Lantern/>", "Form.prefab:2: unknown component 'Lantern'"},
@@ -110,9 +133,12 @@ TEST_F(TemplateTest, AMistakeNamesItsFileAndLine) {
       {R"(<Repeat count="2000000000"/>)", "Form.prefab:2: .*count"},
       {R"(<Include src="Broken"/>)", "Broken.prefab:3: .*Lantern"},
       {R"(<Include src="Loop"/>)", "Loop.prefab:1: .*for ever"},
+      {R"(<Nest/>)", "Form.prefab:.*for ever"},
+      // Each use of a file that is read once counts its hundred elements again.
+      {R"(<Repeat count="300"><Include src="Crate"/></Repeat>)", "Form.prefab:2: .*too many elements"},
   };
   for (const auto& [line, message] : cases) {
-    const std::string xml = "<Box>\n" + std::string(line) + "</Box>";
+    const std::string xml = "<Define name=\"Nest\"><Box><Nest/></Box></Define><Box>\n" + std::string(line) + "</Box>";
     EXPECT_THAT([&] { Prefab::FromText(xml, "Form.prefab"); },
                 testing::ThrowsMessage<TemplateError>(testing::ContainsRegex(message)));
   }
