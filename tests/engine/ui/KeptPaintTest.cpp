@@ -104,6 +104,16 @@ TEST_F(KeptPaintTest, ATextThatChangesEverySecondRepaintsOnlyItsOwnPiece) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// Changes further apart than three seconds each paint the canvas whole, however many there are.
+TEST_F(KeptPaintTest, ATextThatChangesSeldomPaintsWithItsCanvas) {
+  for (int change = 0; change < 5; ++change) {
+    for (int frame = 0; frame < 100; ++frame) Frame();
+    Get<Text>("Label")->SetText(Format("{0} ships in sight", change));
+    EXPECT_TRUE(Frame());
+    EXPECT_FALSE(Deck().LastDrawWasPieces()) << change;
+  }
+}
+
 // Each change must show in the next frame: the check paints afresh beside every kept list and logs any difference.
 TEST_F(KeptPaintTest, EveryChangeToWhatACanvasPaintsShowsInTheNextFrame) {
   const struct {
