@@ -237,6 +237,24 @@ TEST_F(PlayerTest, ABadgeCountsItsChildrenAndACycleOfParentsIsLeftOut) {
   EXPECT_EQ(Badge(Dot{1}), 2);
 }
 
+// A badge that is closed asks the server to clear it, which keeps it cleared at the next login, and goes out only
+// with the server's answer; one that shows nothing is not asked for again.
+TEST_F(PlayerTest, AClosedBadgeIsClearedByTheServersAnswer) {
+  m_Tables.Set<DRReddottable>("#Id\tParentId\tShowNum\n1\t0\t0\n2\t1\t1\n");
+  LogIn();
+  Push("NsSyncRedDotSwitch iD: 2 num: 3");
+  Get<RedDotModel>().RedDotClose(Dot{2});
+  const auto asked = Sent<Msg::NcRequestToSwitchRedDot>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(std::tuple(asked[0].ID, asked[0].Num), std::tuple(2, 0));
+  EXPECT_EQ(Badge(Dot{1}), 3) << "Until the server answers.";
+  Push("NsSyncRedDotSwitch iD: 2 num: 0");
+  EXPECT_EQ(Badge(Dot{1}), 0);
+
+  Get<RedDotModel>().RedDotClose(Dot{2});
+  EXPECT_EQ(Sent<Msg::NcRequestToSwitchRedDot>().size(), 1u);
+}
+
 TEST_F(PlayerTest, AServersTimerIgnoresItsFirstDelayAndEndsWithTheLogin) {
   LogIn();
   Push("NsCreateClientTimer tag: 'tide' firstdelay: 100 interval: 50 repeat: true");
