@@ -111,16 +111,17 @@ TEST_F(WorldModelsTest, AnExercisesWoundedAreThoseTheDeadLeft) {
   };
   // The fleet sails 200 of soldier 101 and 100 of 102, 300 in all.
   const Case cases[] = {
-      {30, 20, 10, 10, 40, 30},     // 300 less 40 dead leaves 260, more than the 30 wounded
-      {200, 60, 50, 40, 250, 50},   // 300 less 250 dead leaves 50 of the 100 wounded
-      {200, 50, 100, 50, 300, 0},   // all dead, none left to be wounded
+      {30, 20, 10, 10, 40, 30},    // 300 less 40 dead leaves 260, more than the 30 wounded
+      {200, 60, 50, 40, 250, 50},  // 300 less 250 dead leaves 50 of the 100 wounded
+      {200, 50, 100, 50, 300, 0},  // all dead, none left to be wounded
   };
   const auto& drills = Record<UserManor::EAExercise>();
   for (const Case& c : cases) {
-    Push(Format("NsLigeanceArmyExercise result: FrDeuce battlePb {{ intruder {{ soldiers {{ tableId: 101 health: 200 }} "
-                "soldiers {{ tableId: 102 health: 100 }} }} intruderDeath {{ tableId: 101 deathNum: {0} injureNum: {1} }} "
-                "intruderDeath {{ tableId: 102 deathNum: {2} injureNum: {3} }} }}",
-                c.Dead101, c.Wounded101, c.Dead102, c.Wounded102));
+    Push(Format(
+        "NsLigeanceArmyExercise result: FrDeuce battlePb {{ intruder {{ soldiers {{ tableId: 101 health: 200 }} "
+        "soldiers {{ tableId: 102 health: 100 }} }} intruderDeath {{ tableId: 101 deathNum: {0} injureNum: {1} }} "
+        "intruderDeath {{ tableId: 102 deathNum: {2} injureNum: {3} }} }}",
+        c.Dead101, c.Wounded101, c.Dead102, c.Wounded102));
     ASSERT_FALSE(drills.empty());
     const ReplayBattleParam& replay = drills.back().Replay;
     EXPECT_EQ(std::tuple(replay.TotalNum, replay.DeadNum, replay.InjureNum, replay.LostNum),
