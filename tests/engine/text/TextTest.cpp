@@ -268,7 +268,8 @@ TEST(TextLayoutTest, ShrinkingAndEllipsisCureAnOverflowAsFarAsTheyCan) {
   EXPECT_NE(cut.Glyphs()[line.EndGlyph - 4].Item.Shape.Id, dot) << "three dots, not four";
 
   // Letters that end just where the dots must begin stay, and a box too narrow for any letter shows the dots alone.
-  const float admiral = TextLayout::Measure(Shape("Admiral"), {}).x;
+  const TextLayout whole(text, {.Wrap = false}, {TextLayout::kUnbounded, 40});
+  const float admiral = whole.Glyphs().at(6).X + whole.Glyphs().at(6).Advance;
   const TextLayout exact(text, {.Wrap = false, .Ellipsis = true}, {admiral + dots, 40});
   EXPECT_EQ(exact.Lines().at(0).EndGlyph, 7u + 3);
   const TextLayout narrow(text, {.Wrap = false, .Ellipsis = true}, {dots + 1, 40});
