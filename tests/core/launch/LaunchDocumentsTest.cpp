@@ -1,3 +1,4 @@
+#include "core/launch/config/GameBuiltinInfo.h"
 #include "core/launch/config/GameConfig.h"
 #include "core/launch/config/VersionInfo.h"
 
@@ -50,6 +51,27 @@ TEST(VersionInfoTest, ReadsWithOrWithoutAByteOrderMarkAndSkipsABadPlatform) {
   }
   EXPECT_FALSE(VersionInfo::Parse("<html/>"));
   EXPECT_FALSE(VersionInfo::Parse(xml.substr(0, 100)));
+}
+
+// A server given at the start takes the place of the built-in one, with its port where it names one.
+TEST(GameConfigTest, AServerGivenAtTheStartReplacesTheBuiltInOne) {
+  const struct {
+    const char *Json, *Server, *Host, *Port;
+  } cases[] = {
+      {"", "10.0.0.5:7000", "10.0.0.5", "7000"},
+      {"", "quay.example", "quay.example", nullptr},  // The built-in port.
+      {R"({"Server": "old.example", "AccountServerPort": "81"})", "10.0.0.5:7000", "10.0.0.5", "7000"},
+      {R"({"Server": "old.example", "AccountServerPort": "81"})", "", "old.example", "81"},
+  };
+  LaunchOverrides::Instance() = {};
+  const std::string builtinPort = LoadGameBuiltinInfo().AccountServerPort;
+  for (const auto& row : cases) {
+    LaunchOverrides::Instance() = {row.Json, row.Server};
+    const GameBuiltinInfo info = LoadGameBuiltinInfo();
+    EXPECT_EQ(info.Server, row.Host) << row.Json << " " << row.Server;
+    EXPECT_EQ(info.AccountServerPort, row.Port ? row.Port : builtinPort) << row.Json << " " << row.Server;
+  }
+  LaunchOverrides::Instance() = {};
 }
 
 }  // namespace

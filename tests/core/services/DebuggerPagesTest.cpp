@@ -126,5 +126,15 @@ TEST_F(DebuggerPagesTest, TheSettingsPageResizesAndScalesTheWindow) {
   EXPECT_THAT(Draw("Other/Settings"), testing::HasSubstr("Width|240|-|+ / Height|440|-|+ / 0.5x|1.0x|1.5x|2.0x|2.5x"));
 }
 
+// The rate is worked out over each half second, from the frames that it took.
+TEST(FpsCounterTest, CountsTheFramesOfEachHalfSecond) {
+  FpsCounter counter;
+  const std::pair<float, float> kFrames[] = {{0.25f, 4}, {0.125f, 4}, {0.125f, 8}, {0.25f, 8}, {0.25f, 4}};
+  for (const auto& [seconds, rate] : kFrames) {
+    counter.Update(seconds);
+    EXPECT_EQ(counter.CurrentFps(), rate) << seconds;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

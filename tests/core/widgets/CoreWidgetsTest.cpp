@@ -3,6 +3,7 @@
 #include "core/support/ProvideAssets.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonImage.h"
+#include "core/widgets/CommonInput.h"
 #include "core/widgets/CommonSwitchShow.h"
 #include "core/widgets/CommonText.h"
 #include "core/widgets/PinchTracker.h"
@@ -181,6 +182,33 @@ TEST_F(CoreWidgetsTest, APinchReportsHowFarTheFingersCloseAndEachWholeStepApart)
     EXPECT_EQ(change.Closing, each.closing) << each.x;
     EXPECT_EQ(change.StepApart, each.stepApart) << each.x;
   }
+}
+
+// While two fingers pinch, the sea under them is neither tapped nor dragged.
+TEST_F(CoreWidgetsTest, AnInputAreaZoomsWhileTwoFingersPinchAndTakesTapsAndDragsOtherwise) {
+  const auto input = SceneObject::Create("Sea")->AddComponent<CommonInput>();
+  std::string heard;
+  input->OnClickEvent.Add(this, [&](const PointerEventData&) { heard += "tap "; });
+  input->OnDragStartEvent.Add(this, [&] { heard += "drag "; });
+  input->OnContinuousZoomEvent.Add(this, [&](float closing) { heard += Format("zoom {0} ", closing); });
+  input->OnEndContinuousZoomEvent.Add(this, [&] { heard += "end "; });
+  const auto tapAndDrag = [&] {
+    input->OnPointerClick({});
+    input->OnBeginDrag({});
+  };
+
+  tapAndDrag();
+  Input::Post(TouchEvent{0, TouchPhase::Began, {100, 500}});
+  Input::Post(TouchEvent{1, TouchPhase::Began, {300, 500}});
+  Step();
+  tapAndDrag();
+  Input::Post(TouchEvent{1, TouchPhase::Moved, {260, 500}});
+  Step();
+  Input::Post(TouchEvent{0, TouchPhase::Ended, {100, 500}});
+  Input::Post(TouchEvent{1, TouchPhase::Ended, {260, 500}});
+  StepFrames(2);
+  tapAndDrag();
+  EXPECT_EQ(heard, "tap drag zoom 40 end tap drag ");
 }
 
 }  // namespace
