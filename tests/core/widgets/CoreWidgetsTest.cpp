@@ -211,5 +211,13 @@ TEST_F(CoreWidgetsTest, AnInputAreaZoomsWhileTwoFingersPinchAndTakesTapsAndDrags
   EXPECT_EQ(heard, "tap drag zoom 40 end tap drag ");
 }
 
+TEST_F(CoreWidgetsTest, ArrowKeysMoveAnInputAreaAndOtherKeysDoNot) {
+  const auto input = SceneObject::Create("Sea")->AddComponent<CommonInput>();
+  std::vector<Vector2> moves;
+  input->OnMoveEvent.Add(this, [&](Vector2 direction) { moves.push_back(direction); });
+  for (const Key key : {Key::Right, Key::Left, Key::Enter, Key::Up, Key::Down}) input->OnKey({key});
+  EXPECT_THAT(moves, testing::ElementsAre(Vector2(1, 0), Vector2(-1, 0), Vector2(0, 1), Vector2(0, -1)));
+}
+
 }  // namespace
 }  // namespace velmora
