@@ -6,6 +6,7 @@
 #include "core/widgets/CommonInput.h"
 #include "core/widgets/CommonSwitchShow.h"
 #include "core/widgets/CommonText.h"
+#include "core/widgets/CommonTimer.h"
 #include "core/widgets/PinchTracker.h"
 #include "core/widgets/ProgressBar.h"
 #include "engine/assets/AssetPackage.h"
@@ -13,6 +14,7 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace velmora {
 namespace {
@@ -217,6 +219,33 @@ TEST_F(CoreWidgetsTest, ArrowKeysMoveAnInputAreaAndOtherKeysDoNot) {
   input->OnMoveEvent.Add(this, [&](Vector2 direction) { moves.push_back(direction); });
   for (const Key key : {Key::Right, Key::Left, Key::Enter, Key::Up, Key::Down}) input->OnKey({key});
   EXPECT_THAT(moves, testing::ElementsAre(Vector2(1, 0), Vector2(-1, 0), Vector2(0, 1), Vector2(0, -1)));
+}
+
+// Below its warning seconds a count-down turns to its warning colour, and it ends when its time is up.
+TEST_F(CoreWidgetsTest, ACountDownWarnsBelowItsSecondsAndEndsOnTheLast) {
+  const auto object = SceneObject::Create("Timer");
+  const auto text = object->AddComponent<Text>();
+  text->SetColor(Color::Gray());
+  const auto timer = object->AddComponent<CommonTimer>();
+  int finished = 0;
+  timer->OnFinish = Action(this, [&] { ++finished; });
+  timer->SetAsCustomColor(Color::White(), Color::Red(), 10);
+  timer->StartTimer(12);
+
+  const std::pair<float, Color> kColours[] = {{0, Color::White()}, {1.02f, Color::White()}, {1, Color::Red()}};
+  for (const auto& [seconds, colour] : kColours) {
+    Advance(seconds);
+    EXPECT_EQ(text->GetColor(), colour) << timer->RemainingTime();
+  }
+  EXPECT_EQ(text->GetText(), "00:00:09");
+  timer->CancelCustomColor();
+  EXPECT_EQ(text->GetColor(), Color::Gray());
+
+  Advance(9.8f);
+  EXPECT_EQ(finished, 0);
+  Advance(0.2f);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(text->GetText(), "00:00:00");
 }
 
 }  // namespace
