@@ -35,6 +35,8 @@ TEST_F(HeartBeatClockTest, OneWildHeartbeatIsLoggedAndNotFollowed) {
   const std::pair<int64_t, const char*> wilds[] = {
       {kYear9999, " to 9999-12-31 23:59:59; it is followed only if the next heartbeat agrees"},
       {kYear1, " to 0001-01-01 00:00:10; it is followed only"},
+      {0, " to 0001-01-01 00:00:00; it is followed only"},
+      {3'155'378'975'999'999'999, " to 9999-12-31 23:59:59; it is followed only"},
       {-1, "reads -1 ticks, which is no date"},
       {INT64_MAX, "which is no date"},
       {INT64_MIN, "which is no date"},
