@@ -178,6 +178,16 @@ TEST_F(MessagingTest, OnlyTheNewestParkedMoveLeavesAndNeverAfterANewerOne) {
   EXPECT_THAT(Moves(), ElementsAre(1, 3, 4, 6));
 }
 
+// A move held back leaves on the frame in which its second is up, not a frame later.
+TEST_F(MessagingTest, AParkedMoveLeavesAsItsSecondIsUp) {
+  Move(1);
+  Move(2);
+  for (int frame = 0; frame < 3; ++frame) Step(0.25f);
+  EXPECT_THAT(Moves(), ElementsAre(1));
+  Step(0.25f);
+  EXPECT_THAT(Moves(), ElementsAre(1, 2));
+}
+
 TEST_F(MessagingTest, NothingOfOneAccountReachesTheNext) {
   m_Net.CurrentLeagueId = [] { return 5; };
   WorldEvents::EALeagueChange::FireNow();
