@@ -31,6 +31,12 @@ TEST_F(DesktopPlatformTest, CallsByNameAndRefusesWhatDoesNotFit) {
   EXPECT_THROW(utility->Call("getVersionCode").Text(), NativeError);
   EXPECT_THROW(utility->Call("noSuchMethod"), NativeError);
   EXPECT_THROW(m_Bridge.Class("NoSuchClass"), NativeError);
+
+  const NativeObject listener("Listener");
+  EXPECT_THAT([&] { listener.Call("onResult"); },
+              testing::ThrowsMessage<NativeError>(testing::HasSubstr("Listener has no method 'onResult'.")));
+  EXPECT_THAT([&] { listener.Get("code"); },
+              testing::ThrowsMessage<NativeError>(testing::HasSubstr("Listener has no field 'code'.")));
 }
 
 TEST_F(DesktopPlatformTest, AFailingRunnableDoesNotStopTheNext) {
@@ -219,6 +225,12 @@ TEST(DesktopAccountsTest, ASpoiledFileIsKeptAsideWithTheAccountsThatCanBeRead) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].TextKey, "FileAccountsUnreadable");
   }
+  // A field as long as a field may be is read as any other.
+  const std::string longest(64, 'u');
+  ASSERT_TRUE(WriteFileAtomically(file, anne + longest + "\tcaptain9\n"));
+  EXPECT_EQ(DesktopAccounts(file).Other().Uid, longest);
+  EXPECT_TRUE(FileNotices::Take().empty());
+
   ASSERT_TRUE(WriteFileAtomically(file, anne));
   EXPECT_EQ(DesktopAccounts(file).Other().Name, "captain2");
   EXPECT_TRUE(FileNotices::Take().empty());
