@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "ui/support/WidgetFixture.h"
 #include "ui/widgets/CommonInputField.h"
+#include "ui/widgets/ContentSort.h"
 #include "ui/widgets/ExtendedSlider.h"
 #include "ui/widgets/JumpingNumber.h"
 #include "ui/widgets/LinkLine.h"
@@ -163,6 +164,26 @@ TEST_F(WidgetsTest, ANumberRollsOnThroughAnExtensionAndEndsOnItsTarget) {
   Advance(1);
   EXPECT_EQ(shown(), 98);
   EXPECT_EQ(Heard(), "done done");
+}
+
+// The cards stand on an arc below the hub, each `angle` from the next, and the arc turns a degree for each
+// `scroll-per-degree` that the content has moved.
+TEST_F(WidgetsTest, AFanSetsItsCardsOnAnArcThatTurnsWithTheContent) {
+  Show(R"(<Box key="Content" with="ContentSort" center="Hub" radius="100" angle="30" lift="20" scroll-per-degree="10"
+              move-speed="1000"><Box name="Hub" at="center"/><Box key="A"/><Box key="B"/><Box key="C"/></Box>)");
+  const auto fan = Get<ContentSort>("Content");
+  for (const char* card : {"A", "B", "C"}) fan->AddItem(Get(card));
+  Get<RectTransform>("Content")->SetAnchoredPosition({50, 0});
+  Step();
+  const Vector3 hub = fan->center->Position() + Vector3(0, 20 - 100, 0);
+  const std::pair<const char*, double> cards[] = {{"A", 5 - 30}, {"B", 5}, {"C", 5 + 30}};
+  for (const auto& [card, degrees] : cards) {
+    const Vector3 at = Get(card)->Position();
+    EXPECT_NEAR(at.x, hub.x + 100 * std::sin(glm::radians(degrees)), 0.01) << card;
+    EXPECT_NEAR(at.y, hub.y + 100 * std::cos(glm::radians(degrees)), 0.01) << card;
+  }
+  fan->UpdateSize(3);
+  EXPECT_EQ(Get<RectTransform>("Content")->Width(), 3 * ContentSort::kCellWidth + 2 * ContentSort::kEdge);
 }
 
 TEST_F(WidgetsTest, ATypewriterRevealsWholeCharacters) {
