@@ -6,6 +6,7 @@
 #include "engine/prefab/TemplateExpander.h"
 #include "engine/prefab/Theme.h"
 #include "engine/support/UIStage.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -51,6 +52,14 @@ TEST_F(TemplateTest, PicturesBackgroundsAndFillsAreTheAttributesOnes) {
   EXPECT_EQ(Get<Image>("Flag")->GetSprite(), plank);
   EXPECT_EQ(Get<Image>("Flag")->Fill(), Image::FillMethod::Left);
   EXPECT_EQ(Get<Image>("Flag")->FillAmount(), 0.25f);
+}
+
+// Where a template is used, what it is given "with" adds to what its root has.
+TEST_F(TemplateTest, ComponentsGivenWhereATemplateIsUsedAddToItsOwn) {
+  AddTemplate("Choices", R"(<Column with="ToggleGroup"/>)");
+  Show(R"(<Box><Include key="It" src="Choices" with="Mask"/></Box>)");
+  EXPECT_TRUE(Get<ToggleGroup>("It"));
+  EXPECT_TRUE(Get<Mask>("It"));
 }
 
 TEST_F(TemplateTest, MacrosTakeParametersSlotsAndTheRestOfTheirAttributes) {

@@ -5,6 +5,7 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/TemplateNode.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/RectTransform.h"
 
@@ -34,6 +35,20 @@ TEST(WorldComponentsTest, ATemplateDescribesAModelAndHowItMoves) {
   EXPECT_EQ(ship->LocalScale(), Vector3(2));
 }
 
+TEST(WorldComponentsTest, ParticlesTakeEachRangeFromItsOwnAttribute) {
+  const auto sparks =
+      Prefab::FromText(R"(<Node><Particles speed="1 2" life="3 4" size="5 6" angle="7 8" spin="9 10"/></Node>)")
+          ->Instantiate()
+          ->GetComponentInChildren<ParticleSystem>();
+  const ParticleSettings& settings = sparks->Settings;
+  const std::pair<ParticleSettings::Range, float> ranges[] = {
+      {settings.Speed, 1}, {settings.Lifetime, 3}, {settings.Size, 5}, {settings.Angle, 7}, {settings.Spin, 9}};
+  for (const auto& [range, least] : ranges) {
+    EXPECT_EQ(range.Min, least);
+    EXPECT_EQ(range.Max, least + 1);
+  }
+}
+
 TEST(WorldComponentsTest, AWidgetSlidesToWhereTheLayoutPutsIt) {
   const auto row = Prefab::FromText(R"(
     <Row size="400 100">
@@ -53,8 +68,9 @@ TEST(WorldComponentsTest, AWidgetSlidesToWhereTheLayoutPutsIt) {
 TEST(WorldComponentsTest, MistakesNameTheirFileAndLine) {
   for (const char* mistake :
        {"<Clip>Mast Scale: 0 = 1</Clip>", "<Clip>Girth: 0 = 1</Clip>", "<Clip>Scale: 0 = big</Clip>",
-        "<Clip>Scale: 0 = Linear</Clip>", "<Clip events='soon'/>", "<Transition to='Nowhere'/>", "<Tween/>",
-        "<Faces>0 0 0, 1 1</Faces>", "<Sprite shader='None'/>", "<Camera sees='99'/>"}) {
+        "<Clip>Scale: 0 = Linear</Clip>", "<Clip events='soon'/>", "<Transition to='Nowhere'/>",
+        "<Clip name='Idle'/><Transition from='Nowhere' to='Idle'/>", "<Tween/>", "<Faces>0 0 0, 1 1</Faces>",
+        "<Sprite shader='None'/>", "<Camera sees='99'/>"}) {
     EXPECT_THAT([&] { Prefab::FromText(std::string("<Node>\n") + mistake + "</Node>", "Ship.prefab"); },
                 testing::ThrowsMessage<TemplateError>(testing::StartsWith("Ship.prefab:2")))
         << mistake;
