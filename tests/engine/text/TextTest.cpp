@@ -142,6 +142,12 @@ TEST(TextLayoutTest, RightToLeftWordsStandAsTheyRead) {
       {"Ahoy \U0001F468\u200D\U0001F469\u200D\U0001F467!", U"Ahoy \U0001F468!"},
   };
   for (const auto& [text, drawn] : cases) EXPECT_EQ(ToUtf8(DrawnOrder(Shape(text))), ToUtf8(drawn)) << text;
+
+  // Turned round, the letters still stand edge to edge.
+  const ShapedText hebrew = Shape("\u05E9\u05DC\u05D5\u05DD");
+  std::vector<TextLayout::Glyph> glyphs = TextLayout(hebrew, {.Wrap = false}, {TextLayout::kUnbounded, 100}).Glyphs();
+  std::ranges::stable_sort(glyphs, {}, &TextLayout::Glyph::X);
+  for (size_t i = 1; i < glyphs.size(); ++i) EXPECT_FLOAT_EQ(glyphs[i].X, glyphs[i - 1].X + glyphs[i - 1].Advance) << i;
 }
 
 // Arabic letters join their neighbours: inside a word each takes another form than it has alone, and the first

@@ -219,6 +219,9 @@ TEST_F(ControlsTest, ATextFindsTheLinkUnderAPoint) {
   Show(R"(<Box><Text key="Chat" at="center">&lt;link=4,7&gt;wreck&lt;/link&gt; ahead</Text></Box>)");
   EXPECT_EQ(Get<Text>("Chat")->LinkAt(Center("Chat") - Vector2(40, 0)), "4,7");
   EXPECT_EQ(Get<Text>("Chat")->LinkAt(Center("Chat") + Vector2(40, 0)), std::nullopt);
+  // At the very start of its first letter too.
+  const Rect chat = Get<RectTransform>("Chat")->ScreenRect();
+  EXPECT_EQ(Get<Text>("Chat")->LinkAt({chat.x + 2, chat.Center().y}), "4,7");
 }
 
 }  // namespace
