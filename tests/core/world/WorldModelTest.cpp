@@ -11,6 +11,7 @@
 #include "core/world/model/UserArmyQueue.h"
 #include "core/world/model/World.h"
 #include "core/world/model/WorldObserver.h"
+#include "data/IdUtil.h"
 #include "data/rows/WorldRows.h"
 #include "data/support/TestTables.h"
 
@@ -30,6 +31,14 @@ TEST(WorldGrid, ConvertsBetweenCellsIdsPositionsAndDegrees) {
   for (int i = 0; i < WorldGrid::GridSize.x; ++i) {
     const Vector2Int cell(i, i % WorldGrid::GridSize.y);
     ASSERT_EQ(WorldGrid::LongitudeLatitudeToGrid(WorldGrid::GridToLongitudeLatitude(cell)), cell);
+  }
+}
+
+// A building's row is its kind followed by its level in two figures.
+TEST(WorldBuildings, ARowIsTheKindThenTheLevelInTwoFigures) {
+  const struct { int kind, level, row; } cases[] = {{1, 5, 105}, {3, 12, 312}, {12, 3, 1203}, {2, -1, 0}};
+  for (const auto& [kind, level, row] : cases) {
+    EXPECT_EQ(Model::World::GetBuildingTableIdByLevel(kind, level), row) << kind << " " << level;
   }
 }
 
@@ -158,6 +167,18 @@ TEST_F(WorldModelTest, OnlyARealChangeUpdatesAFleetAndASubscribedRemovalKeepsIt)
   EXPECT_FALSE(army->IsSubscribe);
 }
 
+// Pirates sail by the client's clock alone: those that set out twenty seconds into a minute's voyage are a third of the
+// way there, with forty seconds to go.
+TEST_F(WorldModelTest, PiratesThatSetOutEarlierAreAlreadyUnderWay) {
+  const int64_t now = ClientCoreTimeHelper::ClientTicks();
+  const int64_t id = IdUtil::GenID(0, EIdType::ItMonsterCharge, 11);
+  Sea().SetClientCharge(id, {470, 320}, now - 20 * kTicksPerSecond, now + 40 * kTicksPerSecond, 1, 478, 320);
+  const auto pirates = Sea().GetArmy(id, true)->GetComponent<McArmy>();
+  EXPECT_NEAR(pirates->PassRate, 1.0f / 3, 1e-4f);
+  EXPECT_NEAR(pirates->TimeLeft(), 40, 1e-3f);
+  EXPECT_NEAR(pirates->TotalTime(), 60, 1e-3f);
+}
+
 TEST_F(WorldModelTest, TheSnapshotRestoresSlotsAndFleets) {
   const int64_t now = ClientCoreTimeHelper::ClientTicks();
   ClientCorePbMarchObj march{{.QueueIndex = 1, .MarchId = 11, .Soldiers = {101, 201}, .SoldierCounts = {30}}};
@@ -171,6 +192,7 @@ TEST_F(WorldModelTest, TheSnapshotRestoresSlotsAndFleets) {
   auto& slots = *CLientCoreModelManager::Get<UserArmyQueue>();
   slots.InitData(&queues);
   EXPECT_FLOAT_EQ(slots.GetArmy(1)->TotalTime(), 20);
+  EXPECT_FLOAT_EQ(slots.GetArmy(1)->TimeLeft(), 10);
   EXPECT_EQ(slots.GetArmy(1)->Soldiers.size(), 1u);
   EXPECT_EQ(slots.GetArmy(2)->EndTime, gathering.StartTime);
   EXPECT_EQ(Sea().Armies().size(), 1u);
