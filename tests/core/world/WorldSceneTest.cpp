@@ -155,9 +155,11 @@ TEST_F(WorldSceneTest, AFlickGlidesOnAndAPinchSpringsBack) {
   WorldEvents::EASLgMainScaleEvent::Fire(-500.0f);
   Step();
   EXPECT_NEAR(Eye().GetLookDistance(), 9, 1e-3f);
+  EXPECT_NEAR(WorldSpaceUI::ScaleRatio(), 9.5f / 9, 1e-3f) << "The widgets grow as the sea comes nearer.";
   WorldEvents::EASLgMainScaleEndEvent::Fire();
   Advance(0.2f);
   EXPECT_NEAR(Eye().GetLookDistance(), 9.5f, 1e-3f);
+  EXPECT_NEAR(WorldSpaceUI::ScaleRatio(), 1, 1e-3f);
   EXPECT_LT(glm::distance(Eye().LookAtPos(), centre), 1e-3f);
 }
 
@@ -274,6 +276,32 @@ TEST_F(WorldSceneTest, AWidgetFollowsItsPointAndShrinksWithDistance) {
   Step();
   EXPECT_LT(glm::distance(Vector2(uiCamera->WorldToScreenPoint(plate->Object().Position())), OnScreen(kHome)), 0.1f);
   EXPECT_LT(plate->Object().LocalScale().x, 0.6f);
+}
+
+// Over a flat view a widget keeps its size against the sea: half as large once the camera sees twice as much, and on a
+// screen narrower than the interface's reference larger by as much as the canvas shrank.
+TEST_F(WorldSceneTest, AFlatViewsWidgetScalesWithTheZoomAndANarrowScreen) {
+  Screen::SetSize({1920, 1080});
+  const auto chart = SceneObject::Create("Chart")->AddComponent<Camera>();
+  chart->Orthographic = true;
+  chart->OrthographicSize = 5;
+  const auto uiCamera = SceneObject::Create("UI")->AddComponent<Camera>();
+  uiCamera->Orthographic = true;
+  const auto scaler = uiCamera->Object().AddComponent<CanvasScaler>();
+  scaler->ReferenceResolution = {1600, 1200};
+  const auto plate = SceneObject::Create("plate")->AddComponent<WorldSpaceUI>();
+  plate->SetWorldPos({2, 0, 3}, false);
+  plate->SetCamera(chart, uiCamera, scaler);
+  Step();
+  EXPECT_NEAR(plate->Object().LocalScale().x, 1, 1e-4f);
+
+  chart->OrthographicSize = 10;
+  Step();
+  EXPECT_NEAR(plate->Object().LocalScale().x, 0.5f, 1e-4f);
+  // A square screen against the reference's 4:3.
+  Screen::SetSize({1080, 1080});
+  Step();
+  EXPECT_NEAR(plate->Object().LocalScale().x, 0.5f * 4 / 3, 1e-4f);
 }
 
 // A widget is left where it stands while nothing that it is placed by has changed, and follows each of those that can
