@@ -145,6 +145,27 @@ TEST_F(KeptListTest, AMoveInsideItsRoomLeavesTheBatchesAlone) {
   }()));
 }
 
+// Triangles added after other pieces name their own vertices, wherever the list stands: a mesh drawn after a quad. A
+// triangle that names a corner the mesh does not have, in any of its three places, is left out.
+TEST_F(KeptListTest, TrianglesAddedAfterAQuadIndexTheirOwnVertices) {
+  DrawList list;
+  list.Reset(Matrix4(1));
+  Quad(list, {-0.9f, -0.9f, 0.5f, 0.5f}, {255, 255, 255, 255});
+  const Color32 red{255, 0, 0, 255};
+  const Vertex triangle[] = {
+      {{0.1f, 0.1f, 0}, {0, 0}, red}, {{0.5f, 0.1f, 0}, {1, 0}, red}, {{0.1f, 0.5f, 0}, {0, 1}, red}};
+  const uint32_t corners[] = {2, 1, 3, 0, 3, 2, 3, 1, 2, 2, 0, 1};
+  list.AddTriangles({.MainTexture = kInk}, triangle, corners);
+  list.Finish();
+  ASSERT_EQ(list.Vertices().size(), 7u);
+  EXPECT_THAT(std::vector<uint32_t>(list.Indices().begin(), list.Indices().end()),
+              testing::ElementsAre(0, 1, 2, 2, 3, 0, 6, 4, 5));
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_EQ(list.Batches()[1].State.MainTexture, kInk);
+  EXPECT_EQ(list.Batches()[1].FirstIndex, 6u);
+  EXPECT_EQ(list.Batches()[1].IndexCount, 3u);
+}
+
 TEST_F(KeptListTest, AWideRoomJoinsByTheOwnBounds) {
   DrawList list;
   list.Reset(Matrix4(1));
