@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/motion/Ease.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/TweenAnimation.h"
 #include "engine/scene/FrameLoop.h"
@@ -152,4 +156,45 @@ TEST_F(TweenTest, ATemplateTweenRestartsByIdWithoutDrifting) {
 }
 
 }  // namespace
+// The curves by their usual formulas, each read where a break of it shows: every arc of the bounce, the overshoot of
+// the back, the elastic's swing, an in, an out and an in-out of each family, and the ends, which every curve meets.
+TEST(EaseTest, EachCurveFollowsItsFormula) {
+  struct Case {
+    Ease Curve;
+    float Progress;
+    float Eased;
+  };
+  const Case cases[] = {
+      {Ease::Linear, 0.3f, 0.3f},
+      {Ease::Step, 0.99f, 0},
+      {Ease::InSine, 0.5f, 1 - std::cos(std::numbers::pi_v<float> / 4)},
+      {Ease::InOutSine, 0.25f, (1 - std::cos(std::numbers::pi_v<float> / 4)) / 2},
+      {Ease::OutQuad, 0.25f, 1 - 0.75f * 0.75f},
+      {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::InOutCubic, 0.25f, 0.0625f},
+      {Ease::InOutCubic, 0.75f, 0.9375f},
+      {Ease::OutQuart, 0.5f, 0.9375f},
+      {Ease::InExpo, 0.5f, 1.0f / 32},
+      {Ease::OutExpo, 0.5f, 1 - 1.0f / 32},
+      // t² ((s + 1) t − s), s = 1.70158: dips below nought before it rises, and an out goes past one.
+      {Ease::InBack, 0.5f, 0.25f * (2.70158f * 0.5f - 1.70158f)},
+      {Ease::OutBack, 0.5f, 1 - 0.25f * (2.70158f * 0.5f - 1.70158f)},
+      // −2^(10 (t − 1)) sin((10 t − 10.75) 2π / 3): at a half, −(1/32) sin(−11.5π / 3) = −1/64.
+      {Ease::InElastic, 0.5f, -1.0f / 64},
+      // 7.5625 (t − c / 2.75)² + top, on arcs that meet at 1, 2 and 2.5 of 2.75.
+      {Ease::OutBounce, 0.2f, 7.5625f * 0.2f * 0.2f},
+      {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::OutBounce, 0.8f, 7.5625f * (0.8f - 2.25f / 2.75f) * (0.8f - 2.25f / 2.75f) + 0.9375f},
+      {Ease::OutBounce, 0.95f, 7.5625f * (0.95f - 2.625f / 2.75f) * (0.95f - 2.625f / 2.75f) + 0.984375f},
+      {Ease::InBounce, 0.5f, 1 - 0.765625f},
+      {Ease::InExpo, 0, 0},
+      {Ease::OutExpo, 1, 1},
+      {Ease::InBack, -0.5f, 0},
+      {Ease::InElastic, 1.5f, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(Evaluate(c.Curve, c.Progress), c.Eased, 1e-5f) << EnumName(c.Curve) << " at " << c.Progress;
+  }
+}
+
 }  // namespace velmora
