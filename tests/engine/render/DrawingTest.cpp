@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/AssetLibrary.h"
@@ -10,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -300,6 +304,34 @@ TEST_F(DrawingTest, AScreenPointAndItsRayAgreeWithTheProjection) {
   EXPECT_LT(glm::distance((Vector2(projected) / projected.w + 1.0f) * 50.0f, screen), 1e-2f);
 }
 
+// Where the lens puts a point, worked out by hand: a camera at the origin looking along +z with a field of 60 degrees,
+// into a target twice as wide as high, sees at a distance of 10 a height of 10 tan 30 each way and twice that across.
+// Its near clip lands at a depth of -1 and its far one at +1, flat or in perspective, and what lies between at 0: half
+// way for a flat view, at 2fn / (f + n) in perspective.
+TEST_F(DrawingTest, TheLensPutsAPointWhereItsFieldAndItsClipsSay) {
+  const auto camera = SceneObject::Create("eye")->AddComponent<Camera>();
+  camera->TargetTexture = MakeRef<RenderTexture>(200, 100);
+  camera->NearClip = 1;
+  camera->FarClip = 21;
+  const float high = 10 * std::tan(std::numbers::pi_v<float> / 6);
+  const Vector3 buoy(high, high / 2, 10);
+  EXPECT_LT(glm::distance(camera->WorldToViewportPoint(buoy), Vector3(0.75f, 0.75f, 10)), 1e-4f);
+  const Vector4 projected = camera->ViewProjection() * Vector4(buoy, 1);
+  EXPECT_LT(glm::distance(Vector2(projected) / projected.w, Vector2(0.5f, 0.5f)), 1e-4f);
+
+  const auto depth = [&](float z) {
+    const Vector4 clip = camera->ViewProjection() * Vector4(0, 0, z, 1);
+    return clip.z / clip.w;
+  };
+  for (const bool flat : {false, true}) {
+    SCOPED_TRACE(flat ? "flat" : "in perspective");
+    camera->Orthographic = flat;
+    EXPECT_NEAR(depth(1), -1, 1e-4f);
+    EXPECT_NEAR(depth(21), 1, 1e-4f);
+    EXPECT_NEAR(depth(flat ? 11 : 2.0f * 21 * 1 / 22), 0, 1e-4f);
+  }
+}
+
 // The view is kept between frames, and must follow whatever it is worked out from: it is compared with that of a
 // twin made afresh where the camera now stands.
 TEST_F(DrawingTest, ACamerasViewFollowsEveryChangeOfWhatItIsWorkedOutFrom) {
@@ -561,4 +593,36 @@ TEST_F(InterfaceDrawingTest, APictureInATextStandsOnItsLine) {
 }
 
 }  // namespace
+// A trail lies along its object's way, turns from its start colour to its end one as its points age, and is gone once
+// every point has outlived its life. The camera sees ten units across a hundred pixels.
+TEST_F(DrawingTest, ATrailLiesAlongItsWayAgesAndGoes) {
+  AddCamera();
+  const auto wake = SceneObject::Create("wake")->AddComponent<TrailRenderer>();
+  wake->Lifetime = 1;
+  wake->StartWidth = 2;
+  wake->EndWidth = 2;
+  wake->StartColor = Color(1, 0, 0, 1);
+  wake->EndColor = Color(0, 0, 1, 1);
+  for (int step = 0; step <= 8; ++step) {
+    wake->Object().SetLocalPosition({static_cast<float>(step - 4), 0, 0});
+    m_Engine.Step(0.1f);
+    // Its first two points already make a ribbon.
+    if (step == 1) {
+      EXPECT_NE(m_Engine.Capture().At(15, 50), kBlack);
+    }
+  }
+  const Snapshot sailed = m_Engine.Capture();
+  EXPECT_GT(sailed.At(80, 50).r, sailed.At(80, 50).b);
+  EXPECT_GT(sailed.At(20, 50).b, sailed.At(20, 50).r);
+  // Each step between two points is whole, both of its triangles, a unit to either side of the way and no further.
+  for (int x = 12; x <= 88; x += 4) {
+    for (const int y : {47, 53}) EXPECT_NE(sailed.At(x, y), kBlack) << x << "," << y;
+  }
+  EXPECT_EQ(sailed.At(50, 65), kBlack);
+  EXPECT_EQ(sailed.At(50, 35), kBlack);
+  for (int step = 0; step < 12; ++step) m_Engine.Step(0.1f);
+  const Snapshot rested = m_Engine.Capture();
+  for (const int x : {20, 50, 80}) EXPECT_EQ(rested.At(x, 50), kBlack) << x;
+}
+
 }  // namespace velmora
