@@ -9,6 +9,7 @@
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
 #include "core/world/scenery/DisplayObject.h"
+#include "core/world/scenery/GuideCourse.h"
 #include "core/world/scenery/WorldSpaceUI.h"
 #include "data/rows/DRMonsterslg.h"
 #include "engine/app/Engine.h"
@@ -180,6 +181,15 @@ TEST_F(WorldSceneTest, TheUpgradeSweepAlwaysGivesTheCityCameraBack) {
     Drag({duration > 0 ? 50 : -50, 0});
     EXPECT_NE(cameraX(), end);
     Advance(2);
+  }
+}
+
+// The tutorial's fleet stops on the near side of its target, short of it by the same way whichever way it sails.
+TEST(GuideCourse, StopsShortOfTheTargetOnTheWayIn) {
+  for (const Vector3& end : {Vector3(10, 0, 0), Vector3(-3, 0, -4)}) {
+    const GuideCourse course{.Start = {0, 0, 0}, .End = end};
+    EXPECT_NEAR(glm::distance(course.StopPoint(), end), 0.7f, 1e-4f);
+    EXPECT_NEAR(glm::distance(course.StopPoint(), course.Start), glm::length(end) - 0.7f, 1e-4f);
   }
 }
 
