@@ -1,4 +1,5 @@
 #include "core/support/ProvideAssets.h"
+#include "engine/app/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "game/HotfixObjectPool.h"
 #include "game/config/ConfigComponent.h"
@@ -26,6 +27,16 @@ TEST_F(GameServicesTest, PoolSettingsOverruleTheCreatorAndAReleaseDestroysTheVie
   EXPECT_EQ(pool->AutoReleaseInterval(), 60);
   const Handle<SceneObject> view = pool->SpawnOr([] { return MakeRef<Card>(SceneObject::Create("card")); })->Target;
   pool->Unspawn(view);
+  EXPECT_FALSE(view);
+}
+
+// Spare views hold whole trees with their pictures, and a device short of memory gets them back.
+TEST_F(GameServicesTest, LowMemoryReleasesThePoolsSpareViews) {
+  const auto pool = HotfixMain::HotfixObjectPool().CreateSingleSpawnObjectPool<Card>("spare");
+  const Handle<SceneObject> view = pool->SpawnOr([] { return MakeRef<Card>(SceneObject::Create("card")); })->Target;
+  pool->Unspawn(view);
+  ASSERT_TRUE(view);
+  Application::Instance().OnLowMemory.Invoke();
   EXPECT_FALSE(view);
 }
 
