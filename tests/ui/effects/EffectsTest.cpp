@@ -1,7 +1,10 @@
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Sprite.h"
 #include "engine/motion/Animatable.h"
 #include "engine/render/Figure.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "ui/effects/EffGameObjectHelper.h"
 #include "ui/effects/SpineHelper.h"
 #include "ui/support/WidgetFixture.h"
@@ -143,6 +146,28 @@ TEST_F(EffectsTest, TimedBehavioursStartOverEachTimeTheyAreShown) {
     Advance(0.4f);
     EXPECT_FALSE(Get("Flash")->ActiveSelf());
   }
+}
+
+// A sequence shows its pictures in turn, one a frame at four frames a second here, and starts over after the last.
+TEST_F(EffectsTest, ASequenceShowsItsPicturesInTurnAtItsRate) {
+  std::vector<Ref<Sprite>> waves;
+  for (const char* name : {"Wave0", "Wave1", "Wave2"}) {
+    waves.push_back(MakeRef<Sprite>(MakeRef<Texture>(1, 1, std::vector<uint8_t>(4, 255))));
+    AssetLibrary::Instance().Add(Format("Assets/Res/UI_Textures/{0}.png", name), waves.back());
+  }
+  Show(R"(<Box><Image key="Wave" with="SequenceFrame" sequence="Wave0 Wave1 Wave2" frame-rate="4"/>
+              <Image key="Still" with="SequenceFrame" sequence="Wave0 Wave1 Wave2" frame-rate="0.1"/></Box>)");
+  const auto shown = [&] { return std::ranges::find(waves, Get<Image>("Wave")->GetSprite()) - waves.begin(); };
+  Step(0.25f);
+  const auto first = shown();
+  ASSERT_LT(first, 3);
+  for (int frame = 1; frame <= 4; ++frame) {
+    Step(0.25f);
+    EXPECT_EQ(shown(), (first + frame) % 3) << frame;
+  }
+  // At a tenth of a frame a second or less it stands still on its first.
+  Advance(11);
+  EXPECT_EQ(Get<Image>("Still")->GetSprite(), waves[0]);
 }
 
 TEST_F(EffectsTest, AtMostTenRipplesShowAtOnce) {
