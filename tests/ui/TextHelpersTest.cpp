@@ -23,6 +23,7 @@ TEST(TextHelpers, AmountsBeyondThirtyTwoBitsKeepTheirDigitsUpToTheWidest) {
   EXPECT_EQ(NumberFormatUtils::FormatNum(INT64_MAX), "9999M+");
   EXPECT_EQ(NumberFormatUtils::FormatNum2String(static_cast<float>(INT64_MAX)), "9999M+");
   EXPECT_EQ(NumberFormatUtils::FormatNum(5e9f), "5000M");
+  EXPECT_EQ(NumberFormatUtils::FormatNum(9'999'500'000.0f), "9999M");
   EXPECT_EQ(NumberFormatUtils::FormatNum(12'999), "12K");
   EXPECT_EQ(NumberFormatUtils::FormatNum(-3), "-3");
   const std::pair<int64_t, const char*> counts[] = {
@@ -33,6 +34,7 @@ TEST(TextHelpers, AmountsBeyondThirtyTwoBitsKeepTheirDigitsUpToTheWidest) {
 TEST(TextHelpers, PositionsZerosAndColours) {
   EXPECT_EQ(StringHelper::FormatLongitudeLatitude(-12.3f, 33.25f, "{0}{1} {2}{3}"), "W12.3 N33.2");
   EXPECT_EQ(StringHelper::ToVector2Int("3,4,5"), Vector2Int(3, 4));
+  EXPECT_EQ(StringHelper::ToVector2Int("-3,4"), Vector2Int(-3, 4));
   EXPECT_FALSE(StringHelper::ToVector2Int("12"));
   for (const char* zero : {"", "0.0", "0%"}) EXPECT_TRUE(StringHelper::GetItIsZero(zero));
   for (const char* other : {"5%", "abc"}) EXPECT_FALSE(StringHelper::GetItIsZero(other));
