@@ -32,6 +32,8 @@ class DialogsTest : public testing::Test, public Trackable {
 
 TEST_F(DialogsTest, TheInputBoxHoldsToItsLimitAndItsCoolDown) {
   UIExtension::OpenUIForm(UIFormId::InputMessage, InputMessageOpenParam{"Notice", "", Recorder(), 30, 5});
+  m_Player.WaitOpen("InputMessage");
+  m_Player.ExpectText("InputMessage/Title", "Notice");
   m_Player.Type("InputMessage/InputField", "Ahoy there");
   m_Player.ExpectText("InputMessage/CharLength", "5/5");
   m_Player.TapOver("InputMessage/BtnOK");
@@ -40,6 +42,13 @@ TEST_F(DialogsTest, TheInputBoxHoldsToItsLimitAndItsCoolDown) {
   m_Player.Advance(31);
   m_Player.Type("InputMessage/InputField", "Aye");
   m_Player.Tap("InputMessage/BtnOK");
+  m_Player.WaitClosed("InputMessage");
+  EXPECT_EQ(m_Answer, "Aye");
+
+  // A tap outside the box closes it and answers nothing.
+  UIExtension::OpenUIForm(UIFormId::InputMessage, InputMessageOpenParam{"Notice", "", Recorder(), 0, 5});
+  m_Player.WaitOpen("InputMessage");
+  m_Player.TapAt({5, 5});
   m_Player.WaitClosed("InputMessage");
   EXPECT_EQ(m_Answer, "Aye");
 }
