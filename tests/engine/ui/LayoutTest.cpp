@@ -35,6 +35,9 @@ TEST_F(LayoutTest, ContainersPlaceTheirChildren) {
       {R"(<Grid cell="500 90" justify="end" pad="0 10"><Box/><Box key="It"/></Grid>)", "570 0 500 90"},
       {R"(<Grid cell="0 50"><Box size="300 50"/><Box size="200 50"/><Box key="It"/></Grid>)", "600 0 300 50"},
       {R"(<Row justify="evenly"><Box size="80"/><Box key="It" size="80"/></Row>)", "693 920 80 80"},
+      // A row is as wide as its children together, a column as its widest.
+      {R"(<Box><Row key="It" at="top-left"><Box size="100 50"/><Box size="200 50"/></Row></Box>)", "0 0 300 50"},
+      {R"(<Box><Column key="It" at="top-left"><Box size="100 50"/><Box size="200 50"/></Column></Box>)", "0 0 200 100"},
       // What wraps is as tall as the room that it is given makes it: here one line.
       {R"(<Column><Row key="It" wrap="true" pad="10"><Box size="500 50"/><Box size="500 50"/></Row></Column>)",
        "0 0 1080 70"},
@@ -54,7 +57,7 @@ TEST_F(LayoutTest, ContainersPlaceTheirChildren) {
 }
 
 TEST_F(LayoutTest, ALongTextWrapsAndPushesWhatFollowsWhileAShortLabelKeepsItsLine) {
-  Show(R"(<Column w="400">
+  Show(R"(<Column key="Panel" w="400">
             <Row><Text key="Label" text="Crew on deck"/><Text key="Story" grow="1"/></Row>
             <Box key="Below" h="10"/>
           </Column>)");
@@ -65,6 +68,13 @@ TEST_F(LayoutTest, ALongTextWrapsAndPushesWhatFollowsWhileAShortLabelKeepsItsLin
   EXPECT_LT(Center("Below").y, before - 60);
   EXPECT_EQ(Get<Text>("Label")->Layout().Lines().size(), 1u);
   EXPECT_FALSE(Get<Text>("Story")->Layout().Overflows());
+
+  // Narrower, it wraps into more lines and pushes further.
+  const size_t lines = Get<Text>("Story")->Layout().Lines().size();
+  const float wide = Center("Below").y;
+  Get<RectTransform>("Panel")->SetWidth(300);
+  EXPECT_GT(Get<Text>("Story")->Layout().Lines().size(), lines);
+  EXPECT_LT(Center("Below").y, wide - 30);
 }
 
 // A label that neither wraps nor shrinks nor ends in dots keeps its whole width in a row too narrow for it.
