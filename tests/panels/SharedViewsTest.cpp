@@ -280,6 +280,8 @@ TEST_F(SharedViewsTest, ADropShowsAnItemOrAHeroAndNamesItWhileHeld) {
   };
   output.SetSlgPropId(1001);
   EXPECT_TRUE(object->FindDescendant("Item")->ActiveSelf());
+  m_Player.Advance(0.3f);
+  EXPECT_THAT(SpriteOf(object->FindDescendant("ItemIcon")), EndsWith("/DoubleFishFoam.png"));
   EXPECT_FALSE(object->FindDescendant("Hero")->ActiveSelf());
   press("ItemBg", true);
   EXPECT_EQ(TextOf(object), "1,000 Fish");
