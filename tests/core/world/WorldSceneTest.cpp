@@ -11,6 +11,8 @@
 #include "core/world/scenery/DisplayObject.h"
 #include "core/world/scenery/GuideCourse.h"
 #include "core/world/scenery/WorldSpaceUI.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRKingcity.h"
 #include "data/rows/DRMonsterslg.h"
 #include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
@@ -210,6 +212,33 @@ TEST_F(WorldSceneTest, TheTutorialFillsTheRingAndClearsUpAfterItself) {
   Step();
   EXPECT_FALSE(Chart().GetObj(WorldGrid::PosToCellId(second)));
   EXPECT_EQ(left.size(), 1u);
+}
+
+// A king city's forbidden waters are a square over the city and its penalty area on each side, and its mysterious
+// waters a square that adds the secret area on each side, both centred on the city.
+TEST_F(WorldSceneTest, AKingCitysWatersAreSquaresOfItsAreasAroundIt) {
+  GoToSea();
+  const DRKingcity& city = *TableMgr::Rows<DRKingcity>().begin();
+  const auto square = [&](std::string_view kind) {
+    return Shown("kingocean")->FindDescendant(Format("kingocean_tile_{0}_{1}", city.Id, kind));
+  };
+  const auto sideOf = [](const SceneObject& water) {
+    const auto& corners = water.GetComponent<MeshRenderer>()->Shape()->Vertices;
+    const auto [west, east] = std::ranges::minmax(corners, {}, &Vector3::x);
+    const auto [south, north] = std::ranges::minmax(corners, {}, &Vector3::z);
+    EXPECT_NEAR(east.x - west.x, north.z - south.z, 1e-4f);
+    return east.x - west.x;
+  };
+  ASSERT_TRUE(square("Forbidden") && square("Mysterious"));
+  // The city's size and one cell more, then its penalty area on either side.
+  const int forbidden = city.KingCitySize + 1 + 2 * city.PenaltyArea;
+  EXPECT_NEAR(sideOf(*square("Forbidden")), static_cast<float>(forbidden), 1e-4f);
+  EXPECT_NEAR(sideOf(*square("Mysterious")), static_cast<float>(forbidden + 2 * city.SecretArea), 1e-4f);
+  const Vector3 centre = WorldGrid::GridToWorld(city.KingCityPoxx, city.KingCityPoxy);
+  for (const char* kind : {"Forbidden", "Mysterious"}) {
+    const Vector3 at = square(kind)->Position();
+    EXPECT_LT(glm::distance(Vector2(at.x, at.z), Vector2(centre.x, centre.z)), 1e-3f) << kind;
+  }
 }
 
 TEST_F(WorldSceneTest, ASecondPassOverTheMapNeedsNoNewDecoration) {
