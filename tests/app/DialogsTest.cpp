@@ -54,9 +54,16 @@ TEST_F(DialogsTest, TheInputBoxHoldsToItsLimitAndItsCoolDown) {
 }
 
 TEST_F(DialogsTest, TheGeneralDialogPausesTheGameUntilItIsAnswered) {
-  const DialogParams question{.Mode = 2, .PauseGame = true, .OnClickCancel = Recorder(), .UserData = "no"};
+  const DialogParams question{.Mode = 2,
+                              .Title = "Squall",
+                              .Message = "Reef the topsails?",
+                              .PauseGame = true,
+                              .OnClickCancel = Recorder(),
+                              .UserData = "no"};
   HotfixMain::UI().OpenUIForm(AssetUtility::GetUIFormAsset("Dialog"), UIConstant::UIGroup::Hint, 0, false, question);
   m_Player.WaitOpen("Dialog");
+  m_Player.ExpectText("Dialog/Title", "Squall");
+  m_Player.ExpectText("Dialog/Message", "Reef the topsails?");
   m_Player.ExpectHidden("Dialog/Other");
   EXPECT_TRUE(GameCore::Base().IsGamePaused());
   m_Player.Tap("Dialog/Cancel");
