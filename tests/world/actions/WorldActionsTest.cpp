@@ -377,6 +377,19 @@ TEST_F(WorldActionsTest, PiratesSailToTheCityAndAreReportedAfterTheirAttack) {
   EXPECT_EQ(CountOf(requests, "Msg.NcMonsterChargeArriver"), 1) << requests;
 }
 
+// Each raid is the wave after the last one, with a pirate for each of its rows (pirateattack.txt: one in the first
+// wave, two in the second, three in each of the third and the fourth); past the last wave the last comes again.
+TEST_F(WorldActionsTest, EachRaidIsTheNextWaveAndTheLastWaveComesAgain) {
+  MonsterCharge& pirates = ModelManager::Get<MonsterCharge>();
+  const std::pair<int, size_t> cases[] = {{0, 1}, {1, 2}, {3, 3}, {4, 3}};
+  for (const auto& [previous, count] : cases) {
+    pirates.PreviousWaveNum = previous;
+    m_Client.ServerCommand("push Msg.NsReStartMonsterCharge");
+    m_Player.Advance(1);
+    EXPECT_EQ(pirates.GetInvItemReportData().size(), count) << "after wave " << previous;
+  }
+}
+
 TEST_F(WorldActionsTest, ALinerSailsOnFromPortToPort) {
   const CruiseLiner::Liner& liner = ModelManager::Get<CruiseLiner>().CruiseLinerDic.at(1);
   // The sea chart draws every leg along the course found as the liner set out.
