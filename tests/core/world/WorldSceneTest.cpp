@@ -141,6 +141,9 @@ TEST_F(WorldSceneTest, TheCameraSeesItsRectangleAndStopsAtTheEdge) {
   Eye().SetLookAtPos({9000, 0, -9000}, false);
   EXPECT_NEAR(Eye().ViewGroundRectInWorld().Max.x, 510, 0.01f);
   EXPECT_NEAR(Eye().ViewGroundRectInWorld().Min.y, -360, 0.01f);
+  // The camera itself stands where it sees that corner.
+  const Vector2 corner = OnScreen({WorldGrid::GridSize.x - 1, 0});
+  EXPECT_TRUE(corner.x > 0 && corner.x < 1920 && corner.y > 0 && corner.y < 1080) << corner.x << ", " << corner.y;
 }
 
 TEST_F(WorldSceneTest, AFlickGlidesOnAndAPinchSpringsBack) {
@@ -177,7 +180,10 @@ TEST_F(WorldSceneTest, TheUpgradeSweepAlwaysGivesTheCityCameraBack) {
     EXPECT_EQ(cameraX(), range.Min.x);
 
     WorldCamera::EADoUpCityAni::Fire(duration);
-    Advance(1.5f);
+    Advance(0.5f);
+    // Half way through the sweep, half way along.
+    EXPECT_NEAR(cameraX(), duration > 0 ? range.Min.x + range.Size.x / 2 : range.Min.x, range.Size.x / 10);
+    Advance(1.0f);
     const float end = duration > 0 ? range.Max.x : range.Min.x;
     EXPECT_EQ(cameraX(), end);
     Drag({duration > 0 ? 50 : -50, 0});
