@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "base/Format.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/AssetPackage.h"
@@ -130,6 +132,17 @@ TEST_F(PackedTemplateTest, SpoiledBytesAreRefusedAndNeverReadPastTheirEnd) {
     for (const char spoiled : {'\x00', '\x7F', '\xFF'}) {
       std::string changed = bytes;
       changed[at] = spoiled;
+      try {
+        PackedTemplate::Read(changed);
+      } catch (const FormatError&) {
+      }
+    }
+  }
+  // A number anywhere that names one of the first few texts, or the one just past the last.
+  for (size_t at = 0; at + 4 <= bytes.size(); ++at) {
+    for (uint32_t index = 0; index < 48; ++index) {
+      std::string changed = bytes;
+      std::memcpy(changed.data() + at, &index, sizeof index);
       try {
         PackedTemplate::Read(changed);
       } catch (const FormatError&) {
