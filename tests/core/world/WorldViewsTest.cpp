@@ -105,6 +105,23 @@ TEST_F(WorldViewsTest, AKilledMonsterSinksBeforeItsViewGoesAndComesBackWhenItRes
   EXPECT_EQ(Views().Find(monster)->Monster()->Id, kShark);
 }
 
+// A monster that is struck turns to face the fleet that struck it, and turns back once the fight is over.
+TEST_F(WorldViewsTest, AStruckMonsterTurnsToFaceItsAttacker) {
+  const int64_t monster = AddMonster(Near(1, 0), kCrab);
+  const int64_t fleet = AddFleet(Near(1, -4), Near(1, 0), 0.5f, {.Command = Command::Killmonster});
+  Advance(1);
+  const Handle<SceneObject> body = Views().Find(monster)->RootTrans->Child(0);
+  const Quaternion atRest = body->Rotation();
+  Views().Find(monster)->PlayAttack(VcArmySkill::FrDefenderWin, Views().FindArmy(fleet, true)->PosInWorld());
+  Advance(0.5f);
+  // The model's front is turned 160 degrees from its forward axis.
+  const Vector3 front = body->Rotation() * Euler(0, -160, 0) * Vector3(0, 0, 1);
+  const Vector3 toFleet = Normalized(Views().FindArmy(fleet, true)->PosInWorld() - Views().Find(monster)->PosInWorld);
+  EXPECT_GT(glm::dot(front, toFleet), 0.99f);
+  Advance(3);
+  EXPECT_GT(std::abs(glm::dot(body->Rotation(), atRest)), 0.999f);
+}
+
 // Our own fleet's win takes a monster off at once; another captain's win comes as the server's word that it is gone.
 TEST_F(WorldViewsTest, TheCellMarkerGoesWithTheMonsterThatItMarked) {
   const int64_t other = AddMonster(Near(1, 2), kCrab);
