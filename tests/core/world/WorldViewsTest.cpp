@@ -2,6 +2,7 @@
 #include "base/Strings.h"
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreTimeHelper.h"
+#include "core/services/objects/PrefabPool.h"
 #include "core/support/SeaFixture.h"
 #include "core/world/events/SceneEvents.h"
 #include "core/world/model/UserArmyQueue.h"
@@ -103,6 +104,17 @@ TEST_F(WorldViewsTest, AKilledMonsterSinksBeforeItsViewGoesAndComesBackWhenItRes
   AddMonster(Near(1, 0), kShark);
   Step();
   EXPECT_EQ(Views().Find(monster)->Monster()->Id, kShark);
+}
+
+// A fleet heads along the leg of its route that it is sailing.
+TEST_F(WorldViewsTest, AFleetHeadsAlongItsRoute) {
+  const int64_t id = AddFleet(Near(-3, 0), Near(4, 3), 60);
+  Advance(1);
+  const auto fleet = Views().FindArmy(id, true);
+  const auto& points = fleet->Route().Points();
+  ASSERT_GE(points.size(), 2u);
+  const Vector3 heading = fleet->ArmyInstance()->Trans()->Rotation() * Vector3(0, 0, 1);
+  EXPECT_GT(glm::dot(heading, Normalized(points[1] - points[0])), 0.99f);
 }
 
 // A monster that is struck turns to face the fleet that struck it, and turns back once the fight is over.
