@@ -11,6 +11,7 @@
 #include "core/world/scenery/DisplayObject.h"
 #include "core/world/scenery/GuideCourse.h"
 #include "core/world/scenery/WorldSpaceUI.h"
+#include "core/world/scenery/WorldViewData.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRKingcity.h"
 #include "data/rows/DRMonsterslg.h"
@@ -244,6 +245,31 @@ TEST_F(WorldSceneTest, AKingCitysWatersAreSquaresOfItsAreasAroundIt) {
   for (const char* kind : {"Forbidden", "Mysterious"}) {
     const Vector3 at = square(kind)->Position();
     EXPECT_LT(glm::distance(Vector2(at.x, at.z), Vector2(centre.x, centre.z)), 1e-3f) << kind;
+  }
+}
+
+// The sea's border fades in from the drawn sea's edges: each of its ribbons and corners lies inside the sea, along an
+// edge.
+TEST_F(WorldSceneTest, TheBordersRibbonsLieInsideTheSeaAlongItsEdges) {
+  GoToSea();
+  const Vector2 half = kDrawnWorldSize * 0.5f;
+  for (const char* side : {"left", "top", "right", "bottom", "left_top", "left_bottom", "right_top", "right_bottom"}) {
+    SCOPED_TRACE(side);
+    const auto ribbon = Shown("border")->FindDescendant(Format("border_{0}", side));
+    ASSERT_TRUE(ribbon);
+    Vector2 low(1e9f), high(-1e9f);
+    for (const Vector3& corner : ribbon->GetComponent<MeshRenderer>()->Shape()->Vertices) {
+      const Vector3 at = ribbon->Position() + corner;
+      low = glm::min(low, Vector2(at.x, at.z));
+      high = glm::max(high, Vector2(at.x, at.z));
+    }
+    EXPECT_GT(high.x - low.x, 0.5f);
+    EXPECT_GT(high.y - low.y, 0.5f);
+    EXPECT_TRUE(low.x >= -half.x - 1e-3f && high.x <= half.x + 1e-3f) << low.x << " to " << high.x;
+    EXPECT_TRUE(low.y >= -half.y - 1e-3f && high.y <= half.y + 1e-3f) << low.y << " to " << high.y;
+    const bool onAnEdge = std::abs(low.x + half.x) < 1e-3f || std::abs(high.x - half.x) < 1e-3f ||
+                          std::abs(low.y + half.y) < 1e-3f || std::abs(high.y - half.y) < 1e-3f;
+    EXPECT_TRUE(onAnEdge);
   }
 }
 
