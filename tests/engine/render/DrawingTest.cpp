@@ -10,6 +10,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Figure.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -623,6 +624,72 @@ TEST_F(DrawingTest, ATrailLiesAlongItsWayAgesAndGoes) {
   for (int step = 0; step < 12; ++step) m_Engine.Step(0.1f);
   const Snapshot rested = m_Engine.Capture();
   for (const int x : {20, 50, 80}) EXPECT_EQ(rested.At(x, 50), kBlack) << x;
+}
+
+// A particle is drawn about its own place, wherever its system stands, and fades in over the first share of its life:
+// at half strength a quarter through a life that fades in over its first half.
+TEST_F(DrawingTest, AParticleStandsAboutItsPlaceAndFadesIn) {
+  AddCamera();
+  const auto glow = SceneObject::Create("glow")->AddComponent<ParticleSystem>();
+  glow->Object().SetLocalPosition({2, 0, 0});
+  glow->Settings.Picture = MakeRef<Sprite>(MakeRef<Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255}));
+  glow->Settings.Loops = false;
+  glow->Settings.Rate = 0;
+  glow->Settings.Burst = 1;
+  glow->Settings.Speed = {0, 0};
+  glow->Settings.Lifetime = {4, 4};
+  glow->Settings.Size = {1, 1};
+  glow->Settings.FadeIn = 0.5f;
+  glow->Settings.StartColor = Color::White();
+  glow->Settings.EndColor = Color::White();
+  glow->Play();
+  m_Engine.Step(0.5f);
+  for (int step = 0; step < 5; ++step) m_Engine.Step(0.1f);
+  const Snapshot early = m_Engine.Capture();
+  // Half its strength, blended by it again: a quarter of full white over the black.
+  EXPECT_GT(early.At(70, 50).r, 40);
+  EXPECT_LT(early.At(70, 50).r, 90);
+  for (const int x : {30, 50, 62, 78}) EXPECT_EQ(early.At(x, 50), kBlack) << x;
+  for (int step = 0; step < 20; ++step) m_Engine.Step(0.1f);
+  EXPECT_GT(m_Engine.Capture().At(70, 50).r, 240);
+}
+
+// Of two pieces in the same place of the order, the nearer covers the farther, whichever was made first.
+TEST_F(DrawingTest, TheNearerOfTwoEqualPiecesCoversTheFarther) {
+  AddCamera();
+  for (const bool nearFirst : {true, false}) {
+    SCOPED_TRACE(nearFirst ? "the near one made first" : "the far one made first");
+    const auto first = AddSprite(nearFirst ? Color::White() : Color::Black());
+    const auto second = AddSprite(nearFirst ? Color::Black() : Color::White());
+    (nearFirst ? first : second)->Object().SetLocalPosition({0, 0, -2});
+    (nearFirst ? second : first)->Object().SetLocalPosition({0, 0, 3});
+    EXPECT_EQ(m_Engine.Capture().At(50, 60), kRed);
+    first->Object().Destroy();
+    second->Object().Destroy();
+    m_Engine.Step(0.1f);
+  }
+}
+
+// A figure breathes: its height swells by its share at a quarter of its period and is back at a half.
+TEST_F(DrawingTest, AFigureSwellsWithItsBreath) {
+  AddCamera();
+  const auto figure = SceneObject::Create("figure")->AddComponent<Figure>();
+  figure->SetPicture(MakeRef<Sprite>(RedOverBlue()));
+  figure->SetSize(Vector2(4, 4));
+  figure->AddPose({.Name = "idle", .Breath = 0.5f, .Sway = 0, .Period = 4});
+  m_Engine.Step(0.1f);
+  EXPECT_EQ(m_Engine.Capture().At(50, 75), kBlack);
+  for (int step = 0; step < 9; ++step) m_Engine.Step(0.1f);
+  EXPECT_EQ(m_Engine.Capture().At(50, 75), kRed);
+  for (int step = 0; step < 10; ++step) m_Engine.Step(0.1f);
+  EXPECT_EQ(m_Engine.Capture().At(50, 75), kBlack);
+  // A pose of no period stands still.
+  figure->AddPose({.Name = "still", .Breath = 0.5f, .Sway = 0, .Period = 0});
+  ASSERT_TRUE(figure->Play("still"));
+  for (int step = 0; step < 10; ++step) m_Engine.Step(0.1f);
+  const Snapshot still = m_Engine.Capture();
+  EXPECT_EQ(still.At(50, 60), kRed);
+  EXPECT_EQ(still.At(50, 75), kBlack);
 }
 
 }  // namespace velmora
