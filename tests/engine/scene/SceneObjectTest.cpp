@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
@@ -259,4 +260,20 @@ TEST(MathTest, AFromToRotationTurnsOneDirectionOntoTheOther) {
 }
 
 }  // namespace
+// A child asked for past the last one names the object and the place asked for.
+TEST(SceneObjectChildTest, AChildPastTheLastIsRefusedByItsPlace) {
+  const auto deck = SceneObject::Create("Deck");
+  SceneObject::Create("Mast")->SetParent(deck.Get());
+  EXPECT_EQ(deck->Child(0)->Name(), "Mast");
+  for (const int index : {1, -1}) {
+    try {
+      (void)deck->Child(index);
+      ADD_FAILURE() << index;
+    } catch (const ClientCoreException& error) {
+      EXPECT_STREQ(error.what(), Format("'Deck' has no child {0}.", index).c_str());
+    }
+  }
+  deck->Destroy();
+}
+
 }  // namespace velmora
