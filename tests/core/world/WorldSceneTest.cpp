@@ -18,6 +18,7 @@
 #include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -285,6 +286,28 @@ TEST_F(WorldSceneTest, ASecondPassOverTheMapNeedsNoNewDecoration) {
   const int afterFirst = cross();
   EXPECT_GT(afterFirst, 100);
   EXPECT_EQ(cross(), afterFirst);
+}
+
+// Of two decorations of a kind, the one nearer the viewer, to the south, is drawn over the one behind it.
+TEST_F(WorldSceneTest, ADecorationNearerTheViewerIsDrawnOverTheOneBehind) {
+  GoToSea();
+  Advance(1);
+  std::map<std::string, std::vector<std::pair<float, int>>> byKind;
+  for (const auto& renderer : Shown("deco")->GetComponentsInChildren<Renderer>()) {
+    const auto& material = renderer->SharedMaterial();
+    byKind[material->GetShader().Name()].emplace_back(renderer->Object().Position().z, material->RenderQueue());
+  }
+  int pairs = 0;
+  for (auto& [kind, shown] : byKind) {
+    std::ranges::sort(shown);
+    for (size_t i = 1; i < shown.size(); ++i) {
+      if (shown[i].first - shown[i - 1].first < 0.5f) continue;
+      ++pairs;
+      EXPECT_GT(shown[i - 1].second, shown[i].second)
+          << kind << " at " << shown[i - 1].first << " and " << shown[i].first;
+    }
+  }
+  EXPECT_GT(pairs, 10);
 }
 
 TEST_F(WorldSceneTest, AManorIsOutlinedOnlyAlongItsEdges) {
