@@ -106,6 +106,20 @@ TEST_F(WorldViewsTest, AKilledMonsterSinksBeforeItsViewGoesAndComesBackWhenItRes
   EXPECT_EQ(Views().Find(monster)->Monster()->Id, kShark);
 }
 
+// A monster sunk with no fight shown has no dying to wait for: its view goes once the longest wait for one is over.
+TEST_F(WorldViewsTest, AMonsterSunkWithNoFightShownGoesAfterTheLongestWait) {
+  const int64_t monster = AddMonster(Near(1, 0), kCrab);
+  const int64_t fleet = AddFleet(Near(-2, 0), Near(1, 0), 0.5f, {.Command = Command::Killmonster});
+  Advance(1);
+  const size_t viewCount = Views().ViewCount();
+  Model::World::EAKillMonster::Fire(fleet, monster, VcArmySkill::FrIntruderWin);
+  Advance(2);
+  EXPECT_FALSE(Views().Find(monster));
+  EXPECT_EQ(Views().ViewCount(), viewCount);
+  Advance(WorldObjectView::MaxDeadDelayTime);
+  EXPECT_EQ(Views().ViewCount(), viewCount - 1);
+}
+
 // A fleet heads along the leg of its route that it is sailing.
 TEST_F(WorldViewsTest, AFleetHeadsAlongItsRoute) {
   const int64_t id = AddFleet(Near(-3, 0), Near(4, 3), 60);
