@@ -184,18 +184,25 @@ TEST_F(WorldModelTest, TheSnapshotRestoresSlotsAndFleets) {
   ClientCorePbMarchObj march{{.QueueIndex = 1, .MarchId = 11, .Soldiers = {101, 201}, .SoldierCounts = {30}}};
   march.PassRate = 0.5f;
   march.EndTime = now + 10 * kTicksPerSecond;
+  // Reported with all of its route covered while its time still runs.
+  ClientCorePbMarchObj covered{{.QueueIndex = 3, .MarchId = 14}};
+  covered.PassRate = 1;
+  covered.EndTime = now + 10 * kTicksPerSecond;
   ClientCorePbInLegion gathering{{.QueueIndex = 2, .MarchId = 12}};
   gathering.StartTime = now + kTicksPerSecond;
   const ClientCorePbDefend inNoSlot{{{.QueueIndex = 4, .MarchId = 13}}};
-  const ClientCorePbArmyQueues queues{.Marchs = {march}, .Defenders = {inNoSlot}, .InLegions = {gathering}};
+  const ClientCorePbArmyQueues queues{.Marchs = {march, covered}, .Defenders = {inNoSlot}, .InLegions = {gathering}};
 
   auto& slots = *CLientCoreModelManager::Get<UserArmyQueue>();
   slots.InitData(&queues);
   EXPECT_FLOAT_EQ(slots.GetArmy(1)->TotalTime(), 20);
   EXPECT_FLOAT_EQ(slots.GetArmy(1)->TimeLeft(), 10);
+  EXPECT_FLOAT_EQ(slots.GetArmy(3)->TimeLeft(), 10);
+  EXPECT_GE(slots.GetArmy(3)->TotalTime(), 10);
+  EXPECT_LE(slots.GetArmy(3)->TotalTime(), 20);
   EXPECT_EQ(slots.GetArmy(1)->Soldiers.size(), 1u);
   EXPECT_EQ(slots.GetArmy(2)->EndTime, gathering.StartTime);
-  EXPECT_EQ(Sea().Armies().size(), 1u);
+  EXPECT_EQ(Sea().Armies().size(), 2u) << "The two under way, not the one in no slot.";
 
   CLientCoreModelManager::Clear();
   EXPECT_TRUE(slots.IsAllArmyIdle());
