@@ -2,6 +2,7 @@
 #include "base/Strings.h"
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreTimeHelper.h"
+#include "core/framework/ClientCoreUserModel.h"
 #include "core/services/objects/PrefabPool.h"
 #include "core/support/SeaFixture.h"
 #include "core/world/events/SceneEvents.h"
@@ -26,7 +27,9 @@
 #include "data/rows/DRUnionflagcolour.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -129,6 +132,35 @@ TEST_F(WorldViewsTest, AFleetHeadsAlongItsRoute) {
   ASSERT_GE(points.size(), 2u);
   const Vector3 heading = fleet->ArmyInstance()->Trans()->Rotation() * Vector3(0, 0, 1);
   EXPECT_GT(glm::dot(heading, Normalized(points[1] - points[0])), 0.99f);
+}
+
+// A route is marked with the friendly arrows for our own fleets and our alliance's, and the hostile ones for anyone
+// else's, a captain without an alliance as much as one of another.
+TEST_F(WorldViewsTest, ARoutesMarksTellFriendFromStranger) {
+  auto& user = *CLientCoreModelManager::Get<ClientCoreUserModel>();
+  const struct {
+    const char* name;
+    int64_t ourLeague, theirUser, theirLeague;
+    bool friendly;
+  } cases[] = {
+      {"ours", 0, 1, 0, true},
+      {"our alliance's", 5, 9, 5, true},
+      {"another alliance's", 5, 9, 6, false},
+      {"a stranger's, neither of us in an alliance", 0, 9, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    user.LeagueId = c.ourLeague;
+    const int64_t id = AddFleet(Near(-3, 0), Near(4, 3), 60, {.UserId = c.theirUser, .LeagueId = c.theirLeague});
+    Advance(1);
+    const auto mark = Views().FindArmy(id, true)->RootTrans->FindDescendant("seg_0");
+    ASSERT_TRUE(mark);
+    const auto texture = mark->GetComponent<Renderer>()->SharedMaterial()->GetTexture(Material::kMainTexture);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Name.find("arrow") != std::string::npos, c.friendly) << texture->Name;
+    Chart().RemoveArmy(id, false);
+    Advance(1);
+  }
 }
 
 // A monster that is struck turns to face the fleet that struck it, and turns back once the fight is over.
