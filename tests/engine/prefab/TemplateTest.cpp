@@ -117,6 +117,9 @@ TEST_F(TemplateTest, AnIncludedFileIsReadOnceForAllItsUses) {
 // The limits hold up to their edge: as many repeats as the most elements, and themes that import each other.
 TEST_F(TemplateTest, LimitsHoldUpToTheirEdge) {
   EXPECT_NO_THROW(Prefab::FromText(R"(<Box><Repeat count="20000"/></Box>)"));
+  // The root, the repeat and what it repeats: 20,000 elements, and one more.
+  EXPECT_NO_THROW(ExpandTemplate("Crowd.prefab", R"(<Box><Repeat count="19998"><Box/></Repeat></Box>)"));
+  EXPECT_THROW(ExpandTemplate("Crowd.prefab", R"(<Box><Repeat count="19999"><Box/></Repeat></Box>)"), TemplateError);
   const auto theme = MakeRef<TextAsset>(R"(<Theme><Import src="Theme.xml"/></Theme>)");
   theme->Origin = "Theme.xml";
   AssetLibrary::Instance().Add(Theme::kAssetName, theme);

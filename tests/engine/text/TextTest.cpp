@@ -280,6 +280,7 @@ TEST(TextLayoutTest, ShrinkingAndEllipsisCureAnOverflowAsFarAsTheyCan) {
   EXPECT_EQ(exact.Lines().at(0).EndGlyph, 7u + 3);
   const TextLayout narrow(text, {.Wrap = false, .Ellipsis = true}, {dots + 1, 40});
   EXPECT_EQ(narrow.Lines().at(0).EndGlyph, 3u);
+  EXPECT_EQ(TextLayout(text, {.Ellipsis = true}, {220, 10}).Lines().size(), 1u) << "a box lower than a line keeps one";
 
   // A span of its own size shrinks with the rest.
   const TextLayout spans(Shape("<size=64>A</size>dmiral of the Fleet"), {.SmallestFontSize = 10, .Wrap = false}, box);
