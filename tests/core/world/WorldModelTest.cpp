@@ -179,6 +179,29 @@ TEST_F(WorldModelTest, PiratesThatSetOutEarlierAreAlreadyUnderWay) {
   EXPECT_NEAR(pirates->TotalTime(), 60, 1e-3f);
 }
 
+// A fleet in a port works every cell that the port covers, two on each side of its own, and none beyond; a fleet
+// elsewhere works its own cell alone.
+TEST_F(WorldModelTest, AFleetInAPortWorksTheCellsThePortCovers) {
+  auto& slots = *CLientCoreModelManager::Get<UserArmyQueue>();
+  UserArmyQueue::Army& inPort = slots.GetArmies()[0];
+  inPort.State = UserArmyQueue::ArmyState::Enter;
+  inPort.GridId = Cell(500, 350);
+  UserArmyQueue::Army& gathering = slots.GetArmies()[1];
+  gathering.State = UserArmyQueue::ArmyState::Collect;
+  gathering.GridId = Cell(520, 350);
+  const struct {
+    Vector2Int cell;
+    Ptr<UserArmyQueue::Army> found;
+  } cases[] = {
+      {{500, 350}, &inPort}, {{502, 352}, &inPort},    {{498, 348}, &inPort},
+      {{502, 348}, &inPort}, {{503, 350}, nullptr},    {{500, 347}, nullptr},
+      {{497, 353}, nullptr}, {{520, 350}, &gathering}, {{521, 350}, nullptr},
+  };
+  for (const auto& [cell, found] : cases) {
+    EXPECT_EQ(slots.GetWorkArmy(cell), found) << cell.x << "," << cell.y;
+  }
+}
+
 TEST_F(WorldModelTest, TheSnapshotRestoresSlotsAndFleets) {
   const int64_t now = ClientCoreTimeHelper::ClientTicks();
   ClientCorePbMarchObj march{{.QueueIndex = 1, .MarchId = 11, .Soldiers = {101, 201}, .SoldierCounts = {30}}};
