@@ -283,6 +283,18 @@ TEST_F(DrawingTest, AMaterialOverridesItsShadersDefaults) {
   EXPECT_EQ(m_Engine.Capture().At(50, 50), kRed);
 }
 
+// A material's mistake names its file and its line, counting the comments and the blank lines before it; a setting
+// of one value is no mistake.
+TEST_F(DrawingTest, AMaterialsMistakeNamesItsFileAndLine) {
+  EXPECT_EQ(Material::FromText("shader Default\nqueue 2450\n", "Deck.mat")->RenderQueue(), 2450);
+  try {
+    (void)Material::FromText("# the harbour's water\n\nshader Nowhere\n", "Harbour.mat");
+    ADD_FAILURE() << "no mistake found";
+  } catch (const FormatError& error) {
+    EXPECT_STREQ(error.what(), "Harbour.mat:3: there is no shader 'Nowhere'");
+  }
+}
+
 TEST_F(DrawingTest, BrokenShadersAreReportedAndDrawNothing) {
   EXPECT_THAT([] { Shader("Bad", "\n#pragma blend Sideways", "Bad.shader"); },
               testing::ThrowsMessage<FormatError>(testing::HasSubstr("Bad.shader:2")));
