@@ -57,4 +57,12 @@ TEST(Audio, AMixPastTheLoudestSampleStaysAtIt) {
 }
 
 }  // namespace
+// A looping clip that holds no sound adds nothing and stays where it is.
+TEST(Audio, AnEmptyClipThatLoopsAddsNothing) {
+  std::vector<int16_t> stereo{10, -10, 10, -10};
+  VoicePlace voice{.frame = 0.5, .loop = true};
+  MixVoice(stereo, {}, voice);
+  EXPECT_THAT(stereo, testing::ElementsAre(10, -10, 10, -10));
+}
+
 }  // namespace velmora
