@@ -75,4 +75,14 @@ TEST(AnimatedWriterTest, WhatNoComponentHasGoesToTheObjectUntilOneHasIt) {
 }
 
 }  // namespace
+// A clip shows or hides an object by a key of one or nought.
+TEST(AnimatedWriterTest, AKeyOfOneShowsTheObjectAndNoughtHidesIt) {
+  const auto object = SceneObject::Create("flag");
+  for (const float key : {0.0f, 1.0f, 0.0f}) {
+    WriteAnimated(*object, AnimatedProperty::Active, {key, 0, 0, 0});
+    EXPECT_EQ(object->ActiveSelf(), key == 1) << key;
+  }
+  object->Destroy();
+}
+
 }  // namespace velmora
