@@ -305,6 +305,9 @@ TEST(TextLayoutTest, LinesStandWhereTheirAlignmentPutsThem) {
     EXPECT_NEAR(layout.Lines()[0].Top, room * (1 - below), 0.5) << alignment.x;
     EXPECT_NEAR(box.y - (last.Top + last.Height), room * below, 0.5) << alignment.x;
     EXPECT_NEAR(last.Left, (box.x - last.Width) * left, 0.5) << alignment.x;
+    // The caret before the second line's first letter stands at its start, as tall as the line.
+    const Rect caret = layout.CaretAt(5);
+    EXPECT_EQ(caret, Rect(last.Left, last.Top, 0, last.Height)) << alignment.x;
   }
 }
 
