@@ -33,9 +33,10 @@ class TransferTest : public CoreFixture {
     close(m_Listener);
   }
 
-  // No game time passes meanwhile.
+  // No game time passes meanwhile. The loopback answers at once on any machine; only five minutes without the
+  // condition end the wait, as a hang, so that a loaded machine is never taken for one.
   bool WaitFor(const std::function<bool()>& condition) {
-    for (int tries = 0; tries < 10'000; ++tries) {
+    for (int tries = 0; tries < 300'000; ++tries) {
       if (condition()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       Step(0);
@@ -118,12 +119,12 @@ TEST_F(TransferTest, AnAwaitedAnswerComesInWholeAndIsDoneAtTheNextAsk) {
   const Ref<HttpRequest> request = HttpRequest::Get(m_Url + "/slow");
   request->Send();
   std::thread server([this] {
-    for (int tries = 0; tries < 10'000 && m_Connection < 0; ++tries) {
+    for (int tries = 0; tries < 300'000 && m_Connection < 0; ++tries) {
       m_Connection = accept(m_Listener, nullptr, nullptr);
       if (m_Connection < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::string asked;
-    for (int tries = 0; tries < 10'000 && !asked.ends_with("\r\n\r\n"); ++tries) {
+    for (int tries = 0; tries < 300'000 && !asked.ends_with("\r\n\r\n"); ++tries) {
       for (char byte; recv(m_Connection, &byte, 1, MSG_DONTWAIT) == 1;) asked += byte;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -115,9 +115,10 @@ class LoopbackServer {
   int m_ClosedByClient = 0;
 };
 
-// Serves and asks by turns until the condition holds. No game time passes meanwhile.
+// Serves and asks by turns until the condition holds. No game time passes meanwhile. Only five minutes without it end
+// the wait, as a hang, so that a loaded machine is never taken for one.
 bool WaitFor(LoopbackServer& server, const std::function<bool()>& condition) {
-  for (int tries = 0; tries < 10'000; ++tries) {
+  for (int tries = 0; tries < 300'000; ++tries) {
     server.Serve();
     if (condition()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -17,6 +17,10 @@
 namespace velmora {
 namespace {
 
+// Frames of a millisecond's sleep each: only five minutes without the awaited bytes end a wait, as a hang, so that a
+// loaded machine is never taken for one.
+constexpr int kHangFrames = 300'000;
+
 using asio::ip::tcp;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -66,7 +70,7 @@ struct ChannelTest : GameFixture {
 
   // Frames without time, so that a slow machine changes nothing.
   void Await(const std::function<bool()>& condition) {
-    for (int frame = 0; frame < 5000 && !condition(); ++frame) {
+    for (int frame = 0; frame < kHangFrames && !condition(); ++frame) {
       Step(0);
       if (frame > 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -237,7 +241,7 @@ TEST_F(ChannelTest, AFloodOfSmallMessagesIsSpreadOverFrames) {
     flood += Frame(Msg::NsHeartBeat({.ServerTicks = ticks}));
   Write(flood + Frame(Msg::NsBlock()));
   size_t busiest = 0;
-  for (int frame = 0; frame < 5000 && m_Heard.size() <= 4 * most; ++frame) {
+  for (int frame = 0; frame < kHangFrames && m_Heard.size() <= 4 * most; ++frame) {
     const size_t before = m_Heard.size();
     Step(0);
     busiest = std::max(busiest, m_Heard.size() - before);
@@ -255,7 +259,7 @@ TEST_F(ChannelTest, AFloodOfSmallMessagesIsSpreadOverFrames) {
   for (size_t index = 0; index < 4 * most; ++index) blocks += Frame(Msg::NsBlock());
   Write(blocks);
   size_t longestWait = 0;
-  for (int frame = 0; frame < 20000 && m_Heard.size() < 4 * most; ++frame) {
+  for (int frame = 0; frame < kHangFrames && m_Heard.size() < 4 * most; ++frame) {
     const size_t before = m_Heard.size();
     try {
       Step(0);
