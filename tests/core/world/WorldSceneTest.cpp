@@ -1,9 +1,11 @@
 #include <functional>
 
 #include "core/framework/CLientCoreModelManager.h"
+#include "core/framework/ClientCoreTimeHelper.h"
 #include "core/support/WorldFixture.h"
 #include "core/world/events/SceneEvents.h"
 #include "core/world/events/WorldEvents.h"
+#include "core/world/model/UserArmyQueue.h"
 #include "core/world/model/World.h"
 #include "core/world/scene/GuideScene.h"
 #include "core/world/scene/SceneManager.h"
@@ -12,6 +14,8 @@
 #include "core/world/scenery/GuideCourse.h"
 #include "core/world/scenery/WorldSpaceUI.h"
 #include "core/world/scenery/WorldViewData.h"
+#include "core/world/view/ArmyView.h"
+#include "core/world/view/WorldObjectViewMgr.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRKingcity.h"
 #include "data/rows/DRMonsterslg.h"
@@ -133,6 +137,33 @@ TEST_F(WorldSceneTest, OnlyTheLastOfQuickTapsArrivesAndLeavingDropsIt) {
   SceneManager::EnterInstance();
   Advance(1);
   EXPECT_EQ(taps.size(), 1u);
+}
+
+// Tapping one of our fleets under way, in the first slot as in any other, follows it and opens its details.
+TEST_F(WorldSceneTest, TappingOurFleetUnderWayFollowsItAndOpensItsDetails) {
+  GoToSea();
+  const auto& opened = Record<EAOpenArmyInfoUI>();
+  for (const int slot : {0, 2}) {
+    SCOPED_TRACE(slot);
+    const int64_t now = ClientCoreTimeHelper::ClientTicks();
+    ClientCorePbMarchObj march{{.QueueIndex = slot, .MarchId = 21 + slot}};
+    march.SrcPos = Vector2(kHome + Vector2Int(-3, 2 * slot));
+    march.DesPos = Vector2(kHome + Vector2Int(3, 2 * slot));
+    march.EndTime = now + 600 * kTicksPerSecond;
+    const ClientCorePbArmyQueues queues{.Marchs = {march}};
+    CLientCoreModelManager::Get<UserArmyQueue>()->InitData(&queues);
+    Advance(1);
+    const auto fleet = Sea().Objects().FindArmy(march.MarchId, true);
+    ASSERT_TRUE(fleet);
+    Eye().StopFollow(true);
+    WorldEvents::EASLGMainClick::Fire(
+        PointerEventData{.Position = Eye().Cam()->WorldToScreenPoint(fleet->PosInWorld() + Vector3(0, 0.1f, 0))});
+    Step();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().userQueueIndex, slot);
+    EXPECT_EQ(Eye().FollowArmyId(), march.MarchId);
+  }
+  EXPECT_EQ(opened.size(), 2u);
 }
 
 TEST_F(WorldSceneTest, TheCameraSeesItsRectangleAndStopsAtTheEdge) {
