@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <memory>
 
 #include "base/Random.h"
@@ -108,6 +109,32 @@ TEST_F(CorridorSearchTest, SameStartAndEndIsOnePolygon) {
   EXPECT_EQ(search.Find(polygon, polygon, at, at, m_Filter, found), 1);
   EXPECT_EQ(found[0], polygon);
   EXPECT_EQ(search.Find(0, polygon, at, at, m_Filter, found), 0);
+}
+
+// A route in open water is a single leg, a route round a wall turns only at its end, and every leg keeps to the water.
+TEST(NavMeshRoutes, OpenWaterIsOneLegAndEveryLegKeepsToTheWater) {
+  SeaGrid sea(150, 110, 1);
+  for (int y = 5; y < 25; ++y) sea[{20, y}] = 0;
+  const auto nav = NavMesh::Load(BuildNavMesh(sea), 1);
+  ASSERT_TRUE(nav);
+  std::vector<NavPoint> path(64);
+  // Across tiles, whose edges the search walks.
+  EXPECT_EQ(nav->FindPath({2, 0, 30}, {147, 0, 100}, path), 2);
+  EXPECT_EQ(nav->FindPath({147, 0, 30}, {2, 0, 107}, path), 2);
+
+  const int corners = nav->FindPath({10, 0, 15}, {30, 0, 15}, path);
+  // Round the wall's nearer end, a turn at the water's centres on each side of it, and no other corner.
+  ASSERT_EQ(corners, 4);
+  EXPECT_EQ((std::array{path[1].x, path[1].z, path[2].x, path[2].z}), (std::array{19.0f, 25.0f, 21.0f, 25.0f}));
+  for (int leg = 0; leg + 1 < corners; ++leg) {
+    const NavPoint from = path[leg], to = path[leg + 1];
+    for (int step = 0; step <= 100; ++step) {
+      const float t = static_cast<float>(step) / 100;
+      const Cell at{static_cast<int>(std::lround(from.x + (to.x - from.x) * t)),
+                    static_cast<int>(std::lround(from.z + (to.z - from.z) * t))};
+      EXPECT_TRUE(sea.At(at)) << "leg " << leg << " crosses land at " << at.x << "," << at.y;
+    }
+  }
 }
 
 }  // namespace
