@@ -317,6 +317,22 @@ TEST_F(WorldViewsTest, AFlagRepaintsOnlyWhatItsRecordNames) {
   EXPECT_FALSE(field("Area1"));
 }
 
+// A flag flies the shape its record names, the first and the last as well as one between, and no other.
+TEST_F(WorldViewsTest, AFlagFliesTheShapeItsRecordNames) {
+  ClientCorePbAoiCity city{.CityLevel = 3, .CityName = "Bart", .OwnerId = 8, .LeagueName = "SEA"};
+  for (const int shape : {4, 1, 3}) {
+    SCOPED_TRACE(shape);
+    city.LeagueIcon = {shape, {3}, {2}};
+    AddCity(Near(1, 0), city);
+    Advance(1);
+    const auto shapes = Views().HUDRootTrans()->FindDescendant("LeagueIconBg");
+    ASSERT_TRUE(shapes);
+    for (int other = 1; other <= 4; ++other) {
+      EXPECT_EQ(shapes->Find(Format("Back{0}", other))->ActiveSelf(), other == shape) << other;
+    }
+  }
+}
+
 TEST_F(WorldViewsTest, AReusedBadgeTakesItsNewBackground) {
   const auto backgroundOf = [&](int tableId) {
     const int64_t id = AddMonster(Near(1, 0), tableId);
