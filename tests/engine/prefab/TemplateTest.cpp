@@ -65,7 +65,7 @@ TEST_F(TemplateTest, ComponentsGivenWhereATemplateIsUsedAddToItsOwn) {
 TEST_F(TemplateTest, MacrosTakeParametersSlotsAndTheRestOfTheirAttributes) {
   const auto view = Show(R"(
       <Define name="Card" params="title price=5">
-        <Column><Text if="$title" name="Title" text="$title: $$$price"/><Slot/><Row name="Foot"><Slot name="foot"/></Row></Column>
+        <Column><Text if="$title" name="Title" text="$title: $$$price"/><Slot/><Row name="Foot" if="$slot-foot"><Slot name="foot"/></Row></Column>
       </Define>
       <Column>
         <Card key="Rum" title="Rum"><Box name="Buy" slot="foot"/><Repeat count="2" from="1"><Box name="Star$i"/></Repeat></Card>
@@ -73,7 +73,7 @@ TEST_F(TemplateTest, MacrosTakeParametersSlotsAndTheRestOfTheirAttributes) {
       </Column>)");
   EXPECT_EQ(view->Find("Rum/Title")->GetComponent<Text>()->GetText(), "Rum: $5");
   EXPECT_TRUE(view->Find("Rum/Star2") && view->Find("Rum/Foot/Buy"));
-  EXPECT_FALSE(view->Find("Bare/Title"));
+  EXPECT_FALSE(view->Find("Bare/Title") || view->Find("Bare/Foot"));
 }
 
 TEST_F(TemplateTest, KeysBindInTheNearestCollectorAndACopyPointsAtItsOwnParts) {

@@ -72,6 +72,11 @@ TEST_F(PointerTest, ACanvasInFrontOfACameraIsHitWhereItIsSeen) {
   Tap(Vector2(210, 1730));
   EXPECT_THAT(TakeEvents(), ElementsAre("A"));
   EXPECT_NEAR(1 / view->WorldScale().x, 192, 0.01);
+
+  // And it turns with the camera.
+  camera->Object().SetRotation(Quaternion(Vector3(0, 0, 0.5f)));
+  FrameLoop::Step(kFrame);
+  EXPECT_EQ(canvas->Object().Rotation(), camera->Object().Rotation());
 }
 
 TEST_F(PointerTest, APressClicksOnlyIfItEndsOnItsButtonUncovered) {
