@@ -45,6 +45,9 @@ TEST(Format, RoundsAndLaysOutPictures) {
   EXPECT_EQ(Format("{0:F1} {1:F0} {2:F2} {3}", 9.96, 0.5, -0.001, 0.0f), "10.0 1 0.00 0");
   EXPECT_EQ(Format("{0:0.##} {1:00} {2:#,0} {3:0.0%}", 1.5f, 7, -12345, 0.256), "1.5 07 -12,345 25.6%");
   EXPECT_EQ(Format("{0:N0}", std::numeric_limits<int64_t>::min()), "-9,223,372,036,854,775,808");
+  EXPECT_EQ(Format("{0:F10}", 1.5), "1.5000000000");
+  EXPECT_EQ(Format("{0,1000}", 7).size(), 1000u);
+  EXPECT_EQ(Format("{0,-1000}", 7).size(), 1000u);
 }
 
 TEST(Random, MatchesTheVectors) {
@@ -98,7 +101,9 @@ TEST(Strings, CountUtf16UnitsAndSurviveBadBytes) {
   EXPECT_EQ(Utf16Length("a海😀"), 4);
   // The first code point beyond the basic plane takes two units, and a three-byte sequence may begin with E0.
   EXPECT_EQ(Utf16Length("\U00010000"), 2);
-  EXPECT_EQ(ToUtf16("a\u0800😀"), u"a\u0800\xD83D\xDE00");
+  EXPECT_EQ(ToUtf16("a\u0800😀\U00010000"), u"a\u0800\xD83D\xDE00\xD800\xDC00");
+  // The last code point is one, and a surrogate's bytes are none.
+  EXPECT_EQ(ToUtf32("\xF4\x8F\xBF\xBF\xED\xA0\x80"), U"\U0010FFFF\uFFFD\uFFFD\uFFFD");
   EXPECT_EQ(ToUtf32("\xE0\xA0\x80"), U"\u0800");
   // No sequence begins with F8, even one whose bytes would make a code point.
   EXPECT_EQ(ToUtf32("\xF8\x90\x80\x80"), U"\uFFFD\uFFFD\uFFFD\uFFFD");
@@ -203,6 +208,10 @@ TEST(Strings, HexKeepsEveryByte) {
 TEST(DateTime, ParsesAndKeepsTheCalendar) {
   EXPECT_EQ(DateTime::TryParse("2021/03/05 15:52:09"), DateTime(637505563290000000));
   EXPECT_EQ(DateTime::TryParse("2021-02-29"), std::nullopt);
+  // Each part at its first value and at its last.
+  EXPECT_EQ(DateTime::TryParse("2021-01-01 00:00:00"), DateTime(2021, 1, 1));
+  EXPECT_EQ(DateTime::TryParse("2021-12-31 23:59:59"), DateTime(2021, 12, 31, 23, 59, 59));
+  EXPECT_EQ(TimeSpan(0).ToString(), "00:00:00");
   EXPECT_EQ(DateTime(2021, 3, 5).DayOfWeek(), 5);
   EXPECT_EQ(DateTime(-5).Year(), 1);
 
