@@ -182,6 +182,7 @@ TEST_F(ControlsTest, AnEmojiFieldShowsEachTagAsOnePictureAndKeepsTheTagInItsText
 
   field->SetText("<sprite=0>");
   EXPECT_EQ(field->CharacterCount(), 1) << "the first picture is one too";
+  EXPECT_EQ(field->GetText(), "<sprite=0>");
 
   const auto plain = FocusField();
   Type("<sprite=3>");
