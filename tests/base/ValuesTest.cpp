@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fstream>
 
+#include "base/AppStatic.h"
 #include "base/DateTime.h"
 #include "base/Exception.h"
 #include "base/Files.h"
@@ -57,6 +58,17 @@ TEST(Random, MatchesTheVectors) {
       EXPECT_EQ(random.Next(Parse<int>(row[1]), Parse<int>(row[2])), Parse<int>(draw)) << "seed " << row[0];
     }
   }
+}
+
+// Each start of the client draws from the moment it starts at, so that two starts a millisecond apart draw apart.
+TEST(Random, TheSharedGeneratorIsSeededByTheClock) {
+  const DateTime start(2026, 6, 1, 10);
+  Clock::Freeze(start);
+  const int32_t first = Random::Shared().Next();
+  ResetAppStatics();
+  Clock::Freeze(start + TimeSpan::FromMilliseconds(1));
+  EXPECT_NE(Random::Shared().Next(), first);
+  ResetAppStatics();
 }
 
 TEST(Random, DrawsWithinTheRangeAskedAndRefusesOneTurnedOver) {
