@@ -87,6 +87,13 @@ TEST_F(TweenTest, CompletingASequenceRunsEveryStepOnceInOrder) {
   EXPECT_EQ(m_Trace, "abcd");
 }
 
+// Nought loops is one pass, as one is; only a count below nought plays for ever.
+TEST_F(TweenTest, NoughtLoopsPlayOnePass) {
+  SlideTo(10).SetLoops(0);
+  FrameLoop::Advance(1.5f);
+  EXPECT_EQ(X(), 10);
+}
+
 TEST_F(TweenTest, SequencesLoop) {
   const Tween yoyo = Tweens::Sequence(*m_Object).Append(SlideTo(10)).SetLoops(Tween::kForever, LoopType::Yoyo);
   for (const float expected : {7.5f, 5.0f, 2.5f, 10.0f}) {
