@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <limits>
 
 #include "base/Files.h"
 #include "engine/storage/Preferences.h"
@@ -44,6 +45,18 @@ TEST_F(PreferenceStore, KeepsValuesAtQuitWithoutBeingSaved) {
 }
 
 // Each spoiled file is kept aside as it was, the player is told once, and the settings go on from what could be read.
+// The widest whole numbers come back as they went, at both ends of what an int holds.
+TEST_F(PreferenceStore, KeepsTheWidestWholeNumbers) {
+  {
+    Preferences before;
+    before.SetInt("most", std::numeric_limits<int>::max());
+    before.SetInt("least", std::numeric_limits<int>::min());
+  }
+  const Preferences after;
+  EXPECT_EQ(after.GetInt("most"), std::numeric_limits<int>::max());
+  EXPECT_EQ(after.GetInt("least"), std::numeric_limits<int>::min());
+}
+
 TEST_F(PreferenceStore, ASpoiledFileIsKeptAsideAndTold) {
   const std::string good = R"({"Music": 1, "Volume": 0.5, "Name": "Anne"})";
   struct Case {
