@@ -31,8 +31,10 @@ TEST(InputTest, TheWheelBecomesAPinchUnlessItIsConsumed) {
   while (Input::IsBusy()) {
     Input::BeginFrame();
     EXPECT_FALSE(Input::PointerDown());
-    if (Input::TouchCount() == 2)
+    if (Input::TouchCount() == 2) {
       gaps.push_back(glm::distance(Input::Touches()[0].Position, Input::Touches()[1].Position));
+      EXPECT_NE(Input::Touches()[0].FingerId, Input::Touches()[1].FingerId);
+    }
   }
   ASSERT_GT(gaps.size(), 2u);
   EXPECT_NEAR(gaps.back() - gaps.front(), 32, 0.01f);
