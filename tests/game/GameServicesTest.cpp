@@ -1,7 +1,9 @@
 #include "core/support/ProvideAssets.h"
 #include "engine/app/Application.h"
 #include "engine/scene/SceneObject.h"
+#include "game/GameSetting.h"
 #include "game/HotfixObjectPool.h"
+#include "game/PlayerIdentity.h"
 #include "game/config/ConfigComponent.h"
 #include "game/support/GameFixture.h"
 
@@ -38,6 +40,17 @@ TEST_F(GameServicesTest, LowMemoryReleasesThePoolsSpareViews) {
   ASSERT_TRUE(view);
   Application::Instance().OnLowMemory.Invoke();
   EXPECT_FALSE(view);
+}
+
+// A captain's own settings are kept under his id before their name, where the settings that a device kept before
+// hold them: a notice read and a fleet named stay so after an update.
+TEST_F(GameServicesTest, ACaptainsOwnSettingsAreKeptUnderHisIdFirst) {
+  GameSetting::SetString("42_FleetName1", "Gull");
+  EXPECT_EQ(GameSetting::GetUserString("FleetName1", "Fleet 1"), "Fleet 1") << "nobody has logged in";
+  PlayerIdentity::SetSource({this, [] { return std::optional(PlayerIdentity{.UserId = 42}); }});
+  EXPECT_EQ(GameSetting::GetUserString("FleetName1", "Fleet 1"), "Gull");
+  GameSetting::SetUserBool("Notice7", true);
+  EXPECT_TRUE(GameSetting::GetBool("42_Notice7"));
 }
 
 TEST_F(GameServicesTest, ConfigurationLoadsUpToItsFirstBadLine) {
