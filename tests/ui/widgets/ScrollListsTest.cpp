@@ -34,6 +34,11 @@ class LoopListTest : public WidgetFixture {
     return "none";
   }
   int CellCount() { return Get("Grid")->ChildCount() - 1; }
+  int ShownCells() {
+    int shown = 0;
+    for (int i = 0; i < Get("Grid")->ChildCount(); ++i) shown += Get("Grid")->Child(i)->ActiveSelf();
+    return shown;
+  }
 
   static constexpr const char* kView = R"(size="320 500")";
   static constexpr const char* kGrid = R"(columns="3" cell="100" gap="10")";
@@ -81,6 +86,7 @@ TEST_F(LoopListTest, NewDataKeepsThePositionOnlyIfAskedAndStillPossible) {
   m_List.Show(4, true);
   EXPECT_EQ(ItemAt(50, 160), "3");
   EXPECT_EQ(ItemAt(160, 160), "none");
+  EXPECT_EQ(ShownCells(), 4);
 
   m_List.Clear();
   EXPECT_EQ(ItemAt(50, 50), "none");
