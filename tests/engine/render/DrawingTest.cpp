@@ -8,6 +8,7 @@
 #include "engine/app/Engine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Figure.h"
@@ -283,10 +284,17 @@ TEST_F(DrawingTest, AMaterialOverridesItsShadersDefaults) {
   EXPECT_EQ(m_Engine.Capture().At(50, 50), kRed);
 }
 
-// A material's mistake names its file and its line, counting the comments and the blank lines before it; a setting
-// of one value is no mistake.
+// A material's mistake names its file and its line, counting the comments and the blank lines before it; settings of
+// one value and of four are no mistake.
 TEST_F(DrawingTest, AMaterialsMistakeNamesItsFileAndLine) {
   EXPECT_EQ(Material::FromText("shader Default\nqueue 2450\n", "Deck.mat")->RenderQueue(), 2450);
+  // A setting of four values, each to its own part.
+  AssetLibrary::Instance().Add("Assets/Res/Shaders/Tinted.shader", MakeRef<TextAsset>(R"(
+    uniform vec4 _Tint = vec4(0, 0, 0, 1);
+    void main() { o_Color = _Tint; })"));
+  AddCamera();
+  AddSprite()->SetMaterial(Material::FromText("shader Tinted\n_Tint 0 0 1 1\n", "Sky.mat"));
+  EXPECT_EQ(m_Engine.Capture().At(50, 50), kBlue);
   try {
     (void)Material::FromText("# the harbour's water\n\nshader Nowhere\n", "Harbour.mat");
     ADD_FAILURE() << "no mistake found";
