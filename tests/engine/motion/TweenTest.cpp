@@ -7,6 +7,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/motion/TweenAnimation.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 
 namespace velmora {
@@ -92,6 +93,33 @@ TEST_F(TweenTest, NoughtLoopsPlayOnePass) {
   SlideTo(10).SetLoops(0);
   FrameLoop::Advance(1.5f);
   EXPECT_EQ(X(), 10);
+}
+
+// A paused tween stands where it was, and goes on from there when played again.
+TEST_F(TweenTest, APausedTweenStandsUntilPlayed) {
+  const Tween slide = SlideTo(10);
+  FrameLoop::Advance(0.25f);
+  slide.Pause();
+  FrameLoop::Advance(0.5f);
+  EXPECT_FLOAT_EQ(X(), 2.5f);
+  slide.Play();
+  FrameLoop::Advance(0.25f);
+  EXPECT_FLOAT_EQ(X(), 5);
+}
+
+// A step of a sequence moves by the sequence's clock alone, and an unscaled tween by the clock that nothing slows.
+TEST_F(TweenTest, ATweenMovesByItsOwnClockOnce) {
+  Tweens::Sequence(*m_Object).Append(SlideTo(10));
+  FrameLoop::Advance(0.25f);
+  EXPECT_FLOAT_EQ(X(), 2.5f);
+
+  const auto other = SceneObject::Create("other");
+  Tweens::LocalMoveX(other, 10, 1).SetEase(Ease::Linear).Unscaled();
+  Time::SetScale(0);
+  FrameLoop::Advance(0.5f);
+  Time::SetScale(1);
+  EXPECT_FLOAT_EQ(other->LocalPosition().x, 5);
+  EXPECT_FLOAT_EQ(X(), 2.5f);
 }
 
 TEST_F(TweenTest, SequencesLoop) {
