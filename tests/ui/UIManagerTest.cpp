@@ -151,6 +151,15 @@ TEST_F(UIManagerTest, AtLowMemoryClosedFormsAndTheirTemplatesGoWhileOpenFormsSta
 }
 
 // One form more than the manager keeps templates for: twice the closed forms that its pool keeps.
+// While the scene and the services still stand, quitting closes every open form and lets the pool's copies go.
+TEST_F(UIManagerTest, QuittingClosesEveryOpenFormAndReleasesIt) {
+  Open({kA, kC});
+  TakeCalls();
+  Application::Instance().OnQuit.Invoke();
+  // The top form first, revealing the one under it, and then both copies given back.
+  EXPECT_EQ(TakeCalls(), "C.cover C.pause C.close A.reveal A.cover A.pause A.close A.release C.release");
+}
+
 class KeptTemplatesTest : public Script, public UIFixture {
  protected:
   static constexpr int kForms = 33;
