@@ -12,6 +12,7 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Figure.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -710,6 +711,28 @@ TEST_F(DrawingTest, AFigureSwellsWithItsBreath) {
   const Snapshot still = m_Engine.Capture();
   EXPECT_EQ(still.At(50, 60), kRed);
   EXPECT_EQ(still.At(50, 75), kBlack);
+}
+
+// A mesh takes its own colour at each corner that has one and its tint at the others, and each extra material draws
+// it once more over itself.
+TEST_F(DrawingTest, AMeshTakesItsCornersColoursAndItsExtraMaterials) {
+  AddCamera();
+  const auto shape = MakeRef<Mesh>();
+  shape->Vertices = {{-3, -3, 0}, {-3, 3, 0}, {3, 3, 0}, {3, -3, 0}};
+  shape->Triangles = {0, 1, 2, 2, 3, 0};
+  shape->Colors = {Color(0, 0, 1, 1), Color(0, 0, 1, 1)};
+  const auto hull = SceneObject::Create("hull")->AddComponent<MeshRenderer>();
+  hull->SetShape(shape);
+  const Snapshot plain = m_Engine.Capture();
+  EXPECT_GT(plain.At(22, 50).b, 200);
+  EXPECT_LT(plain.At(22, 50).r, 50);
+  EXPECT_GT(plain.At(78, 50).r, 200);
+  EXPECT_EQ(plain.At(90, 50), kBlack);
+
+  constexpr std::string_view kGreenSource = "void main() { o_Color = vec4(0.0, 1.0, 0.0, 1.0); }";
+  hull->SetExtraMaterials({nullptr, MakeRef<Material>(MakeRef<Shader>("Green", kGreenSource, "Green.shader"))});
+  const Snapshot covered = m_Engine.Capture();
+  for (const int x : {22, 50, 78}) EXPECT_EQ(covered.At(x, 50), kGreen) << x;
 }
 
 }  // namespace velmora
