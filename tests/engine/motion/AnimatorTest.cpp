@@ -62,5 +62,16 @@ TEST_F(AnimatorTest, ACloneAnimatesItsOwnChildren) {
   EXPECT_EQ(m_Hull->LocalPosition().y, 5);
 }
 
+// A looping clip starts over on the very frame that reaches its end.
+TEST_F(AnimatorTest, ALoopStartsOverOnTheFrameThatReachesItsEnd) {
+  const AnimationTrack sink{"Hull", AnimatedProperty::Offset, {{0, {}}, {1, {0, -2, 0, 0}}}};
+  m_Animator->AddClip({.Name = "Rock", .Length = 1, .Loops = true, .Tracks = {sink}});
+  m_Animator->Play("Rock");
+  for (int step = 0; step < 3; ++step) FrameLoop::Step(0.25f);
+  EXPECT_FLOAT_EQ(m_Hull->LocalPosition().y, 3.5f);
+  FrameLoop::Step(0.25f);
+  EXPECT_FLOAT_EQ(m_Hull->LocalPosition().y, 5);
+}
+
 }  // namespace
 }  // namespace velmora
