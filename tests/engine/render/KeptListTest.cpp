@@ -175,8 +175,12 @@ TEST_F(KeptListTest, AWideRoomJoinsByTheOwnBounds) {
   list.SetRoom(std::nullopt);
   Quad(list, {-0.9f, 0.8f, 0.1f, 0.1f}, {1, 1, 1, 255}, {.MainTexture = kPaper});
   list.Finish();
-  // The paper at the top joins the paper below past the ink, which lies elsewhere.
-  EXPECT_EQ(list.Batches().size(), 2u);
+  // The paper at the top joins the paper below past the ink, which lies elsewhere; each batch draws all four of its
+  // pieces.
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_EQ(list.Batches()[0].IndexCount, 24u);
+  EXPECT_EQ(list.Batches()[1].IndexCount, 24u);
+  EXPECT_EQ(list.Indices().size(), 48u);
 }
 
 TEST_F(KeptListTest, AKeptSpanStandsOnlyWhereItStood) {
