@@ -260,6 +260,8 @@ TEST_F(DrawingTest, ABlurSoftensOnlyWhatLiesBehindIt) {
   const Snapshot shot = m_Engine.Capture();
   EXPECT_THAT(shot.At(54, 60).r, testing::AllOf(testing::Gt(30), testing::Lt(200)));
   EXPECT_EQ(shot.At(49, 10), kGreen);
+  // A blur reaches a share of the view; what lies farther from the red takes none of it.
+  for (const int x : {85, 95}) EXPECT_EQ(shot.At(x, 60), kBlack) << x;
 }
 
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThatTheOverlayShows) {
