@@ -22,6 +22,29 @@ TEST(Audio, SoundsEndOnTimeWithoutADevice) {
   EXPECT_FLOAT_EQ(looping.Time(), 0.5f);
 }
 
+// A sound played to the very end of its clip is over on that frame, and one that loops starts again there.
+TEST(Audio, ASoundIsOverOnTheFrameThatReachesItsEnd) {
+  AudioSource once, looping;
+  looping.Loop = true;
+  for (AudioSource* source : {&once, &looping}) {
+    source->Clip = MakeRef<AudioClip>("", 1.0f);
+    source->Play();
+  }
+  AudioDevice::Instance().Update(0.5f);
+  AudioDevice::Instance().Update(0.5f);
+  EXPECT_FALSE(once.IsPlaying());
+  EXPECT_TRUE(looping.IsPlaying());
+  EXPECT_FLOAT_EQ(looping.Time(), 0);
+
+  // A looping clip of no length, as one that could not be read, stands at its start.
+  AudioSource silent;
+  silent.Loop = true;
+  silent.Clip = MakeRef<AudioClip>("", 0.0f);
+  silent.Play();
+  AudioDevice::Instance().Update(0.5f);
+  EXPECT_EQ(silent.Time(), 0);
+}
+
 // Three frames of a clip whose sides differ, so that a side mixed from the other shows.
 constexpr int16_t kClip[] = {100, -200, 300, -400, 500, -600};
 
