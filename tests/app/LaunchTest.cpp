@@ -190,7 +190,10 @@ TEST_F(LaunchTest, AsksBeforeDownloadingOverAMobileNetworkAndFetchesNothingNextT
   EXPECT_TRUE(Application::Instance().IsQuitting());
   EXPECT_THAT(Control(), ElementsAre("gconfig.json", "version.xml", StartsWith("Android/version.")));
 
-  Start("", NetworkReachability::ReachableViaCarrierDataNetwork);
+  // The built-in settings name another account server, which refuses, so that only the one that the remote
+  // configuration names leads to the sandbox.
+  Start(Format(R"({{"Updatable": true, "Server": "127.0.0.2", "ConfigUrl": "{0}"}})", Url("gconfig.json")),
+        NetworkReachability::ReachableViaCarrierDataNetwork);
   Tap("Comfirm");
   const auto bar = Element("Progress")->GetComponent<ProgressBar>();
   ASSERT_TRUE(m_Client->StepUntil([&] { return bar->Progress() > 0.3f; }));
