@@ -33,5 +33,26 @@ TEST(MathTest, TheTurnBetweenTwoHeadingsIsTheShortOneWithItsSign) {
   for (const auto& [from, to, turn] : cases) EXPECT_NEAR(DeltaAngle(from, to), turn, 1e-4f) << from << " to " << to;
 }
 
+// A colour is written "#" and three, four, six or eight hexadecimal digits, red first and alpha last; any other
+// length or digit is refused.
+TEST(MathTest, AColourIsReadFromEachLengthOfHexAndRefusedOtherwise) {
+  const struct {
+    const char* Text;
+    std::optional<std::array<int, 4>> Bytes;
+  } cases[] = {
+      {"#f80", {{255, 136, 0, 255}}},     {"#f808", {{255, 136, 0, 136}}}, {"#ff8000", {{255, 128, 0, 255}}},
+      {"#ff800040", {{255, 128, 0, 64}}}, {"#ff80", {{255, 255, 136, 0}}}, {"#12", std::nullopt},
+      {"#12345", std::nullopt},           {"#1234567", std::nullopt},      {"#123456789", std::nullopt},
+      {"ff8000", std::nullopt},           {"#ff80zz", std::nullopt},       {"#", std::nullopt},
+  };
+  for (const auto& [text, bytes] : cases) {
+    const std::optional<Color> color = Color::FromHex(text);
+    ASSERT_EQ(color.has_value(), bytes.has_value()) << text;
+    if (!color) continue;
+    const Color expected = Color::FromBytes((*bytes)[0], (*bytes)[1], (*bytes)[2], (*bytes)[3]);
+    EXPECT_EQ(*color, expected) << text;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
