@@ -84,6 +84,19 @@ class DrawingTest : public testing::Test {
     camera->Object().SetLocalPosition({0, 0, -10});
     return camera;
   }
+  // One white particle, still where it is born, of a life of four seconds; the test gives its size and colours and
+  // plays it.
+  static Handle<ParticleSystem> AddStillParticle() {
+    const auto glow = SceneObject::Create("glow")->AddComponent<ParticleSystem>();
+    glow->Settings.Picture = MakeRef<Sprite>(MakeRef<Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255}));
+    glow->Settings.Loops = false;
+    glow->Settings.Rate = 0;
+    glow->Settings.Burst = 1;
+    glow->Settings.Speed = {0, 0};
+    glow->Settings.Lifetime = {4, 4};
+    return glow;
+  }
+
   static Handle<SpriteRenderer> AddSprite(Color tint = Color::White()) {
     const auto sprite = SceneObject::Create("sprite")->AddComponent<SpriteRenderer>();
     sprite->SetPicture(MakeRef<Sprite>(RedOverBlue()));
@@ -447,13 +460,7 @@ TEST_F(DrawingTest, APictureThatKeepsItsShapeStandsAsLargeAsFitsInTheMiddle) {
 // A particle turns from its start colour to its end colour, and grows to its growth, over its life.
 TEST_F(DrawingTest, AParticleTurnsFromItsStartColourToItsEndOverItsLife) {
   AddCamera();
-  const auto glow = SceneObject::Create("glow")->AddComponent<ParticleSystem>();
-  glow->Settings.Picture = MakeRef<Sprite>(MakeRef<Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255}));
-  glow->Settings.Loops = false;
-  glow->Settings.Rate = 0;
-  glow->Settings.Burst = 1;
-  glow->Settings.Speed = {0, 0};
-  glow->Settings.Lifetime = {4, 4};
+  const auto glow = AddStillParticle();
   glow->Settings.Size = {2, 2};
   glow->Settings.Growth = 2;
   glow->Settings.FadeIn = 0;
@@ -653,14 +660,8 @@ TEST_F(DrawingTest, ATrailLiesAlongItsWayAgesAndGoes) {
 // at half strength a quarter through a life that fades in over its first half.
 TEST_F(DrawingTest, AParticleStandsAboutItsPlaceAndFadesIn) {
   AddCamera();
-  const auto glow = SceneObject::Create("glow")->AddComponent<ParticleSystem>();
+  const auto glow = AddStillParticle();
   glow->Object().SetLocalPosition({2, 0, 0});
-  glow->Settings.Picture = MakeRef<Sprite>(MakeRef<Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255}));
-  glow->Settings.Loops = false;
-  glow->Settings.Rate = 0;
-  glow->Settings.Burst = 1;
-  glow->Settings.Speed = {0, 0};
-  glow->Settings.Lifetime = {4, 4};
   glow->Settings.Size = {1, 1};
   glow->Settings.FadeIn = 0.5f;
   glow->Settings.StartColor = Color::White();
