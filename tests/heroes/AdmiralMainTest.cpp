@@ -5,6 +5,7 @@
 #include "heroes/admiral/AdmiralMainFormController.h"
 #include "messages/Building.h"
 #include "models/player/UserActionPower.h"
+#include "models/player/UserCurrency.h"
 #include "models/player/UserInfo.h"
 #include "models/research/CollegeTech.h"
 #include "panels/support/ScreenFixture.h"
@@ -48,6 +49,26 @@ TEST_F(AdmiralMainTest, TheActionPowerBarTurnsRedOnlyPastItsMost) {
     UIExtension::CloseUIForm(UIFormId::AdmiralMain);
     m_Player.WaitClosed("AdmiralMain");
   }
+}
+
+// The plus beside the action power sells what a hunt spent. Five points are lacking of the veteran's 148, at half a
+// point a diamond: ten diamonds, which the server takes as it fills the power back to its most.
+TEST_F(AdmiralMainTest, ThePlusBuysBackTheSpentActionPowerForDiamonds) {
+  Server("action-power -5");
+  Server("money MtDiamond 100");
+  Open(UIFormId::AdmiralMain);
+  m_Player.ExpectText("AdmiralMain/ActionPowerText", "143/148");
+  m_Player.Tap("AdmiralMain/AddPowerBtn");
+  m_Player.WaitOpen("QuickBuy");
+  m_Player.ExpectText("QuickBuy/TitleTxt", "Get Action Power");
+  m_Player.ExpectText("QuickBuy/ResourceNum_Txt", "143/148");
+  m_Player.ExpectText("QuickBuy/Content/#1/Price_Txt", "10");
+  m_Player.Tap("QuickBuy/Content/#1/Buy_Btn");
+  m_Player.WaitClosed("QuickBuy");
+  EXPECT_EQ(CountSent("NcQuickBuyPowerAction"), 1);
+  m_Player.ExpectText("AdmiralMain/ActionPowerText", "148/148");
+  EXPECT_EQ(Get<UserActionPower>().ActionPowerValue, 148);
+  EXPECT_EQ(Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond), 90);
 }
 
 }  // namespace

@@ -8,6 +8,13 @@ namespace {
 // exp GAIN
 void GainAdmiralExp(Player& player, const Realm::Words& words) { AddExp(player, Parse<int>(words.at(0))); }
 
+// action-power GAIN: a gain below nought spends points, as a hunt does, so that there is some to buy back.
+void GainActionPower(Player& player, const Realm::Words& words) {
+  const int gain = Parse<int>(words.at(0));
+  Require(player.Info.ActionPower + int64_t{gain} >= 0, "There is not that much action power to spend.");
+  AddActionPower(player, gain);
+}
+
 // statistic ID GAIN: adds to one of the player's statistics, such as the fish gathered that a treasure may ask for.
 void GainStatistic(Player& player, const Realm::Words& words) {
   AddStatistic(player, EStatisticsattr{Parse<int>(words.at(0))}, Parse<int>(words.at(1)));
@@ -27,6 +34,7 @@ void Rename(Player& player, const Realm::Words& words) {
 
 void RegisterProfileCommands(Realm& realm) {
   realm.Command("exp", GainAdmiralExp);
+  realm.Command("action-power", GainActionPower);
   realm.Command("statistic", GainStatistic);
   realm.Command("rename", Rename);
 }
