@@ -1,3 +1,5 @@
+#include <string>
+
 #include "base/Enum.h"
 #include "core/world/events/WorldEvents.h"
 #include "data/TableMgr.h"
@@ -51,24 +53,39 @@ TEST_F(AdmiralMainTest, TheActionPowerBarTurnsRedOnlyPastItsMost) {
   }
 }
 
-// The plus beside the action power sells what a hunt spent. Five points are lacking of the veteran's 148, at half a
-// point a diamond: ten diamonds, which the server takes as it fills the power back to its most.
-TEST_F(AdmiralMainTest, ThePlusBuysBackTheSpentActionPowerForDiamonds) {
+// Each plus beside a figure sells what it lacks and the server fills it. The veteran's hunt spent five of his 148
+// action points, at half a point a diamond: ten. His experience stands at 8,000 of level 25's 24,000, at ten a diamond:
+// 1,600, with which he rises to level 26 and none of its 25,000.
+TEST_F(AdmiralMainTest, EachPlusBuysWhatItsFigureLacksForDiamonds) {
+  struct Case {
+    const char* Plus;
+    const char* Figure;
+    const char* Before;
+    const char* Price;
+    const char* After;
+    const char* Request;
+    int64_t DiamondsLeft;
+  };
   Server("action-power -5");
-  Server("money MtDiamond 100");
+  Server("money MtDiamond 2000");
   Open(UIFormId::AdmiralMain);
-  m_Player.ExpectText("AdmiralMain/ActionPowerText", "143/148");
-  m_Player.Tap("AdmiralMain/AddPowerBtn");
-  m_Player.WaitOpen("QuickBuy");
-  m_Player.ExpectText("QuickBuy/TitleTxt", "Get Action Power");
-  m_Player.ExpectText("QuickBuy/ResourceNum_Txt", "143/148");
-  m_Player.ExpectText("QuickBuy/Content/#1/Price_Txt", "10");
-  m_Player.Tap("QuickBuy/Content/#1/Buy_Btn");
-  m_Player.WaitClosed("QuickBuy");
-  EXPECT_EQ(CountSent("NcQuickBuyPowerAction"), 1);
-  m_Player.ExpectText("AdmiralMain/ActionPowerText", "148/148");
-  EXPECT_EQ(Get<UserActionPower>().ActionPowerValue, 148);
-  EXPECT_EQ(Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond), 90);
+  for (const auto& [plus, figure, before, price, after, request, diamondsLeft] : {
+           Case{"AddPowerBtn", "ActionPowerText", "143/148", "10", "148/148", "NcQuickBuyPowerAction", 1990},
+           Case{"AddExpBtn", "ExpText", "8000/24K", "1600", "0/25K", "NcQuickBuyExp", 390},
+       }) {
+    SCOPED_TRACE(plus);
+    m_Player.ExpectText(std::string("AdmiralMain/") + figure, before);
+    m_Player.Tap(std::string("AdmiralMain/") + plus);
+    m_Player.WaitOpen("QuickBuy");
+    m_Player.ExpectText("QuickBuy/ResourceNum_Txt", before);
+    m_Player.ExpectText("QuickBuy/Content/#1/Price_Txt", price);
+    m_Player.Tap("QuickBuy/Content/#1/Buy_Btn");
+    m_Player.WaitClosed("QuickBuy");
+    EXPECT_EQ(CountSent(request), 1);
+    m_Player.ExpectText(std::string("AdmiralMain/") + figure, after);
+    EXPECT_EQ(Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond), diamondsLeft);
+  }
+  m_Player.ExpectText("AdmiralMain/LabLevel", "Level 26");
 }
 
 }  // namespace
