@@ -225,6 +225,57 @@ TEST_F(MailTest, ABattleRowSaysHowItWentAndWhoWasFought) {
   }
 }
 
+// The report list marks a fight by where it was fought: a fight at a city by its side, attacker's or defender's (an
+// exercise is always an attack), one away from any city by the crossed blades whichever side the captain was on.
+TEST_F(MailTest, TheReportListMarksAFightByItsSideAtACityAndAsAFightAwayFromOne) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  using Msg::EReportType;
+  const struct {
+    EReportType Type;
+    bool CityFight;
+    const char* Icon;
+  } cases[] = {{EReportType::AttackWin, true, "attackIcon"},          {EReportType::AttackFailed, true, "attackIcon"},
+               {EReportType::ArmyExerciseFailed, true, "attackIcon"}, {EReportType::DefendFailed, true, "defenceIcon"},
+               {EReportType::AttackWin, false, "fightIcon"},          {EReportType::DefendWin, false, "fightIcon"}};
+  int64_t id = 960;
+  for (const auto& each : cases) {
+    ++id;
+    const bool exercise = each.Type == EReportType::ArmyExerciseFailed;
+    const Msg::PbReportHead head({.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .Ticks = id}),
+                                  .ReportType = each.Type,
+                                  .CityFight = each.CityFight,
+                                  .Parameters = {"0", exercise ? "MilitaryExerciseText1" : "Stormwick"}});
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+  }
+  Open(UIFormId::SLGMailReport, kKind);
+  m_Player.Advance(0.2f);
+  m_Player.ExpectRows("SLGMailReport/ScrollItemRoot/#1", std::ssize(cases));
+  // Newest first: the last case is the first row.
+  int row = std::ssize(cases);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(Format("row {0}", row));
+    m_Player.ExpectPicture(Format("SLGMailReport/ScrollItemRoot/#1/#{0}/Icon", row--),
+                           Format("*/SLGMailReport/{0}.png", each.Icon));
+  }
+}
+
+// In the list of notices a notice not yet read carries the crossed swords, one read the shield.
+TEST_F(MailTest, TheNoticeListMarksANoticeByWhetherItHasBeenRead) {
+  constexpr auto kKind = Msg::EMailType::SystemNotification;
+  Server("mail welcome");
+  const int64_t id = Get<MailList>().GetMailHeads(kKind)->begin()->first;
+  const char* const icon = "SLGMailReport/ScrollItemRoot/#1/#1/Icon";
+  Open(UIFormId::SLGMailReport, kKind);
+  m_Player.Advance(0.2f);
+  m_Player.ExpectPicture(icon, "*/SLGMailReport/attackIcon.png");
+  UIExtension::CloseUIForm(UIFormId::SLGMailReport);
+  m_Player.WaitClosed("SLGMailReport");
+  Get<MailList>().On(Msg::NsChangeMailRead({.MailType = kKind, .MailIdList = {id}}));
+  Open(UIFormId::SLGMailReport, kKind);
+  m_Player.Advance(0.2f);
+  m_Player.ExpectPicture(icon, "*/SLGMailReport/defenceIcon.png");
+}
+
 // A gathering's completion rewards are framed in light, its chance finds are not; a report opened again frames each
 // completion reward once.
 TEST_F(MailTest, AGatheringFramesItsCompletionRewardsInLight) {
