@@ -9,6 +9,7 @@
 #include "data/rows/DRHerolevelup.h"
 #include "data/rows/DRMainlord.h"
 #include "data/rows/DRSlgprop.h"
+#include "engine/ui/Slider.h"
 #include "heroes/heroes/HeroTrainFormController.h"
 #include "models/heroes/UserHeros.h"
 #include "models/player/UserInfo.h"
@@ -107,11 +108,28 @@ TEST_F(HeroTrainTest, ExperiencePastTheAdmiralsCapIsAskedAboutByWhatGoesBeyond) 
 // Experience that leaves the hero at his level runs the bar without the glow of a level gained.
 TEST_F(HeroTrainTest, ExperienceWithinALevelRunsTheBarWithoutTheGlowOfALevelGained) {
   const int level = m_Hero->Level;
-  ASSERT_GT(ExpOf(level) - m_Hero->Exp, PerYarn());
-  OpenFor(1);
+  ASSERT_GT(ExpOf(level) - m_Hero->Exp, 2 * PerYarn());
+  OpenFor(2);
   Press("Grid/#1/BtnAdd");
   Press("BtnOK");
   m_Player.Advance(2);
+  // The second yarn: the bar runs up from where the first left the hero and never back through an empty bar, as a
+  // level gained would.
+  Press("Grid/#1/BtnAdd");
+  const auto bar = m_Player.Find("HeroTrain/AddExpSlider")->GetComponent<Slider>();
+  const float stood = static_cast<float>(m_Hero->Exp) / static_cast<float>(ExpOf(level));
+  ASSERT_GT(stood, 0.0f);
+  // Read while the bar runs, which the buttons wait for.
+  const auto ok = m_Player.Find("HeroTrain/BtnOK")->GetComponent<CommonButton>();
+  float lowest = 1;
+  m_Player.AfterFrame = [&] {
+    if (bar && ok && !ok->Enabled()) lowest = std::min(lowest, bar->Value());
+  };
+  Press("BtnOK");
+  m_Player.Advance(2);
+  m_Player.AfterFrame = nullptr;
+  EXPECT_GE(lowest, stood - 1e-4f);
+  EXPECT_LT(lowest, 1.0f);
   EXPECT_EQ(Shown("LabCurLv"), Localize("laboratoryText1", level));
   m_Player.ExpectHidden("HeroTrain/Effect");
 }
