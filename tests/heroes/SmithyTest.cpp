@@ -138,21 +138,30 @@ TEST_F(SmithyTest, BreakingUpASparePartTakesItAwayAndGivesBackItsYield) {
 
 // A part that no finished research has opened yet is shut, and names the city level whose research opens it.
 TEST_F(SmithyTest, APartNotYetOpenedNamesTheLevelWhoseResearchOpensIt) {
-  // The cannon of the second row, opened by research; the first is open from the start.
-  constexpr int kMerchantCannon = 202;
-  int opening = 0;
-  for (const DRResearchattributes& row : TableMgr::Rows<DRResearchattributes>()) {
-    const bool opensAPart = row.AttributesID >= EnumValue(Msg::TechnologyAttributeType::EtUnlockAccessoriesDeck) &&
-                            row.AttributesID <= EnumValue(Msg::TechnologyAttributeType::EtUnlockAccessoriesBow);
-    if (opensAPart && row.AttributesValue == kMerchantCannon) opening = row.UnlockResearchID;
+  // The second row's part of the first slot, of a middle one and of the last, each opened by research; the first row's
+  // cannon is open from the start.
+  struct Case {
+    Msg::EAdmiralPart slot;
+    int part;
+  };
+  for (const Case& c : {Case{AcDeck, 102}, Case{AcCannon, 202}, Case{AcBow, 602}}) {
+    SCOPED_TRACE(c.part);
+    int opening = 0;
+    for (const DRResearchattributes& row : TableMgr::Rows<DRResearchattributes>()) {
+      const bool opensAPart = row.AttributesID >= EnumValue(Msg::TechnologyAttributeType::EtUnlockAccessoriesDeck) &&
+                              row.AttributesID <= EnumValue(Msg::TechnologyAttributeType::EtUnlockAccessoriesBow);
+      if (opensAPart && row.AttributesValue == c.part) opening = row.UnlockResearchID;
+    }
+    ASSERT_GT(opening, 0);
+    // What the client believes: no research done, the first city level's under way.
+    Get<CollegeTech>().CurResearchGroup = 1;
+    Get<CollegeTech>().FinishTechState.clear();
+    Open(UIFormId::SmithyManufacture, SmithyManufactureFormController::Parameters{SmithyParts::TabOf(c.slot)});
+    m_Player.ExpectText("SmithyManufacture/ContentRoot/#2/UnlockDes",
+                        Format("Opens with research of city level {0}", opening / 100));
+    UIExtension::CloseUIForm(UIFormId::SmithyManufacture);
+    m_Player.WaitClosed("SmithyManufacture");
   }
-  ASSERT_GT(opening, 0);
-  // What the client believes: no research done, the first city level's under way.
-  Get<CollegeTech>().CurResearchGroup = 1;
-  Get<CollegeTech>().FinishTechState.clear();
-  Open(UIFormId::SmithyManufacture, SmithyManufactureFormController::Parameters{SmithyParts::TabOf(AcCannon)});
-  m_Player.ExpectText("SmithyManufacture/ContentRoot/#2/UnlockDes",
-                      Format("Opens with research of city level {0}", opening / 100));
 }
 
 // A part at its full tenth level is not strengthened further: the smithy says so and asks the server nothing.
