@@ -155,6 +155,26 @@ TEST_F(BagsAndPanelsTest, TheStaffGrowsToLevelTwentyAndEarnsItsAmuletOnce) {
   EXPECT_THAT(tips, ElementsAre("UIPvePopupTips23", "UIPvePopupTips23"));
 }
 
+// The shadowed altar takes a level off the staff, down to its first and no further.
+TEST_F(BagsAndPanelsTest, TheShadowedAltarLowersTheStaffToLevelOneAtLeast) {
+  constexpr int kSunlitAltarId = 1140117, kShadowedAltarId = 1140118;
+  Begin();
+  Give(1070207);
+  Give(1070411);
+  const auto staff = Give(kHoradricStaffId);
+  const auto offer = [&](int altarId) {
+    Click(*Spawn(altarId));
+    Answer().Inputs().SendSacrificeItemFinishClientEvent(true, staff->serialId);
+    Settle();
+  };
+  for (int i = 0; i < 3; ++i) offer(kSunlitAltarId);
+  ASSERT_EQ(staff->level, 4);
+  for (const int expected : {3, 2, 1, 1}) {
+    offer(kShadowedAltarId);
+    EXPECT_EQ(staff->level, expected);
+  }
+}
+
 TEST_F(BagsAndPanelsTest, APoolRunsDryAndIsFullAgainInTheNextRun) {
   const auto draw = [&] { return Data().globalDynamicRandomGroup.at("Gifts").Random(*run, LootGoodsType::Entity); };
   Begin({}, {{"Dynamicrandomgroup",
@@ -166,10 +186,40 @@ TEST_F(BagsAndPanelsTest, APoolRunsDryAndIsFullAgainInTheNextRun) {
   }
 }
 
-TEST_F(BagsAndPanelsTest, AStoreWithTooFewWaresOffersWhatItHas) {
-  Begin({}, {{"Behavior", "#Id\tCodeType\tParams\n9\tOpenStoreBehavior\t1|12|1|3"}});
-  const auto store = EntityHelper::CreateBehavior(*Spawn(kDummyId), 9).As<OpenStoreBehavior>();
-  EXPECT_EQ(store->param->storeItemInfos.size(), 1u);
+// A store offers as many goods as its row asks for, or all that its list has when that is fewer.
+TEST_F(BagsAndPanelsTest, AStoreOffersTheGoodsItAsksForOrWhatItHas) {
+  // Store 9 wants three goods of one price row; store 10 wants two of a list of four price rows.
+  Begin({}, {{"Behavior", "#Id\tCodeType\tParams\n9\tOpenStoreBehavior\t1|12|1|3\n10\tOpenStoreBehavior\t1|2|9100|2"},
+             {"Lootfix", "#Id\tlootfix\n9100\t10000,12,1,1,1|10000,12,2,1,1|10000,12,3,1,1|10000,12,4,1,1"}});
+  for (const auto& [behaviorId, offered] : {std::pair{9, 1u}, std::pair{10, 2u}}) {
+    const auto store = EntityHelper::CreateBehavior(*Spawn(kDummyId), behaviorId).As<OpenStoreBehavior>();
+    EXPECT_EQ(store->param->storeItemInfos.size(), offered) << behaviorId;
+  }
+}
+
+// A good is sold for exactly its price, and not for a coin less.
+TEST_F(BagsAndPanelsTest, ThePedlarSellsForTheLastCoinOfThePrice) {
+  constexpr int kPedlarId = 1140110;
+  Begin();
+  const auto pedlar = Spawn(kPedlarId);
+  Click(*pedlar);
+  const auto store = EntityHelper::GetBehavior<OpenStoreBehavior>(*pedlar);
+  ASSERT_TRUE(store);
+  ASSERT_FALSE(store->param->storeItemInfos.empty());
+  const PveStoreItemInfo good = store->param->storeItemInfos.front();
+  ASSERT_GT(good.price, 0);
+  Hero().SetAttribute(AncientCoins, good.price - 1);
+  Answer().Inputs().SendOpenStoreFinishClientEvent(true, good.itemEntity->serialId);
+  Settle();
+  EXPECT_THAT(tips, ElementsAre("UIPvePopupTips2"));
+  EXPECT_EQ(Final(AncientCoins), good.price - 1);
+
+  Hero().SetAttribute(AncientCoins, good.price);
+  Click(*pedlar);
+  Answer().Inputs().SendOpenStoreFinishClientEvent(true, good.itemEntity->serialId);
+  Settle();
+  EXPECT_EQ(Final(AncientCoins), 0);
+  EXPECT_FALSE(run->GetEntity(pedlar->serialId)) << "The pedlar leaves after a sale.";
 }
 
 TEST_F(BagsAndPanelsTest, InputsCountOnlyOnThePlayersTurn) {

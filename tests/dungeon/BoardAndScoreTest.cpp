@@ -24,6 +24,19 @@ TEST_F(BoardAndScoreTest, TiesForACellOrACarrierGoToTheFirstPlanned) {
   }
 }
 
+// A planned cell holds anywhere on the layer, its last cell too, while the rest go where there is room.
+TEST_F(BoardAndScoreTest, AnEntityPlannedForACellGetsItToTheLastOfTheLayer) {
+  Begin();
+  for (const EntityPosition planned : {EntityPosition{1, 0}, EntityPosition{5, 3}}) {
+    const EntitySetupParam fixed(*run, kDummyId, planned), loose(*run, kDummyId);
+    const auto layer = LayerPositionLogic::Place(*run, {loose, fixed}, {});
+    ASSERT_EQ(layer.size(), 2u);
+    const auto placed = std::ranges::find(layer, fixed.serialId, [](const auto& each) { return each.setup.serialId; });
+    ASSERT_NE(placed, layer.end());
+    EXPECT_EQ(placed->setup.entityPosition->GetIndex(), planned.GetIndex());
+  }
+}
+
 // Every kind of measure that a settlement row names is divided by its step, even a step of 0.
 TEST_F(BoardAndScoreTest, ExperienceCountsWholeStepsOfEachMeasure) {
   Begin({}, {{"Settlement", "#Id\tSettlement\tType\tBaseValues\tExpValues\tPlayerExp\n8\t\t1\t0\t0\t3"}});

@@ -227,6 +227,19 @@ TEST_F(CombatTest, ASheepCanHandBuffsTheRoundsTheyHadWhenItNotedThem) {
   EXPECT_EQ(curse->LeftRound(), curseLeft);
 }
 
+// The mirror repeats the hero's last damaging scroll every third round, and a fireball before he has cast any.
+TEST_F(CombatTest, TheMirrorCastsAFireballUntilTheHeroHasCastAScroll) {
+  constexpr int kMirrorId = 1110204;
+  Begin();
+  const auto dummy = Spawn(kDummyId);
+  ASSERT_TRUE(Spawn(kMirrorId));
+  Data().globalDictionary.erase(PveDefine::Hero_LastDamageSkill);
+  for (int round = 0; round < 3; ++round) EndTurn();
+  EXPECT_EQ(Hp(*dummy), 1000);
+  EndTurn();
+  EXPECT_LT(Hp(*dummy), 1000);
+}
+
 TEST_F(CombatTest, AStrawSailorSavesTheHeroOnce) {
   Begin({.hp = 5});
   const auto dummy = Spawn(kDummyId);

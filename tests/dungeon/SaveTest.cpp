@@ -490,9 +490,12 @@ TEST_F(SaveTest, EntityIdsThatNoRunGivesAreRefusedAndTheNextIsAboveAll) {
     return std::regex_replace(good, field, Format("$01{0}", value));
   };
   const std::regex monster(Format("(\"serialId\": ){0}\\b", monsterId)), next("(\"entitySerialId\": )[0-9]+");
-  for (const int spoiled : {0, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+  // Past the bad ids that no run gives, the monster's own id: the largest taken, which the next must not get again.
+  for (const int spoiled : {0, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), monsterId}) {
     SCOPED_TRACE(spoiled);
-    EXPECT_FALSE(SaveFile::Deserialize(with(monster, spoiled)));
+    if (spoiled != monsterId) {
+      EXPECT_FALSE(SaveFile::Deserialize(with(monster, spoiled)));
+    }
     ASSERT_TRUE(Resume(with(next, spoiled)));
     Settle();
     const auto newcomer = Spawn(kDummyId);
