@@ -440,6 +440,12 @@ TEST_F(MarchFormTest, TheDetailsGroupSoldiersByTypeAndFold) {
                           ArmyDetailFormController::Parameters{{1, 2, 9}, {{101, 50}, {301, 5}, {102, 20}}});
   m_Player.ExpectText("ArmyDetail/ArmyContent/#3/SoldiersAmount", "*70");
   m_Player.ExpectText("ArmyDetail/ArmyContent/#4/SoldiersAmount", "*5");
+  // A kind's levels fold under its own handle, and unfold again, while the next kind's stay open.
+  m_Player.Tap("ArmyDetail/ArmyContent/#3/SoldiersHandler");
+  m_Player.ExpectHidden("ArmyDetail/ArmyContent/#3/SoldiersDropDown");
+  m_Player.ExpectVisible("ArmyDetail/ArmyContent/#4/SoldiersDropDown");
+  m_Player.Tap("ArmyDetail/ArmyContent/#3/SoldiersHandler");
+  m_Player.ExpectVisible("ArmyDetail/ArmyContent/#3/SoldiersDropDown");
   m_Player.Tap("ArmyDetail/HeroesHandler");
   m_Player.ExpectHidden("ArmyDetail/HeroesDropDown");
   m_Player.Tap("ArmyDetail/Close");
