@@ -520,8 +520,8 @@ TEST_F(PveNpcPanelsTest, AProfessionsLevelsEndAtItsLastStar) {
   m_Player.WaitClosed("PveInteractiveItem");
 }
 
-// The college's panel asks "Pay 15 coins for Swashbuckler?" of a captain with exactly 15, and tells one with 14 that
-// he has not enough.
+// The college's panel asks "Pay 15 coins for Swashbuckler?" of a captain with exactly 15, beside the 15 he has, and
+// tells one with 14 that he has not enough.
 TEST_F(PveNpcPanelsTest, TheCollegePanelAsksOnceTheCoinsReachThePrice) {
   auto& hero = *Run().GetHero();
   const int cost = pve::GlobalInterfaceHelper::GetReducingConsumptionCoins(
@@ -538,6 +538,7 @@ TEST_F(PveNpcPanelsTest, TheCollegePanelAsksOnceTheCoinsReachThePrice) {
       m_Player.ExpectText("PveBattle/PveTipsRoot", "*Not enough coins.*");
     } else {
       m_Player.ExpectText("PveCollegePanel/StudyTips/Desc", Format("Pay {0} coins for Swashbuckler?", cost));
+      m_Player.ExpectText("PveCollegePanel/StudyTips/MoneyTip", Format("You have {0}", cost));
       m_Player.Tap("PveCollegePanel/StudyTips/CancelBtn");
     }
     m_Player.Tap("PveCollegePanel/CloseCollege");
