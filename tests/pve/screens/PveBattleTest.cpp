@@ -411,6 +411,22 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PveBattleShapeTest,
                          testing::Values(Vector2Int(1080, 1920), Vector2Int(1080, 2400), Vector2Int(1536, 2048),
                                          Vector2Int(1600, 1000)));
 
+// Below the scroll strip, which stands on the foot of the screen, a bubble has no room: it rises over the strip
+// rather than drop out of sight, whatever the screen's shape.
+TEST_P(PveBattleShapeTest, ABubbleBelowTheStripRisesIntoView) {
+  Open(false);
+  auto& screen = Screen();
+  const auto strip = screen.RC().Get("PveSkillCardRoot");
+  ASSERT_TRUE(strip);
+  screen.Bubble().SetInfo(LocalizedString("DungeonText87").Val());
+  screen.Bubble().StandBelow(strip);
+  m_Player.Advance(0.1f);
+  // Its whole rectangle, in screen rectangles, which count upwards from the foot.
+  const Rect bubble = RectTransform::Of(*screen.Bubble().Object())->ScreenRect();
+  EXPECT_GE(bubble.y, 0);
+  EXPECT_LE(bubble.Max().y, static_cast<float>(GetParam().y));
+}
+
 // A hand-out shows its props one by one and then flies them to the hero; the next one starts from an empty panel.
 TEST_F(PveBattleTest, AHandOutRevealsEachPropInTurnAndTheNextStartsAfresh) {
   Open(false);
