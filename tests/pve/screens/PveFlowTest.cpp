@@ -394,6 +394,19 @@ TEST_F(PveFlowTest, TheRouteCountsTheFragmentsInTheBag) {
   m_Player.ExpectPicture("PveRouteDetails/SpoilContent/#1/HeroFrame", "*/ANewUI/Bg_CommonUI_HeroQualityBg3.png");
 }
 
+// A tap beside the route's dialog puts it away, as its close button does: the voyage goes on where it stood.
+TEST_F(PveFlowTest, ATapBesideTheRoutePutsItAway) {
+  OpenBattle();
+  UIExtension::OpenUIForm(UIFormId::PveRouteDetails,
+                          PveRouteDetailsParam{.pve = Battle().Run().Get(), .InstanceId = 1033000});
+  m_Player.WaitOpen("PveRouteDetails");
+  m_Player.Advance(1);
+  m_Player.TapAt({40, 40});  // the screen's top left corner, far from the dialog
+  m_Player.WaitClosed("PveRouteDetails");
+  EXPECT_TRUE(UIExtension::GetUIFormByTableId(UIFormId::PveBattle));
+  EXPECT_FALSE(UIExtension::GetUIFormByTableId(UIFormId::PveSettlement));
+}
+
 // The guided voyage's route points its finger at "End the voyage": between the two buttons' labels and low, so that
 // its hand, which hangs down to the right, hides neither.
 TEST_F(PveFlowTest, TheGuidedRoutesFingerHidesNeitherLabel) {
