@@ -554,7 +554,15 @@ TEST_F(PveNpcPanelsTest, TheSeaDaughtersBlessingsShowTheirMarksAndCoins) {
   m_Player.WaitOpen("PveInteractivePanel");
   m_Player.ExpectPicture("PveInteractivePanel/AttributeAwardItem0/AttIcon", "*/ANewUI/PveCrossedSwordsSea.png");
   m_Player.ExpectPicture("PveInteractivePanel/AttributeAwardItem0/MoneyIcon", "*/ANewUI/PveTwoCoinsGold.png");
-  m_Player.ExpectVisible("PveInteractivePanel/AttributeAwardItem2");
+  // Her three offers draw from the attack, intelligence and life blessings in turn (behaviour groups 1402037 to
+  // 1402039, each of three sizes at random), and each is paid by its weights' price row 59: 30 coins.
+  const std::pair<const char*, const char*> blessings[] = {{"AttributeAwardItem0", "Attack +*"},
+                                                           {"AttributeAwardItem1", "Intelligence +*"},
+                                                           {"AttributeAwardItem2", "Max HP +*"}};
+  for (const auto& [item, blessing] : blessings) {
+    m_Player.ExpectText(Format("PveInteractivePanel/{0}/Desc", item), blessing);
+    m_Player.ExpectText(Format("PveInteractivePanel/{0}/MoneyText", item), "30");
+  }
   // One blessing is chosen at a time: choosing the second takes the mark off the first.
   m_Player.Tap("PveInteractivePanel/AttributeAwardItem0/Bg");
   m_Player.ExpectVisible("PveInteractivePanel/AttributeAwardItem0/SelectedIcon");
