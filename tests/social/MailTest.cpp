@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "base/Format.h"
 #include "core/services/localization/Localize.h"
 #include "core/world/scene/SceneManager.h"
@@ -257,6 +259,43 @@ TEST_F(MailTest, TheReportListMarksAFightByItsSideAtACityAndAsAFightAwayFromOne)
     m_Player.ExpectPicture(Format("SLGMailReport/ScrollItemRoot/#1/#{0}/Icon", row--),
                            Format("*/SLGMailReport/{0}.png", each.Icon));
   }
+}
+
+// A report row's lock and new marks start from its mail and follow what is done to that mail, and to no other, while
+// the list shows it.
+TEST_F(MailTest, AReportRowsLockAndNewMarksFollowItsOwnMail) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  using Msg::EMailLock, Msg::EMailRead;
+  constexpr int64_t kLocked = 971, kNew = 972;
+  for (const auto& [id, ticks, lock, read] :
+       {std::tuple{kLocked, 2, EMailLock::On, EMailRead::Yes}, std::tuple{kNew, 1, EMailLock::Off, EMailRead::No}}) {
+    const Msg::PbReportHead head(
+        {.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .Read = read, .Lock = lock, .Ticks = ticks}),
+         .ReportType = Msg::EReportType::AttackWin,
+         .Parameters = {"0", "Stormwick"}});
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+  }
+  Open(UIFormId::SLGMailReport, kKind);
+  m_Player.Advance(0.2f);
+  // Newest first: the locked report, then the new one.
+  const auto expectMarks = [this](int row, bool locked, bool unread) {
+    SCOPED_TRACE(Format("row {0}", row));
+    const std::string path = Format("SLGMailReport/ScrollItemRoot/#1/#{0}/", row);
+    locked ? m_Player.ExpectVisible(path + "Lock") : m_Player.ExpectHidden(path + "Lock");
+    unread ? m_Player.ExpectVisible(path + "New") : m_Player.ExpectHidden(path + "New");
+  };
+  expectMarks(1, true, false);
+  expectMarks(2, false, true);
+  MailList::EAChangeLock::Fire({.MailLock = EMailLock::On, .MailId = kNew});
+  MailList::EAChangeRead::Fire({.MailType = kKind, .MailId = kLocked, .MailRead = EMailRead::No});
+  m_Player.Advance(0.2f);
+  expectMarks(1, true, true);
+  expectMarks(2, true, true);
+  MailList::EAChangeLock::Fire({.MailLock = EMailLock::Off, .MailId = kLocked});
+  MailList::EAChangeRead::Fire({.MailType = kKind, .MailId = kNew, .MailRead = EMailRead::Yes});
+  m_Player.Advance(0.2f);
+  expectMarks(1, false, true);
+  expectMarks(2, true, false);
 }
 
 // In the list of notices a notice not yet read carries the crossed swords, one read the shield.
