@@ -19,6 +19,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRResourcesarea.h"
 #include "engine/assets/Texture.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -93,6 +94,29 @@ TEST_F(MiniMapChartTest, TheChartScrollsAgainOnceAPinchEnds) {
   EXPECT_FALSE(frame->Enabled());
   zoom->OnEndContinuousZoom.Invoke();
   EXPECT_TRUE(frame->Enabled());
+}
+
+// Two fingers on the chart zoom it a step at a time, as its buttons do: spread apart by more than a step, they zoom it
+// in; brought together again, out.
+TEST_F(MiniMapChartTest, TwoFingersSpreadApartZoomTheChartInAndBroughtTogetherOut) {
+  const Vector2 middle(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2);
+  const auto pinch = [&](float from, float to) {
+    Input::Post(TouchEvent{0, TouchPhase::Began, middle - Vector2(from, 0)});
+    Input::Post(TouchEvent{1, TouchPhase::Began, middle + Vector2(from, 0)});
+    m_Player.Advance(0.1f);
+    Input::Post(TouchEvent{0, TouchPhase::Moved, middle - Vector2(to, 0)});
+    Input::Post(TouchEvent{1, TouchPhase::Moved, middle + Vector2(to, 0)});
+    m_Player.Advance(0.1f);
+    Input::Post(TouchEvent{0, TouchPhase::Ended, middle - Vector2(to, 0)});
+    Input::Post(TouchEvent{1, TouchPhase::Ended, middle + Vector2(to, 0)});
+    m_Player.Advance(0.5f);
+  };
+  pinch(60, 160);
+  m_Player.ExpectHidden("MiniMap/ZoomIn");
+  m_Player.ExpectVisible("MiniMap/ZoomOut");
+  pinch(160, 60);
+  m_Player.ExpectHidden("MiniMap/ZoomOut");
+  m_Player.ExpectVisible("MiniMap/ZoomIn");
 }
 
 TEST_F(MiniMapChartTest, ATapOnTheChartTakesTheCameraToTheCellUnderIt) {
