@@ -298,6 +298,41 @@ TEST_F(MailTest, AReportRowsLockAndNewMarksFollowItsOwnMail) {
   expectMarks(2, true, false);
 }
 
+// The report list of each kind says what each report is: the gathering's amount, the monster sunk, the rival fought
+// and the raiders that came. The sandbox's first gathering brings home 12000 and its hunt sinks the first monster, the
+// Reef Crab; the raid's sample is the first wave's first pirates, the Wreckers, and the battle is the newer report.
+TEST_F(MailTest, EachReportListsRowSaysWhatItsReportIs) {
+  constexpr auto kBattles = Msg::EMailType::BattleReport;
+  Server("mail collection");
+  Server("mail hunt");
+  Msg::PbReportHead raid = MonsterChargeReportFormController::Sample();
+  raid.MailHead = Msg::PbMailHead({.Id = 998, .MailType = kBattles, .Ticks = 1});
+  Get<MailList>().On(Msg::NsAddNewMail({.MailType = kBattles, .Head = raid.ToBytes()}));
+  const Msg::PbReportHead battle({.MailHead = Msg::PbMailHead({.Id = 999, .MailType = kBattles, .Ticks = 2}),
+                                  .ReportType = Msg::EReportType::AttackWin,
+                                  .Parameters = {"0", "Stormwick"}});
+  Get<MailList>().On(Msg::NsAddNewMail({.MailType = kBattles, .Head = battle.ToBytes()}));
+  const struct {
+    Msg::EMailType Kind;
+    int Row;
+    const char* Title;
+    const char* Description;
+  } cases[] = {{Msg::EMailType::CollectionReport, 1, "Gathering complete", "Gathered 12000"},
+               {Msg::EMailType::KillMonsterReport, 1, "Monster sunk", "Attacked Reef Crab at sea"},
+               {kBattles, 1, "Attack won", "Attacked Stormwick at sea"},
+               {kBattles, 2, "Defence held", "Wreckers attacked you"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Title);
+    Open(UIFormId::SLGMailReport, each.Kind);
+    m_Player.Advance(0.2f);
+    const std::string row = Format("SLGMailReport/ScrollItemRoot/#1/#{0}/", each.Row);
+    m_Player.ExpectText(row + "Title", each.Title);
+    m_Player.ExpectText(row + "Description", each.Description);
+    UIExtension::CloseUIForm(UIFormId::SLGMailReport);
+    m_Player.WaitClosed("SLGMailReport");
+  }
+}
+
 // In the list of notices a notice not yet read carries the crossed swords, one read the shield.
 TEST_F(MailTest, TheNoticeListMarksANoticeByWhetherItHasBeenRead) {
   constexpr auto kKind = Msg::EMailType::SystemNotification;
