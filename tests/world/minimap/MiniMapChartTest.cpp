@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,29 @@ TEST_F(MiniMapChartTest, ATapOnTheChartTakesTheCameraToTheCellUnderIt) {
   const Vector2Int now = SceneManager::World().Camera().LookAtCell();
   EXPECT_NEAR(now.x, cell.x, 1);
   EXPECT_NEAR(now.y, cell.y, 1);
+}
+
+// A tap on a fleet's marker takes the camera to the fleet's own cell, not to the cell of the chart under the finger:
+// the tap is a third of the marker's width right of its middle, some cells further east on the chart.
+TEST_F(MiniMapChartTest, ATapOnAFleetsMarkerTakesTheCameraToTheFleet) {
+  const Vector2Int cell(600, 500);
+  UserArmyQueue& queue = *CLientCoreModelManager::Get<UserArmyQueue>();
+  queue.GetArmy(2)->State = UserArmyQueue::ArmyState::Collect;
+  queue.GetArmy(2)->GridId = WorldGrid::PosToCellId(cell);
+  UIExtension::CloseUIForm(UIFormId::MiniMap);
+  m_Player.WaitClosed("MiniMap");
+  Open(UIFormId::MiniMap);
+  std::optional<Rect> marker;
+  for (const auto& child : m_Player.Find("MiniMap/BaseMap")->ChildSpan()) {
+    if (child->Name() == "FleetTemplate" && child->ActiveInHierarchy()) marker = RectTransform::Of(*child)->ScreenRect();
+  }
+  ASSERT_TRUE(marker);
+  const float x = marker->x + marker->width * 5 / 6;
+  ASSERT_GT((x - OnScreen(cell).x) * WorldGrid::GridSize.x / m_Chart.width, 3);
+  m_Player.TapAt({x, static_cast<float>(Screen::Height()) - (marker->y + marker->height / 2)});
+  m_Player.WaitClosed("MiniMap");
+  m_Player.Advance(1);
+  EXPECT_EQ(SceneManager::World().Camera().LookAtCell(), cell);
 }
 
 // Only a fleet that lies somewhere has a marker on the chart: one gathering, on guard, in a port or at work. A fleet
