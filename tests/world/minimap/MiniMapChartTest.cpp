@@ -144,7 +144,8 @@ TEST_F(MiniMapChartTest, ATapOnAFleetsMarkerTakesTheCameraToTheFleet) {
   Open(UIFormId::MiniMap);
   std::optional<Rect> marker;
   for (const auto& child : m_Player.Find("MiniMap/BaseMap")->ChildSpan()) {
-    if (child->Name() == "FleetTemplate" && child->ActiveInHierarchy()) marker = RectTransform::Of(*child)->ScreenRect();
+    if (child->Name() == "FleetTemplate" && child->ActiveInHierarchy())
+      marker = RectTransform::Of(*child)->ScreenRect();
   }
   ASSERT_TRUE(marker);
   const float x = marker->x + marker->width * 5 / 6;
