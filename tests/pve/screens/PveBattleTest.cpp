@@ -1085,6 +1085,24 @@ TEST_F(PveBattleTest, TheSettlementListsTheDepthAndTheMonstersThatFell) {
   EXPECT_EQ(settled[0].AdmiralExp, experience);
 }
 
+// The page counts the voyage's coins up from what the device counted, before the server's answer: one that is slow to
+// come leaves the same coins on the page, and the points beside them.
+TEST_F(PveBattleTest, TheSettlementsCoinsStandBeforeTheServerAnswers) {
+  Open(false);
+  Data().singlePve->GetCoinCount = 45;
+  Data().singlePve->GetIntegral = 30;
+  m_Client.ServerCommand("silence Msg.NcPveSettlementLocal");
+  PveSettlementFormController::Parameters end;
+  end.pve = Screen().Run();
+  end.settlementType = OpenSettlementType::Clearance;
+  UIExtension::OpenUIForm(UIFormId::PveSettlement, end);
+  m_Player.WaitOpen("PveSettlement");
+  m_Player.Advance(3);
+  m_Player.ExpectText("PveSettlement/CoinsValueJumpingNumber", "45");
+  m_Player.ExpectText("PveSettlement/IntegralJumpingNumber", "30");
+  m_Client.ServerCommand("resume");
+}
+
 // Captains' tokens found on the way are the voyage's spoils: the server is told of each with its count, the settlement
 // offers to show them, and their page takes the player home.
 TEST_F(PveBattleTest, TheSpoilsAreToldShownAndCloseTheVoyage) {
