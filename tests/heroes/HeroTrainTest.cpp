@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "base/Format.h"
 #include "core/services/localization/Localize.h"
@@ -189,6 +190,39 @@ TEST_F(HeroTrainTest, TheButtonsFollowTheCountFromNoneToAllThatIsHeld) {
   Press("Grid/#1/BtnSub");
   EXPECT_EQ(Shown("Grid/#1/LabNum"), "0/2");
   m_Player.ExpectHidden("HeroTrain/Grid/#1/BtnSub");
+}
+
+// Experience that takes the hero up runs the bar full once for each level gained, through the levels between, and
+// then to where he stands in his new level.
+TEST_F(HeroTrainTest, LevelsGainedRunTheBarFullOnceForEach) {
+  const int level = m_Hero->Level;
+  for (const int gained : {1, 2, 3}) {
+    SCOPED_TRACE(gained);
+    ASSERT_TRUE(TableMgr::FindDataRow<DRHerolevelup>(level + gained));
+    m_Hero->Level = level;
+    m_Hero->Exp = ExpOf(level) / 2;
+    OpenFor(1);
+    const auto slider = m_Player.Find("HeroTrain/AddExpSlider")->GetComponent<Slider>();
+    const auto ok = m_Player.Find("HeroTrain/BtnOK")->GetComponent<CommonButton>();
+    // The answer as the server gives it: the hero half way through a later level.
+    m_Hero->Level = level + gained;
+    m_Hero->Exp = ExpOf(level + gained) / 2;
+    UserHeros::EAHeroUseExpItem::Fire();
+    // A bar run full starts the next from empty: each such fall is a level passed.
+    std::vector<float> run;
+    m_Player.AfterFrame = [&] {
+      if (slider && ok && !ok->Enabled()) run.push_back(slider->Value());
+    };
+    m_Player.Advance(0.6f * static_cast<float>(gained + 2));
+    m_Player.AfterFrame = nullptr;
+    ASSERT_FALSE(run.empty());
+    int falls = 0;
+    for (size_t i = 1; i < run.size(); ++i) falls += run[i] < run[i - 1] - 0.5f ? 1 : 0;
+    EXPECT_EQ(falls, gained);
+    EXPECT_NEAR(run.back(), 0.5f, 0.05f);
+    UIExtension::CloseUIForm(UIFormId::HeroTrain);
+    m_Player.Advance(1);
+  }
 }
 
 // A level far outside the table, as a broken or hostile server may send, costs no more than the table's rows: the form
