@@ -5,8 +5,11 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRIntensivedata.h"
 #include "data/rows/DRMaterialsynthesis.h"
+#include "data/rows/DRPartsdecompose.h"
 #include "data/rows/DRResearchattributes.h"
+#include "data/rows/DRSlgprop.h"
 #include "heroes/smithy/SmithyDecomposeDetailFormController.h"
+#include "heroes/smithy/SmithyManuDetailFormController.h"
 #include "heroes/smithy/SmithyManufactureFormController.h"
 #include "heroes/smithy/SmithyParts.h"
 #include "heroes/smithy/SmithyStrengthenFormController.h"
@@ -57,6 +60,44 @@ TEST_F(SmithyTest, APartGivesBackItsStarsMaterialsAndWhatItsStepsCost) {
             (Yields{{130110, 3}, {130111, 1}, {6011, 1}}));
   EXPECT_EQ(SmithyDecomposeDetailFormController::YieldOf(GivePart(201, 1, 10)),
             (Yields{{130110, 3}, {130111, 1}, {6011, 10}}));
+}
+
+// A star of a single chip gives that chip and the materials after it; one of no chips gives its first material under
+// the chip's own id. The sample's stars all give two chips or more.
+TEST_F(SmithyTest, AStarsOneChipOrNoneDecidesWhereItsMaterialsStart) {
+  const std::string sample = SampleTable("partsdecompose.txt");
+  const struct {
+    const char* row;
+    Yields yields;
+  } cases[] = {
+      {"\n1\t1\t1\t1|0|0|0", Yields{{130110, 1}, {130111, 1}, {6011, 1}}},
+      {"\n1\t1\t0\t1|0|0|0", Yields{{130110, 1}, {6011, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    const std::string stars = ReplaceAll(sample, "\n1\t1\t3\t1|0|0|0", c.row);
+    ASSERT_NE(stars, sample);
+    SetTable<DRPartsdecompose>(stars);
+    EXPECT_EQ(SmithyDecomposeDetailFormController::YieldOf(GivePart(201, 1, 1)), c.yields);
+  }
+}
+
+// The detail opens on the last material that the bag holds any of, and on the first when it holds none.
+TEST_F(SmithyTest, TheDetailOpensOnTheLastMaterialHeld) {
+  constexpr int kMaterials[] = {130111, 130112, 130113, 130114};
+  const struct {
+    int held[4];
+    int chosen;
+  } cases[] = {{{3, 5, 0, 0}, 1}, {{0, 0, 0, 0}, 0}, {{0, 0, 1, 0}, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    for (int i = 0; i < 4; ++i) Server(Format("item {0} {1}", kMaterials[i], c.held[i]));
+    Open(UIFormId::SmithyManuDetail, SmithyManuDetailFormController::Sample());
+    m_Player.ExpectText("SmithyManuDetail/SelectedName",
+                        TableMgr::GetDataRow<DRSlgprop>(kMaterials[c.chosen])->Name.GetString());
+    UIExtension::CloseUIForm(UIFormId::SmithyManuDetail);
+    m_Player.WaitClosed("SmithyManuDetail");
+  }
 }
 
 TEST_F(SmithyTest, ARebuiltListKeepsTheChosenPartWhileItIsShownAndForgetsItOnceItIsGone) {
