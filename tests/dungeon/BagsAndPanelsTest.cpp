@@ -89,6 +89,22 @@ TEST_F(BagsAndPanelsTest, ASubmissionFromTheBagIsRewardedOnce) {
   EXPECT_FALSE(run->GetEntity(queen->serialId));
 }
 
+// The inventor wants nine feathers, in any number of lots, and gives the white cattle once he has them all.
+TEST_F(BagsAndPanelsTest, TheInventorGivesTheCattleForTheNinthFeather) {
+  constexpr int kInventorId = 1060002, kFeatherId = 1080004, kCattleId = 1080010;
+  Begin();
+  const auto feathers = Give(kFeatherId, 9);
+  const auto inventor = Spawn(kInventorId);
+  for (const auto& [lot, cattle] : {std::pair{8, 0}, std::pair{1, 1}}) {
+    Click(*inventor);
+    run->FireEvent(TalkPanelFinishClientEvent());
+    Settle();
+    AnswerFromTheBag().Inputs().SendSubmitItemFinishEventToPve(true, feathers->serialId, lot);
+    Settle();
+    EXPECT_EQ(InBag(kCattleId), cattle) << lot;
+  }
+}
+
 TEST_F(BagsAndPanelsTest, ComposingNeedsEveryIngredientInTheBag) {
   Begin();
   const int runes = Give(kSprayRuneId, 2)->serialId;
@@ -188,10 +204,15 @@ TEST_F(BagsAndPanelsTest, APoolRunsDryAndIsFullAgainInTheNextRun) {
 
 // A store offers as many goods as its row asks for, or all that its list has when that is fewer.
 TEST_F(BagsAndPanelsTest, AStoreOffersTheGoodsItAsksForOrWhatItHas) {
-  // Store 9 wants three goods of one price row; store 10 wants two of a list of four price rows.
-  Begin({}, {{"Behavior", "#Id\tCodeType\tParams\n9\tOpenStoreBehavior\t1|12|1|3\n10\tOpenStoreBehavior\t1|2|9100|2"},
-             {"Lootfix", "#Id\tlootfix\n9100\t10000,12,1,1,1|10000,12,2,1,1|10000,12,3,1,1|10000,12,4,1,1"}});
-  for (const auto& [behaviorId, offered] : {std::pair{9, 1u}, std::pair{10, 2u}}) {
+  // Store 9 wants three goods of one price row; store 10 wants two of a list of four price rows; store 11 wants one
+  // of a list whose only good comes in a lot of none.
+  Begin({},
+        {{"Behavior",
+          "#Id\tCodeType\tParams\n9\tOpenStoreBehavior\t1|12|1|3\n10\tOpenStoreBehavior\t1|2|9100|2\n"
+          "11\tOpenStoreBehavior\t1|2|9101|1"},
+         {"Lootfix",
+          "#Id\tlootfix\n9100\t10000,12,1,1,1|10000,12,2,1,1|10000,12,3,1,1|10000,12,4,1,1\n9101\t10000,12,1,0,1"}});
+  for (const auto& [behaviorId, offered] : {std::pair{9, 1u}, std::pair{10, 2u}, std::pair{11, 0u}}) {
     const auto store = EntityHelper::CreateBehavior(*Spawn(kDummyId), behaviorId).As<OpenStoreBehavior>();
     EXPECT_EQ(store->param->storeItemInfos.size(), offered) << behaviorId;
   }
