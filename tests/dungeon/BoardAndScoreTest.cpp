@@ -37,6 +37,24 @@ TEST_F(BoardAndScoreTest, AnEntityPlannedForACellGetsItToTheLastOfTheLayer) {
   }
 }
 
+// A daily dungeon's prop drops at its full rate on the day's first entry, and at less on later entries.
+TEST_F(BoardAndScoreTest, ADailyDropKeepsItsFullRateOnTheDaysFirstEntry) {
+  constexpr int kPropId = 1082001, kDailyDropTraitId = 300317;
+  Begin();
+  Data().instanceZoneId = kDailyDungeonId;
+  const auto drops = [&](int entry) {
+    Data().EnterPveCountPreDay = entry;
+    int dropped = 0;
+    for (int i = 0; i < 30; ++i) dropped += EntityHelper::IsCanGenerateDropItem(*run, kPropId, 100, kDailyDropTraitId);
+    return dropped;
+  };
+  EXPECT_EQ(drops(1), 30);
+  const int second = drops(2);
+  EXPECT_GT(second, 0);
+  EXPECT_LT(second, 30);
+  EXPECT_EQ(drops(5), 0) << "By the fifth entry of the day nothing is left of it.";
+}
+
 // Every kind of measure that a settlement row names is divided by its step, even a step of 0.
 TEST_F(BoardAndScoreTest, ExperienceCountsWholeStepsOfEachMeasure) {
   Begin({}, {{"Settlement", "#Id\tSettlement\tType\tBaseValues\tExpValues\tPlayerExp\n8\t\t1\t0\t0\t3"}});

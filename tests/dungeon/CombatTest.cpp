@@ -172,16 +172,23 @@ TEST_F(CombatTest, ARefusedAttributeBuffActsIsSavedAndEnds) {
   EXPECT_EQ(Final(CritRateMax), 40);
 }
 
-TEST_F(CombatTest, ASheepsTraitsRestUntilItTurnsBackEvenAcrossASave) {
+// A sheep has a share of the HP it had, and what it loses as a sheep comes off its old HP when it turns back.
+TEST_F(CombatTest, ASheepsTraitsAndHealthRestUntilItTurnsBackEvenAcrossASave) {
   Begin();
   const int harpyId = Spawn(1020006)->serialId;
   const auto dodge = [&] { return run->GetEntity(harpyId)->GetFinalAttribute(DodgeRate); };
+  const auto hp = [&] { return Hp(*run->GetEntity(harpyId)); };
   ASSERT_EQ(dodge(), 20);
+  const int whole = hp();
   Cast(Hero(), SkillId("ChangingSheepSkill"), *run->GetEntity(harpyId));
   Reload();
   EXPECT_EQ(dodge(), 0);
+  const int sheep = hp();
+  ASSERT_LT(sheep, whole);
+  run->GetEntity(harpyId)->SetAttribute(HP, sheep - 1);
   for (int round = 0; round < 5; ++round) EndTurn();
   EXPECT_EQ(dodge(), 20);
+  EXPECT_EQ(hp(), whole - 1);
 }
 
 // The state still lists the traits it gave back, while a copy caught by another monster must not carry them over.
@@ -291,6 +298,17 @@ TEST_F(CombatTest, AChanceByDepthDrawsOnceEachTimeItIsAsked) {
   }
 }
 
+// A chance that grows by 100 for every whole four layers below the first: none two layers down, all of it at four.
+TEST_F(CombatTest, AChanceByDepthGrowsByWholeStepsOfLayers) {
+  Begin({}, {{"Condition", "#Id\tCodeType\tParams\n9001\tCC_RateAddByLayer\t1|0|100|4|100"}});
+  const auto condition = EntityHelper::CreateCondition(Hero(), 9001);
+  ASSERT_TRUE(condition);
+  for (const auto& [layer, passes] : {std::pair{3, false}, std::pair{5, true}, std::pair{9, true}}) {
+    Data().currentDataLayer = layer;
+    EXPECT_EQ(condition->Check(), passes) << layer;
+  }
+}
+
 // A buff that is caught spreads only from the next round's end, and no monster catches it twice.
 TEST_F(CombatTest, APlagueSpreadsToOneMoreMonsterAtEachRoundsEnd) {
   constexpr int kInfectOneId = 300077, kPlagueBuffId = 20006;
@@ -317,6 +335,22 @@ TEST(PriceTest, FixedReductionsComeBeforePercentages) {
       {100, 10, 20, 72}, {5, 10, 0, 0}, {100, 0, 150, 0}, {99, 0, 50, 49}};
   for (const auto& [base, fixed, percent, result] : kBaseFixedPercentResult) {
     EXPECT_EQ(GlobalInterfaceHelper::CalculateFixedAndPercentageValue(base, fixed, percent), result);
+  }
+}
+
+// What the table's conditions mean by their comparisons, read at the boundary and on either side of it.
+TEST(CompareTest, EachComparisonHoldsOnlyWhereItsNameSays) {
+  using enum CompareTypeDefine;
+  struct Case {
+    CompareTypeDefine type;
+    const char* holds;  // for 1 against 2, 2 against 2, and 3 against 2
+  };
+  for (const Case& each : {Case{Equal, "-+-"}, Case{NotEqual, "+-+"}, Case{More, "--+"}, Case{MoreAndEqual, "-++"},
+                           Case{Less, "+--"}, Case{LessAndEqual, "++-"}, Case{None, "---"}}) {
+    std::string shown;
+    for (const int first : {1, 2, 3})
+      shown += EntityHelper::CompareTwoParamsByCompareTypeDefine(each.type, first, 2) ? '+' : '-';
+    EXPECT_EQ(shown, each.holds) << EnumName(each.type);
   }
 }
 

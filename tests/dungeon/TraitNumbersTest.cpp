@@ -99,5 +99,37 @@ TEST_F(TraitNumbersTest, DamageTraitsScaleTheHitOrHealByIt) {
   });
 }
 
+// What a price of 200 costs the hero with one trait, in the store: a trait for every channel counts there, one for
+// the colleges does not, and each counts only in its own kind of reduction.
+TEST_F(TraitNumbersTest, CoinReductionsCountInTheirOwnChannelAndKind) {
+  const auto storePrice = [](TraitNumbersTest& t) {
+    return GlobalInterfaceHelper::GetReducingConsumptionCoins(t.Hero(), ConsumeCoinsChannel::Store, 200, false);
+  };
+  // The channel (1 store, 2 colleges, 3 all), the kind (1 fixed, 2 percentage) and the value.
+  Check({
+      {"ReducingConsumptionCoinsTrait\t3|2|24", nullptr, storePrice, 152},
+      {"ReducingConsumptionCoinsTrait\t1|1|10", nullptr, storePrice, 190},
+      {"ReducingConsumptionCoinsTrait\t1|2|50", nullptr, storePrice, 100},
+      {"ReducingConsumptionCoinsTrait\t2|2|50", nullptr, storePrice, 200},
+  });
+}
+
+// How many fireballs (a normal fire scroll, 10 of its row) the bag holds with one trait: a trait names all scrolls,
+// one damage type, or one scroll by its id, each of a quality or all of them.
+TEST_F(TraitNumbersTest, ScrollCapsGrowOnlyForTheScrollsTheTraitNames) {
+  constexpr int kFireballScrollId = 1090101;
+  const auto fireballs = [](TraitNumbersTest& t) { return t.Hero().GetScrollNumMax(kFireballScrollId); };
+  // The damage type (0 one scroll, 1 fire, 2 earth, 13 all), the quality (1 normal, 2 elite, 3 all), the scroll's
+  // id and the rise.
+  Check({
+      {"ScrollCapIncreaseTrait\t13|3|0|2", nullptr, fireballs, 12},
+      {"ScrollCapIncreaseTrait\t1|1|0|2", nullptr, fireballs, 12},
+      {"ScrollCapIncreaseTrait\t1|2|0|2", nullptr, fireballs, 10},
+      {"ScrollCapIncreaseTrait\t2|3|0|2", nullptr, fireballs, 10},
+      {"ScrollCapIncreaseTrait\t0|3|1090101|3", nullptr, fireballs, 13},
+      {"ScrollCapIncreaseTrait\t0|3|1090201|3", nullptr, fireballs, 10},
+  });
+}
+
 }  // namespace
 }  // namespace velmora::pve
