@@ -329,6 +329,9 @@ TEST_F(SharedViewsTest, APartOrAFragmentWonIsDrawnAsItsKindIs) {
   EXPECT_THAT(SpriteOf(fragment->FindDescendant("HeroIcon")), EndsWith("/PirateCaptainSky.png"));
   EXPECT_THAT(SpriteOf(fragment->FindDescendant("BackImg")), EndsWith("/UICommon_167@Global.png"));
   EXPECT_THAT(SpriteOf(fragment->FindDescendant("Quality")), EndsWith("/Bg_CommonUI_HeroQualityBg3.png"));
+  // A fragment is framed in its own hero's grade, the fifth for hero 16's, not in the third of the heroes about it.
+  const auto rareFragment = cellOf(4216, LootGoodsType::Slgprop);
+  EXPECT_THAT(SpriteOf(rareFragment->FindDescendant("Quality")), EndsWith("/Bg_CommonUI_HeroQualityBg5.png"));
 }
 
 // A cell counts what it holds from one on, and shows no count for none.
