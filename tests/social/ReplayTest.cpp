@@ -400,11 +400,14 @@ TEST_F(ReplayTest, TheResultButtonIsOpenAtExactlyItsLevel) {
   m_Player.ExpectHidden("ReplayBattle/ResultDisable");
 }
 
+// Until the settlement comes, the count reads every one of the battle's rounds as fought.
 TEST_F(ReplayTest, AQuickFinishInTheMiddleOfARoundTakesItsLossesOnce) {
   Open(UIFormId::ReplayBattle, Replay());
   m_Player.Advance(55);
   m_Player.Tap("ReplayBattle/Result");
-  m_Player.Advance(2);
+  m_Player.Advance(0.5f);
+  m_Player.ExpectText("ReplayBattle/RoundText", Format("Rounds fought {0}/{0}", kRounds));
+  m_Player.Advance(1.5f);
   m_Player.ExpectVisible("ReplayBattle/SettlementBattle/Win");
   EXPECT_EQ(Count("Enemy", 1), "3");
   EXPECT_EQ(Count("Enemy", 4), "3");
