@@ -431,8 +431,8 @@ TEST_F(ReplayTest, AReplayClosedDuringItsSetUpPlaysNoMore) {
 }
 
 // Each side is named over its bar, the monster by its table; each round opens with its number on a banner, and a
-// hero's skill with the skill's name and the hero's (skill 9031 of hero 1, whose card is Tam Ferrier's). A sound
-// replay warns of nothing in the log.
+// hero's skill with the skill's name and the hero's (skill 9031 of hero 1, whose card is Tam Ferrier's). The skill's
+// row names no kind, so it lights none of the kinds' effects. A sound replay warns of nothing in the log.
 TEST_F(ReplayTest, TheBannersNameTheSidesTheRoundsAndTheSkill) {
   const LogCapture log;
   constexpr int kSteadyHand = 9031;
@@ -443,7 +443,7 @@ TEST_F(ReplayTest, TheBannersNameTheSidesTheRoundsAndTheSkill) {
   m_Player.ExpectText("ReplayBattle/PlayerHero/UserName", "Marlow");
   m_Player.ExpectText("ReplayBattle/PlayerHero/LeagueName", "BRC");
   m_Player.ExpectText("ReplayBattle/EnemyHero/UserName", "Reef Crab");
-  std::set<std::string> rounds, skills, heroes;
+  std::set<std::string> rounds, skills, heroes, effects;
   for (int frame = 0; frame < kLongestWaitFrames && rounds.size() < 2; ++frame) {
     m_Player.Advance(drive::Player::kFrameSeconds);
     if (m_Player.Find("ReplayBattle/Round")->ActiveInHierarchy())
@@ -451,11 +451,15 @@ TEST_F(ReplayTest, TheBannersNameTheSidesTheRoundsAndTheSkill) {
     if (m_Player.Find("ReplayBattle/MyHeroSkillAnim")->ActiveInHierarchy()) {
       skills.insert(TextOf(m_Player.Find("ReplayBattle/MySkillName_Txt")));
       heroes.insert(TextOf(m_Player.Find("ReplayBattle/MyHeroName_Txt")));
+      for (const char* effect : {"Eff_huifang_jineng_01", "Eff_huifang_jineng_02", "Eff_huifang_jineng_03"})
+        if (m_Player.Find(std::string("ReplayBattle/PlayerHero/") + effect)->ActiveInHierarchy())
+          effects.insert(effect);
     }
   }
   EXPECT_EQ(rounds, (std::set<std::string>{"1", "2"}));
   EXPECT_TRUE(skills.contains("Steady Hand")) << testing::PrintToString(skills);
   EXPECT_TRUE(heroes.contains("Tam Ferrier")) << testing::PrintToString(heroes);
+  EXPECT_THAT(effects, testing::IsEmpty());
   EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
