@@ -243,6 +243,18 @@ TEST_F(BagsAndPanelsTest, ThePedlarSellsForTheLastCoinOfThePrice) {
   EXPECT_FALSE(run->GetEntity(pedlar->serialId)) << "The pedlar leaves after a sale.";
 }
 
+// The bag takes fireballs up to the ten of the scroll's row, the tenth too, and no more.
+TEST_F(BagsAndPanelsTest, TheBagTakesScrollsUpToTheirCap) {
+  constexpr int kFireballScrollId = 1090101;
+  Begin();
+  EXPECT_TRUE(EntityHelper::IsCanAddScroll(Hero(), kFireballScrollId)) << "An empty bag.";
+  const auto scrolls = Give(kFireballScrollId, 9);
+  ASSERT_EQ(scrolls->count, 9);
+  EXPECT_TRUE(EntityHelper::IsCanAddScroll(Hero(), kFireballScrollId));
+  Give(kFireballScrollId);
+  EXPECT_FALSE(EntityHelper::IsCanAddScroll(Hero(), kFireballScrollId));
+}
+
 TEST_F(BagsAndPanelsTest, InputsCountOnlyOnThePlayersTurn) {
   Begin();
   const auto dummy = Spawn(kDummyId);
