@@ -262,6 +262,32 @@ TEST_F(CombatTest, AStrawSailorSavesTheHeroOnce) {
   EXPECT_TRUE(Hero().InBattle());
 }
 
+// Each return from death, by the straw sailor or by a revival, raises the attack for good by 3 and makes what
+// modifiers add to it at that moment part of it. A second run of the session starts again from the crew's numbers.
+TEST_F(CombatTest, EachReturnFromDeathRaisesTheAttackForGoodInEveryRun) {
+  for (int nth = 1; nth <= 2; ++nth) {
+    Begin({.hp = 5}, {{"Trait",
+                       "#Id\tCodeType\tParams\n"
+                       "1\tExperienceTrait\t3|2\n"
+                       "2\tAttributeAddByValueTrait\t2|10|6"}});
+    const auto dummy = Spawn(kDummyId);
+    GiveTrait(Hero(), 1);
+    GiveTrait(Hero(), 2);
+    ASSERT_EQ(Final(Attack), 50 + 10) << "run " << nth;
+
+    Give(PveDefine::DungeonScapegoatId);
+    Cast(*dummy, kBaseAttackSkillId, Hero());
+    ASSERT_TRUE(Hero().InBattle()) << "The straw sailor takes the blow in run " << nth;
+    EXPECT_EQ(Final(Attack), (60 + 3) + 10) << "run " << nth;
+
+    Cast(*dummy, kBaseAttackSkillId, Hero());
+    ASSERT_EQ(Hero().GetEntityState(), EntityState::Die) << "run " << nth;
+    run->Inputs().SendReviveClientToPveEvent();
+    Settle();
+    EXPECT_EQ(Final(Attack), (73 + 3) + 10) << "run " << nth;
+  }
+}
+
 TEST_F(CombatTest, RowsThatDivideByZeroOrFeedOnThemselvesChangeNothing) {
   Begin({},
         {{"Trait",
