@@ -19,15 +19,16 @@ namespace velmora {
 namespace {
 
 using Kind = GridPopupType;
-enum class Side { Own, Ally, Foreign };
+// Alone: the captain's own, where he belongs to no alliance, so his own fleets are no ally's.
+enum class Side { Own, Alone, Ally, Foreign };
 
 constexpr int64_t kSecond = 10'000'000;
 constexpr Vector2Int kOpenWater{472, 321};
 
 GridPopupParameters CellOf(Kind kind, Side side, UserData content = {}) {
   GridPopupParameters cell{.DetailType = kind, .m_Pos = kOpenWater, .m_ContentAreaParam = std::move(content)};
-  cell.m_Army.OwnArmy = side == Side::Own;
-  cell.m_Army.AllyArmy = side != Side::Foreign;
+  cell.m_Army.OwnArmy = side == Side::Own || side == Side::Alone;
+  cell.m_Army.AllyArmy = side == Side::Own || side == Side::Ally;
   return cell;
 }
 
@@ -58,6 +59,7 @@ TEST_F(GridPopupTest, TheButtonsDependOnTheCellAndWhoIsOnIt) {
       {CellOf(Kind::DefenderDetail, Side::Foreign), "Profile Scout Attack"},
       {CellOf(Kind::OccupyDetail, Side::Ally), "Profile"},
       {CellOf(Kind::GrabDetail, Side::Foreign), "Profile Seize"},
+      {CellOf(Kind::CollecterDetail, Side::Alone, fish), "Recall Details"},
       {CellOf(Kind::CollecterDetail, Side::Ally, fish), "Profile Details"},
       {CellOf(Kind::CollecterDetail, Side::Foreign, fish), "Profile Details Scout Attack"},
       {CellOf(Kind::PlayerCityDetail, Side::Ally, city), "Profile Reinforce Transport"},
