@@ -18,6 +18,14 @@ class BagsAndPanelsTest : public Arena {
     Data().ClearBehaviorGroups();
     return Answer();
   }
+
+  // A run whose hero holds the staff and the two pieces that it asks for beside it.
+  Ref<ItemBase> BeginWithTheStaff() {
+    Begin();
+    Give(1070207);
+    Give(1070411);
+    return Give(kHoradricStaffId);
+  }
 };
 
 TEST_F(BagsAndPanelsTest, ARefusedUnequipKeepsTheItemAndItsSuit) {
@@ -156,10 +164,7 @@ TEST_F(BagsAndPanelsTest, OnlyAnOfferedPlaceCanBeSearched) {
 
 TEST_F(BagsAndPanelsTest, TheStaffGrowsToLevelTwentyAndEarnsItsAmuletOnce) {
   constexpr int kSunlitAltarId = 1140117, kAmuletId = 1071025;
-  Begin();
-  Give(1070207);
-  Give(1070411);
-  const auto staff = Give(kHoradricStaffId);
+  const auto staff = BeginWithTheStaff();
   for (int i = 0; i < 21; ++i) {
     Click(*Spawn(kSunlitAltarId));
     Answer().Inputs().SendSacrificeItemFinishClientEvent(true, staff->serialId);
@@ -174,10 +179,7 @@ TEST_F(BagsAndPanelsTest, TheStaffGrowsToLevelTwentyAndEarnsItsAmuletOnce) {
 // The shadowed altar takes a level off the staff, down to its first and no further.
 TEST_F(BagsAndPanelsTest, TheShadowedAltarLowersTheStaffToLevelOneAtLeast) {
   constexpr int kSunlitAltarId = 1140117, kShadowedAltarId = 1140118;
-  Begin();
-  Give(1070207);
-  Give(1070411);
-  const auto staff = Give(kHoradricStaffId);
+  const auto staff = BeginWithTheStaff();
   const auto offer = [&](int altarId) {
     Click(*Spawn(altarId));
     Answer().Inputs().SendSacrificeItemFinishClientEvent(true, staff->serialId);
