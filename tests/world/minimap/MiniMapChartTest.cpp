@@ -53,6 +53,19 @@ class MiniMapChartTest : public ScreenFixture {
             m_Chart.y + (static_cast<float>(cell.y) + 0.5f) * m_Chart.height / WorldGrid::GridSize.y};
   }
 
+  // Opens the chart again, so that it draws the fleets as they stand now, and returns where their markers are.
+  std::vector<Rect> ReopenForMarkers() {
+    UIExtension::CloseUIForm(UIFormId::MiniMap);
+    m_Player.WaitClosed("MiniMap");
+    Open(UIFormId::MiniMap);
+    std::vector<Rect> markers;
+    for (const auto& child : m_Player.Find("MiniMap/BaseMap")->ChildSpan()) {
+      if (child->Name() == "FleetTemplate" && child->ActiveInHierarchy())
+        markers.push_back(RectTransform::Of(*child)->ScreenRect());
+    }
+    return markers;
+  }
+
   Rect m_Chart;
 };
 
@@ -139,18 +152,12 @@ TEST_F(MiniMapChartTest, ATapOnAFleetsMarkerTakesTheCameraToTheFleet) {
   UserArmyQueue& queue = *CLientCoreModelManager::Get<UserArmyQueue>();
   queue.GetArmy(2)->State = UserArmyQueue::ArmyState::Collect;
   queue.GetArmy(2)->GridId = WorldGrid::PosToCellId(cell);
-  UIExtension::CloseUIForm(UIFormId::MiniMap);
-  m_Player.WaitClosed("MiniMap");
-  Open(UIFormId::MiniMap);
-  std::optional<Rect> marker;
-  for (const auto& child : m_Player.Find("MiniMap/BaseMap")->ChildSpan()) {
-    if (child->Name() == "FleetTemplate" && child->ActiveInHierarchy())
-      marker = RectTransform::Of(*child)->ScreenRect();
-  }
-  ASSERT_TRUE(marker);
-  const float x = marker->x + marker->width * 5 / 6;
+  const std::vector<Rect> markers = ReopenForMarkers();
+  ASSERT_EQ(markers.size(), 1u);
+  const Rect marker = markers[0];
+  const float x = marker.x + marker.width * 5 / 6;
   ASSERT_GT((x - OnScreen(cell).x) * WorldGrid::GridSize.x / m_Chart.width, 3);
-  m_Player.TapAt({x, static_cast<float>(Screen::Height()) - (marker->y + marker->height / 2)});
+  m_Player.TapAt({x, static_cast<float>(Screen::Height()) - (marker.y + marker.height / 2)});
   m_Player.WaitClosed("MiniMap");
   m_Player.Advance(1);
   EXPECT_EQ(SceneManager::World().Camera().LookAtCell(), cell);
@@ -180,14 +187,7 @@ TEST_F(MiniMapChartTest, OnlyAFleetThatLiesSomewhereHasAMarkerAtItsCell) {
     }
     queue.GetArmy(2)->State = state;
     queue.GetArmy(2)->GridId = WorldGrid::PosToCellId(cell);
-    UIExtension::CloseUIForm(UIFormId::MiniMap);
-    m_Player.WaitClosed("MiniMap");
-    Open(UIFormId::MiniMap);
-    std::vector<Rect> markers;
-    for (const auto& child : m_Player.Find("MiniMap/BaseMap")->ChildSpan()) {
-      if (child->Name() == "FleetTemplate" && child->ActiveInHierarchy())
-        markers.push_back(RectTransform::Of(*child)->ScreenRect());
-    }
+    const std::vector<Rect> markers = ReopenForMarkers();
     ASSERT_EQ(markers.size(), marked ? 1u : 0u);
     if (!marked) continue;
     const Vector2 expected = OnScreen(cell);
