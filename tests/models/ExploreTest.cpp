@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "data/TableMgr.h"
 #include "data/rows/DRNpcexchangeitem.h"
 #include "messages/Explore.h"
@@ -70,6 +72,42 @@ TEST_F(ExploreTest, ACancelledRouteIsTheOneOfItsGoodsAndCity) {
   EXPECT_EQ(routes().size(), 3u);
   Push("Explore.NsCancelTradeRoute goodsId: 6 city: 2");
   EXPECT_EQ(routes(), (std::vector<std::tuple<int, int, int>>{{5, 1, 40}, {6, 1, 20}}));
+}
+
+// Each request of the harbours' trade names the city, goods and fleet it was asked for, each argument a different
+// number so that one put in another's place shows.
+TEST_F(ExploreTest, EachTradeRequestCarriesItsCityGoodsAndFleet) {
+  LogIn();
+  const auto item = [](int goods, int buy, int sell) {
+    return Msg::PbTradeItem({.GoodsId = goods, .BuyCount = buy, .SellCount = sell});
+  };
+  const std::vector<std::tuple<std::string, std::function<void()>, std::string>> cases = {
+      {"found", [] { CityManager::NcCheckIfTheCityWasFirstDiscovered(3); },
+       R"(NcCheckIfTheCityWasFirstDiscovered {"city":3})"},
+      {"enter", [] { CityManager::EnterCity(4); }, R"(NcSyncCityDetail {"city":4})"},
+      {"trade",
+       [] {
+         Goods::TradeGoods(5, {{6, 7}}, {{8, 9}});
+       },
+       R"(NcTrade {"city":5,"goodsBuyFromNpc":[{"id":6,"count":7}],"goodsSellToNpc":[{"id":8,"count":9}]})"},
+      {"route", [] { Goods::BuildTradeRoute(10, 11); }, R"(NcBuildTradeRoute {"city":10,"goods":[11]})"},
+      {"refresh", [] { Goods::NcRefreshCityGoodsInventory(12); }, R"(NcRefreshCityGoodsInventory {"city":12})"},
+      {"buy", [&] { Goods::NcTradeBuy(13, {item(14, 15, 0)}); },
+       R"(NcTradeBuy {"cityId":13,"buyList":[{"goodsId":14,"buyCount":15}]})"},
+      {"sell", [&] { Goods::NcTradeSell(16, {item(17, 0, 18)}); },
+       R"(NcTradeSell {"cityId":16,"sellList":[{"goodsId":17,"sellCount":18}]})"},
+      {"cancel", [] { Goods::NcCancelTradeRoute(19, 20); }, R"(NcCancelTradeRoute {"goodsId":19,"city":20})"},
+      {"fight", [] { UserTradeKing::NcTradeFight(21, Msg::PbArmy({.QueueIndex = 22})); },
+       R"(NcTradeFight {"cityId":21,"army":{"queueIndex":22}})"},
+      {"king", [] { UserTradeKing::NcTradeKingData(); }, R"(NcTradeKingData {})"},
+      {"leave", [] { UserTradeKing::NcTradeLeaveCity(23); }, R"(NcTradeLeaveCity {"cityId":23})"},
+  };
+  for (const auto& [name, send, expected] : cases) {
+    m_Sent.clear();
+    send();
+    ASSERT_EQ(m_Sent.size(), 1u) << name;
+    EXPECT_EQ(std::string(m_Sent[0].Body->Class().Name()) + " " + m_Sent[0].Body->ToJson(), expected) << name;
+  }
 }
 
 TEST_F(ExploreTest, ATradeShowsItsResultOnlyWhenSomethingChangedHands) {

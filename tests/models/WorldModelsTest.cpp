@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/services/localization/LocalizationComponent.h"
@@ -9,13 +11,16 @@
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRPirateattack.h"
 #include "data/rows/DRResourceoutput.h"
+#include "messages/Cell.h"
 #include "messages/KingCity.h"
 #include "messages/MonsterCharge.h"
 #include "models/support/ModelFixture.h"
 #include "models/tasks/TaskModel.h"
 #include "models/world/CruiseLiner.h"
+#include "models/world/InvestigationReportModel.h"
 #include "models/world/KingCityModel.h"
 #include "models/world/MonsterCharge.h"
+#include "models/world/SeaView.h"
 #include "models/world/UserKillMonsterLimitModel.h"
 #include "models/world/UserManor.h"
 #include "models/world/UserMapSign.h"
@@ -275,6 +280,58 @@ TEST_F(WorldModelsTest, TheGreatKingsDecreesNameHisCityAndTheirSubject) {
   EXPECT_EQ(std::tuple(reward.RewardId, reward.UserId, reward.KingCityId), std::tuple(5, int64_t{7006}, city));
   const auto strengthen = Sent<Msg::NcKingCityDoStrengthen>().at(0);
   EXPECT_EQ(std::tuple(strengthen.StrengthenId, strengthen.KingCityId), std::tuple(8, city));
+}
+
+// Each request of the sea's models names what it was asked for: the king's city, a fleet, a cell, a sign; each
+// argument a different number so that one put in another's place shows.
+TEST_F(WorldModelsTest, EachSeaRequestCarriesWhatItWasAskedFor) {
+  LogIn();
+  KingCityModel& kings = Get<KingCityModel>();
+  Push(Format("NsKingCityInfo info {{ kingCityId: {0} uid: {1} }}", kings.GreatKingCityId, kPlayerId));
+  ASSERT_TRUE(kings.IsGreatKing());
+  const std::vector<std::tuple<std::string, std::function<void()>, std::string>> cases = {
+      {"king's info", [] { KingCityModel::RequestKingInfo(3); }, R"(NcKingCityInfo {"kingCityId":3})"},
+      {"notice", [&] { kings.RequestNotice(); }, R"(NcKingCityNotice {"kingCityId":1})"},
+      {"ranks", [&] { kings.RequestRankList(); }, R"(NcKingCityRank {"kingCityId":1})"},
+      {"strengthen", [&] { kings.RequestStrengthen(); }, R"(NcKingCityStrengthen {"kingCityId":1})"},
+      {"rewards", [&] { kings.RequestRewards(); }, R"(NcKingCityReward {"kingCityId":1})"},
+      {"spy report", [] { InvestigationReportModel::NcSingleInvestigationReportMessage(4, 5); },
+       R"(NcSingleInvestigationReportMessage {"armyId":4,"legionId":5})"},
+      {"look-out", [] { SeaView::NcOBServerLogin(); }, R"(NcOBServerLogin {})"},
+      {"marches", [] { SeaView::NcReqMarchInfo(); }, R"(NcReqMarchInfo {})"},
+      {"search", [] { SeaView::NcTargetSearch(Msg::ETargetSearchType::EIron, 6, Msg::PbVector2({.X = 7, .Y = 8})); },
+       R"(NcTargetSearch {"searchType":"EIron","searchLevel":6,"pos":{"x":7,"y":8}})"},
+      {"give up",
+       [] {
+         UserManor::SendGiveUpLigeance({9, 10});
+       },
+       R"(NcGiveUpLigeance {"gridId":90010000002})"},
+      {"exercise", [] { UserManor::NcLigeanceArmyExercise(11, 12); },
+       R"(NcLigeanceArmyExercise {"gridId":11,"staffId":12})"},
+      {"add sign",
+       [] {
+         UserMapSign::NcAddMapSign(13, "Cove", {14, 15});
+       },
+       R"(NcAddMapSign {"sign":{"tagId":13,"name":"Cove","pos":{"x":14,"y":15}}})"},
+      {"remove sign",
+       [] {
+         UserMapSign::NcRemoveMapSign({16, 17});
+       },
+       R"(NcRemoveMapSign {"pos":{"x":16,"y":17}})"},
+      {"lay off", [] { UserReinforce::NcReinforceLayOff(); }, R"(NcReinforceLayOff {})"},
+      {"reinforcement", [] { UserReinforce::NcReceiveArmyInfo(18); }, R"(NcReceiveArmyInfo {"uid":18})"},
+      {"reinforcements", [] { UserReinforce::NcReinforeArmyInfo(); }, R"(NcReinforeArmyInfo {})"},
+  };
+  for (const auto& [name, send, expected] : cases) {
+    m_Sent.clear();
+    send();
+    ASSERT_EQ(m_Sent.size(), 1u) << name;
+    EXPECT_EQ(std::string(m_Sent[0].Body->Class().Name()) + " " + m_Sent[0].Body->ToJson(), expected) << name;
+  }
+  m_Sent.clear();
+  SeaView::NcReqGridDetial(19);
+  ASSERT_EQ(Sent<Msg::NcReqGridDetial>().size(), 1u);
+  EXPECT_EQ(m_Sent[0].GridId, 19);
 }
 
 // The king writes the notice: its line feed is quoted in the log, not taken for the end of the log's line.
