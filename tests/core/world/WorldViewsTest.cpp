@@ -5,8 +5,10 @@
 #include "core/framework/ClientCoreUserModel.h"
 #include "core/services/objects/PrefabPool.h"
 #include "core/support/SeaFixture.h"
+#include "core/world/events/NpcCityEvents.h"
 #include "core/world/events/SceneEvents.h"
 #include "core/world/model/UserArmyQueue.h"
+#include "core/world/model/WorldNpcCityModel.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
 #include "core/world/scenery/WorldView.h"
@@ -19,12 +21,14 @@
 #include "data/IdUtil.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRCollectionyard.h"
 #include "data/rows/DRMainhero.h"
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRNpccity.h"
 #include "data/rows/DRPirateattack.h"
 #include "data/rows/DRSlgskill.h"
 #include "data/rows/DRUnionflagcolour.h"
+#include "data/rows/DRUnionflagicon.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture.h"
@@ -292,6 +296,11 @@ TEST_F(WorldViewsTest, AFlagRepaintsOnlyWhatItsRecordNames) {
     return found != fields.end() ? *found : nullptr;
   };
   const auto emblemShown = [&](std::string_view area) { return field(area)->Object().Find("Icon")->ActiveSelf(); };
+  const auto emblemOf = [&](std::string_view area) {
+    const auto sprite = field(area)->Object().Find("Icon/Image")->GetComponent<Image>()->GetSprite();
+    return sprite ? sprite->Name : std::string();
+  };
+  const std::string anchor = TableMgr::GetDataRow<DRUnionflagicon>(2)->Icon;
 
   ClientCorePbAoiCity city{.CityLevel = 3, .CityName = "Bart", .OwnerId = 8, .LeagueName = "SEA"};
   city.LeagueIcon = {2, {3, 5}, {2, 1}};
@@ -301,6 +310,7 @@ TEST_F(WorldViewsTest, AFlagRepaintsOnlyWhatItsRecordNames) {
   EXPECT_EQ(field("Area1")->GetColor(), colourOf(3));
   EXPECT_TRUE(emblemShown("Area1"));
   EXPECT_FALSE(emblemShown("Area2"));
+  EXPECT_THAT(emblemOf("Area1"), testing::HasSubstr(anchor));
 
   city.LeagueIcon = {9, {4}, {}};
   AddCity(Near(1, 0), city);
@@ -309,6 +319,7 @@ TEST_F(WorldViewsTest, AFlagRepaintsOnlyWhatItsRecordNames) {
   EXPECT_EQ(field("Area1")->GetColor(), colourOf(4));
   EXPECT_EQ(field("Area2")->GetColor(), colourOf(5));
   EXPECT_TRUE(emblemShown("Area1"));
+  EXPECT_THAT(emblemOf("Area1"), testing::HasSubstr(anchor));
 
   city.LeagueIcon = {0, {}, {}};
   AddCity(Near(1, 0), city);
@@ -509,6 +520,28 @@ TEST_F(WorldViewsTest, AFleetThatComesAndGoesWithinAFrameIsNeverShown) {
 
   EXPECT_FALSE(Views().FindArmy(passing, false));
   EXPECT_FALSE(Views().FindArmy(changing, false));
+}
+
+// What floats over a monster and a resource spot is the level of its row; over a port, the port's name.
+TEST_F(WorldViewsTest, ABadgeShowsItsRowsLevelAndAPortItsName) {
+  const auto shown = [](std::string_view name) {
+    std::vector<std::string> texts;
+    for (const auto& text : OnHud<Text>(name)) texts.push_back(RichText::Strip(text->GetText()));
+    return texts;
+  };
+  constexpr int kCrabOfLevelTwo = 2, kIronOfLevelTwo = 302;
+  ASSERT_EQ(TableMgr::GetDataRow<DRMonsterslg>(kCrabOfLevelTwo)->Level, 2);
+  AddMonster(Near(1, 0), kCrabOfLevelTwo);
+  AddResource(Near(-1, 0), kIronOfLevelTwo);
+  Advance(1);
+  EXPECT_THAT(shown("LblLevel"), testing::ElementsAre("2", "2"));
+
+  WorldNpcCityModel::LoadCitys();
+  NpcCityListUpdateEvent::Fire();
+  const DRNpccity& port = *TableMgr::Rows<DRNpccity>().begin();
+  SceneManager::World().Camera().SetLookAtCell({port.Longitude, port.Latitude}, false);
+  Advance(1.5f);
+  EXPECT_THAT(shown("LblName"), testing::Contains(RichText::Strip(port.Name.Val())));
 }
 
 // Leaves a picture in the build folder, for the eye.
