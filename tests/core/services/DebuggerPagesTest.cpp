@@ -1,3 +1,4 @@
+#include "core/framework/ObjectPoolComponent.h"
 #include "core/launch/BuiltinDataComponent.h"
 #include "core/services/SettingComponent.h"
 #include "core/services/debugger/DebuggerComponent.h"
@@ -57,6 +58,13 @@ TEST_F(DebuggerPagesTest, TheInformationPagesShowTheDeviceTheBuildAndTheInput) {
       {"Information/Input/Summary", "Pointer Position|120, 345 / Pointer Held|True"},
   };
   for (const auto& [path, shown] : kPages) EXPECT_THAT(Draw(path), testing::HasSubstr(shown)) << path;
+
+  // Only a screen taller than it is wide is upright.
+  const std::pair<Vector2Int, const char*> kScreens[] = {{{1280, 720}, "Landscape"}, {{900, 900}, "Landscape"}};
+  for (const auto& [size, orientation] : kScreens) {
+    Screen::SetSize(size);
+    EXPECT_THAT(Draw("Information/Screen"), testing::HasSubstr(Format("Orientation|{0}", orientation))) << size.x;
+  }
 }
 
 // The console counts each level's lines, hides a level whose toggle is off, and shows a long line whole once chosen.
@@ -124,6 +132,26 @@ TEST_F(DebuggerPagesTest, TheSettingsPageResizesAndScalesTheWindow) {
   Draw("Other/Settings", kDoubleSize);
   EXPECT_EQ(layout.WindowScale, 2);
   EXPECT_THAT(Draw("Other/Settings"), testing::HasSubstr("Width|240|-|+ / Height|440|-|+ / 0.5x|1.0x|1.5x|2.0x|2.5x"));
+}
+
+struct Buoy : ObjectBase {
+  Buoy() : ObjectBase("Buoy", &Chain) {}
+  int Chain = 0;
+};
+
+// A pool that never lets its objects expire says so in words, and one that does gives its seconds.
+TEST_F(DebuggerPagesTest, TheObjectPoolPageShowsWhenEachPoolsObjectsExpire) {
+  ObjectPoolManager& pools = GameCore::ObjectPool();
+  pools.CreateSingleSpawnObjectPool<Buoy>("Kept", {.ExpireTime = ObjectPoolLimits::kNever});
+  pools.CreateSingleSpawnObjectPool<Buoy>("Brief", {.Capacity = 5, .ExpireTime = 30, .Priority = 3});
+  RegisterProfilerPages(m_Pages);
+  const std::string drawn = Draw("Profiler/Object Pool");
+  pools.DestroyObjectPool<Buoy>("Kept");
+  pools.DestroyObjectPool<Buoy>("Brief");
+  EXPECT_THAT(drawn, testing::HasSubstr("Buoy.Kept</b> / Count|0 / Can Release Count|0 / Capacity|2147483647 / "
+                                        "Expire Time|Never / Priority|0 / "));
+  EXPECT_THAT(drawn, testing::EndsWith("Buoy.Brief</b> / Count|0 / Can Release Count|0 / Capacity|5 / "
+                                       "Expire Time|30 s / Priority|3"));
 }
 
 // The rate is worked out over each half second, from the frames that it took.
