@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "base/Strings.h"
@@ -29,6 +30,7 @@
 #include "dungeon/traits/Conditions.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -806,6 +808,44 @@ TEST_F(PveBattleTest, TheDeathWarningStartsAtThreeTenthsOfTheCaptainsHp) {
     } else {
       m_Player.ExpectVisible("PveBattle/DeathWarning");
     }
+  }
+}
+
+// A card with a back to show turns over as it comes into view, a boss's, a monster's, a decoration's and a
+// stranger's; the rest fade in. Each card is read in the first frame it shows, when one that turns already stands at
+// its full colour and one that fades is still clear. The sea daughter joins the run so that a stranger comes too.
+TEST_F(PveBattleTest, ACardTurnsOrFadesInByItsKindAsItComesIntoView) {
+  using pve::CardDefine;
+  const std::map<CardDefine, bool> turns = {{CardDefine::Boss, true},       {CardDefine::Monster, true},
+                                            {CardDefine::Decoration, true}, {CardDefine::Npc, true},
+                                            {CardDefine::Hero, false},      {CardDefine::Attandent, false},
+                                            {CardDefine::Chest, false},     {CardDefine::Item, false},
+                                            {CardDefine::Scroll, false},    {CardDefine::Surface, false}};
+  std::set<int> seen;
+  std::map<CardDefine, int> kinds;
+  m_Player.AfterFrame = [&] {
+    if (!UIExtension::GetUIFormByTableId(UIFormId::PveBattle)) return;
+    for (const auto& [serialId, card] : Screen().EntitiesInPve()) {
+      if (!card || !card->gameObject || !card->gameObject->ActiveInHierarchy() || !seen.insert(serialId).second)
+        continue;
+      const auto kind = card->GetCardDefine();
+      ++kinds[kind];
+      SCOPED_TRACE(Format("card {0}, a {1}", serialId, EnumName(kind)));
+      ASSERT_TRUE(turns.contains(kind));
+      EXPECT_EQ(card->gameObject->GetComponent<CanvasGroup>()->Alpha() < 0.5f, !turns.at(kind));
+    }
+  };
+  Open(false);
+  Screen().Run()->FireEventNow(
+      pve::AddEntityEvent{{pve::EntitySetupParam(*Screen().Run(), pve::kSeaDaughterId)}, pve::AddEntityPosition::Back});
+  m_Player.Advance(1);
+  ClearRowAndGoOn();
+  ClearRowAndGoOn();
+  m_Player.AfterFrame = nullptr;
+  // Both ways are seen, the stranger's among them.
+  for (const auto kind : {CardDefine::Npc, CardDefine::Monster, CardDefine::Decoration, CardDefine::Hero,
+                          CardDefine::Item, CardDefine::Chest}) {
+    EXPECT_GT(kinds[kind], 0) << EnumName(kind);
   }
 }
 
