@@ -34,6 +34,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -542,6 +543,39 @@ TEST_F(WorldViewsTest, ABadgeShowsItsRowsLevelAndAPortItsName) {
   SceneManager::World().Camera().SetLookAtCell({port.Longitude, port.Latitude}, false);
   Advance(1.5f);
   EXPECT_THAT(shown("LblName"), testing::Contains(RichText::Strip(port.Name.Val())));
+}
+
+// The server reports no fight for an alliance's rally, so the rally opens fire as it arrives; a fleet of the alliance
+// on another errand, or a captain's own fleet, waits for the server's word.
+TEST_F(WorldViewsTest, ARallyOpensFireOnArrivalAndNoOtherFleetDoes) {
+  const struct {
+    Command command;
+    EIdType kind;
+    bool fires;
+  } cases[] = {
+      {Command::Legionfarm, EIdType::ItLegion, true},
+      {Command::Legiongank, EIdType::ItLegion, true},
+      {Command::Killmonster, EIdType::ItLegion, false},
+      {Command::Legiongank, EIdType::ItUserMarch, false},
+  };
+  int count = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(EnumValue(c.command));
+    const Vector2Int target = Near(1, 3 * count);
+    const int64_t id = IdUtil::GenID(1, c.kind, 50 + ++count);
+    Chart().AddArmy({.MarchArmyId = id,
+                     .SrcPos = target - Vector2Int(3, 0),
+                     .DesPos = target,
+                     .EndTime = ClientCoreTimeHelper::ClientTicks() + kTicksPerSecond / 2,
+                     .State = State::AasMarch,
+                     .Command = c.command,
+                     .ArtID = 1},
+                    false);
+    Advance(1.5f);
+    EXPECT_EQ(static_cast<bool>(SceneTree::Instance().Find("EFF_KaiPao_Zuo")), c.fires);
+    Chart().RemoveArmy(id, false);
+    Advance(0.5f);
+  }
 }
 
 // Leaves a picture in the build folder, for the eye.
