@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -144,6 +145,32 @@ TEST_F(AllianceMembersTest, ARecallCountsDownAndThenTheRowOffersTheRecallAgain) 
   EXPECT_FALSE(slot->RecallImg->Object().ActiveSelf());
   Server("push Msg.NsRespondLeagueRecall ticks: 1");
   EXPECT_TRUE(slot->RecallImg->Object().ActiveSelf());
+}
+
+// A member who calls for the president's recall finds it running on the president's row when he opens it again: the
+// server has started it and tells him the day it has to run.
+TEST_F(AllianceMembersTest, AMembersCallForTheRecallIsRunByTheServer) {
+  Server("league-join Wren Hale");
+  League& league = Get<League>();
+  League::NcReqMemberList(league.LeagueId);
+  m_Player.Advance(0.5f);
+  const auto wren =
+      std::ranges::find_if(league.Members, [](const LeagueMemberRecord& m) { return m.Name.Raw() == "Wren Hale"; });
+  ASSERT_NE(wren, league.Members.end());
+  const int64_t president = wren->Uid;
+  League::NcAbdicate(president);
+  m_Player.Advance(0.5f);
+
+  OpenMenu(static_cast<int>(ELeagueClass::LC_Member), static_cast<int>(ELeagueClass::LC_President), president);
+  m_Player.ExpectHidden("LeagueMemberOperate/RecallTimer");
+  m_Player.Tap("LeagueMemberOperate/=Recall the president");
+  m_Player.WaitOpen("Confirm");
+  m_Player.Tap("Confirm/Confirm");
+  m_Player.WaitClosed("LeagueMemberOperate");
+
+  OpenMenu(static_cast<int>(ELeagueClass::LC_Member), static_cast<int>(ELeagueClass::LC_President), president);
+  m_Player.Advance(0.5f);
+  m_Player.ExpectText("LeagueMemberOperate/RecallTimer", "23:59:*");
 }
 
 // The account of a recall under way counts its seconds down and closes as the last one runs out, for a member and
