@@ -5,6 +5,7 @@
 #include "core/framework/ClientCoreUserModel.h"
 #include "core/services/objects/PrefabPool.h"
 #include "core/support/SeaFixture.h"
+#include "core/widgets/ProgressBar.h"
 #include "core/world/events/NpcCityEvents.h"
 #include "core/world/events/SceneEvents.h"
 #include "core/world/model/UserArmyQueue.h"
@@ -576,6 +577,34 @@ TEST_F(WorldViewsTest, ARallyOpensFireOnArrivalAndNoOtherFleetDoes) {
     Chart().RemoveArmy(id, false);
     Advance(0.5f);
   }
+}
+
+// Our own fleet at work on a cell shows the time its work has left and how much of it is done, under our flag; a
+// stranger's shows only a stranger's flag.
+TEST_F(WorldViewsTest, OurWorkingFleetShowsItsTimeLeftAndAStrangersOnlyItsFlag) {
+  const int64_t now = ClientCoreTimeHelper::ClientTicks();
+  ClientCorePbCollect own;
+  own.MarchId = IdUtil::GenID(1, EIdType::ItUserMarch, 90);
+  own.GridId = WorldGrid::PosToCellId(Near(1, 0));
+  own.StartTime = now - 15 * kTicksPerSecond;
+  own.EndTime = now + 45 * kTicksPerSecond;
+  const ClientCorePbArmyQueues queues{.Collecters = {own}};
+  CLientCoreModelManager::Get<UserArmyQueue>()->InitData(&queues);
+  Advance(1);
+  const auto flags = [] {
+    return std::pair(OnHud<ReferenceCollector>("WLArmyFlagFriend").size(),
+                     OnHud<ReferenceCollector>("WLArmyFlagHostile").size());
+  };
+  const auto progress = OnHud<ReferenceCollector>("WLArmyProgress");
+  ASSERT_EQ(progress.size(), 1u);
+  EXPECT_EQ(RichText::Strip(progress[0]->Get<Text>("Timer")->GetText()), "00:00:44");
+  EXPECT_NEAR(progress[0]->Get<ProgressBar>("Progress")->Progress(), 16.0f / 60, 0.02f);
+  EXPECT_EQ(flags(), (std::pair<size_t, size_t>(1, 0)));
+
+  AddFleet(Near(-1, 0), Near(-1, 0), 60, {.State = State::AasCollect, .UserId = 9});
+  Advance(1);
+  EXPECT_EQ(OnHud<ReferenceCollector>("WLArmyProgress").size(), 1u);
+  EXPECT_EQ(flags(), (std::pair<size_t, size_t>(1, 1)));
 }
 
 // Leaves a picture in the build folder, for the eye.
