@@ -2,10 +2,12 @@
 #include "engine/assets/Sprite.h"
 #include "engine/motion/Animatable.h"
 #include "engine/render/Figure.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "ui/effects/EffGameObjectHelper.h"
+#include "ui/effects/PictureEffects.h"
 #include "ui/effects/SpineHelper.h"
 #include "ui/support/WidgetFixture.h"
 
@@ -133,6 +135,23 @@ TEST_F(EffectsTest, RenderersStayJustOverTheirCanvasWhenItsOrderChanges) {
     for (const auto& renderer : view->GetComponentsInChildren<Renderer>()) orders.push_back(renderer->SortingOrder());
     EXPECT_THAT(orders, testing::ElementsAre(order + 3, order + 1, order + 2));
   }
+}
+
+// A button's sparkle plays the systems under it by their places: all of them, or those asked for, and a place that
+// holds none is passed over.
+TEST_F(EffectsTest, AParticlePlayerPlaysTheSystemsAskedForAndPassesOverAPlaceWithNone) {
+  Show(R"(<Box><Box key="Sparkle" with="PlayUIParticle">
+            <Particles key="Left" play="false" rate="10"/><Particles key="Right" play="false" rate="10"/>
+          </Box></Box>)");
+  const auto player = Get("Sparkle")->GetComponent<PlayUIParticle>();
+  const auto left = Get<ParticleSystem>("Left"), right = Get<ParticleSystem>("Right");
+  ASSERT_FALSE(left->IsPlaying() || right->IsPlaying());
+
+  player->Play({1, 2});
+  EXPECT_FALSE(left->IsPlaying());
+  EXPECT_TRUE(right->IsPlaying());
+  player->Play();
+  EXPECT_TRUE(left->IsPlaying());
 }
 
 TEST_F(EffectsTest, TimedBehavioursStartOverEachTimeTheyAreShown) {
