@@ -1,3 +1,4 @@
+#include "core/services/localization/Language.h"
 #include "core/services/localization/LocalizationComponent.h"
 #include "core/support/CoreFixture.h"
 
@@ -65,6 +66,18 @@ TEST(LanguageTest, FollowsTheDevicesLocale) {
   const std::pair<const char*, int> cases[] = {{"zh_CN", 8},  {"zh_TW", 9},  {"id", 25},     {"ko_KR", 28},
                                                {"ru_RU", 39}, {"vi_VN", 50}, {"fil_PH", 14}, {"", 14}};
   for (const auto& [locale, number] : cases) EXPECT_EQ(EnumValue(LanguageOfLocale(locale)), number) << locale;
+}
+
+// Only three languages have resources of their own; any other takes the build's default.
+TEST(LanguageTest, NamesTheResourceVariantOfEachLanguageThatHasOne) {
+  const std::pair<Language, std::string_view> cases[] = {{Language::ChineseSimplified, "zh-cn"},
+                                                         {Language::English, "en-us"},
+                                                         {Language::Japanese, "ja-jp"},
+                                                         {Language::ChineseTraditional, ""},
+                                                         {Language::Korean, ""}};
+  for (const auto& [language, code] : cases) {
+    EXPECT_EQ(Utility::Localization::LanguageToCode(language), code) << EnumValue(language);
+  }
 }
 
 }  // namespace
