@@ -1,6 +1,9 @@
 #include <cstdio>
 
 #include "base/Format.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/scene/WorldCamera.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/RectTransform.h"
 #include "messages/Area.h"
@@ -173,6 +176,17 @@ TEST_F(IntelligenceTest, ThePirateCardEndsAMarginBelowItsButton) {
   const Rect card = place("Window"), fleet = place("Window/Row"), button = place("LocationButton");
   // The screen counts upwards from its foot.
   EXPECT_NEAR(button.y - card.y, fleet.x - card.x, 1);
+}
+
+// The pirate fleet's location takes the captain out to sea, the camera on that fleet, and closes the card.
+TEST_F(IntelligenceTest, ThePirateCardsLocationFollowsItsFleetAtSea) {
+  const auto army = MonsterChargeDetialFormController::Sample();
+  Open(UIFormId::MonsterChargeDetial, army);
+  m_Player.Tap("MonsterChargeDetial/LocationButton");
+  m_Player.WaitClosed("MonsterChargeDetial");
+  m_Player.Advance(1.5f);
+  EXPECT_EQ(SceneManager::SceneType(), GameSceneType::World);
+  EXPECT_EQ(SceneManager::World().Camera().FollowArmyId(), army);
 }
 
 }  // namespace
