@@ -111,6 +111,19 @@ TEST(TextLayoutTest, BreaksLinesWhereAReaderExpects) {
   EXPECT_THAT(Wrap("一、扬帆", "一、扬"), ElementsAre("一、扬", "帆"));
 }
 
+// The caret before the blank where a line breaks stands at the end of that line, after its last letter, and the one
+// after the blank at the start of the next.
+TEST(TextLayoutTest, TheCaretAtTheEndOfAWrappedLineStandsOnThatLine) {
+  const ShapedText shaped = Shape("all hands on deck");
+  const TextLayout layout(shaped, {}, {TextLayout::Measure(Shape("all hands o"), {}).x, 1000});
+  ASSERT_EQ(layout.Lines().size(), 2u);
+  const auto& [first, second] = std::tie(layout.Lines()[0], layout.Lines()[1]);
+  EXPECT_EQ(first.EndCharacter, 9u);
+  const Rect atEnd = layout.CaretAt(9), next = layout.CaretAt(10);
+  EXPECT_EQ((std::array{atEnd.x, atEnd.y}), (std::array{first.Width, first.Top}));
+  EXPECT_EQ((std::array{next.x, next.y}), (std::array{second.Left, second.Top}));
+}
+
 TEST(TextLayoutTest, EveryShippedScriptHasGlyphs) {
   for (const auto& item : Shape("Ship Корабль 船 배 ⛵😀 ★→ ספינה سفينة").Items) {
     EXPECT_NE(item.Shape.Id, 0u) << "character " << item.Shape.Character;
