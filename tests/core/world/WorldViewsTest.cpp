@@ -8,6 +8,7 @@
 #include "core/widgets/ProgressBar.h"
 #include "core/world/events/NpcCityEvents.h"
 #include "core/world/events/SceneEvents.h"
+#include "core/world/grid/Navigator.h"
 #include "core/world/model/UserArmyQueue.h"
 #include "core/world/model/WorldNpcCityModel.h"
 #include "core/world/scene/SceneManager.h"
@@ -605,6 +606,23 @@ TEST_F(WorldViewsTest, OurWorkingFleetShowsItsTimeLeftAndAStrangersOnlyItsFlag) 
   Advance(1);
   EXPECT_EQ(OnHud<ReferenceCollector>("WLArmyProgress").size(), 1u);
   EXPECT_EQ(flags(), (std::pair<size_t, size_t>(1, 1)));
+}
+
+// Across open water the way runs from the first cell to the last, and its length is the straight distance.
+TEST_F(WorldViewsTest, AWayAcrossOpenWaterEndsAtItsCellAndIsAsLongAsTheStraightLine) {
+  const Vector2Int from = Near(-3, 0), to = Near(3, 0);
+  float length = 0;
+  std::vector<Vector2Int> cells;
+  ASSERT_TRUE(Navigator::FindPath(from, to, length, &cells, true));
+  ASSERT_GE(cells.size(), 2u);
+  EXPECT_EQ(cells.front(), from);
+  EXPECT_EQ(cells.back(), to);
+  EXPECT_NEAR(length, glm::distance(Navigator::GridPosToWorld(from), Navigator::GridPosToWorld(to)), 0.01f);
+
+  std::vector<Vector3> points;
+  ASSERT_TRUE(Navigator::FindPath(from, to, points, true));
+  ASSERT_EQ(points.size(), cells.size());
+  EXPECT_LT(glm::distance(points.back(), Navigator::GridPosToWorld(to)), 0.01f);
 }
 
 // Leaves a picture in the build folder, for the eye.
