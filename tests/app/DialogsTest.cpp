@@ -5,6 +5,7 @@
 #include "core/framework/GameCore.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "engine/ui/Text.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/DialogFormController.h"
@@ -58,6 +59,7 @@ TEST_F(DialogsTest, TheGeneralDialogPausesTheGameUntilItIsAnswered) {
                               .Title = "Squall",
                               .Message = "Reef the topsails?",
                               .PauseGame = true,
+                              .ConfirmText = "Reef them",
                               .OnClickCancel = Recorder(),
                               .UserData = "no"};
   HotfixMain::UI().OpenUIForm(AssetUtility::GetUIFormAsset("Dialog"), UIConstant::UIGroup::Hint, 0, false, question);
@@ -65,6 +67,12 @@ TEST_F(DialogsTest, TheGeneralDialogPausesTheGameUntilItIsAnswered) {
   m_Player.ExpectText("Dialog/Title", "Squall");
   m_Player.ExpectText("Dialog/Message", "Reef the topsails?");
   m_Player.ExpectHidden("Dialog/Other");
+  // A button's own words, else the usual ones.
+  const auto label = [this](const std::string& element) {
+    return m_Player.Find(element)->GetComponent<Text>()->GetText();
+  };
+  EXPECT_EQ(label("Dialog/ConfirmLabel"), "Reef them");
+  EXPECT_EQ(label("Dialog/CancelLabel"), "Cancel");
   EXPECT_TRUE(GameCore::Base().IsGamePaused());
   m_Player.Tap("Dialog/Cancel");
   EXPECT_EQ(m_Answer, "no");
