@@ -202,6 +202,38 @@ TEST_F(WorldModelTest, AFleetInAPortWorksTheCellsThePortCovers) {
   }
 }
 
+// A fleet under way to strike, or an alliance's rally that is gathering to strike, counts as an attack; one at work,
+// one sailing on a peaceful errand, or a rally that gathers to farm does not.
+TEST_F(WorldModelTest, OnlyAFleetThatSailsToStrikeCountsAsAttacking) {
+  using ArmyState = UserArmyQueue::ArmyState;
+  using Command = ClientCoreEMarchCommand;
+  const struct {
+    ArmyState state;
+    Command command;
+    bool attack;
+    bool attacking;
+  } cases[] = {
+      {ArmyState::March, Command::Collect, true, true},
+      {ArmyState::March, Command::Siege, false, true},
+      {ArmyState::March, Command::Scout, false, true},
+      {ArmyState::March, Command::Assemble2Gank, false, true},
+      {ArmyState::March, Command::Legiongank, false, true},
+      {ArmyState::March, Command::Collect, false, false},
+      {ArmyState::InLegion, Command::Assemble2Gank, false, true},
+      {ArmyState::InLegion, Command::Legiongank, false, true},
+      {ArmyState::InLegion, Command::Assemble2Farm, true, false},
+      {ArmyState::Collect, Command::Siege, true, false},
+  };
+  auto& slots = *CLientCoreModelManager::Get<UserArmyQueue>();
+  UserArmyQueue::Army& slot = slots.GetArmies()[1];
+  for (const auto& c : cases) {
+    slot.State = c.state;
+    slot.Cmd = c.command;
+    slot.Attack = c.attack;
+    EXPECT_EQ(slots.IsAnyArmyAttacking(), c.attacking) << EnumValue(c.state) << " " << EnumValue(c.command);
+  }
+}
+
 TEST_F(WorldModelTest, TheSnapshotRestoresSlotsAndFleets) {
   const int64_t now = ClientCoreTimeHelper::ClientTicks();
   ClientCorePbMarchObj march{{.QueueIndex = 1, .MarchId = 11, .Soldiers = {101, 201}, .SoldierCounts = {30}}};
