@@ -37,6 +37,33 @@ TEST(GameConfigTest, TheLastRuleForThePlatformNamesTheNode) {
   EXPECT_FALSE(GameConfigHelper::Parse("<html>Not found</html>"));
 }
 
+// Each of a node's and a rule's fields is read from its own name.
+TEST(GameConfigTest, ReadsEveryFieldOfANodeAndARuleFromItsOwnName) {
+  const auto config = GameConfigHelper::Parse(R"({
+    "Nodes": [{"Name": "north", "VersionUrl": "https://v/{0}", "InternalGameVersion": "57", "BundleUrl": "https://b",
+               "GameServerUrl": "sea.example", "GameServerPort": "9000", "IsObbPackage": true, "ForbidList": ["Chat"],
+               "Announcement": "https://a", "ForceUpdateUrl": "https://f", "SdkType": "2"}],
+    "Versions": [{"MinVersion": "1.0.0", "MaxVersion": "2.0.0", "OtherVersion": ["3.1.4"], "Platform": ["IOS"],
+                  "Node": "north"}]})");
+  ASSERT_TRUE(config);
+  ASSERT_EQ(config->Nodes.size(), 1u);
+  const GameConfigNode& node = config->Nodes[0];
+  EXPECT_EQ(std::vector<std::string>({node.Name, node.VersionUrl, node.InternalGameVersion, node.BundleUrl,
+                                      node.GameServerUrl, node.GameServerPort, node.Announcement, node.ForceUpdateUrl,
+                                      node.SdkType}),
+            std::vector<std::string>(
+                {"north", "https://v/{0}", "57", "https://b", "sea.example", "9000", "https://a", "https://f", "2"}));
+  EXPECT_TRUE(node.IsObbPackage);
+  EXPECT_THAT(node.ForbidList, testing::ElementsAre("Chat"));
+
+  ASSERT_EQ(config->Versions.size(), 1u);
+  const GameConfigVersion& rule = config->Versions[0];
+  EXPECT_EQ(std::vector<std::string>({rule.MinVersion, rule.MaxVersion, rule.Node}),
+            std::vector<std::string>({"1.0.0", "2.0.0", "north"}));
+  EXPECT_THAT(rule.OtherVersion, testing::ElementsAre("3.1.4"));
+  EXPECT_THAT(rule.Platform, testing::ElementsAre("IOS"));
+}
+
 TEST(VersionInfoTest, ReadsWithOrWithoutAByteOrderMarkAndSkipsABadPlatform) {
   const std::string xml = R"(<ResourceVersionInfo ApplicableGameVersion="1.0.0" LatestInternalResourceVersion="12">
     <IOS Length="1" HashCode="2" ZipLength="3"/>
