@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/rows/DRPartsattributelibrary.h"
+#include "data/support/TestTables.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
 #include "ui/helpers/StringHelper.h"
@@ -40,6 +42,16 @@ TEST(TextHelpers, PositionsZerosAndColours) {
   for (const char* other : {"5%", "abc"}) EXPECT_FALSE(StringHelper::GetItIsZero(other));
   EXPECT_EQ(UIExtension::WithColor("ahoy", {1, 0.5f, 0, 1}), "<color=#FF8000FF>ahoy</color>");
   EXPECT_EQ(UIExtension::ReverseWithColor("<color=#FF8000FF>ahoy</color>"_markup), "ahoy");
+}
+
+// An attribute's value reads in thousandths or as an amount, as its row says, and as nothing without a row.
+TEST(TextHelpers, AnAttributeShowsItsValueAsItsRowSays) {
+  TestTables tables;
+  tables.Set<DRPartsattributelibrary>(
+      "#Id\tAttributesDis\tAttributesTeamId\tAttributesDataType\tBattlepower\n0\tRate\t3\t2\t0\n1\tCount\t3\t1\t0");
+  EXPECT_EQ(StringHelper::GetFormatAttr(EPlayerAttr::PA_MaxArmySoldierRate, 125), "12.50%");
+  EXPECT_EQ(StringHelper::GetFormatAttr(EPlayerAttr::PA_MaxArmySoldierCount, 1234), "1234");
+  EXPECT_EQ(StringHelper::GetFormatAttr(EPlayerAttr::PA_HeroAttack, 1234), "");
 }
 
 }  // namespace
