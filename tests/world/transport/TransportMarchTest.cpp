@@ -109,5 +109,23 @@ TEST_F(TransportTypedAmountTest, ATypedAmountIsKeptWithinWhatTheCapLeaves) {
   EXPECT_EQ(Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtFish), stock - (cap - 1));
 }
 
+// Before any research a transport carries 20,000 at a tax of 20% (rows 34 and 37 of researchattributes.txt), so that
+// its cap before tax, 25,000, is exactly the volume over the share that arrives: a load of that much is not over it,
+// keeps the volume's own colour and sails.
+TEST_F(TransportTypedAmountTest, ALoadOfExactlyTheCapIsNotOverIt) {
+  Server(
+      "push Msg.NsCollegeTechAttributesChanged attributes { technologyAttributeId: 10 technologyAttributeValue: 34 }"
+      " attributes { technologyAttributeId: 11 technologyAttributeValue: 37 }");
+  const int64_t cap = Cap();
+  ASSERT_EQ(cap, 25000);
+  OpenWithFish(10 * cap);
+  Play({{std::to_string(cap), cap}});
+  m_Player.ExpectText("TransportMarch/volumeValueText", "20K/20K");
+  m_Player.ExpectTint("TransportMarch/volumeValueText", "#FFD766");
+  Sail();
+  m_Player.Advance(1);
+  EXPECT_EQ(Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtFish), 9 * cap);
+}
+
 }  // namespace
 }  // namespace velmora
