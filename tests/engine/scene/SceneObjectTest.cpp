@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "engine/app/Application.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +36,7 @@ class Witness : public Behaviour {
   void LateUpdate() override { Note("late"); }
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
+  void OnApplicationFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
 
   std::shared_ptr<Journal> m_Journal;
 };
@@ -105,6 +107,16 @@ TEST_F(SceneObjectTest, RunsTheLifeCycleInOrderAndOnlyWhileActive) {
   parent->Destroy();
   EXPECT_THAT(Take(), ElementsAre("a disable", "a enable", "a update", "a late", "a disable", "a destroy"));
   EXPECT_FALSE(child);
+}
+
+// The window's focus is told only when it changes.
+TEST_F(SceneObjectTest, ABehaviourHearsOfEachChangeOfFocusOnce) {
+  Watch("a");
+  FrameLoop::Step(0.1f);
+  Take();
+  Application& application = Application::Instance();
+  for (const bool focused : {application.IsFocused(), false, false, true, true}) application.SetFocused(focused);
+  EXPECT_THAT(Take(), ElementsAre("a blur", "a focus"));
 }
 
 // A behaviour is called back in each frame only for the callbacks that its class has.
