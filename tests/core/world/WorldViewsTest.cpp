@@ -625,6 +625,43 @@ TEST_F(WorldViewsTest, AWayAcrossOpenWaterEndsAtItsCellAndIsAsLongAsTheStraightL
   EXPECT_LT(glm::distance(points.back(), Navigator::GridPosToWorld(to)), 0.01f);
 }
 
+// The eye follows a fleet of ours as it comes on the sea, unless the fleet is at work in a port; never a stranger's.
+TEST_F(WorldViewsTest, TheEyeFollowsOurFleetOntoTheSeaButNotIntoAPortNorAStrangers) {
+  using ArmyState = UserArmyQueue::ArmyState;
+  const struct {
+    const char* name;
+    std::optional<ArmyState> state;
+    Command command;
+    bool followed;
+  } cases[] = {
+      {"ours under way", ArmyState::March, Command::Killmonster, true},
+      {"ours at work in a port", ArmyState::Work, Command::Enter, false},
+      {"ours at work on a cell", ArmyState::Work, Command::Collect, true},
+      {"ours sailing into a port", ArmyState::March, Command::Enter, true},
+      {"a stranger's", std::nullopt, Command::Killmonster, false},
+  };
+  UserArmyQueue::Army& slot = CLientCoreModelManager::Get<UserArmyQueue>()->GetArmies()[0];
+  int count = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int64_t id = IdUtil::GenID(1, EIdType::ItUserMarch, 70 + ++count);
+    slot.MarchId = c.state ? id : 0;
+    slot.State = c.state.value_or(ArmyState::Idle);
+    slot.Cmd = c.command;
+    SceneManager::World().Camera().StopFollow(true);
+    Chart().AddArmy({.MarchArmyId = id,
+                     .SrcPos = Near(-3, count),
+                     .DesPos = Near(3, count),
+                     .EndTime = ClientCoreTimeHelper::ClientTicks() + 60 * kTicksPerSecond,
+                     .State = State::AasMarch,
+                     .Command = c.command,
+                     .ArtID = 1},
+                    false);
+    Advance(0.5f);
+    EXPECT_EQ(SceneManager::World().Camera().FollowArmyId() == id, c.followed);
+  }
+}
+
 // Leaves a picture in the build folder, for the eye.
 TEST_F(WorldViewsTest, EveryKindOfThingIsDrawn) {
   Engine engine({.Headless = true, .Size = {1080, 1920}});
