@@ -271,6 +271,35 @@ TEST_F(WorldViewsTest, TheWayIntoAPortEndsAtItsLanding) {
   EXPECT_LT(glm::distance(fleet->PosInWorld(), landing), 0.01f);
 }
 
+// Our fleet that comes back out of a port sets out from its landing; one back from anywhere else does not.
+TEST_F(WorldViewsTest, TheWayBackOutOfAPortStartsAtItsLanding) {
+  const DRNpccity& port = *TableMgr::Rows<DRNpccity>().begin();
+  const Vector3 landing = WorldGrid::GridToWorld(port.LandingPointX, port.LandingPointY);
+  const struct {
+    const char* name;
+    Command original;
+    bool fromLanding;
+  } cases[] = {{"back from the port", Command::Enter, true}, {"back from a fight", Command::Killmonster, false}};
+  int count = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClientCorePbMarchObj march;
+    march.QueueIndex = count;
+    march.MarchId = IdUtil::GenID(1, EIdType::ItUserMarch, 80 + ++count);
+    march.SrcPos = {static_cast<float>(port.Longitude), static_cast<float>(port.Latitude)};
+    march.DesPos = Vector2(kHome);
+    march.EndTime = ClientCoreTimeHelper::ClientTicks() + 60 * kTicksPerSecond;
+    march.Cmd = Command::Back;
+    march.OriginalCmd = c.original;
+    const ClientCorePbArmyQueues queues{.Marchs = {march}};
+    CLientCoreModelManager::Get<UserArmyQueue>()->InitData(&queues);
+    Advance(0.5f);
+    const auto fleet = Views().FindArmy(march.MarchId, true);
+    ASSERT_TRUE(fleet && fleet->IsMarching());
+    EXPECT_EQ(glm::distance(fleet->Route().Points().front(), landing) < 0.01f, c.fromLanding);
+  }
+}
+
 TEST_F(WorldViewsTest, ACityFollowsItsRecordAndItsNameCannotCarryMarkup) {
   ClientCorePbAoiCity city{.CityLevel = 1, .CityName = "<size=900>Ann", .OwnerId = 9, .InWarShield = true};
   const int64_t id = AddCity(Near(1, 0), city);
