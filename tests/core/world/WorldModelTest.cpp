@@ -234,6 +234,24 @@ TEST_F(WorldModelTest, OnlyAFleetThatSailsToStrikeCountsAsAttacking) {
   }
 }
 
+// A fleet is found by its march and by the admiral who leads it, and only a fleet in a port is in one.
+TEST_F(WorldModelTest, AFleetIsFoundByItsMarchAndByItsAdmiral) {
+  auto& slots = *CLientCoreModelManager::Get<UserArmyQueue>();
+  UserArmyQueue::Army& first = slots.GetArmies()[0];
+  UserArmyQueue::Army& second = slots.GetArmies()[1];
+  first.MarchId = 31;
+  first.StaffId = 7;
+  second.MarchId = 32;
+  second.StaffId = 8;
+  second.State = UserArmyQueue::ArmyState::Enter;
+  EXPECT_EQ(slots.GetArmyById(32), &second);
+  EXPECT_EQ(slots.GetArmyByStaffId(8), &second);
+  EXPECT_EQ(slots.GetArmyByStaffId(7), &first);
+  EXPECT_FALSE(slots.GetArmyByStaffId(9));
+  EXPECT_TRUE(slots.IsArmyInNpcCity(8));
+  EXPECT_FALSE(slots.IsArmyInNpcCity(7));
+}
+
 TEST_F(WorldModelTest, TheSnapshotRestoresSlotsAndFleets) {
   const int64_t now = ClientCoreTimeHelper::ClientTicks();
   ClientCorePbMarchObj march{{.QueueIndex = 1, .MarchId = 11, .Soldiers = {101, 201}, .SoldierCounts = {30}}};
