@@ -28,8 +28,18 @@ TEST(TextHelpers, AmountsBeyondThirtyTwoBitsKeepTheirDigitsUpToTheWidest) {
   EXPECT_EQ(NumberFormatUtils::FormatNum(9'999'500'000.0f), "9999M");
   EXPECT_EQ(NumberFormatUtils::FormatNum(12'999), "12K");
   EXPECT_EQ(NumberFormatUtils::FormatNum(-3), "-3");
-  const std::pair<int64_t, const char*> counts[] = {
-      {INT64_MIN, "0"}, {-1, "0"}, {0, "0"}, {12'999, "12K"}, {INT32_MAX, "2147M"}, {INT64_MAX, "9999M+"}};
+  const std::pair<int64_t, const char*> counts[] = {{INT64_MIN, "0"},
+                                                    {-1, "0"},
+                                                    {0, "0"},
+                                                    {9'999, "9999"},
+                                                    {10'000, "10K"},
+                                                    {12'999, "12K"},
+                                                    {9'999'999, "9999K"},
+                                                    {10'000'000, "10M"},
+                                                    {INT32_MAX, "2147M"},
+                                                    {9'999'999'999, "9999M"},
+                                                    {10'000'000'000, "9999M+"},
+                                                    {INT64_MAX, "9999M+"}};
   for (const auto& [count, text] : counts) EXPECT_EQ(NumberFormatUtils::FormatCount(count), text) << count;
 }
 
