@@ -310,6 +310,8 @@ TEST_F(LeagueTest, TheAlliancesOwnRankingRowIsBroughtUpToDate) {
       "NsRankingListInfoLeague rankingListType: 6 pageCount: 1 currentPage: 1"
       " rankingListSelf { leagueId: 100 curMemberCount: 3 maxMemberCount: 30 weight: 7 }"
       " rankingList { leagueId: 200 weight: 9 } rankingList { leagueId: 100 weight: 7 }");
+  // The page places the alliance as it arrives, before anything refreshes the row.
+  EXPECT_EQ(std::pair(ranks.GetMyOrder(kType), ranks.m_SelfDataDic.at(kType).Order), std::pair(2, 2));
   ranks.RefreshSelfData(EnumValue(kType));
   const RankItemParame& own = ranks.m_SelfDataDic.at(kType);
   // Level 2 of Unionmainlevel holds 35 members.
