@@ -345,6 +345,29 @@ TEST_F(ChatTest, ANewcomersLineWaitsForTheNextListThatTheFilterLetsOut) {
   EXPECT_EQ(shown(), (Ids{1, 2, 3}));
 }
 
+// A line that came while the ask for the list was out is not refused by that answer: the list is asked for again, and
+// the line shows with the next one that names its sender.
+TEST_F(ChatTest, ALineThatCameWhileTheListWasAskedForWaitsForTheNextAsk) {
+  JoinAlliance(50, "league50");
+  const auto talk = [](int64_t from, int64_t id) {
+    HearBy(MsgSdkManager::CHANNEL_GROUP, "league50",
+           Msg::PbMsgBody({.ChannelType = Channel::League, .LeagueId = 50, .Text = "Ahoy"}), id, from);
+  };
+  const auto asked = [this] { return Sent<Msg::NcReqMemberList>().size(); };
+  const size_t before = asked();
+  talk(77, 1);
+  Advance(1);
+  talk(88, 2);
+  EXPECT_EQ(asked(), before + 1);
+  ListMembers(50, {{2, "Jack"}, {77, "Rook"}});
+  EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::League, 0)), Ids{1});
+  // The filter lets the next ask out 20 s after the first.
+  Advance(15);
+  ASSERT_TRUE(StepUntil([&] { return asked() == before + 2; }, 400));
+  ListMembers(50, {{2, "Jack"}, {77, "Rook"}, {88, "Tamsin"}});
+  EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::League, 0)), (Ids{1, 2}));
+}
+
 // A rank or challenge notice is the game's only when a list that came after it agrees that the member it names holds
 // that rank now, under a name as long as the game gives; any other is its poster's line, in his name.
 TEST_F(ChatTest, ANoticeIsTheGamesOnlyWhenAListAskedAfterItAgrees) {
