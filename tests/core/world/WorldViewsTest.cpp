@@ -691,6 +691,32 @@ TEST_F(WorldViewsTest, TheEyeFollowsOurFleetOntoTheSeaButNotIntoAPortNorAStrange
   }
 }
 
+// A fleet of ours that lies in a port holds no cell, so it shows neither work nor flag; an occupation, when its time is
+// up, ends in the occupation's effect.
+TEST_F(WorldViewsTest, OurFleetInAPortShowsNoWorkAndAnOccupationEndsInItsEffect) {
+  const int64_t now = ClientCoreTimeHelper::ClientTicks();
+  ClientCorePbEnter inPort;
+  inPort.MarchId = IdUtil::GenID(1, EIdType::ItUserMarch, 91);
+  inPort.GridId = WorldGrid::PosToCellId(Near(1, 0));
+  inPort.EndTime = now + 60 * kTicksPerSecond;
+  ClientCorePbOccupy occupying;
+  occupying.QueueIndex = 1;
+  occupying.MarchId = IdUtil::GenID(1, EIdType::ItUserMarch, 92);
+  occupying.GridId = WorldGrid::PosToCellId(Near(-1, 0));
+  occupying.StartTime = now - 8 * kTicksPerSecond;
+  occupying.EndTime = now + 2 * kTicksPerSecond;
+  const ClientCorePbArmyQueues queues{.Occupants = {occupying}, .Enters = {inPort}};
+  CLientCoreModelManager::Get<UserArmyQueue>()->InitData(&queues);
+  Advance(1);
+  EXPECT_EQ(OnHud<ReferenceCollector>("WLArmyProgress").size(), 1u) << "The occupation's alone.";
+  EXPECT_EQ(OnHud<ReferenceCollector>("WLArmyFlagFriend").size(), 1u);
+  EXPECT_FALSE(SceneTree::Instance().Find("EFF_ZhanLing"));
+
+  Advance(1.5f);
+  EXPECT_TRUE(OnHud<ReferenceCollector>("WLArmyProgress").empty());
+  EXPECT_TRUE(SceneTree::Instance().Find("EFF_ZhanLing"));
+}
+
 // Leaves a picture in the build folder, for the eye.
 TEST_F(WorldViewsTest, EveryKindOfThingIsDrawn) {
   Engine engine({.Headless = true, .Size = {1080, 1920}});
