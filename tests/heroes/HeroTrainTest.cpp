@@ -140,19 +140,26 @@ TEST_F(HeroTrainTest, ALevelsWholeExperienceReachesTheNextLevelAndOneShortDoesNo
   const int level = m_Hero->Level;
   ASSERT_TRUE(TableMgr::FindDataRow<DRHerolevelup>(level + 1));
   ASSERT_GE(ExpOf(level), PerYarn() + 1);
+  // The bar of what the hero holds now stays under the preview only while the preview is of the same level.
   struct Case {
     int shortBy;
     int shownLevel;
     std::string exp;
+    bool heldBarShown;
   };
-  for (const Case& c : {Case{0, level + 1, Format("0/{0}", ExpOf(level + 1))},
-                        Case{1, level, Format("{0}/{1}", ExpOf(level) - 1, ExpOf(level))}}) {
+  for (const Case& c : {Case{0, level + 1, Format("0/{0}", ExpOf(level + 1)), false},
+                        Case{1, level, Format("{0}/{1}", ExpOf(level) - 1, ExpOf(level)), true}}) {
     SCOPED_TRACE(c.shortBy);
     m_Hero->Exp = ExpOf(level) - PerYarn() - c.shortBy;
     OpenFor(1);
     Press("Grid/#1/BtnAdd");
     EXPECT_EQ(Shown("LabLaterLv"), Localize("laboratoryText1", c.shownLevel));
     EXPECT_EQ(Shown("LabExp"), c.exp);
+    if (c.heldBarShown) {
+      m_Player.ExpectVisible("HeroTrain/CurExpSlider");
+    } else {
+      m_Player.ExpectHidden("HeroTrain/CurExpSlider");
+    }
     UIExtension::CloseUIForm(UIFormId::HeroTrain);
     m_Player.Advance(1);
   }
