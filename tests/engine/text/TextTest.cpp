@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 
 namespace velmora {
@@ -122,6 +123,31 @@ TEST(TextLayoutTest, TheCaretAtTheEndOfAWrappedLineStandsOnThatLine) {
   const Rect atEnd = layout.CaretAt(9), next = layout.CaretAt(10);
   EXPECT_EQ((std::array{atEnd.x, atEnd.y}), (std::array{first.Width, first.Top}));
   EXPECT_EQ((std::array{next.x, next.y}), (std::array{second.Left, second.Top}));
+}
+
+// Glyphs are drawn into a page shelf by shelf: side by side under one top edge while they fit across, and never
+// over one another or past the page's edges.
+TEST(GlyphAtlasTest, GlyphsFillEachShelfSideBySideAndStayInsideTheirPage) {
+  GlyphAtlas atlas;
+  FontFace face("NotoSans-Regular.ttf", 0, false);
+  const std::u32string letters = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::vector<GlyphAtlas::Entry> entries;
+  for (const ShapedGlyph& glyph : face.Shape(letters, 0, letters.size())) {
+    entries.push_back(atlas.Get(face, glyph.Id, 120, 0));
+  }
+  ASSERT_EQ(entries.size(), letters.size());
+  EXPECT_EQ(entries[1].Uv.Max().y, entries[0].Uv.Max().y);
+  EXPECT_GT(entries[1].Uv.x, entries[0].Uv.Max().x);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Rect& uv = entries[i].Uv;
+    EXPECT_TRUE(uv.x >= 0 && uv.y >= 0 && uv.Max().x <= 1 && uv.Max().y <= 1) << ToUtf8(letters.substr(i, 1));
+    for (size_t j = 0; j < i; ++j) {
+      const Rect& other = entries[j].Uv;
+      const bool apart = entries[j].Page != entries[i].Page || uv.x >= other.Max().x || other.x >= uv.Max().x ||
+                         uv.y >= other.Max().y || other.y >= uv.Max().y;
+      EXPECT_TRUE(apart) << ToUtf8(letters.substr(i, 1)) << " over " << ToUtf8(letters.substr(j, 1));
+    }
+  }
 }
 
 TEST(TextLayoutTest, EveryShippedScriptHasGlyphs) {
