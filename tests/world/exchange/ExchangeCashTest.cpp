@@ -2,6 +2,9 @@
 // the hold shows, and with 39 none. A single unit is given back as whole as ten are.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "base/Format.h"
 #include "ui/ids/world/Exchange.h"
 #include "world/exchange/support/ExchangeFixture.h"
 
@@ -26,6 +29,28 @@ TEST_F(ExchangeCashTest, CashForExactlyOneUnitBuysOneAndLessBuysNone) {
   m_Player.Tap("Exchange/NpcInventoryGrid/=Salt Cod");
   m_Player.ExpectText("Toast/Text", "Not enough cash.");
   m_Player.ExpectText("Exchange/BuyNumValue", "0");
+}
+
+// The merchant's cell is marked as bought out once its last unit is taken, and not while one is left: with cash for a
+// single cod, a stock of two leaves one and a stock of one leaves none.
+TEST_F(ExchangeCashTest, TheMerchantsCellIsMarkedBoughtOutOnlyWhenNoneIsLeft) {
+  for (const auto& [stock, left, boughtOut] : {std::tuple{2, "1", false}, {1, "0", true}}) {
+    SCOPED_TRACE(stock);
+    Server("money MtGold 40");
+    OpenPortMerrow();
+    Server(Format("push Msg.Explore.NsRefreshCityGoodsInventory city: {0} npcInventory {{ id: 11 count: {1} }}",
+                  kPortMerrow, stock));
+    m_Player.ExpectText("Exchange/NpcInventoryGrid/#1/Supply", std::to_string(stock));
+    m_Player.Tap("Exchange/NpcInventoryGrid/=Salt Cod");
+    m_Player.ExpectText("Exchange/NpcInventoryGrid/#1/Supply", left);
+    if (boughtOut) {
+      m_Player.ExpectVisible("Exchange/NpcInventoryGrid/#1/Select");
+    } else {
+      m_Player.ExpectHidden("Exchange/NpcInventoryGrid/#1/Select");
+    }
+    UIExtension::CloseUIForm(UIFormId::Exchange);
+    m_Player.WaitClosed("Exchange");
+  }
 }
 
 // The one cod bought is given back from the hold, exactly what is pending: nothing is left to buy, no kind is
