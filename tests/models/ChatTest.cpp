@@ -270,6 +270,18 @@ TEST_F(ChatTest, TheAllianceChannelFollowsTheAllianceEvenBeforeTheLogin) {
   EXPECT_EQ(Badge(Dot::ChatLeague), 0);
 }
 
+// A change of alliance takes the player off the old alliance's channel and leaves him on any other he was reading.
+TEST_F(ChatTest, AChangeOfAllianceMovesOnlyTheAlliancesChannelAside) {
+  int64_t league = 50;
+  for (const auto& [reading, after] : {std::pair(Channel::World, Channel::World),
+                                       {Channel::Private, Channel::Private},
+                                       {Channel::League, Channel::System}}) {
+    Get<Chat>().SetChannel(reading);
+    Push(Format("NsLeagueBaseInfo id: {0}", ++league));
+    EXPECT_EQ(Get<Chat>().CurChannel, after) << static_cast<int>(reading);
+  }
+}
+
 // The service vouches for a line's sender, the member list for what a member is called: a member who claims the
 // president's name, head and VIP shows his own, and a line of the group from anyone the list does not name waits for
 // the list to be asked for again, and is dropped when it still does not.
