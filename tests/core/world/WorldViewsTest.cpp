@@ -3,6 +3,7 @@
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/framework/ClientCoreUserModel.h"
+#include "core/framework/RandomUtility.h"
 #include "core/services/objects/PrefabPool.h"
 #include "core/support/SeaFixture.h"
 #include "core/widgets/ProgressBar.h"
@@ -715,6 +716,36 @@ TEST_F(WorldViewsTest, OurFleetInAPortShowsNoWorkAndAnOccupationEndsInItsEffect)
   Advance(1.5f);
   EXPECT_TRUE(OnHud<ReferenceCollector>("WLArmyProgress").empty());
   EXPECT_TRUE(SceneTree::Instance().Find("EFF_ZhanLing"));
+}
+
+// Each pirate strikes with his hero's skill as often as his two chances add up to, until every round has its blow; the
+// first pirate's hero makes the plain attacks of the rounds left.
+TEST_F(WorldViewsTest, EachPirateStrikesAsOftenAsHisChancesAddUp) {
+  m_Tables.Set<DRPirateattack>("#Id\tpiratehero\n90\t1,100,0|2,0,0\n91\t2,0,0|1,0,100\n92\t1,30,70|2,100,0|1,0,100");
+  const int64_t city = AddCity(kHome, {.CityLevel = 1, .OwnerId = 1});
+  const int64_t pirates = AddFleet(Near(-3, 0), kHome, 60);
+  Advance(1);
+  const auto defender = Views().UserCity()->GetComponent<VcArmySkill>();
+  ASSERT_EQ(Views().UserCity()->Id, city);
+  const int skillOfOne = TableMgr::GetDataRow<DRMainhero>(1)->SkillId[0];
+  const int skillOfTwo = TableMgr::GetDataRow<DRMainhero>(2)->SkillId[0];
+  const struct {
+    int wave;
+    std::vector<std::pair<int, int>> blows;
+  } cases[] = {
+      {90, {{1, skillOfOne}, {1, 0}}},
+      {91, {{1, skillOfOne}, {2, 0}}},
+      {92, {{1, skillOfOne}, {2, skillOfTwo}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wave);
+    Utility::Random::SetSeed(7);
+    ASSERT_TRUE(defender->OnMonsterAttack(Views().FindArmy(pirates, true), c.wave, {}));
+    std::vector<std::pair<int, int>> blows;
+    for (const auto& blow : defender->CurrentBattle()->IntruderSkills) blows.emplace_back(blow.HeroId, blow.SkillId);
+    EXPECT_EQ(blows, c.blows);
+    Advance(3);
+  }
 }
 
 // Leaves a picture in the build folder, for the eye.
