@@ -2,6 +2,8 @@
 #include "data/rows/DRSlgprop.h"
 #include "economy/speedup/SpeedUpRules.h"
 #include "messages/Item.h"
+#include "messages/Soldier.h"
+#include "models/city/UserSoldier.h"
 #include "models/research/CollegeTech.h"
 #include "panels/helpers/UIHelper.h"
 #include "panels/support/ScreenFixture.h"
@@ -151,6 +153,26 @@ TEST_F(SpeedUpTest, CancelsOnceHoweverOftenItWasRebuilt) {
   m_Player.Tap("Confirm/Confirm");
   EXPECT_EQ(CountSent("NcTechnologyUpgradeCancel"), 1);
   EXPECT_FALSE(IsOpen(UIFormId::SpeedUpCommon));
+}
+
+// A cure cancelled from its speed-up form is cancelled on the server: the form closes and the clinic's queue empties.
+TEST_F(SpeedUpTest, CancelsACureOnTheServer) {
+  Server("soldiers 101 100 30");
+  UserSoldier::NcCureSoldier(Msg::NcCureSoldier({.TableIDs = {101}, .Counts = {20}}));
+  m_Player.Advance(1);
+  const auto& cure = Get<UserSoldier>().Cure;
+  ASSERT_GT(cure.TotalSecond(), 0);
+  Open(UIFormId::SpeedUpCommon, SpeedUpParameters{.SpeedType = SuCureSoldier,
+                                                  .Title = "Cure",
+                                                  .RemainingTime = cure.RemainSecond(),
+                                                  .TotalTime = cure.TotalSecond(),
+                                                  .MarchId = cure.TimerId});
+  m_Player.Tap("SpeedUpCommon/Cancel_Btn");
+  m_Player.Tap("Confirm/Confirm");
+  EXPECT_EQ(CountSent("NcCureCancel"), 1);
+  EXPECT_FALSE(IsOpen(UIFormId::SpeedUpCommon));
+  m_Player.Advance(1);
+  EXPECT_EQ(Get<UserSoldier>().Cure.TotalSecond(), 0);
 }
 
 }  // namespace
