@@ -14,6 +14,7 @@
 #include "core/world/model/WorldNpcCityModel.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
+#include "core/world/scene/WorldCamera.h"
 #include "core/world/scenery/WorldView.h"
 #include "core/world/view/ArmyView.h"
 #include "core/world/view/CityViewComponents.h"
@@ -746,6 +747,33 @@ TEST_F(WorldViewsTest, EachPirateStrikesAsOftenAsHisChancesAddUp) {
     EXPECT_EQ(blows, c.blows);
     Advance(3);
   }
+}
+
+// When our fleet sets out the eye goes with it and its hero calls out; when it turns for home the eye stays where it
+// is.
+TEST_F(WorldViewsTest, TheEyeGoesWithOurFleetAsItSetsOutButNotAsItTurnsForHome) {
+  UserArmyQueue::Army& slot = CLientCoreModelManager::Get<UserArmyQueue>()->GetArmies()[0];
+  const int64_t id = AddFleet(Near(-3, 0), kHome, 60, {.Command = Command::Killmonster, .UserId = 1});
+  Advance(1);
+  slot.MarchId = id;
+  slot.Heroes = {1};
+  WorldCamera& eye = SceneManager::World().Camera();
+
+  slot.Cmd = Command::Back;
+  eye.StopFollow(true);
+  Model::World::EAMarchStart::Fire(id);
+  Advance(0.5f);
+  EXPECT_NE(eye.FollowArmyId(), id);
+  const auto quiet = OnHud<Image>("DialogTime");
+  EXPECT_TRUE(quiet.empty() || quiet[0]->Object().LocalScale().x == 0) << "Nothing is said on the way home.";
+
+  slot.Cmd = Command::Killmonster;
+  Model::World::EAMarchStart::Fire(id);
+  Advance(0.5f);
+  EXPECT_EQ(eye.FollowArmyId(), id);
+  const auto said = OnHud<Text>("DialogText");
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_THAT(said[0]->GetText(), testing::AnyOf("Weigh anchor!", "Fair winds, and follow me!"));
 }
 
 // Leaves a picture in the build folder, for the eye.
