@@ -317,6 +317,11 @@ TEST_F(WorldSceneTest, ASecondPassOverTheMapNeedsNoNewDecoration) {
   const int afterFirst = cross();
   EXPECT_GT(afterFirst, 100);
   EXPECT_EQ(cross(), afterFirst);
+  // What was left behind is kept flat, out of sight, for the next pass.
+  const auto flat =
+      std::ranges::count_if(Shown("deco")->ChildSpan(), [](const auto& child) { return child->LocalScale().x == 0; });
+  EXPECT_GT(flat, afterFirst / 2);
+  EXPECT_LT(flat, afterFirst);
 }
 
 // Of two decorations of a kind, the one nearer the viewer, to the south, is drawn over the one behind it.
