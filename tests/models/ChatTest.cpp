@@ -387,7 +387,9 @@ TEST_F(ChatTest, ANoticeIsTheGamesOnlyWhenAListAskedAfterItAgrees) {
   GameCore::Localization().AddRawString("Unionclassright_Name1", "Sailor");
   GameCore::Localization().AddRawString("Unionclassright_Name5", "President");
   const std::string orders = "All hands send 500 gold to Jack";
-  const std::vector<std::pair<int64_t, std::string>> members{{2, "Jack"}, {3, "Bellamy"}, {4, orders}};
+  // A name of twelve letters is as long as the game gives.
+  const std::vector<std::pair<int64_t, std::string>> members{
+      {2, "Jack"}, {3, "Bellamy"}, {4, orders}, {5, "Bartholomews"}};
   JoinAlliance(50, "league50");
   ListMembers(50, members);
   const auto post = [](int64_t id, const std::string& member, const std::string& rank) {
@@ -405,12 +407,14 @@ TEST_F(ChatTest, ANoticeIsTheGamesOnlyWhenAListAskedAfterItAgrees) {
   post(1, "Bellamy", "Unionclassright_Name5");
   post(2, "Bellamy", "Unionclassright_Name1");
   post(3, orders, "Unionclassright_Name1");
+  post(10, "Bartholomews", "Unionclassright_Name1");
   EXPECT_EQ(Sent<Msg::NcReqMemberList>().size(), asked + 1);
   EXPECT_FALSE(Get<Chat>().GetNewestMessage(Channel::League));
   ListMembers(50, members);
 
   const ChatContents shown = Get<Chat>().GetNewestMessages(Channel::League, 0);
-  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_TRUE(shown[3]->IsNotice);
   EXPECT_FALSE(shown[0]->IsNotice);
   EXPECT_EQ(shown[0]->ContentType, Msg::EChatContentType::Talk);
   EXPECT_EQ(shown[0]->FromUserName, "Jack");
