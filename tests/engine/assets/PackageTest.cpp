@@ -86,6 +86,32 @@ TEST(PackageTest, WhatIsTakenFromAFileAgainIsTheSameEvenOnceTheFileIsReplaced) {
   EXPECT_NE(RowsOf(*AssetPackage::FromFile(file)->Load("picture").As<Texture>()), first);
 }
 
+// A picture one pixel across is a picture; one of no pixels, or wider than a texture can be, is refused.
+TEST(PackageTest, APictureOfOnePixelLoadsAndOneOfNoneOrPastTheWidestIsRefused) {
+  const struct {
+    int32_t Width, Height;
+    bool Loads;
+  } cases[] = {{1, 1, true},  {1, 4, true},  {TextureHead::kMaxSide, 1, true},
+               {0, 4, false}, {4, 0, false}, {TextureHead::kMaxSide + 1, 1, false}};
+  for (const auto& [width, height, loads] : cases) {
+    std::string bytes, head;
+    Put(bytes, kMagic);
+    Put(head, TextureHead{.Width = width, .Height = height});
+    PutAsset(bytes, Kind::Texture, "picture", head + "never unpacked");
+    const auto package = AssetPackage::FromBytes(bytes);
+    ASSERT_TRUE(package);
+    Ref<Texture> picture;
+    try {
+      picture = package->Load("picture").As<Texture>();
+    } catch (const FormatError&) {
+    }
+    EXPECT_EQ(static_cast<bool>(picture), loads) << width << "x" << height;
+    if (picture) {
+      EXPECT_EQ(picture->Width(), width);
+    }
+  }
+}
+
 // Two pictures on one page of an atlas.
 std::string AtlasPackage() {
   std::string bytes, page, sprite;
