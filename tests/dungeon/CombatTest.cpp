@@ -89,6 +89,28 @@ TEST_F(CombatTest, AHitIsRaisedByCritAndPointsAndLoweredByResistance) {
   EXPECT_EQ(Hp(*dummy), 1000 - 150 * (40 + 10) * 80 / 10000);
 }
 
+// A card ended by a cut of a share of its life shows what it lost: the whole of it, as a loss, and nothing left.
+TEST_F(CombatTest, ACardEndedByAShareOfItsLifeShowsItsWholeLifeLost) {
+  Begin();
+  const auto dummy = Spawn(kDummyId);
+  ASSERT_TRUE(dummy);
+  const int life = Hp(*dummy);
+  ASSERT_GT(life, 0);
+  std::vector<AttributeChangeClientEventParam> shown;
+  m_Events.Subscribe<AttributeChangeClientEvent>(&shown, [&](const AttributeChangeClientEvent& event) {
+    if (event.param.entitySerialId == dummy->serialId && event.param.attributeDefine == HP)
+      shown.push_back(event.param);
+  });
+  run->FireEvent(AttributeChangeEvent{.serialId = dummy->serialId,
+                                      .attributeDefine = HP,
+                                      .value = 100,
+                                      .attributeChangeType = AttributeChangeType::SubtractByPercent});
+  Settle();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front().finalValue, 0);
+  EXPECT_EQ(shown.front().deltaValue, -life);
+}
+
 TEST_F(CombatTest, AnEffectNamesTheCardThatPlaysIt) {
   Begin({}, {{"Trait", Format("#Id\tCodeType\tParams\tTraitEff\n1\tAppendSkillAfterDamageTrait\t{0}|100|1\tEFF_Riposte",
                               kBaseAttackSkillId)}});
