@@ -3,6 +3,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/support/UIStage.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -23,6 +24,26 @@ class ControlsTest : public testing::Test, protected UIStage {
     return Get<InputField>("Field");
   }
 };
+
+// A pressed button shrinks by its press scale, but by no more than 14 pixels across its longer side, and is shaded;
+// lifted, or never pressed, it stands as it is.
+TEST_F(ControlsTest, APressedButtonShrinksAtMostFourteenPixelsAndStandsAgainWhenLifted) {
+  Show(
+      R"(<Box><Button key="Small" size="100 40" at="top-left"/><Button key="Wide" size="700 100" at="bottom"/></Box>)");
+  for (const char* key : {"Small", "Wide"}) Get<Button>(key)->SetPressScale(0.9f);
+  EXPECT_EQ(Get<Button>("Small")->CurrentLook().Zoom, 1);
+  const struct {
+    const char* key;
+    float zoom;
+  } cases[] = {{"Small", 0.9f}, {"Wide", 1 - 14.0f / 700}};
+  for (const auto& [key, zoom] : cases) {
+    Press(Center(key));
+    EXPECT_FLOAT_EQ(Get<Button>(key)->CurrentLook().Zoom, zoom) << key;
+    EXPECT_NE(Get<Button>(key)->CurrentLook().Tint, Color::White()) << key;
+    Lift(Center(key));
+    EXPECT_EQ(Get<Button>(key)->CurrentLook().Zoom, 1) << key;
+  }
+}
 
 TEST_F(ControlsTest, AGroupKeepsExactlyOneToggleOnAndReportsChangesFromCodeAtOnce) {
   Show(R"(<Column with="ToggleGroup">
