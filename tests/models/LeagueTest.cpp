@@ -289,6 +289,16 @@ TEST_F(LeagueTest, AnAlliancesNamesAndChoicesAreSentAsChosen) {
   EXPECT_TRUE(Sent<Msg::NcReqApplicantLeague>().at(0).OnlyApply);
 }
 
+// An applicant answered leaves the list, and the others stay on it.
+TEST_F(LeagueTest, AnAnsweredApplicantAloneLeavesTheList) {
+  League& league = Get<League>();
+  Push("NsLeagueApplicants id: 50 applicants { leagueMember { uid: 7 } } applicants { leagueMember { uid: 8 } }");
+  league.RemoveApplicant(7);
+  std::vector<int64_t> left;
+  for (const auto& applicant : league.Applicats) left.push_back(applicant.Uid);
+  EXPECT_EQ(left, std::vector<int64_t>{8});
+}
+
 // A page of players for the alliance ranking is refused: that ranking lists alliances, and its rows stay as they were.
 TEST_F(LeagueTest, APageOfPlayersForTheAllianceRankingIsRefused) {
   RankModel& ranks = Get<RankModel>();
