@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <limits>
 #include <map>
@@ -193,6 +195,37 @@ TEST_F(SaveTest, FilesOfTheOlderLayoutAreStillRead) {
   EXPECT_EQ(Hero().Attributes().GetAttribute(EffectSource::None, Attack), 50);
   Hero().SetAttribute(Attack, 60);
   EXPECT_EQ(Final(Attack), 64);
+}
+
+// Older files wrote an object held in two places once, under an id, and the second time only referred to that id.
+TEST_F(SaveTest, AnObjectThatAnOlderFileReferredToIsReadBackAsTheOneItNamed) {
+  Begin();
+  const auto dummy = Spawn(kDummyId);
+  const int dummyId = dummy->serialId;
+  ASSERT_TRUE(dummy->AddAttribute(AttackAddByValue, 5, EffectSource::Suit, 7));
+  const int attack = dummy->GetFinalAttribute(Attack);
+
+  auto file = nlohmann::ordered_json::parse(SaveFile::Serialize(*run));
+  int referred = 0;
+  for (auto& entity : file["pveData"]["entitiesInBattle"]["$values"]) {
+    if (entity["serialId"] != dummyId) continue;
+    auto& filed = entity["m_Properties"]["Suit"][std::to_string(EnumValue(AttackAddByValue))];
+    for (auto& listed : entity["m_PropertyList"]["$values"]) {
+      if (listed != filed) continue;
+      listed = {{"$type", filed["$type"]}, {"$ref", 7}};
+      ++referred;
+    }
+    filed["$id"] = 7;
+  }
+  ASSERT_EQ(referred, 1);
+
+  ASSERT_TRUE(Resume(file.dump(2)));
+  const auto read = run->GetEntity(dummyId);
+  ASSERT_TRUE(read);
+  const auto& bySource = read->Attributes().GetAllAttributes().at(EffectSource::Suit).at(AttackAddByValue);
+  EXPECT_TRUE(Contains(read->Attributes().GetAttributes(), bySource));
+  EXPECT_EQ(read->Attributes().GetAttribute(EffectSource::Suit, AttackAddByValue), 5);
+  EXPECT_EQ(read->GetFinalAttribute(Attack), attack);
 }
 
 // Each state names its strength as its class does; files that named them all `value` still give it back.
