@@ -63,6 +63,13 @@ class ChatTest : public ModelFixture {
     Push(list);
   }
 
+  // "Ahoy" in the group of alliance 50, as JoinAlliance(50, "league50") joins it.
+  static void TalkInAlliance(int64_t from, int64_t id) {
+    HearBy(MsgSdkManager::CHANNEL_GROUP, "league50",
+           Msg::PbMsgBody({.ChannelType = Channel::League, .LeagueId = 50, .Text = "Ahoy"}), id, from);
+  }
+  size_t AskedForMembers() { return Sent<Msg::NcReqMemberList>().size(); }
+
   // Each member's rank in the lists; Jack is the president, and the others are sailors.
   std::map<int64_t, int> m_Ranks{{2, 5}};
 
@@ -322,32 +329,27 @@ TEST_F(ChatTest, AMemberWearsTheMemberListsNameAndAStrangerIsDropped) {
 // and the log names its sender.
 TEST_F(ChatTest, ANewcomersLineWaitsForTheNextListThatTheFilterLetsOut) {
   JoinAlliance(50, "league50");
-  const auto talk = [](int64_t from, int64_t id) {
-    HearBy(MsgSdkManager::CHANNEL_GROUP, "league50",
-           Msg::PbMsgBody({.ChannelType = Channel::League, .LeagueId = 50, .Text = "Ahoy"}), id, from);
-  };
-  const auto asked = [this] { return Sent<Msg::NcReqMemberList>().size(); };
   const auto shown = [] { return IdsOf(Get<Chat>().GetNewestMessages(Channel::League, 0)); };
-  const size_t before = asked();
-  talk(77, 1);
-  EXPECT_EQ(asked(), before + 1);
+  const size_t before = AskedForMembers();
+  TalkInAlliance(77, 1);
+  EXPECT_EQ(AskedForMembers(), before + 1);
   ListMembers(50, {{2, "Jack"}, {77, "Rook"}});
   EXPECT_EQ(shown(), Ids{1});
 
   Advance(5);
-  talk(88, 2);
-  talk(88, 3);
+  TalkInAlliance(88, 2);
+  TalkInAlliance(88, 3);
   Advance(5);
-  EXPECT_EQ(asked(), before + 1);
+  EXPECT_EQ(AskedForMembers(), before + 1);
   EXPECT_EQ(shown(), Ids{1});
   // The window of the first ask ends 20 s after it.
-  ASSERT_TRUE(StepUntil([&] { return asked() == before + 2; }, 400));
+  ASSERT_TRUE(StepUntil([&] { return AskedForMembers() == before + 2; }, 400));
   ListMembers(50, {{2, "Jack"}, {77, "Rook"}, {88, "Tamsin"}});
   EXPECT_EQ(shown(), (Ids{1, 2, 3}));
   EXPECT_EQ(Get<Chat>().GetNewestMessage(Channel::League)->FromUserName, "Tamsin");
 
   // Nothing answers the next ask: the line waits its 30 s, and then the log says why it went.
-  talk(99, 4);
+  TalkInAlliance(99, 4);
   Advance(29);
   EXPECT_FALSE(m_Log.Contains("from 99"));
   Advance(2);
@@ -361,21 +363,16 @@ TEST_F(ChatTest, ANewcomersLineWaitsForTheNextListThatTheFilterLetsOut) {
 // the line shows with the next one that names its sender.
 TEST_F(ChatTest, ALineThatCameWhileTheListWasAskedForWaitsForTheNextAsk) {
   JoinAlliance(50, "league50");
-  const auto talk = [](int64_t from, int64_t id) {
-    HearBy(MsgSdkManager::CHANNEL_GROUP, "league50",
-           Msg::PbMsgBody({.ChannelType = Channel::League, .LeagueId = 50, .Text = "Ahoy"}), id, from);
-  };
-  const auto asked = [this] { return Sent<Msg::NcReqMemberList>().size(); };
-  const size_t before = asked();
-  talk(77, 1);
+  const size_t before = AskedForMembers();
+  TalkInAlliance(77, 1);
   Advance(1);
-  talk(88, 2);
-  EXPECT_EQ(asked(), before + 1);
+  TalkInAlliance(88, 2);
+  EXPECT_EQ(AskedForMembers(), before + 1);
   ListMembers(50, {{2, "Jack"}, {77, "Rook"}});
   EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::League, 0)), Ids{1});
   // The filter lets the next ask out 20 s after the first.
   Advance(15);
-  ASSERT_TRUE(StepUntil([&] { return asked() == before + 2; }, 400));
+  ASSERT_TRUE(StepUntil([&] { return AskedForMembers() == before + 2; }, 400));
   ListMembers(50, {{2, "Jack"}, {77, "Rook"}, {88, "Tamsin"}});
   EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::League, 0)), (Ids{1, 2}));
 }
