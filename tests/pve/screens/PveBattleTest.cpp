@@ -2,11 +2,15 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "base/Strings.h"
+#include "core/framework/GameCore.h"
+#include "core/services/sound/SoundComponent.h"
 #include "core/widgets/ColorDefine.h"
 #include "core/widgets/CommonButton.h"
 #include "data/LocalizedString.h"
@@ -15,6 +19,7 @@
 #include "data/rows/DRDungeonplotdrive.h"
 #include "data/rows/DRDungeonplottext.h"
 #include "data/rows/DRInstance.h"
+#include "data/rows/DRMusic.h"
 #include "data/rows/DRPveskill.h"
 #include "data/support/TestTables.h"
 #include "drive/Elements.h"
@@ -51,6 +56,7 @@
 #include "pve/screens/flow/PveSettlementFormController.h"
 #include "pve/screens/flow/PveSkillDetailFormController.h"
 #include "pve/screens/support/SentRequests.h"
+#include "support/Paths.h"
 #include "ui/UIExtension.h"
 #include "ui/ids/pve/screens/Battle.h"
 #include "ui/ids/pve/screens/Flow.h"
@@ -358,6 +364,69 @@ TEST_F(PveBattleTest, AScrollOnTheStripCastsAtTheMonsterTappedAndACancelCastsNot
   EXPECT_EQ(hero->GetItemFromScrollBag(kFireBall)->count, 1);
   EXPECT_EQ(drive::ShownText(*count), "1/10");
 }
+
+// With the base attack's hit sound, or with that sound taken off its row.
+class PveBattleHitSoundTest : public PveBattleTest, public testing::WithParamInterface<bool> {};
+
+// A blow that shows its hit sounds it among the skill effects, by the name the sound table gives it; a skill whose row
+// names no hit sound is silent there. Every frame is listened to, since a short clash ends before the blow's last
+// frame.
+TEST_P(PveBattleHitSoundTest, ABlowSoundsItsSkillsHitSoundAndOnlyThat) {
+  const bool withSound = GetParam();
+  const auto clientTables = TableMgr::GetDataTableManager();
+  {
+    std::optional<TestTables> tables;
+    if (!withSound) {
+      tables.emplace(TestTables::Sample);
+      std::ifstream file(SourceDir() / "content/tables/pve/pveskill.txt");
+      std::ostringstream rows;
+      for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(Format("{0}\t", pve::kBaseAttackSkillId))) {
+          auto cells = Split(line, '\t');
+          cells.at(9) = "0";
+          line = Join(cells, "\t");
+        }
+        rows << line << '\n';
+      }
+      tables->Set<DRPveskill>(rows.str());
+    }
+    const auto skill = TableMgr::GetDataRow<DRPveskill>(pve::kBaseAttackSkillId);
+    ASSERT_TRUE(skill);
+    ASSERT_FALSE(skill->BeHitEff.empty());
+    ASSERT_EQ(skill->BeHitMusic > 0, withSound);
+    std::string expected;
+    if (withSound) {
+      const auto music = TableMgr::GetDataRow<DRMusic>(skill->BeHitMusic);
+      ASSERT_TRUE(music);
+      expected = music->MusicName;
+    }
+
+    Open(false);
+    std::set<std::string> heard;
+    m_Player.AfterFrame = [&] {
+      for (const auto& agent : GameCore::Sound().GetSoundGroup(SoundGroupType::SkillEffect)->Agents()) {
+        const auto& clip = agent->Source().Clip;
+        if (agent->IsPlaying() && clip) heard.insert(std::filesystem::path(clip->Name).stem().string());
+      }
+    };
+    const auto monster = std::ranges::find_if(Data().entitiesInBattle, [](const auto& entity) {
+      return entity->IsMonster() && entity->InBattle() && entity->entityPosition.row == Data().currentRow;
+    });
+    ASSERT_NE(monster, Data().entitiesInBattle.end());
+    TapCard((*monster)->serialId);
+    m_Player.Advance(2);
+    m_Player.AfterFrame = nullptr;
+    EXPECT_EQ(heard, withSound ? std::set<std::string>{expected} : std::set<std::string>{});
+
+    // Before its tables go.
+    UIExtension::CloseUIForm(UIFormId::PveBattle);
+    m_Player.WaitClosed("PveBattle");
+  }
+  TableMgr::SetDataTableManager(clientTables);
+}
+
+INSTANTIATE_TEST_SUITE_P(HitSounds, PveBattleHitSoundTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithASound" : "WithoutOne"; });
 
 // At each of the shapes a player's screen may have.
 class PveBattleShapeTest : public PveBattleTest, public testing::WithParamInterface<Vector2Int> {
