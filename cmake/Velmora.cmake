@@ -121,8 +121,26 @@ function(velmora_library name)
   target_precompile_headers(${name} REUSE_FROM precompiled)
 
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  velmora_takes_views(${name} ${folder})
   string(REGEX REPLACE "^src/" "" folder ${folder})
   velmora_tests(${name} ${PROJECT_SOURCE_DIR}/tests/${folder})
+endfunction()
+
+# velmora_takes_views(target folder): the libraries from core/ up, and their tests, may include the templates'
+# views (tools/pack/CMakeLists.txt), so they compile after the views are written. The packer, which writes them,
+# links only libraries below core/.
+function(velmora_takes_views target folder)
+  string(REGEX REPLACE "^(src|tests)/" "" layer ${folder})
+  set(above FALSE)
+  foreach(candidate IN LISTS VELMORA_LAYERS)
+    if(candidate STREQUAL "core")
+      set(above TRUE)
+    endif()
+    if(above AND (layer STREQUAL candidate OR layer MATCHES "^${candidate}/"))
+      add_dependencies(${target} template_views)
+      return()
+    endif()
+  endforeach()
 endfunction()
 
 # velmora_executable(name libraries...): the current folder's main.cpp, built into bin/.
@@ -156,6 +174,12 @@ function(velmora_tests library folder)
     target_precompile_headers(${library}_tests REUSE_FROM precompiled_tests)
     velmora_gtest(${library}_tests)
   endif()
+  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${folder})
+  foreach(target IN ITEMS ${library}_tests ${library}_test_support)
+    if(TARGET ${target})
+      velmora_takes_views(${target} ${relative})
+    endif()
+  endforeach()
 endfunction()
 
 # velmora_gtest(program): the tests of a gtest program. A long program can be cut into shards that ctest runs side

@@ -11,6 +11,8 @@ bool Pack(Build& build);
 void AddFiles(Build& build);
 // Turns the templates and prefabs that AddFiles added into their expanded trees, which hold their sources too.
 void ExpandTemplates(Build& build);
+// Only the views of the templates, below `folder` (pack/Views.h).
+void WriteTemplateViews(Build& build, const std::filesystem::path& folder);
 void AddTexts(Build& build);
 void AddTables(Build& build);
 void AddPictures(Build& build);

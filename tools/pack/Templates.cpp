@@ -3,6 +3,7 @@
 #include "engine/prefab/PackedTemplate.h"
 #include "engine/prefab/Theme.h"
 #include "pack/Steps.h"
+#include "pack/Views.h"
 
 namespace velmora::pack {
 namespace {
@@ -69,6 +70,25 @@ void ExpandTemplates(Build& build) {
       build.Error(asset.Origin, error.what());
     }
   }
+}
+
+}  // namespace velmora::pack
+
+namespace velmora::pack {
+
+void WriteTemplateViews(Build& build, const std::filesystem::path& folder) {
+  AddFiles(build);
+  const SourcesInLibrary sources(build);
+  std::vector<ViewSource> views;
+  for (const auto& [kind, headers] : {std::pair{"templates", "views"}, std::pair{"prefabs", "views/prefabs"}}) {
+    for (const Source& source : build.Sources(kind)) {
+      if (!source.File.string().ends_with(kTemplateExtension)) continue;
+      const std::string below =
+          std::filesystem::path(source.File).lexically_relative(build.Settings.Project / "content" / kind).string();
+      views.push_back({source.Origin, below, source.Rest, headers, source.Read()});
+    }
+  }
+  WriteViews(views, folder, build);
 }
 
 }  // namespace velmora::pack

@@ -24,6 +24,7 @@ int main(int argc, char** argv) try {
   Options options{.Project = ".", .Out = "build/content", .CacheRoot = UserCache()};
   std::string iconWord;
   std::vector<std::string> sheet;
+  std::filesystem::path views;
 
   CLI::App app("Packs the game's content; see docs/content.md.");
   app.add_option("--project", options.Project, "The checkout whose content is packed");
@@ -33,10 +34,13 @@ int main(int argc, char** argv) try {
   app.add_flag("--strict", options.Strict, "Warnings fail the run");
   app.add_option("--icons", iconWord, "Only list the icons whose name contains this");
   app.add_option("--sheet", sheet, "FILE WORD: only draw the pictures whose name contains the word")->expected(2);
+  app.add_option("--views", views, "Only write the templates' views below this folder");
   CLI11_PARSE(app, argc, argv);
 
   Build build(options);
-  if (!iconWord.empty()) {
+  if (!views.empty()) {
+    WriteTemplateViews(build, views);
+  } else if (!iconWord.empty()) {
     for (const auto& name : Icons(options.CacheRoot).Search(iconWord)) std::puts(name.c_str());
   } else if (!sheet.empty()) {
     DrawSheet(build, sheet[0], sheet[1]);

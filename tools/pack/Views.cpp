@@ -1,0 +1,538 @@
+#include "pack/Views.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "engine/prefab/TemplateExpander.h"
+#include "engine/prefab/TemplateLayout.h"
+
+namespace velmora::pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The C++ type that a tag, or a name in `with=` or `<Add component=...>`, makes in the game, and its header. A tag
+// that makes no component of its own (a container, <Node>) stands for the object.
+struct ComponentType {
+  std::string_view Name;
+  std::string_view Header;
+  // It belongs to the element around it (<Tween>, <Clip>) and makes no element.
+  bool JoinsParent = false;
+  // An object of the world, without a rectangle.
+  bool IsSpatial = false;
+};
+
+const std::map<std::string_view, ComponentType, std::less<>>& ComponentTypes() {
+  static const std::map<std::string_view, ComponentType, std::less<>> types = {
+      {"Animator", {"Animator", "engine/motion/Animator.h", true}},
+      {"Clip", {"Animator", "engine/motion/Animator.h", true}},
+      {"Transition", {"Animator", "engine/motion/Animator.h", true}},
+      {"Tween", {"TweenAnimation", "engine/motion/TweenAnimation.h", true}},
+      {"Pose", {"Figure", "engine/render/Figure.h", true}},
+      {"Faces", {"MeshRenderer", "engine/render/MeshRenderer.h", true}},
+      {"Sprite", {"SpriteRenderer", "engine/render/SpriteRenderer.h", false, true}},
+      {"Figure", {"Figure", "engine/render/Figure.h", false, true}},
+      {"Model", {"MeshRenderer", "engine/render/MeshRenderer.h", false, true}},
+      {"Particles", {"ParticleSystem", "engine/render/ParticleSystem.h", false, true}},
+      {"Trail", {"TrailRenderer", "engine/render/TrailRenderer.h", false, true}},
+      {"Camera", {"Camera", "engine/render/Camera.h", false, true}},
+      {"Text", {"CommonText", "core/widgets/CommonText.h"}},
+      {"CommonText", {"CommonText", "core/widgets/CommonText.h"}},
+      {"Image", {"CommonImage", "core/widgets/CommonImage.h"}},
+      {"CommonImage", {"CommonImage", "core/widgets/CommonImage.h"}},
+      {"InputField", {"CommonInputField", "ui/widgets/CommonInputField.h"}},
+      {"CommonInputField", {"CommonInputField", "ui/widgets/CommonInputField.h"}},
+      {"RawImage", {"RawImage", "engine/ui/Image.h"}},
+      {"Button", {"Button", "engine/ui/Button.h"}},
+      {"Toggle", {"Toggle", "engine/ui/Toggle.h"}},
+      {"ToggleGroup", {"ToggleGroup", "engine/ui/Toggle.h"}},
+      {"Slider", {"Slider", "engine/ui/Slider.h"}},
+      {"Dropdown", {"Dropdown", "engine/ui/Dropdown.h"}},
+      {"ScrollView", {"ScrollView", "engine/ui/ScrollView.h"}},
+      {"Canvas", {"Canvas", "engine/ui/Canvas.h"}},
+      {"CanvasScaler", {"CanvasScaler", "engine/ui/Canvas.h"}},
+      {"Mask", {"Mask", "engine/ui/CanvasGroup.h"}},
+      {"CommonButton", {"CommonButton", "core/widgets/CommonButton.h"}},
+      {"CloseSelfButton", {"CloseSelfButton", "core/widgets/CommonButton.h"}},
+      {"CommonDragButton", {"CommonDragButton", "core/widgets/CommonButton.h"}},
+      {"CommonCheckBox", {"CommonCheckBox", "core/widgets/CommonCheckBox.h"}},
+      {"CommonEvents", {"CommonEvents", "core/services/objects/ViewHooks.h"}},
+      {"CommonInput", {"CommonInput", "core/widgets/CommonInput.h"}},
+      {"CommonPage", {"CommonPage", "core/widgets/CommonTab.h"}},
+      {"CommonTab", {"CommonTab", "core/widgets/CommonTab.h"}},
+      {"CommonTabGroup", {"CommonTabGroup", "core/widgets/CommonTab.h"}},
+      {"CommonSwitchShow", {"CommonSwitchShow", "core/widgets/CommonSwitchShow.h"}},
+      {"CommonTimer", {"CommonTimer", "core/widgets/CommonTimer.h"}},
+      {"ProgressBar", {"ProgressBar", "core/widgets/ProgressBar.h"}},
+      {"ComponentClickHandler", {"ComponentClickHandler", "core/widgets/ComponentHandlers.h"}},
+      {"ComponentDragHandler", {"ComponentDragHandler", "core/widgets/ComponentHandlers.h"}},
+      {"ComponentZoomHandler", {"ComponentZoomHandler", "core/widgets/ComponentHandlers.h"}},
+      {"DontRecord", {"DontRecord", "ui/forms/UIForm.h"}},
+      {"Overlay", {"Overlay", "ui/forms/UIForm.h"}},
+      {"CommonUIDepth", {"CommonUIDepth", "ui/effects/EffectPlacement.h"}},
+      {"EffectClip", {"EffectClip", "ui/effects/EffectPlacement.h"}},
+      {"EffectClipImage", {"EffectClipImage", "ui/effects/EffectPlacement.h"}},
+      {"ExtendSkinnedMeshRender", {"ExtendSkinnedMeshRender", "ui/effects/EffectPlacement.h"}},
+      {"NcDisableDelayActive", {"NcDisableDelayActive", "ui/effects/EffectPlacement.h"}},
+      {"Delay", {"Delay", "ui/effects/TimedEffects.h"}},
+      {"DestroyByTime", {"DestroyByTime", "ui/effects/TimedEffects.h"}},
+      {"RippleClickEvent", {"RippleClickEvent", "ui/effects/TimedEffects.h"}},
+      {"UIEffectDuration", {"UIEffectDuration", "ui/effects/TimedEffects.h"}},
+      {"ParticleScale", {"ParticleScale", "ui/effects/PictureEffects.h"}},
+      {"PlayUIParticle", {"PlayUIParticle", "ui/effects/PictureEffects.h"}},
+      {"SequenceFrame", {"SequenceFrame", "ui/effects/PictureEffects.h"}},
+      {"SimpleBlurEffect", {"SimpleBlurEffect", "ui/effects/PictureEffects.h"}},
+      {"UVScroll", {"UVScroll", "ui/effects/PictureEffects.h"}},
+      {"PlayUISound", {"PlayUISound", "ui/effects/UISounds.h"}},
+      {"PlayUIBackgroundMusic", {"PlayUIBackgroundMusic", "ui/effects/UISounds.h"}},
+      {"ContentSort", {"ContentSort", "ui/widgets/ContentSort.h"}},
+      {"ExtendedSlider", {"ExtendedSlider", "ui/widgets/ExtendedSlider.h"}},
+      {"HeroImgButton", {"HeroImgButton", "ui/widgets/DragButtons.h"}},
+      {"PveBattleButton", {"PveBattleButton", "ui/widgets/DragButtons.h"}},
+      {"InputFloatLimit", {"InputFloatLimit", "ui/widgets/CommonInputField.h"}},
+      {"InputLetters", {"InputLetters", "ui/widgets/CommonInputField.h"}},
+      {"JumpingNumber", {"JumpingNumber", "ui/widgets/JumpingNumber.h"}},
+      {"LayoutElementBaseOnMaxSize", {"LayoutElementBaseOnMaxSize", "ui/widgets/LayoutElementBaseOnMaxSize.h"}},
+      {"ScrollViewListener", {"ScrollViewListener", "ui/widgets/ScrollViewListener.h"}},
+      {"TextMeshClick", {"TextMeshClick", "ui/widgets/TextMeshClick.h"}},
+      {"Typewriter", {"Typewriter", "ui/widgets/Typewriter.h"}},
+      {"LongTimeClickCard", {"LongTimeClickCard", "panels/heroes/LongTimeClickCard.h"}},
+  };
+  return types;
+}
+
+const ComponentType& TypeOf(const TemplateNode& node, std::string_view name) {
+  const auto& types = ComponentTypes();
+  const auto found = types.find(name);
+  if (found == types.end()) {
+    throw TemplateError(node.Position,
+                        Format("the views know no C++ type for '{0}': add it to tools/pack/Views.cpp", name));
+  }
+  return found->second;
+}
+
+bool IsCppKeyword(std::string_view word) {
+  static const std::set<std::string_view, std::less<>> keywords = {
+      "alignas",  "alignof",  "and",     "asm",     "auto",      "bool",      "break",    "case",      "catch",
+      "char",     "class",    "concept", "const",   "consteval", "constexpr", "continue", "default",   "delete",
+      "do",       "double",   "else",    "enum",    "explicit",  "export",    "extern",   "false",     "float",
+      "for",      "friend",   "goto",    "if",      "inline",    "int",       "long",     "mutable",   "namespace",
+      "new",      "noexcept", "not",     "nullptr", "operator",  "or",        "private",  "protected", "public",
+      "register", "requires", "return",  "short",   "signed",    "sizeof",    "static",   "struct",    "switch",
+      "template", "this",     "throw",   "true",    "try",       "typedef",   "typeid",   "typename",  "union",
+      "unsigned", "using",    "virtual", "void",    "volatile",  "while",     "xor",      "Bind",      "kTemplate"};
+  return keywords.contains(word);
+}
+
+}  // namespace
+
+std::string MemberName(std::string_view key) {
+  std::string name;
+  for (const char c : key) name += std::isalnum(static_cast<unsigned char>(c)) || c == '_' ? c : '_';
+  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) name.insert(0, "_");
+  if (IsCppKeyword(name)) name += '_';
+  return name;
+}
+
+namespace {
+
+// One keyed element, or one binding of a picture.
+struct Member {
+  std::string Key;
+  std::string Type;  // "SceneObject" for the object itself
+  std::vector<std::string> Also;
+  bool IsAsset = false;
+  // Its own collector: the view of its keys.
+  std::shared_ptr<struct Collector> Inner;
+};
+
+struct Collector {
+  std::string TypeName;  // of the nested view; empty for the template's own
+  std::string Included;  // the view of the template it includes, when its keys are that template's exactly
+  std::vector<Member> Members;
+  std::vector<std::shared_ptr<Collector>> Unkeyed;  // collectors that no key reaches, for rows of lists
+};
+
+class ViewWriter {
+ public:
+  struct Known {
+    std::string TypeName;
+    std::string Header;
+    std::string Body;  // of its collector, to tell whether an inclusion added to it
+  };
+
+  ViewWriter(const std::map<std::string, Known>& byRoot) : m_ByRoot(byRoot) {}
+
+  std::set<std::string> Headers;
+  std::set<std::string> IncludedViews;
+
+  std::shared_ptr<Collector> Read(const TemplateNode& root) {
+    auto collector = std::make_shared<Collector>();
+    ReadChildren(root, *collector, nullptr);
+    return collector;
+  }
+
+  std::string Write(const Collector& collector, const std::string& typeName, int indent, bool isTop) {
+    const std::string pad(indent, ' ');
+    std::string out = pad + "struct " + typeName + " {\n";
+    if (isTop) out += pad + "  static constexpr std::string_view kTemplate = \"" + m_Template + "\";\n\n";
+    out += Body(collector, indent + 2);
+    out += pad + "};\n";
+    return out;
+  }
+
+  std::string Body(const Collector& collector, int indent) {
+    const std::string pad(indent, ' ');
+    std::string types, members, binds;
+    std::set<std::string> named;
+    for (const auto& unkeyed : collector.Unkeyed) {
+      auto* const index = std::exchange(Index, nullptr);
+      types += Write(*unkeyed, unkeyed->TypeName, indent, false) + "\n";
+      Index = index;
+    }
+    const auto runs = Runs(collector.Members);
+    std::set<size_t> inRun;
+    for (const auto& run : runs) inRun.insert(run.Places.begin(), run.Places.end());
+    for (size_t place = 0; place < collector.Members.size(); ++place) {
+      const Member& member = collector.Members[place];
+      const auto run = std::ranges::find_if(runs, [&](const Run& r) { return r.Places.front() == place; });
+      if (inRun.contains(place) && run == runs.end()) continue;
+      const std::string name = run != runs.end() ? run->Name : MemberName(member.Key);
+      if (!named.insert(name).second) {
+        members += pad + "// '" + member.Key + "' is reached by string: another key makes the name " + name + "\n";
+        continue;
+      }
+      std::string type = ElementType(member, name, indent, types);
+      if (Index && run != runs.end()) {
+        for (size_t i = 0; i < run->Places.size(); ++i) {
+          Record(collector.Members[run->Places[i]], name + "[" + std::to_string(i) + "]");
+        }
+      } else if (Index) {
+        Record(member, name);
+      }
+      if (run != runs.end()) {
+        std::string keys;
+        for (const size_t at : run->Places) keys += (keys.empty() ? "" : ", ") + Quote(collector.Members[at].Key);
+        members += pad + "std::array<" + type + ", " + std::to_string(run->Places.size()) + "> " + name + ";  // " +
+                   collector.Members[run->Places.front()].Key + " .. " + collector.Members[run->Places.back()].Key +
+                   "\n";
+        binds += pad + "  binder(" + name + ", {" + keys + "});\n";
+      } else {
+        members += pad + type + " " + name + ";\n";
+        binds += pad + "  binder(" + name + ", " + Quote(member.Key) + ");\n";
+      }
+    }
+    std::string out = types + members;
+    out += "\n" + pad + "void Bind(ReferenceCollector& collector) {\n";
+    out += pad + "  ViewBinder binder(collector, kTemplate);\n";
+    out += pad + "  Bind(binder);\n";
+    out += pad + "}\n";
+    out += pad + "void Bind(ViewBinder& binder) {\n" + binds + pad + "}\n";
+    return out;
+  }
+
+  std::string m_Template;
+  // When set, gets a line for each member that Body writes.
+  std::vector<std::string>* Index = nullptr;
+
+ private:
+  struct Run {
+    std::string Name;
+    std::vector<size_t> Places;
+  };
+
+  static std::string Quote(const std::string& key) {
+    std::string quoted = "\"";
+    for (const char c : key) quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    return quoted + "\"";
+  }
+
+  // Keys that differ only in a number at the end, counted up by one from 0 or 1 without a gap, of one type and
+  // written with as many digits, become an array named by what they share, unless a key has that name already.
+  static std::vector<Run> Runs(const std::vector<Member>& members) {
+    static const std::regex numbered(R"(^(.*[^0-9])([0-9]+)$)");
+    std::map<std::pair<std::string, size_t>, std::vector<std::pair<int, size_t>>> groups;
+    std::set<std::string> keys;
+    for (size_t place = 0; place < members.size(); ++place) {
+      keys.insert(MemberName(members[place].Key));
+      std::smatch match;
+      if (members[place].Inner || members[place].IsAsset) continue;
+      if (!std::regex_match(members[place].Key, match, numbered) || match[2].length() > 4) continue;
+      groups[{match[1], match[2].length()}].push_back({std::stoi(match[2]), place});
+    }
+    std::vector<Run> runs;
+    for (auto& [stem, found] : groups) {
+      std::ranges::sort(found);
+      if (found.size() < 2 || (found.front().first != 0 && found.front().first != 1)) continue;
+      bool isRun = true;
+      for (size_t i = 1; i < found.size(); ++i) {
+        const Member& first = members[found.front().second];
+        const Member& next = members[found[i].second];
+        isRun = isRun && found[i].first == found[i - 1].first + 1 && next.Type == first.Type && next.Also == first.Also;
+      }
+      std::string name = MemberName(stem.first);
+      while (name.size() > 1 && name.back() == '_' && !keys.contains(name.substr(0, name.size() - 1))) name.pop_back();
+      if (!isRun || keys.contains(name)) continue;
+      Run run{name, {}};
+      for (const auto& [number, place] : found) run.Places.push_back(place);
+      std::ranges::sort(run.Places, [&](size_t a, size_t b) {
+        return std::ranges::find(found, a, &std::pair<int, size_t>::second) <
+               std::ranges::find(found, b, &std::pair<int, size_t>::second);
+      });
+      runs.push_back(std::move(run));
+    }
+    return runs;
+  }
+
+  std::string ElementType(const Member& member, const std::string& name, int indent, std::string& types) {
+    // Qualified, since a member may be named like a component ("ScrollView").
+    if (member.IsAsset) return "Ref<velmora::Sprite>";
+    std::string arguments = "velmora::" + member.Type;
+    for (const std::string& also : member.Also) arguments += ", velmora::" + also;
+    if (!member.Inner) return "Keyed<" + arguments + ">";
+    const auto keys = std::exchange(m_KeyPrefix, m_KeyPrefix + member.Key + "/");
+    const auto path = std::exchange(m_PathPrefix, m_PathPrefix + name + ".Keys.");
+    std::string inner;
+    if (!member.Inner->Included.empty()) {
+      inner = member.Inner->Included;
+      if (Index) Body(*member.Inner, indent);  // only for the index
+    } else {
+      inner = MemberName(member.Key) + "View";
+      types += Write(*member.Inner, inner, indent, false) + "\n";
+    }
+    m_KeyPrefix = keys;
+    m_PathPrefix = path;
+    return "Collected<" + inner + ", " + arguments + ">";
+  }
+
+  // A line of the index: the key, the member, its type, the other components it gives.
+  void Record(const Member& member, const std::string& name) {
+    std::string also;
+    for (const std::string& other : member.Also) also += (also.empty() ? "" : ",") + other;
+    Index->push_back(m_KeyPrefix + member.Key + "\t" + m_PathPrefix + name + "\t" +
+                     (member.IsAsset ? "Sprite" : member.Type) + "\t" + also);
+  }
+
+  std::string m_KeyPrefix;
+  std::string m_PathPrefix;
+
+  void ReadChildren(const TemplateNode& node, Collector& collector, Member* owner) {
+    for (const TemplateNode& child : node.Children) ReadNode(child, collector, owner);
+  }
+
+  void ReadNode(const TemplateNode& node, Collector& collector, Member* owner) {
+    if (node.Tag == "Asset") {
+      for (const std::string& key : Keys(node)) collector.Members.push_back({.Key = key, .IsAsset = true});
+      Headers.insert("engine/assets/Sprite.h");
+      return;
+    }
+    if (node.Tag == "Add" || (ComponentTypes().contains(node.Tag) && TypeOf(node, node.Tag).JoinsParent)) {
+      const std::string name = node.Tag == "Add" ? node.ValueOf("component") : node.Tag;
+      if (owner) AddAlso(*owner, TypeOf(node, name));
+      return;
+    }
+    Member member;
+    std::vector<std::string> components;
+    if (node.Tag != "Node" && !IsContainerTag(node.Tag)) components.push_back(node.Tag);
+    for (const std::string& name : SplitWords(node.ValueOf("with"))) components.push_back(name);
+    bool isSpatial = node.Tag == "Node";
+    member.Type = "SceneObject";
+    for (const std::string& name : components) {
+      const ComponentType& type = TypeOf(node, name);
+      isSpatial = isSpatial || (name == node.Tag && type.IsSpatial);
+      if (member.Type == "SceneObject") {
+        member.Type = type.Name;
+        Headers.insert(std::string(type.Header));
+      } else {
+        AddAlso(member, type);
+      }
+    }
+    if (!isSpatial) {
+      AddAlso(member, {"RectTransform", "engine/ui/RectTransform.h"});
+      const bool drawsItself = std::ranges::any_of(components, [](const std::string& name) {
+        return name == "Text" || name == "CommonText" || name == "Image" || name == "CommonImage" || name == "RawImage";
+      });
+      if (!drawsItself && (node.Find("bg") || node.Find("tint"))) {
+        AddAlso(member, {"CommonImage", "core/widgets/CommonImage.h"});
+      }
+      if (node.Find("alpha") || node.Find("interactable") || node.Find("blocks")) {
+        AddAlso(member, {"CanvasGroup", "engine/ui/CanvasGroup.h"});
+      }
+      if (node.ValueOf("clip") == "true") AddAlso(member, {"Mask", "engine/ui/CanvasGroup.h"});
+      if (node.Find("order") || node.Find("sorting-layer")) AddAlso(member, {"Canvas", "engine/ui/Canvas.h"});
+    }
+    const bool hasCollector = node.ValueOf("collector") == "true";
+    if (hasCollector) {
+      member.Inner = std::make_shared<Collector>();
+      Member* inner = &member;
+      ReadChildren(node, *member.Inner, inner);
+      MatchInclusion(node, *member.Inner);
+    } else {
+      ReadChildren(node, collector, &member);
+    }
+    const auto keys = Keys(node);
+    if (keys.empty()) {
+      if (member.Inner) {
+        const std::string name = node.ValueOf("name");
+        if (!name.empty() && !member.Inner->Members.empty()) {
+          member.Inner->TypeName = MemberName(name) + "View";
+          collector.Unkeyed.push_back(member.Inner);
+        }
+      }
+      return;
+    }
+    for (const std::string& key : keys) {
+      // Of two bindings of one key the first wins, as in the collector.
+      if (std::ranges::any_of(collector.Members, [&](const Member& m) { return m.Key == key; })) continue;
+      Member keyed = member;
+      keyed.Key = key;
+      collector.Members.push_back(std::move(keyed));
+    }
+  }
+
+  // An element that includes another template, whose keys are that template's, takes that template's view.
+  void MatchInclusion(const TemplateNode& node, Collector& inner) {
+    if (!node.Position.File) return;
+    const auto found = m_ByRoot.find(node.Position.ToString());
+    if (found == m_ByRoot.end() || found->second.TypeName.empty()) return;
+    ViewWriter probe(m_ByRoot);
+    probe.m_Template = "";
+    if (probe.Body(inner, 2) != found->second.Body) return;
+    inner.Included = found->second.TypeName;
+    IncludedViews.insert(found->second.Header);
+  }
+
+  void AddAlso(Member& member, const ComponentType& type) {
+    const std::string name(type.Name);
+    if (name == member.Type || std::ranges::find(member.Also, name) != member.Also.end()) return;
+    member.Also.push_back(name);
+    Headers.insert(std::string(type.Header));
+  }
+
+  // As the collector reads them: separated by commas, a blank after a comma for looks.
+  static std::vector<std::string> Keys(const TemplateNode& node) {
+    std::vector<std::string> keys;
+    const std::string list = node.ValueOf("key");
+    std::string_view rest = list;
+    if (rest.empty()) return keys;
+    for (bool isFirst = true; !rest.empty() || isFirst; isFirst = false) {
+      const size_t comma = std::min(rest.find(','), rest.size());
+      std::string_view key = rest.substr(0, comma);
+      rest.remove_prefix(std::min(comma + 1, rest.size()));
+      if (!isFirst && key.starts_with(' ')) key.remove_prefix(1);
+      if (!key.empty()) keys.emplace_back(key);
+    }
+    return keys;
+  }
+
+  const std::map<std::string, Known>& m_ByRoot;
+};
+
+std::string CamelWord(std::string word) {
+  std::string out;
+  bool upper = true;
+  for (const char c : word) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) {
+      upper = true;
+      continue;
+    }
+    out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    upper = false;
+  }
+  return out;
+}
+
+}  // namespace
+
+void WriteViews(const std::vector<ViewSource>& sources, const fs::path& folder, Build& build) {
+  struct Expanded {
+    const ViewSource* Source;
+    ExpandedTemplate Tree;
+    std::string TypeName;
+    std::string Header;
+  };
+  std::vector<Expanded> expanded;
+  std::map<std::string, int> stems;
+  for (const ViewSource& source : sources) {
+    try {
+      expanded.push_back({&source, ExpandTemplate(source.Origin, source.Xml), "", ""});
+      ++stems[fs::path(source.Below).stem().string()];
+    } catch (const std::exception& error) {
+      build.Error(source.Origin, error.what());
+    }
+  }
+  // A template is named by its file, unless another file has its name: then by its path below the feature.
+  std::set<std::string> taken;
+  for (Expanded& view : expanded) {
+    const fs::path below(view.Source->Below);
+    std::string name = CamelWord(below.stem().string());
+    if (stems[below.stem().string()] > 1) {
+      name.clear();
+      const fs::path rest = fs::path(view.Source->Rest).replace_extension();
+      for (const auto& part : rest) name += CamelWord(part.string());
+    }
+    name += "View";
+    if (!taken.insert(name).second) build.Error(view.Source->Origin, Format("a second template makes {0}", name));
+    view.TypeName = name;
+    view.Header = (fs::path(view.Source->HeaderFolder) / below).replace_extension(".h").string();
+  }
+  // Templates that others include go first, so that their bodies are known when an inclusion is met. Two rounds
+  // suffice for every inclusion but one of an inclusion, which then gets a nested view of its own.
+  std::map<std::string, ViewWriter::Known> byRoot;
+  std::set<std::string> written;
+  // For scripts/views-codemod: a line for each key of each view.
+  std::string index = "#template\tview\theader\tkey\tmember\ttype\talso\n";
+  for (int round = 0; round < 3; ++round) {
+    for (Expanded& view : expanded) {
+      try {
+        ViewWriter writer(byRoot);
+        std::vector<std::string> lines;
+        if (round == 2) writer.Index = &lines;
+        writer.m_Template = fs::path(view.Source->Below).replace_extension().string();
+        const auto collector = writer.Read(view.Tree.Root);
+        ViewWriter probe(byRoot);
+        byRoot[view.Tree.Root.Position.ToString()] = {view.TypeName, view.Header, probe.Body(*collector, 2)};
+        if (round < 2) continue;
+        std::string text =
+            Format("// Made by velmora-pack from {0}; change the template, not this.\n", view.Source->Origin);
+        text += "#pragma once\n\n#include <array>\n#include <string_view>\n\n#include \"core/widgets/View.h\"\n";
+        for (const std::string& header : writer.Headers) text += "#include \"" + header + "\"\n";
+        for (const std::string& header : writer.IncludedViews) {
+          if (header != view.Header) text += "#include \"" + header + "\"\n";
+        }
+        text += "\nnamespace velmora {\n\n" + writer.Write(*collector, view.TypeName, 0, true) +
+                "\n}  // namespace velmora\n";
+        for (const std::string& line : lines) {
+          index += writer.m_Template + "\t" + view.TypeName + "\t" + view.Header + "\t" + line + "\n";
+        }
+        const fs::path file = folder / view.Header;
+        written.insert(file.string());
+        if (ReadFile(file) == text) continue;
+        fs::create_directories(file.parent_path());
+        if (!WriteFileAtomically(file, text))
+          build.Error(view.Source->Origin, Format("cannot write {0}", file.string()));
+      } catch (const std::exception& error) {
+        build.Error(view.Source->Origin, error.what());
+        break;
+      }
+    }
+  }
+  const fs::path indexFile = folder / "views" / "index.tsv";
+  if (ReadFile(indexFile) != index && !WriteFileAtomically(indexFile, index)) {
+    build.Error(indexFile.string(), "cannot write it");
+  }
+  // A header whose template has gone goes too, so that an include of it fails.
+  std::error_code none;
+  for (const auto& entry : fs::recursive_directory_iterator(folder / "views", none)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".h" && !written.contains(entry.path().string())) {
+      fs::remove(entry.path(), none);
+    }
+  }
+}
+
+}  // namespace velmora::pack
