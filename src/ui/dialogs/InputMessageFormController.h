@@ -5,12 +5,9 @@
 
 #include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
+#include "views/ui/InputMessage.h"
 
 namespace velmora {
-
-class CommonButton;
-class CommonTimer;
-class InputField;
 
 struct InputMessageOpenParam {
   ShownText Title;
@@ -45,9 +42,7 @@ class InputMessageFormController : public UGuiFormController {
   void Confirm();
 
   InputMessageOpenParam m_Param;
-  Handle<InputField> m_Input;
-  Handle<CommonButton> m_Ok;
-  Handle<CommonTimer> m_CoolDown;
+  InputMessageView m_View;  // the elements of the template, bound once in OnInit
   bool m_Editable = true;
 };
 
