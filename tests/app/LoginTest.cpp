@@ -26,6 +26,7 @@
 #include "game/network/NetworkChannel.h"
 #include "game/sdk/PlatformSDK.h"
 #include "game/sdk/SDKComponent.h"
+#include "game/support/NetworkTestAccess.h"
 #include "messages/Player.h"
 #include "messages/Session.h"
 #include "models/ModelManager.h"
@@ -47,8 +48,8 @@ namespace {
 template <class Request>
 class SentRequests {
  public:
-  SentRequests() : m_ToChannel(HotfixMain::NetHelper().OnSend) {
-    HotfixMain::NetHelper().OnSend = {&m_Watcher, [this](const Msg::Context& head, const Msg::Packet& body) {
+  SentRequests() : m_ToChannel(NetworkTestAccess::ToChannel()) {
+    NetworkTestAccess::ToChannel() = {&m_Watcher, [this](const Msg::Context& head, const Msg::Packet& body) {
                                         if (const auto request = body.Clone().As<const Request>())
                                           m_Sent.push_back(request);
                                         m_ToChannel(head, body);
@@ -59,7 +60,7 @@ class SentRequests {
   SentRequests& operator=(const SentRequests&) = delete;
 
   void Stop() {
-    if (m_Watching) HotfixMain::NetHelper().OnSend = m_ToChannel;
+    if (m_Watching) NetworkTestAccess::ToChannel() = m_ToChannel;
     m_Watching = false;
   }
   const std::vector<Ref<const Request>>& Sent() const { return m_Sent; }

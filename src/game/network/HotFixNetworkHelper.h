@@ -58,8 +58,6 @@ class HotFixNetworkHelper : public ClientCoreComponent, public MessageDispatcher
   // Only the login's messages are delivered while this is false. The login clears it, and the snapshot sets it.
   bool IsMsgInitFinish = false;
 
-  // Takes the head and the body of every request. It leads to the channel.
-  Delegate<void(const Msg::Context&, const Msg::Packet&)> OnSend;
   // app/ fills these two, since the alliance model and the forms are out of this folder's reach.
   Delegate<int64_t()> CurrentLeagueId;
   Action OpenWaitImage;
@@ -74,6 +72,12 @@ class HotFixNetworkHelper : public ClientCoreComponent, public MessageDispatcher
   friend class ProcedureConnect;
   friend class InitMsgRequestor;
   friend struct NetworkTestAccess;
+  // It leads OnSend to the channel.
+  friend class VelmoraNetworkChannelHelper;
+
+  // Takes the head and the body of every request that passed the gate and the filter. It leads to the channel, and
+  // nothing but the channel's helper (and a test) sets or calls it, so that no screen sends past the two.
+  Delegate<void(const Msg::Context&, const Msg::Packet&)> OnSend;
 
   // Through the send gate and the duplicate filter. The request is copied, and leaves in the next frame.
   void Send(const Msg::Packet& packet);

@@ -3,6 +3,7 @@
 #include "core/launch/HotfixComponent.h"
 #include "game/HotfixEventComponent.h"
 #include "game/HotfixObjectPool.h"
+#include "game/support/NetworkTestAccess.h"
 #include "messages/Session.h"
 
 namespace velmora {
@@ -15,10 +16,10 @@ GameFixture::GameFixture() {
 
   HotFixNetworkHelper& netHelper = HotfixMain::NetHelper();
   netHelper.IsMsgInitFinish = true;
-  m_SendToChannel = netHelper.OnSend;
-  netHelper.OnSend = {this, [this](const Msg::Context& head, const Msg::Packet& body) {
-                        m_Sent.push_back({body.Clone(), head.GridId, head.LeagueId});
-                      }};
+  m_SendToChannel = NetworkTestAccess::ToChannel(netHelper);
+  NetworkTestAccess::ToChannel(netHelper) = {this, [this](const Msg::Context& head, const Msg::Packet& body) {
+                                               m_Sent.push_back({body.Clone(), head.GridId, head.LeagueId});
+                                             }};
 }
 
 void GameFixture::Receive(const Msg::Packet& message) {
@@ -33,6 +34,6 @@ std::vector<std::string> GameFixture::SentNames() const {
   return names;
 }
 
-void GameFixture::UseRealChannel() { HotfixMain::NetHelper().OnSend = m_SendToChannel; }
+void GameFixture::UseRealChannel() { NetworkTestAccess::ToChannel() = m_SendToChannel; }
 
 }  // namespace velmora

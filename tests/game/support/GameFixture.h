@@ -38,7 +38,7 @@ class GameFixture : public CoreFixture {
   std::vector<SentRequest> m_Sent;
 
  private:
-  decltype(HotFixNetworkHelper::OnSend) m_SendToChannel;
+  Delegate<void(const Msg::Context&, const Msg::Packet&)> m_SendToChannel;
 };
 
 }  // namespace velmora

@@ -13,6 +13,8 @@ struct NetworkTestAccess {
   static void Send(const Msg::Packet& request) { HotfixMain::NetHelper().Send(request); }
   static void Send(HotFixNetworkHelper& net, const Msg::Packet& request) { net.Send(request); }
   static void Send(HotFixNetworkHelper& net, const Msg::Packet& request, int64_t grid) { net.Send(request, grid); }
+  // Where the helper's requests go once they have passed its gate and filter: a test puts itself in the way.
+  static auto& ToChannel(HotFixNetworkHelper& net = HotfixMain::NetHelper()) { return net.OnSend; }
   static DateTime SendWhenAllowed(HotFixNetworkHelper& net, const Msg::Packet& request) {
     return net.SendWhenAllowed(request);
   }

@@ -6,6 +6,7 @@
 
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
+#include "game/support/NetworkTestAccess.h"
 
 namespace velmora {
 
@@ -16,15 +17,15 @@ class SentRequests {
  public:
   SentRequests() = default;
   ~SentRequests() {
-    if (m_Listening) HotfixMain::NetHelper().OnSend = m_Channel;
+    if (m_Listening) NetworkTestAccess::ToChannel() = m_Channel;
   }
   SentRequests(const SentRequests&) = delete;
   SentRequests& operator=(const SentRequests&) = delete;
 
   void Listen() {
-    m_Channel = HotfixMain::NetHelper().OnSend;
+    m_Channel = NetworkTestAccess::ToChannel();
     m_Listening = true;
-    HotfixMain::NetHelper().OnSend = {kUnowned, [this](const Msg::Context& head, const Msg::Packet& body) {
+    NetworkTestAccess::ToChannel() = {kUnowned, [this](const Msg::Context& head, const Msg::Packet& body) {
                                         m_Sent.push_back(body.Clone());
                                         m_Channel(head, body);
                                       }};
@@ -41,7 +42,7 @@ class SentRequests {
   }
 
  private:
-  decltype(HotFixNetworkHelper::OnSend) m_Channel;
+  Delegate<void(const Msg::Context&, const Msg::Packet&)> m_Channel;
   bool m_Listening = false;
   std::vector<Ref<Msg::Packet>> m_Sent;
 };
