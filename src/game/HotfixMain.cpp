@@ -19,6 +19,8 @@ struct LocatorState {
 
 }  // namespace
 
+MessageDispatcher& HotfixMain::Dispatcher() { return NetHelper(); }
+
 NetworkChannel& HotfixMain::NetworkChannel() { return *NetWork().GetNetworkChannel(kChannelName); }
 
 Handle<BuildingEntryMgr>& HotfixMain::BuildingEntryMgr() { return AppStatic<LocatorState>().BuildingEntries; }

@@ -10,6 +10,7 @@ class DataTableComponent;
 class HotFixNetworkHelper;
 class HotfixEventComponent;
 class HotfixObjectPoolComponent;
+class MessageDispatcher;
 class NetworkChannel;
 class NetworkComponent;
 class PlayerDataComponent;
@@ -36,6 +37,9 @@ class HotfixMain {
   static PlayerDataComponent& PlayerData() { return Components::Require<PlayerDataComponent>("Player data"); }
   // Sends requests and dispatches messages.
   static HotFixNetworkHelper& NetHelper() { return Components::Require<HotFixNetworkHelper>("Network helper"); }
+  // The network helper as the dispatcher of the server's messages: all that a model needs to hear them, without the
+  // helper's header.
+  static MessageDispatcher& Dispatcher();
   // The connection to the game server.
   static velmora::NetworkChannel& NetworkChannel();
 

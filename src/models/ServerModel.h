@@ -3,7 +3,8 @@
 #include "base/Log.h"
 #include "core/framework/GameModel.h"
 #include "game/HotfixGameEventArgs.h"
-#include "game/network/HotFixNetworkHelper.h"
+#include "game/HotfixMain.h"
+#include "game/network/MessageDispatcher.h"
 #include "messages/Forward.h"
 #include "messages/Nested.h"
 
@@ -21,7 +22,7 @@ bool HasRecord(const Msg::Packet& message, const Msg::Nested<Record>& record) {
 template <class Self>
 class ServerModel : public GameModel {
  protected:
-  void OnInit() override { HotfixMain::NetHelper().AddHandler(WhileAlive(), static_cast<Self*>(this)); }
+  void OnInit() override { HotfixMain::Dispatcher().AddHandler(WhileAlive(), static_cast<Self*>(this)); }
 };
 
 }  // namespace velmora

@@ -18,6 +18,7 @@
 #include "core/world/view/WorldObjectViewMgr.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/net/HttpRequest.h"
+#include "game/network/HotFixNetworkHelper.h"
 #include "game/sdk/SDKComponent.h"
 #include "game/sdk/chat/OmMsgSDK.h"
 #include "models/InitModel.h"

@@ -12,6 +12,7 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/network/HotFixNetworkHelper.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
 #include "models/admiral/AdmiralConfig.h"

@@ -4,6 +4,7 @@
 #include "core/services/localization/Localize.h"
 #include "engine/ui/Button.h"
 #include "game/ErrorCodeManager.h"
+#include "game/network/HotFixNetworkHelper.h"
 #include "game/sdk/PlatformSDK.h"
 #include "game/sdk/SDKComponent.h"
 #include "messages/Session.h"

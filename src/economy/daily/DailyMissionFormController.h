@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DateTime.h"
 #include "models/daily/DailyMissionModel.h"
 #include "ui/UIFormController.h"
 

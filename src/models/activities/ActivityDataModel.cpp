@@ -12,6 +12,7 @@
 #include "data/rows/DRRechargegift.h"
 #include "data/rows/DRSevendays.h"
 #include "data/rows/DRStrongest.h"
+#include "game/network/HotFixNetworkHelper.h"
 #include "messages/Activity.h"
 #include "messages/Player.h"
 #include "messages/Recharge.h"

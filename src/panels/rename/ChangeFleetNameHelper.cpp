@@ -11,6 +11,7 @@
 #include "data/rows/DRAtificialintelligencecountry.h"
 #include "data/rows/DRAtificialintelligencename.h"
 #include "game/ErrorCodeManager.h"
+#include "game/network/HotFixNetworkHelper.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
 #include "models/player/UserInfo.h"

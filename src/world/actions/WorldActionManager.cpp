@@ -3,6 +3,7 @@
 #include "base/AppStatic.h"
 #include "base/Log.h"
 #include "core/world/scene/SceneManager.h"
+#include "game/network/HotFixNetworkHelper.h"
 #include "messages/Area.h"
 #include "messages/Battle.h"
 #include "messages/Cell.h"

@@ -22,6 +22,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
+#include "game/network/HotFixNetworkHelper.h"
 #include "messages/Cell.h"
 #include "models/ModelManager.h"
 #include "models/city/UserCity.h"
