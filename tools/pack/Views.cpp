@@ -43,6 +43,7 @@ const std::map<std::string_view, ComponentType, std::less<>>& ComponentTypes() {
       {"Camera", {"Camera", "engine/render/Camera.h", false, true}},
       {"Text", {"CommonText", "core/widgets/CommonText.h"}},
       {"CommonText", {"CommonText", "core/widgets/CommonText.h"}},
+      {"CaptainText", {"CaptainText", "core/widgets/CaptainText.h"}},
       {"Image", {"CommonImage", "core/widgets/CommonImage.h"}},
       {"CommonImage", {"CommonImage", "core/widgets/CommonImage.h"}},
       {"InputField", {"CommonInputField", "ui/widgets/CommonInputField.h"}},
@@ -355,7 +356,8 @@ class ViewWriter {
     if (!isSpatial) {
       AddAlso(member, {"RectTransform", "engine/ui/RectTransform.h"});
       const bool drawsItself = std::ranges::any_of(components, [](const std::string& name) {
-        return name == "Text" || name == "CommonText" || name == "Image" || name == "CommonImage" || name == "RawImage";
+        return name == "Text" || name == "CommonText" || name == "CaptainText" || name == "Image" ||
+               name == "CommonImage" || name == "RawImage";
       });
       if (!drawsItself && (node.Find("bg") || node.Find("tint"))) {
         AddAlso(member, {"CommonImage", "core/widgets/CommonImage.h"});
