@@ -1,48 +1,74 @@
 #include "base/LookAlike.h"
 
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 #include <unicode/uspoof.h>
+#include <unicode/ustring.h>
 
-#include <functional>
+#include <algorithm>
 #include <memory>
-#include <unordered_map>
 
+#include "base/AppStatic.h"
 #include "base/Strings.h"
 
 namespace velmora {
 namespace {
 
-struct StringHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-};
-
-// The confusable skeletons of UTS #39, and a note of those already asked for: a list of names compares each with
-// all the others.
-class Skeletons {
+// ICU's skeletons of UTS #39 and its folding of width. Both are tables that ICU loads once; the checker is
+// not shared between threads.
+class Folding {
  public:
-  static Skeletons& Instance() {
-    thread_local Skeletons skeletons;
-    return skeletons;
+  static Folding& Instance() {
+    thread_local Folding folding;
+    return folding;
   }
 
-  const std::string& Of(std::string_view name) {
-    if (const auto known = m_Known.find(name); known != m_Known.end()) return known->second;
-    if (m_Known.size() >= kMostKept) m_Known.clear();
+  std::string Key(std::string_view name) const {
+    // Fullwidth and other compatibility forms become their plain letters before the skeleton is taken, which maps
+    // look-alikes of other scripts but not "Ｉ" to "I".
+    std::string looks = WithoutBlanks(Skeleton(Folded(name)), /*foldCase=*/true);
     // The marks on the letters and the case of the letters are set aside as well: "Jàck", "jack" and "Jack" are one
     // captain to a player who glances at a list.
-    std::string looks = WithoutBlanks(Skeleton(name), /*foldCase=*/true);
-    looks = WithoutBlanks(Skeleton(looks), /*foldCase=*/false);
-    return m_Known.emplace(std::string(name), std::move(looks)).first->second;
+    return WithoutBlanks(Skeleton(looks), /*foldCase=*/false);
   }
 
  private:
-  static constexpr size_t kMostKept = 4096;
-
-  Skeletons() {
+  Folding() {
     UErrorCode status = U_ZERO_ERROR;
     m_Checker.reset(uspoof_open(&status));
     if (U_FAILURE(status)) m_Checker.reset();
+    status = U_ZERO_ERROR;
+    m_Width = unorm2_getNFKCInstance(&status);
+    if (U_FAILURE(status)) m_Width = nullptr;
+  }
+
+  std::string Folded(std::string_view name) const {
+    // Plain ASCII has no width to fold.
+    if (!m_Width || std::ranges::all_of(name, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+      return std::string(name);
+    UErrorCode status = U_ZERO_ERROR;
+    std::u16string units(name.size() + 1, u'\0');
+    int32_t length = 0;
+    u_strFromUTF8(units.data(), static_cast<int32_t>(units.size()), &length, name.data(),
+                  static_cast<int32_t>(name.size()), &status);
+    if (U_FAILURE(status)) return std::string(name);
+    units.resize(static_cast<size_t>(length));
+    std::u16string folded(units.size() * 3 + 8, u'\0');
+    int32_t written =
+        unorm2_normalize(m_Width, units.data(), length, folded.data(), static_cast<int32_t>(folded.size()), &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      status = U_ZERO_ERROR;
+      folded.resize(static_cast<size_t>(written));
+      written = unorm2_normalize(m_Width, units.data(), length, folded.data(), written, &status);
+    }
+    if (U_FAILURE(status)) return std::string(name);
+    std::string bytes(static_cast<size_t>(written) * 3 + 1, '\0');
+    int32_t bytesWritten = 0;
+    status = U_ZERO_ERROR;
+    u_strToUTF8(bytes.data(), static_cast<int32_t>(bytes.size()), &bytesWritten, folded.data(), written, &status);
+    if (U_FAILURE(status)) return std::string(name);
+    bytes.resize(static_cast<size_t>(bytesWritten));
+    return bytes;
   }
 
   std::string Skeleton(std::string_view name) const {
@@ -78,11 +104,107 @@ class Skeletons {
     void operator()(USpoofChecker* checker) const { uspoof_close(checker); }
   };
   std::unique_ptr<USpoofChecker, Close> m_Checker;
-  std::unordered_map<std::string, std::string, StringHash, std::equal_to<>> m_Known;
+  const UNormalizer2* m_Width = nullptr;
 };
+
+// The roles in which the game's server names a captain.
+constexpr uint16_t kVouchedRoles = static_cast<uint16_t>(~Captains::Partner);
 
 }  // namespace
 
-std::string Skeleton(std::string_view name) { return Skeletons::Instance().Of(name); }
+std::string LookAlikeKey(std::string_view name) { return Folding::Instance().Key(name); }
+
+Captains& Captains::Instance() { return AppStatic<Captains>(); }
+
+CaptainName Captains::Meet(Role role, int64_t id, const ForeignText& name) {
+  auto [place, isNew] = m_ById.try_emplace(id);
+  Entry& entry = place->second;
+  entry.Roles |= role;
+  if (isNew || ((role & kVouchedRoles) && !(entry.Name == name))) {
+    if (!isNew) Unfile(entry.Key);
+    entry.Name = name;
+    entry.Key = LookAlikeKey(name);
+    if (!entry.Key.empty()) ++m_ByKey[entry.Key];
+  }
+  return Judged(id, entry.Name, entry.Key);
+}
+
+void Captains::Forget(Role role, int64_t id) {
+  const auto place = m_ById.find(id);
+  if (place == m_ById.end()) return;
+  place->second.Roles &= static_cast<uint16_t>(~role);
+  if (place->second.Roles != 0) return;
+  Unfile(place->second.Key);
+  m_ById.erase(place);
+}
+
+void Captains::ForgetAll(Role role) {
+  for (auto each = m_ById.begin(); each != m_ById.end();) {
+    each->second.Roles &= static_cast<uint16_t>(~role);
+    if (each->second.Roles != 0) {
+      ++each;
+      continue;
+    }
+    Unfile(each->second.Key);
+    each = m_ById.erase(each);
+  }
+}
+
+void Captains::Clear() {
+  m_ById.clear();
+  m_ByKey.clear();
+}
+
+void Captains::Unfile(const std::string& key) {
+  const auto place = m_ByKey.find(key);
+  if (place != m_ByKey.end() && --place->second == 0) m_ByKey.erase(place);
+}
+
+CaptainName Captains::Of(int64_t id) const {
+  const auto place = m_ById.find(id);
+  if (place == m_ById.end()) return CaptainName(id, {}, CaptainName::Look::IdAlone);
+  return Judged(id, place->second.Name, place->second.Key);
+}
+
+CaptainName Captains::Passing(int64_t id, const ForeignText& name) const {
+  if (const auto place = m_ById.find(id); place != m_ById.end() && place->second.Name == name) return Of(id);
+  return Judged(id, name, LookAlikeKey(name));
+}
+
+const ForeignText* Captains::NameOf(int64_t id) const {
+  const auto place = m_ById.find(id);
+  return place == m_ById.end() ? nullptr : &place->second.Name;
+}
+
+bool Captains::Holds(int64_t id, Role role) const {
+  const auto place = m_ById.find(id);
+  return place != m_ById.end() && (place->second.Roles & role);
+}
+
+bool Captains::LooksLikeAnother(int64_t id) const {
+  const auto place = m_ById.find(id);
+  return place != m_ById.end() && KeyIsShared(place->second.Key, id);
+}
+
+bool Captains::LooksLike(int64_t id, const ForeignText& name) const {
+  const auto place = m_ById.find(id);
+  if (place == m_ById.end() || place->second.Key.empty()) return false;
+  return place->second.Key == LookAlikeKey(name);
+}
+
+// The key's count holds `besides` too when it is his own key.
+bool Captains::KeyIsShared(const std::string& key, int64_t besides) const {
+  if (key.empty()) return false;
+  const auto place = m_ByKey.find(key);
+  if (place == m_ByKey.end()) return false;
+  const auto own = m_ById.find(besides);
+  const bool countsHim = own != m_ById.end() && own->second.Key == key;
+  return place->second > (countsHim ? 1u : 0u);
+}
+
+CaptainName Captains::Judged(int64_t id, const ForeignText& name, const std::string& key) const {
+  if (name.IsBlank() || key.empty()) return CaptainName(id, name, CaptainName::Look::IdAlone);
+  return CaptainName(id, name, KeyIsShared(key, id) ? CaptainName::Look::NameWithId : CaptainName::Look::Name);
+}
 
 }  // namespace velmora

@@ -163,18 +163,54 @@ TEST(Strings, ForeignTextIsCutBetweenWholeCharacters) {
 
 // Names that one cannot tell apart at a glance have one skeleton: another script's look-alike letters, a small "l"
 // for a capital "I", marks, the case of the letters and characters that draw nothing.
-TEST(Strings, LookAlikeNamesHaveOneSkeleton) {
+TEST(Strings, LookAlikeNamesHaveOneKey) {
   const std::vector<std::vector<std::string>> alike = {
-      {"Ines Corvo", "lnes Corvo", "Ines C\u043Ervo", "Ines Corvo\U000E0100", "INES CORVO", "Ine\u0301s Corvo"},
+      {"Ines Corvo", "lnes Corvo", "Ines C\u043Ervo", "Ines Corvo\U000E0100", "INES CORVO", "Ine\u0301s Corvo",
+       "\uFF29\uFF4E\uFF45\uFF53 \uFF23\uFF4F\uFF52\uFF56\uFF4F", "\uFF29nes C\uFF4Frvo"},
       {"Marlow", "M\u0430rlow", "Marl\u043Ew", "marlow", "Marlow\u200B"},
       {"Wren", "W\u0433en"},
   };
   for (const auto& names : alike) {
-    for (const std::string& name : names) EXPECT_EQ(Skeleton(name), Skeleton(names.front())) << ForLog(name);
+    for (const std::string& name : names) EXPECT_EQ(LookAlikeKey(name), LookAlikeKey(names.front())) << ForLog(name);
   }
-  EXPECT_NE(Skeleton("Marlow"), Skeleton("Harlow"));
-  EXPECT_NE(Skeleton("Ines Corvo"), Skeleton("Ines Corvi"));
-  EXPECT_NE(Skeleton("\u05E9\u05DC\u05D5\u05DD"), Skeleton("\u05E9\u05DC\u05D5"));
+  EXPECT_NE(LookAlikeKey("Marlow"), LookAlikeKey("Harlow"));
+  EXPECT_NE(LookAlikeKey("Ines Corvo"), LookAlikeKey("Ines Corvi"));
+  EXPECT_NE(LookAlikeKey("\u05E9\u05DC\u05D5\u05DD"), LookAlikeKey("\u05E9\u05DC\u05D5"));
+}
+
+// The directory tells a captain by his id where his name draws nothing, and adds the id where another captain it
+// knows has a name of the same key, both ways; a captain let go of in every role takes his key with him.
+TEST(Captains, ShowTheIdWhereTheNameCouldBeTakenForAnother) {
+  Captains captains;
+  using Look = CaptainName::Look;
+  EXPECT_EQ(captains.Meet(Captains::Player, 1, ForeignText("Marlow")).Shows(), Look::Name);
+  EXPECT_EQ(captains.Meet(Captains::Partner, 81, ForeignText("Ines Corvo")).Shows(), Look::Name);
+  EXPECT_EQ(captains.Meet(Captains::Partner, 83, ForeignText("Ines C\u043Ervo")).Shows(), Look::NameWithId);
+  EXPECT_EQ(captains.Of(81).Shows(), Look::NameWithId);
+  EXPECT_EQ(captains.Meet(Captains::Member, 85, ForeignText("\uFF2D\uFF41rlow")).Shows(), Look::NameWithId);
+  EXPECT_EQ(captains.Of(1).Shows(), Look::NameWithId);
+  EXPECT_EQ(captains.Meet(Captains::LetterSender, 91, ForeignText("\u0301\u0301")).Shows(), Look::IdAlone);
+  EXPECT_EQ(captains.Of(4242).Shows(), Look::IdAlone);
+  EXPECT_EQ(captains.Passing(92, ForeignText("lnes Corvo")).Shows(), Look::NameWithId);
+  EXPECT_EQ(captains.Passing(92, ForeignText("Wren")).Shows(), Look::Name);
+
+  // A captain met twice under one id is one captain: his own name is no look-alike of his.
+  EXPECT_EQ(captains.Meet(Captains::Ranked, 83, ForeignText("Ines C\u043Ervo")).Shows(), Look::NameWithId);
+  captains.Forget(Captains::Partner, 83);
+  EXPECT_EQ(captains.Of(81).Shows(), Look::NameWithId);
+  captains.Forget(Captains::Ranked, 83);
+  EXPECT_EQ(captains.Of(81).Shows(), Look::Name);
+  EXPECT_EQ(captains.Of(83).Shows(), Look::IdAlone);
+
+  // A partner's line names only a captain not known yet; the game's server renames one.
+  captains.Meet(Captains::Partner, 85, ForeignText("Wren"));
+  EXPECT_EQ(captains.Of(85).Words(), "\uFF2D\uFF41rlow");
+  captains.Meet(Captains::Member, 85, ForeignText("Bosun"));
+  EXPECT_EQ(captains.Of(85).Words(), "Bosun");
+  EXPECT_EQ(captains.Of(1).Shows(), Look::Name);
+  captains.ForgetAll(Captains::Member);
+  EXPECT_TRUE(captains.Holds(85, Captains::Partner));
+  EXPECT_FALSE(captains.Holds(85, Captains::Member));
 }
 
 // A format character draws nothing, so a name that holds one would draw as another captain's and compare unequal to

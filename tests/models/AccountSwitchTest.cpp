@@ -169,7 +169,7 @@ void LookAtSocial(Findings& findings) {
   LOOK(League, m.LeagueId, m.ShortName().Raw(), m.Members, m.PublicMoney, m.Bounty, m.HelpList, m.UnlockLeagueMonsters);
   LOOK(UserLeagueMonsterFight, m.LeagueMonsterFightTimes, m.FightHistory);
   LOOK(LegionModel, m.Legions());
-  LOOK(Chat, m.GetUserNames(), m.GetNewestUserId());
+  LOOK(Chat, m.GetUserIds(), m.GetNewestUserId());
   LOOK(MailList,
        Sum<Kind>([&](Kind kind) { return m.GetMailCount(kind) + m.GetUnreadMailCount(kind) + m.GetIsInit(kind); }),
        !!m.GetPbBattle(Kind::Normal, 0, 0));

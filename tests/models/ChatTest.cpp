@@ -2,6 +2,7 @@
 #include "base/Strings.h"
 #include "core/services/localization/LocalizationComponent.h"
 #include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "game/sdk/SDKComponent.h"
 #include "game/sdk/chat/MsgSdkManager.h"
 #include "game/sdk/chat/OmMsgSDK.h"
@@ -113,7 +114,7 @@ TEST_F(ChatTest, WhatThePlayerSendsIsStoredOnceAndOnlyTheWorldCosts) {
 
   EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::Private, 0, 2)), (Ids{40, 41}));
   EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::World, 0)), Ids{1});
-  EXPECT_EQ(Get<Chat>().GetUserNames().front().second, "Mary");
+  EXPECT_EQ(Get<Chat>().GetUserName(Get<Chat>().GetUserIds().front()), "Mary");
   EXPECT_EQ(std::pair(Badge(Dot::ChatPrivate), Badge(Dot::ChatWorld)), std::pair(2, 0));
   EXPECT_EQ(SentNames(), std::vector<std::string>{"NcOmMsgChannelCurrencyCost"});
   // The charge names the world's channel, the only one a line is paid for on.
@@ -135,7 +136,6 @@ TEST_F(ChatTest, APrivateLineIsToldOfUnderItsPartner) {
 // is told by his id, as the other is. The marks are those of their whole ranges, from the first to the last, and the
 // capitals run from A to Z. A partner whose name draws nothing, marks alone or a selector, is his id alone.
 TEST_F(ChatTest, APartnerWhoseNameLooksLikeAnothersIsToldByHisId) {
-  GameCore::Localization().AddRawString("SlgChatPartnerWithId", "{0} #{1}");
   JoinAlliance(50, "league50");
   const std::pair<int64_t, std::string> partners[] = {
       {3, "J\u0300ack"}, {4, "Ro\u036Fok"}, {5, "Rook"},   {6, "Abe"},           {7, "abe"},
@@ -144,7 +144,46 @@ TEST_F(ChatTest, APartnerWhoseNameLooksLikeAnothersIsToldByHisId) {
   const std::pair<int64_t, std::string> labels[] = {
       {2, "Jack #2"}, {3, "J\u0300ack #3"}, {4, "Ro\u036Fok #4"}, {5, "Rook #5"}, {6, "Abe #6"}, {7, "abe #7"},
       {8, "Zed #8"},  {9, "zed #9"},        {10, "Jacky"},        {11, "11"},     {12, "12"}};
-  for (const auto& [id, label] : labels) EXPECT_EQ(Get<Chat>().PartnerLabel(id), label) << id;
+  for (const auto& [id, label] : labels) EXPECT_EQ(Shown(Chat::Partner(id)), label) << id;
+}
+
+// Every conversation held is judged, not only the ten listed: a look-alike of a partner whom ten others have pushed
+// off the list still shows his id, and her next line lists her again, as the newest, so that it can be reached.
+TEST_F(ChatTest, ALookAlikeIsToldFromAPartnerOffTheListWhoseNextLineListsHerAgain) {
+  HearPrivate(Msg::PbMsgBody({.FromName = "Ines Corvo"}), 1, 8420000);
+  for (int64_t sender = 3; sender <= 12; ++sender) HearPrivate(Msg::PbMsgBody({.FromName = "Hello"}), sender, sender);
+  HearPrivate(Msg::PbMsgBody({.FromName = "Ines C\u043Ervo"}), 20, 8420001);
+  const Ids listed = Get<Chat>().GetUserIds();
+  EXPECT_EQ(listed.size(), 10u);
+  EXPECT_EQ(listed.front(), 8420001);
+  EXPECT_EQ(std::ranges::count(listed, 8420000), 0);
+  EXPECT_EQ(Shown(Chat::Partner(8420001)), "Ines C\u043Ervo #8420001");
+
+  Step(0);
+  const auto& told = Record<Chat::EAPrivateChatUserListChanged>();
+  HearPrivate(Msg::PbMsgBody({.FromName = "Ines Corvo"}), 21, 8420000);
+  Step(0);
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_EQ(Get<Chat>().GetUserIds().front(), 8420000);
+  EXPECT_EQ(Get<Chat>().GetUserIds().at(1), 8420001);
+  EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::Private, 0, 8420000)), (Ids{1, 21}));
+}
+
+// A history line of the player's own to himself would make a conversation with himself; one to a partner is his.
+TEST_F(ChatTest, APrivateLineThatCarriesThePlayersOwnIdIsFiledUnderItsPartnerOrDropped) {
+  const auto history = [](int64_t id, int64_t to) {
+    Msg::PbMsgBody body({.ChannelType = Channel::Private, .FromName = "Me", .Text = "Hail"});
+    Sdk().OnReceiveOldMessage({.Content = body.ToBytes(),
+                               .Sequence = id,
+                               .FromId = kPlayerId,
+                               .Channel = MsgSdkManager::CHANNEL_USER,
+                               .To = std::to_string(to)});
+  };
+  history(5, kPlayerId);
+  history(6, 7000081);
+  EXPECT_TRUE(m_Log.Contains(Format("Private chat line 5 from {0} to {0} names no partner; dropped", kPlayerId)));
+  EXPECT_EQ(Get<Chat>().GetUserIds(), Ids{7000081});
+  EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::Private, 0, 7000081)), Ids{6});
 }
 
 // The chat lists its ten latest partners: the eleventh from the newest drops out, and the tenth stays.
@@ -152,10 +191,10 @@ TEST_F(ChatTest, TheTenLatestPartnersAreListed) {
   for (int64_t sender = 2; sender <= 12; ++sender) {
     HearPrivate(Msg::PbMsgBody({.FromName = Format("Captain {0}", sender)}), 40 + sender, sender);
   }
-  const auto names = Get<Chat>().GetUserNames();
-  EXPECT_EQ(names.size(), 10u);
-  EXPECT_TRUE(names.contains(3));
-  EXPECT_FALSE(names.contains(2));
+  const Ids listed = Get<Chat>().GetUserIds();
+  EXPECT_EQ(listed.size(), 10u);
+  EXPECT_EQ(std::ranges::count(listed, 3), 1);
+  EXPECT_EQ(std::ranges::count(listed, 2), 0);
 }
 
 // The player's own copy takes the next id, which the service may give to someone else's line as well. Serials count
@@ -452,7 +491,7 @@ TEST_F(ChatTest, TheLastAccountsMessagesDoNotReachTheNext) {
   ModelManager::Clear();
   LogIn();
   HearPrivate({}, 1);
-  EXPECT_TRUE(Get<Chat>().GetUserNames().empty());
+  EXPECT_TRUE(Get<Chat>().GetUserIds().empty());
 }
 
 // Only the game's notices are put into words; a pattern that wants more values than it has refuses the notice

@@ -9,6 +9,7 @@
 #include "core/framework/TimerComponent.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CaptainText.h"
 #include "core/world/events/WorldEvents.h"
 #include "core/world/scene/SceneManager.h"
 #include "data/TableMgr.h"
@@ -205,7 +206,9 @@ void HudStatus::RefreshBuildingQueues() {
 void HudStatus::RefreshChat() {
   const auto& chat = ModelManager::Get<Chat>();
   const auto newest = chat.GetNewestMessage(chat.CurChannel);
-  SetText("ChatLabel", newest ? ChatLine(*newest) : Markup());
+  const auto label = m_Rc->Get<CaptainText>("ChatLabel");
+  if (!newest || newest->IsNotice) return label->SetWithoutName(newest ? newest->NoticeText : Markup());
+  label->SetNameIn("SlgChatLineBy", Chat::SenderOf(*newest), Isolated(ShownLine(newest->Text)));
 }
 
 // The chat model puts the game's notices into words from the game's own texts, with the members' names already
@@ -213,9 +216,8 @@ void HudStatus::RefreshChat() {
 // names him: on the main screen nothing else tells a captain's words from the game's.
 Markup HudStatus::ChatLine(const ChatContent& content) {
   if (content.IsNotice) return content.NoticeText;
-  const Markup sender =
-      content.FromUserName.IsBlank() ? Format("{0}"_markup, content.FromUserId) : Shown(content.FromUserName);
-  return Localize("SlgChatLineBy", sender, ShownLine(content.Text));
+  // The name and the line are runs of their own: a Hebrew name keeps the line's figures after it.
+  return Localize("SlgChatLineBy", Shown(Chat::SenderOf(content)), Isolated(ShownLine(content.Text)));
 }
 
 // Each day of the server's life is a year of history.

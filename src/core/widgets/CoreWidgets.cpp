@@ -2,6 +2,7 @@
 
 #include "core/framework/GameComponentManager.h"
 #include "core/services/localization/LocalizationComponent.h"
+#include "core/widgets/CaptainText.h"
 #include "core/widgets/CommonCheckBox.h"
 #include "core/widgets/CommonImage.h"
 #include "core/widgets/CommonInput.h"
@@ -75,6 +76,7 @@ void RegisterCoreWidgets() {
   TemplateComponents& components = TemplateComponents::Instance();
   components.Localize = TextOfKey;
   for (const char* name : {"Text", "CommonText"}) components.Add<CommonText>(name, ReadCommonText);
+  components.Add<CaptainText>("CaptainText", ReadCommonText);
   for (const char* name : {"Image", "CommonImage"}) components.Add<CommonImage>(name, ReadCommonImage);
   components.Add<CommonButton>("CommonButton", ReadCommonButton);
   components.Add<CloseSelfButton>("CloseSelfButton", ReadCommonButton);

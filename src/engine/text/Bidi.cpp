@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "base/Strings.h"
+
 namespace velmora::Unicode {
 namespace {
 
@@ -29,6 +31,13 @@ struct CloseBidi {
 };
 
 }  // namespace
+
+bool HoldsRightToLeft(std::string_view text) {
+  for (size_t position = 0; position < text.size();) {
+    if (ReadsRightToLeft(DecodeUtf8(text, position))) return true;
+  }
+  return false;
+}
 
 std::vector<uint8_t> BidiLevels(std::u32string_view text) {
   if (std::ranges::none_of(text, ReadsRightToLeft)) return {};

@@ -58,6 +58,8 @@ void Chat::OnInit() {
   ServerModel::OnInit();
   WhileAlive().Subscribe<WorldEvents::EALeagueChange>(this, &Chat::OnLeagueChange);
   WhileAlive().Subscribe<WorldEvents::EALeagueMemberRefresh>(this, &Chat::OnMemberList);
+  WhileAlive().Subscribe<UserInfo::EAInit>(this, &Chat::MeetPlayer);
+  WhileAlive().Subscribe<UserInfo::EAChangeName>(this, &Chat::MeetPlayer);
   m_Sdk = HotfixMain::SDK().Get<OmMsgSDK>();
   if (!m_Sdk) return Log::Error("get msg sdk error : null");
   m_Sdk->OnReceiveMessage = {this, &Chat::OnReceiveMessage};
@@ -67,13 +69,14 @@ void Chat::OnInit() {
 
 void Chat::OnClear() {
   ClearChat();
+  Captains::Instance().ForgetAll(Captains::Player);
   CurChannel = Channel::System;
   m_IsBound = false;
 }
 
 void Chat::ClearChat() {
   m_World.Clear();
-  m_Private = {};
+  m_Private.Clear();
   m_League.Clear();
   m_System.Clear();
   m_Joins.End();
@@ -123,26 +126,18 @@ int64_t Chat::GetUserId(const Content& content) {
                                                                                      : content.FromUserId;
 }
 
-namespace {
+CaptainName Chat::Partner(int64_t userId) { return Captains::Instance().Of(userId); }
 
-// What a name looks like to a player, so that "Ines Corvo", "lnes Corvo" and "Ines Cоrvo" with a Cyrillic "о" look
-// alike.
-std::string LooksOf(std::string_view name) { return Skeleton(name); }
+CaptainName Chat::SenderOf(const Content& content) {
+  const Captains& captains = Captains::Instance();
+  if (content.ChannelType != Channel::World && captains.NameOf(content.FromUserId))
+    return captains.Of(content.FromUserId);
+  return captains.Passing(content.FromUserId, content.FromUserName);
+}
 
-}  // namespace
-
-Markup Chat::PartnerLabel(int64_t userId) const {
-  const League& league = ModelManager::Get<League>();
-  const auto member = league.MemberOf(userId);
-  const std::string name = member ? member->Name.Raw() : GetUserName(userId);
-  // A partner whose name draws nothing (marks alone, selectors, format characters) is told by his id; a stranger the
-  // chat has not heard from has no label.
-  if (IsBlank(name)) return member || m_Private.IsPartner(userId) ? Format("{0}"_markup, userId) : Markup();
-  const std::string looks = LooksOf(name);
-  bool alike = LooksOf(ModelManager::Get<UserInfo>().UserName) == looks;
-  for (const auto& [id, other] : m_Private.GetUserNames()) alike = alike || (id != userId && LooksOf(other) == looks);
-  for (const auto& other : league.Members) alike = alike || (other.Uid != userId && LooksOf(other.Name.Raw()) == looks);
-  return alike ? Localize("SlgChatPartnerWithId", name, userId) : Shown(ForeignText(name));
+void Chat::MeetPlayer() {
+  const UserInfo& user = ModelManager::Get<UserInfo>();
+  if (user.UserId > 0) Captains::Instance().Meet(Captains::Player, user.UserId, ForeignText(user.UserName));
 }
 
 int Chat::GetCurSeconds() { return static_cast<int>(Clock::UtcNow().UnixSeconds()); }

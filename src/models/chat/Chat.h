@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "base/LookAlike.h"
 #include "core/world/events/WorldEvents.h"
 #include "engine/scene/Routine.h"
 #include "engine/text/Markup.h"
@@ -52,11 +53,15 @@ class Chat : public ServerModel<Chat> {
   Ref<const Content> GetNewestMessage(Channel channel) const;
   // The messages after `startId`. `userId` chooses the private conversation.
   ChatContents GetNewestMessages(Channel channel, int64_t startId, int64_t userId = 0) const;
-  OrderedMap<int64_t, std::string> GetUserNames() const { return m_Private.GetUserNames(); }
-  std::string GetUserName(int64_t userId) const { return m_Private.GetUserName(userId); }
-  // A partner as the window names him: what the member list calls a member, else the name his lines gave, with his id
-  // beside it when another partner, a member or the player looks the same.
-  Markup PartnerLabel(int64_t userId) const;
+  // The ten partners listed, the latest first.
+  std::vector<int64_t> GetUserIds() const { return m_Private.GetUserIds(); }
+  ForeignText GetUserName(int64_t userId) const { return m_Private.GetUserName(userId); }
+  // A partner as the window names him, from the captains' directory: what the member list calls a member, else the
+  // name his first line gave, with his id beside it when another captain the client knows looks the same.
+  static CaptainName Partner(int64_t userId);
+  // The sender of a line as the screens name him: a member or a partner as the directory knows him, a voice of the
+  // world's room beside those it knows.
+  static CaptainName SenderOf(const Content& content);
   int64_t GetNewestUserId() const { return m_Private.NewestUserId; }
   // The partner in a private message, and the sender of any other.
   static int64_t GetUserId(const Content& content);
@@ -75,6 +80,8 @@ class Chat : public ServerModel<Chat> {
 
  private:
   void OnSdkLogined();
+  // The player is one of the captains a partner could pass for.
+  void MeetPlayer();
   void OnLeagueChange(const WorldEvents::EALeagueChange& change);
   void OnReceiveMessage(const OmDelivery& line);
   void OnReceiveOldMessage(const OmDelivery& line);

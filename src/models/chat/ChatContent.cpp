@@ -1,6 +1,8 @@
 #include "models/chat/ChatContent.h"
 
 #include "base/Containers.h"
+#include "base/Log.h"
+#include "base/LookAlike.h"
 #include "base/Strings.h"
 #include "engine/text/RichText.h"
 #include "messages/Chat.h"
@@ -68,37 +70,58 @@ int ContentGroup::FindStartIndex(int64_t id) const {
 }
 
 bool PrivateCotentGroup::AddMessage(ChatContent content, bool isNew) {
-  const bool isOwn = content.FromUserId == ModelManager::Get<UserInfo>().UserId;
-  NewestUserId = isOwn ? content.ToUserId : content.FromUserId;
-  if (!m_Conversations.contains(NewestUserId)) {
-    m_Conversations[NewestUserId].PartnerName = isOwn ? content.ToUserName : content.FromUserName;
+  const int64_t player = ModelManager::Get<UserInfo>().UserId;
+  const bool isOwn = content.FromUserId == player;
+  const int64_t partner = isOwn ? content.ToUserId : content.FromUserId;
+  // The player's own id on both ends would make a conversation with himself.
+  if (partner <= 0 || partner == player) {
+    Log::Warning("Private chat line {0} from {1} to {2} names no partner; dropped", content.Id, content.FromUserId,
+                 content.ToUserId);
+    return false;
+  }
+  NewestUserId = partner;
+  auto held = m_Conversations.find(partner);
+  if (held == m_Conversations.end()) {
+    Captains::Instance().Meet(Captains::Partner, partner, isOwn ? content.ToUserName : content.FromUserName);
+    m_Conversations[partner];
+    EAPrivateChatUserListChanged::Fire();
+  } else if (!isOwn && content.Id > held->second.MaxId() && held != std::prev(m_Conversations.end())) {
+    // A partner who speaks again is listed again, as the newest, so that the list always reaches his line.
+    ContentGroup messages = std::move(held.value());
+    m_Conversations.erase(held);
+    m_Conversations.emplace(partner, std::move(messages));
     EAPrivateChatUserListChanged::Fire();
   }
-  return m_Conversations[NewestUserId].Messages.AddMessage(std::move(content), isNew);
+  return m_Conversations[partner].AddMessage(std::move(content), isNew);
+}
+
+void PrivateCotentGroup::Clear() {
+  for (const auto& [partner, messages] : m_Conversations) Captains::Instance().Forget(Captains::Partner, partner);
+  m_Conversations.clear();
+  NewestUserId = 0;
 }
 
 ChatContents PrivateCotentGroup::GetNewest(int64_t startId, int64_t userId) const {
   const auto conversation = FindValue(m_Conversations, userId);
-  return conversation ? conversation->Messages.GetMessage(startId) : ChatContents();
+  return conversation ? conversation->GetMessage(startId) : ChatContents();
 }
 
 int64_t PrivateCotentGroup::GetMaxId(int64_t userId) const {
   const auto conversation = FindValue(m_Conversations, userId);
-  return conversation ? conversation->Messages.MaxId() : 0;
+  return conversation ? conversation->MaxId() : 0;
 }
 
-OrderedMap<int64_t, std::string> PrivateCotentGroup::GetUserNames() const {
-  OrderedMap<int64_t, std::string> names;
-  for (auto each = m_Conversations.rbegin(); each != m_Conversations.rend() && CountOf(names) < kListedPartners;
-       ++each) {
-    names[each->first] = each->second.PartnerName.Raw();
-  }
-  return names;
+std::vector<int64_t> PrivateCotentGroup::GetUserIds() const {
+  std::vector<int64_t> ids;
+  for (auto each = m_Conversations.rbegin(); each != m_Conversations.rend() && CountOf(ids) < kListedPartners; ++each)
+    ids.push_back(each->first);
+  return ids;
 }
 
-std::string PrivateCotentGroup::GetUserName(int64_t userId) const {
-  const auto conversation = FindValue(m_Conversations, userId);
-  return conversation ? conversation->PartnerName.Raw() : std::string();
+ForeignText PrivateCotentGroup::GetUserName(int64_t userId) const {
+  if (!IsPartner(userId)) return {};
+  const ForeignText* name = Captains::Instance().NameOf(userId);
+  return name ? *name : ForeignText();
 }
 
 bool ReadNotice(ChatContent& content, bool listIsCurrent) {

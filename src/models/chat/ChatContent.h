@@ -85,21 +85,27 @@ class ContentGroup {
   int64_t m_MaxId = 0;
 };
 
-// The private channel: a group for each partner.
+// The private channel: a group for each partner. Each partner is held in the captains' directory while his
+// conversation is, under the name his first line gave unless the game's server names him otherwise.
 class PrivateCotentGroup : public ContentGroup {
  public:
-  // There is a new partner.
+  // There is a new partner, or one moved to the top of the list.
   struct EAPrivateChatUserListChanged : HotfixGameEventArgs<EAPrivateChatUserListChanged> {};
 
+  PrivateCotentGroup() = default;
+  PrivateCotentGroup(const PrivateCotentGroup&) = delete;
+  PrivateCotentGroup& operator=(const PrivateCotentGroup&) = delete;
+
+  // A line of the player's own to himself, or of nobody, names no partner and is dropped with a warning.
   bool AddMessage(ChatContent content, bool isNew) override;
-  void Clear() override { m_Conversations.clear(); }
+  void Clear() override;
 
   ChatContents GetNewest(int64_t startId, int64_t userId) const;
   int64_t GetMaxId(int64_t userId) const;
-  // The ten partners who appeared last, the latest first.
-  OrderedMap<int64_t, std::string> GetUserNames() const;
+  // The ten partners whose latest line came last, the latest first.
+  std::vector<int64_t> GetUserIds() const;
   // Empty for a stranger.
-  std::string GetUserName(int64_t userId) const;
+  ForeignText GetUserName(int64_t userId) const;
   // Whether the player has a conversation with him, whatever his name.
   bool IsPartner(int64_t userId) const { return m_Conversations.count(userId) > 0; }
 
@@ -107,12 +113,8 @@ class PrivateCotentGroup : public ContentGroup {
   int64_t NewestUserId = 0;
 
  private:
-  struct Conversation {
-    ForeignText PartnerName;
-    ContentGroup Messages;
-  };
-
-  OrderedMap<int64_t, Conversation> m_Conversations;
+  // By their latest line, the latest last.
+  OrderedMap<int64_t, ContentGroup> m_Conversations;
 };
 
 // The alliance's channel. It reads an event line that comes to it unread with the member list as it stands, and drops

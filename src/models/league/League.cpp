@@ -1,6 +1,7 @@
 #include "models/league/League.h"
 
 #include "base/Containers.h"
+#include "base/LookAlike.h"
 #include "base/Strings.h"
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreTimeHelper.h"
@@ -46,9 +47,20 @@ void ShowEditWait(int64_t modifyTime, TableConst cooldown) {
                                 Utility::Text::FormatTime(remaining, "{0}D {1:D2}:{2:D2}:{3:D2}"));
 }
 
+// The captains' directory holds the alliance's members and applicants under the names the server gives them, so that
+// any screen tells one who looks like another by a look-up (docs/chat.md).
+template <class Records>
+void MeetAll(Captains::Role role, const Records& records) {
+  Captains& captains = Captains::Instance();
+  captains.ForgetAll(role);
+  for (const auto& each : records) captains.Meet(role, each.Uid, each.Name);
+}
+
 }  // namespace
 
 void League::OnClear() {
+  Captains::Instance().ForgetAll(Captains::Member);
+  Captains::Instance().ForgetAll(Captains::Applicant);
   *this = {};
   SetLeagueId(0);
   SetShortName({});
@@ -101,6 +113,7 @@ bool League::IsLeagueMonsterUnlock(int monsterId) const {
 
 void League::RemoveApplicant(int64_t uid) {
   std::erase_if(Applicats, [uid](const LeagueApplicate& applicant) { return applicant.Uid == uid; });
+  Captains::Instance().Forget(Captains::Applicant, uid);
 }
 
 Ptr<League::LeagueMember> League::FindMember(int64_t uid) {
@@ -246,11 +259,13 @@ void League::On(const Msg::NsLeagueMembers& message) {
     if (member.Authority == ELeagueClass::LC_President) ChiefName = member.Name;
   }
   MemberCount = CountOf(Members);
+  MeetAll(Captains::Member, Members);
   WorldEvents::EALeagueMemberRefresh::Fire();
 }
 
 void League::On(const Msg::NsRespondAbandonMember& message) {
   std::erase_if(Members, [&](const LeagueMember& member) { return member.Uid == message.Uid; });
+  Captains::Instance().Forget(Captains::Member, message.Uid);
   MemberCount = CountOf(Members);
   WorldEvents::EALeagueRemoveMember::Fire(message.Uid);
 }
@@ -279,6 +294,7 @@ void League::On(const Msg::NsRespondAbdicate& message) {
 void League::On(const Msg::NsLeagueApplicants& message) {
   if (message.Id != LeagueId) return;
   Applicats = std::vector<LeagueApplicate>(message.Applicants.begin(), message.Applicants.end());
+  MeetAll(Captains::Applicant, Applicats);
   WorldEvents::EALeagueRefreshApplicant::Fire();
 }
 

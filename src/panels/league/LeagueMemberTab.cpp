@@ -16,6 +16,7 @@
 #include "data/rows/DRUnionclassright.h"
 #include "data/rows/DRUnionmainlevel.h"
 #include "engine/text/Markup.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -58,23 +59,16 @@ void LeagueMember::Param::Setup(const League::LeagueMember& member) {
 }
 
 Markup LeagueMember::Param::GetFullName() const {
-  const Markup name = Name.IsBlank() ? Format("{0}"_markup, Uid)
-                      : LooksAlike   ? Localize("SlgChatPartnerWithId", Name, Uid)
-                                     : Shown(Name);
+  const Markup name = Shown(Captains::Instance().Passing(Uid, Name));
   if (Remark.IsBlank()) return name;
   return Format("{0}<color=#1D6492>-{1}</color>"_markup, name, Remark);
 }
 
 // A member renamed "Marlоw" with a Cyrillic "о" would stand beside the president Marlow as if he were him: both are
-// told by their ids, wherever a list shows them.
+// told by their ids, wherever a list shows them. The captains' directory knows the members, the applicants and the
+// player, and tells by a look-up of the name's key, whatever the length of the list.
 bool LeagueMember::LooksLikeAnother(int64_t uid, const ForeignText& name) {
-  const std::string looks = Skeleton(name);
-  if (looks.empty()) return false;
-  const UserInfo& player = ModelManager::Get<UserInfo>();
-  if (player.UserId != uid && Skeleton(player.UserName) == looks) return true;
-  return std::ranges::any_of(OwnLeague().Members, [uid, &looks](const League::LeagueMember& other) {
-    return other.Uid != uid && Skeleton(other.Name) == looks;
-  });
+  return Captains::Instance().Passing(uid, name).Shows() == CaptainName::Look::NameWithId;
 }
 
 void LeagueMember::Init() {

@@ -4,6 +4,7 @@
 
 #include "base/DateTime.h"
 #include "base/Log.h"
+#include "base/LookAlike.h"
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
 #include "core/world/events/WorldEvents.h"
@@ -11,6 +12,7 @@
 #include "data/rows/DRMainlanguage.h"
 #include "data/rows/DRUnionmainlevel.h"
 #include "engine/text/Markup.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -42,9 +44,7 @@ Markup PresidentName(const League& league) {
     return member.Authority == ELeagueClass::LC_President;
   });
   if (president == league.Members.end()) return Shown(league.ChiefName);
-  if (league.ChiefName.IsBlank()) return Format("{0}"_markup, president->Uid);
-  if (!LeagueMember::LooksLikeAnother(president->Uid, league.ChiefName)) return Shown(league.ChiefName);
-  return Localize("SlgChatPartnerWithId", league.ChiefName, president->Uid);
+  return Shown(Captains::Instance().Passing(president->Uid, league.ChiefName));
 }
 
 }  // namespace

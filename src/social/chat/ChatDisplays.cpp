@@ -2,15 +2,24 @@
 
 #include "base/DateTime.h"
 #include "base/Format.h"
+#include "core/widgets/CaptainText.h"
+#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/TextMeshClick.h"
 
 namespace velmora {
 
+void CaptainRow::Collect(ReferenceCollector& refs) { m_Name = refs.Get<CaptainText>("name"); }
+
+void CaptainRow::SetName(const CaptainName& name) {
+  if (m_Name) m_Name->SetName(name);
+}
+
 void ChatContentDisplay::CollectUI() {
   ItemDisplay::CollectUI();
   m_TimeLabel = m_Refs->Get<Text>("time");
+  if (m_Refs) m_Sender.Collect(*m_Refs);
 }
 
 void ChatContentDisplay::SetTime(int seconds) {
@@ -64,6 +73,13 @@ void ChatEventDisplay::SetText(const ShownText& text, std::source_location write
 
 void ChatEventDisplay::SetIsNotice(bool isNotice) {
   if (m_Notice) m_Notice->SetActive(isNotice);
+}
+
+PrivateChatUserDisplay::PrivateChatUserDisplay(const Handle<SceneObject>& go) : ItemDisplay(go) { CollectUI(); }
+
+void PrivateChatUserDisplay::CollectUI() {
+  ItemDisplay::CollectUI();
+  if (m_Refs) m_Partner.Collect(*m_Refs);
 }
 
 void PrivateChatUserDisplay::SetIconEnable(bool enable) {

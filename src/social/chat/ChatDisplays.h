@@ -3,12 +3,24 @@
 #include <source_location>
 #include <string>
 
+#include "base/LookAlike.h"
 #include "engine/text/Markup.h"
 #include "panels/cells/ItemDisplay.h"
 
 namespace velmora {
 
+class CaptainText;
 class TextMeshClick;
+
+// The name of a row that names a captain, which takes only the directory's names.
+class CaptainRow {
+ public:
+  void Collect(ReferenceCollector& refs);
+  void SetName(const CaptainName& name);
+
+ private:
+  Handle<CaptainText> m_Name;
+};
 
 // A line of the chat and its time. The window's list places the lines.
 class ChatContentDisplay : public ItemDisplay {
@@ -17,6 +29,7 @@ class ChatContentDisplay : public ItemDisplay {
 
   // Seconds since 1970, shown in local time.
   void SetTime(int seconds);
+  void SetSender(const CaptainName& sender) { m_Sender.SetName(sender); }
 
   // The sender of the line shown.
   int64_t UserId = 0;
@@ -25,6 +38,7 @@ class ChatContentDisplay : public ItemDisplay {
   void CollectUI() override;
 
   Handle<Text> m_TimeLabel;
+  CaptainRow m_Sender;
 };
 
 // What a player said, with the head that leads to the sender.
@@ -67,9 +81,16 @@ class ChatEventDisplay : public ChatContentDisplay {
 // A partner of the private channel. Its icon marks the partner chosen.
 class PrivateChatUserDisplay : public ItemDisplay {
  public:
-  using ItemDisplay::ItemDisplay;
+  explicit PrivateChatUserDisplay(const Handle<SceneObject>& go);
 
   void SetIconEnable(bool enable);
+  void SetPartner(const CaptainName& partner) { m_Partner.SetName(partner); }
+
+ protected:
+  void CollectUI() override;
+
+ private:
+  CaptainRow m_Partner;
 };
 
 }  // namespace velmora

@@ -4,10 +4,12 @@
 
 #include "base/Containers.h"
 #include "base/DateTime.h"
+#include "base/LookAlike.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/localization/Localize.h"
+#include "core/widgets/CaptainText.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTab.h"
 #include "core/widgets/CommonText.h"
@@ -85,12 +87,6 @@ bool ShowsNothing(const StyledText& shown) {
   return true;
 }
 
-// A sender whose name draws nothing (characters that draw nothing, marks alone) is told by his id, as on the main
-// screen.
-Markup SenderOf(const ChatContent& content) {
-  return content.FromUserName.IsBlank() ? Format("{0}"_markup, content.FromUserId) : Shown(content.FromUserName);
-}
-
 }  // namespace
 
 // The two shapes of a line, over one cell of the list.
@@ -113,7 +109,7 @@ void ChatFormController::OnInit(const UserData& userData, UIForm& form) {
   m_Input = RC().Get<InputField>("InputField");
   m_SendButton = RC().Get<CommonButton>("SendButton");
   m_SendCD = RC().Get<CommonTimer>("SendCD");
-  m_UserName = RC().Get<Text>("UserName");
+  m_UserName = RC().Get<CaptainText>("UserName");
   m_List.Bind(RC().Get("ChatView"), {this, &Self::FillLine});
   m_Partners.Bind(RC().Get("UserList"), {this, &Self::FillPartner});
   m_ChatView->OnValueChanged.Add(this, [this](Vector2) { OnScroll(); });
@@ -216,7 +212,7 @@ void ChatFormController::SwitchChannel(Channel channel) {
   Chat& chat = ModelManager::Get<Chat>();
   if (channel == Channel::Private && m_TargetUserId <= 0) {
     m_TargetUserId = chat.GetNewestUserId();
-    m_TargetUserName = ForeignText(chat.GetUserName(m_TargetUserId));
+    m_TargetUserName = chat.GetUserName(m_TargetUserId);
   }
   ClearList();
   AddMessages();
@@ -277,7 +273,8 @@ void ChatFormController::FillLine(ListCell& cell, int index) {
     // Only the game's notices are put into words by the model, from the game's own texts with the names escaped. An
     // event line of the world is another player's text like any other, and it does not wear the notices' wheel.
     const bool isNotice = content.IsNotice;
-    views.Event.SetData(DisplayParam{.Id = content.Serial, .Name = SenderOf(content)});
+    views.Event.SetData(DisplayParam{.Id = content.Serial});
+    views.Event.SetSender(Chat::SenderOf(content));
     views.Event.UserId = content.FromUserId;
     views.Event.SetTime(content.Time);
     views.Event.SetText(isNotice ? content.NoticeText : ShownLine(content.Text));
@@ -286,11 +283,11 @@ void ChatFormController::FillLine(ListCell& cell, int index) {
   }
   const int64_t sender = content.FromUserId;
   const ForeignText senderName = content.FromUserName;
-  views.Talk.SetData(
-      DisplayParam{.Id = content.Serial,
-                   .Icon = HeadOf(content.Icon),
-                   .Name = SenderOf(content),
-                   .Callback = {this, [this, sender, senderName](ItemDisplay&) { OnHeadClick(sender, senderName); }}});
+  views.Talk.SetData(DisplayParam{
+      .Id = content.Serial, .Icon = HeadOf(content.Icon), .Callback = {this, [this, sender, senderName](ItemDisplay&) {
+                                                                         OnHeadClick(sender, senderName);
+                                                                       }}});
+  views.Talk.SetSender(Chat::SenderOf(content));
   views.Talk.SetVip(content.Vip);
   views.Talk.UserId = sender;
   views.Talk.SetTime(content.Time);
@@ -403,10 +400,12 @@ void ChatFormController::ShowCountdown() {
 void ChatFormController::UpdatePartnerBar() {
   const bool isPrivate = m_CurChannel == Channel::Private;
   RC().Get("SelectPlayerRoot")->SetActive(isPrivate && !RC().Get("UserListRoot")->ActiveSelf());
-  Markup partner = m_TargetUserId > 0 ? ModelManager::Get<Chat>().PartnerLabel(m_TargetUserId) : Markup();
-  // A captain opened from his profile has said nothing yet: he is named as he was opened.
-  if (partner.Empty() && m_TargetUserId > 0) partner = Format("{0}"_markup, m_TargetUserName);
-  m_UserName->SetText(partner.Empty() ? Localize("SlgChat08") : partner);
+  if (m_TargetUserId <= 0) return m_UserName->SetWithoutName(Localize("SlgChat08"));
+  // A captain opened from his profile has said nothing yet: he is named as he was opened, beside those the directory
+  // knows.
+  const Captains& captains = Captains::Instance();
+  m_UserName->SetName(captains.NameOf(m_TargetUserId) ? Chat::Partner(m_TargetUserId)
+                                                      : captains.Passing(m_TargetUserId, m_TargetUserName));
 }
 
 void ChatFormController::OnSelectPlayerClick() {
@@ -416,15 +415,14 @@ void ChatFormController::OnSelectPlayerClick() {
 }
 
 void ChatFormController::FillPartner(ListCell& cell, int index) {
-  const auto& [userId, name] = m_PartnerRows.at(index);
+  const int64_t id = m_PartnerRows.at(index);
   PrivateChatUserDisplay row(cell.transform());
   // The tick is the template's; it shows on the partner being talked to.
-  row.SetData(DisplayParam{.Id = userId, .Name = ModelManager::Get<Chat>().PartnerLabel(userId)});
-  row.SetIconEnable(userId == m_TargetUserId);
-  const int64_t id = userId;
-  const ForeignText partnerName = name;
+  row.SetData(DisplayParam{.Id = id});
+  row.SetPartner(Chat::Partner(id));
+  row.SetIconEnable(id == m_TargetUserId);
   cell.WhileShown().Listen(cell.RC().Get<Button>("button")->OnClick, this,
-                           [this, id, partnerName] { SelectPartner(id, partnerName); });
+                           [this, id] { SelectPartner(id, ModelManager::Get<Chat>().GetUserName(id)); });
 }
 
 void ChatFormController::SelectPartner(int64_t userId, const ForeignText& name) {
@@ -443,17 +441,17 @@ void ChatFormController::OnPartnersChanged() {
   Chat& chat = ModelManager::Get<Chat>();
   if (RC().Get("UserListRoot")->ActiveSelf()) {
     m_PartnerRows.clear();
-    for (const auto& [id, name] : chat.GetUserNames()) m_PartnerRows.emplace_back(id, ForeignText(name));
+    m_PartnerRows = chat.GetUserIds();
     m_Partners.Show(CountOf(m_PartnerRows));
   }
   if (m_CurChannel == Channel::Private && m_TargetUserId <= 0) {
     m_TargetUserId = chat.GetNewestUserId();
-    m_TargetUserName = ForeignText(chat.GetUserName(m_TargetUserId));
+    m_TargetUserName = chat.GetUserName(m_TargetUserId);
     ClearList();
     AddMessages();
   } else if (m_CurChannel != Channel::Private) {
     m_TargetUserId = chat.GetNewestUserId();
-    m_TargetUserName = ForeignText(chat.GetUserName(m_TargetUserId));
+    m_TargetUserName = chat.GetUserName(m_TargetUserId);
   }
   UpdatePartnerBar();
 }
@@ -464,7 +462,7 @@ void ChatFormController::OnContentChanged(const Chat::EAChatContentChanged& chan
   if (m_CurChannel == Channel::Private && m_TargetUserId > 0 && change.m_UserId != m_TargetUserId) return;
   if (m_CurChannel == Channel::Private && m_TargetUserId <= 0) {
     m_TargetUserId = change.m_UserId;
-    m_TargetUserName = ForeignText(ModelManager::Get<Chat>().GetUserName(m_TargetUserId));
+    m_TargetUserName = ModelManager::Get<Chat>().GetUserName(m_TargetUserId);
     UpdatePartnerBar();
   }
   AddMessages();

@@ -16,6 +16,7 @@ namespace velmora {
 
 class ChatTalkDisplay;
 class ChatEventDisplay;
+class CaptainText;
 class CommonButton;
 class CommonTab;
 class CommonTimer;
@@ -97,14 +98,14 @@ class ChatFormController : public UGuiFormController {
   LoopList<> m_Partners;
   std::vector<Line> m_Lines;
   int64_t m_MaxSerial = 0;
-  std::vector<std::pair<int64_t, ForeignText>> m_PartnerRows;
+  std::vector<int64_t> m_PartnerRows;
   std::unordered_map<const SceneObject*, std::unique_ptr<Views>> m_Views;
 
   Handle<ScrollView> m_ChatView;
   Handle<InputField> m_Input;
   Handle<CommonButton> m_SendButton;
   Handle<CommonTimer> m_SendCD;
-  Handle<Text> m_UserName;
+  Handle<CaptainText> m_UserName;
 
   int64_t m_TargetUserId = 0;
   ForeignText m_TargetUserName;

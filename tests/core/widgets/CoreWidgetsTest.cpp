@@ -1,6 +1,8 @@
+#include "base/LookAlike.h"
 #include "core/services/localization/LocalizationComponent.h"
 #include "core/support/CoreFixture.h"
 #include "core/support/ProvideAssets.h"
+#include "core/widgets/CaptainText.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonImage.h"
 #include "core/widgets/CommonInput.h"
@@ -246,6 +248,43 @@ TEST_F(CoreWidgetsTest, ACountDownWarnsBelowItsSecondsAndEndsOnTheLast) {
   Advance(0.2f);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(text->GetText(), "00:00:00");
+}
+
+// Where a widget shows a captain's name, only the directory's judgement of it compiles: no string, no words of
+// another person, no markup in its place.
+template <class Words>
+concept ShowsAsAName = requires(CaptainText& text, const Words& words) {
+  text.SetName(words);
+};
+template <class Words>
+concept ShowsInAPattern = requires(CaptainText& text, const Words& words) {
+  text.SetName("{0}"_markup, words);
+};
+template <class Words>
+concept ShowsAsText = requires(CaptainText& text, const Words& words) {
+  text.SetText(words);
+};
+static_assert(ShowsAsAName<CaptainName> && ShowsInAPattern<CaptainName>);
+static_assert(!ShowsAsAName<std::string> && !ShowsAsAName<ForeignText> && !ShowsAsAName<Markup>);
+static_assert(!ShowsInAPattern<std::string> && !ShowsInAPattern<ForeignText>);
+static_assert(!ShowsAsText<std::string> && !ShowsAsText<Markup>);
+
+TEST_F(CoreWidgetsTest, ACaptainsNameShowsHisIdWhereItCouldBeTakenForAnother) {
+  Captains& captains = Captains::Instance();
+  captains.Meet(Captains::Partner, 7000081, ForeignText("Ines <b>Corvo</b>"));
+  const auto text = SceneObject::Create("Name")->AddComponent<CaptainText>();
+  text->SetName(captains.Of(7000081));
+  EXPECT_EQ(text->GetText(), "Ines <lt>b>Corvo<lt>/b>");
+  captains.Meet(Captains::Member, 7000083, ForeignText("\uFF29nes <b>C\u043Ervo</b>"));
+  text->SetName("Attacked {0} at sea"_markup, captains.Of(7000081));
+  EXPECT_EQ(text->GetText(), "Attacked Ines <lt>b>Corvo<lt>/b> #7000081 at sea");
+  captains.Meet(Captains::ReportRival, 7000091, ForeignText("\U000E0100"));
+  text->SetName(captains.Of(7000091));
+  EXPECT_EQ(text->GetText(), "7000091");
+  // A name that reads right to left is a run of its own, so that the figures after it stay after it.
+  captains.Meet(Captains::Partner, 7000092, ForeignText("\u05E9\u05DC\u05D5\u05DD"));
+  text->SetName("{0}: 500 gold"_markup, captains.Of(7000092));
+  EXPECT_EQ(text->GetText(), "\u2068\u05E9\u05DC\u05D5\u05DD\u2069: 500 gold");
 }
 
 }  // namespace

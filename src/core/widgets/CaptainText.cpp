@@ -1,0 +1,7 @@
+#include "core/widgets/CaptainText.h"
+
+namespace velmora {
+
+VELMORA_DEFINE_COMPONENT(CaptainText);
+
+}  // namespace velmora
