@@ -72,6 +72,7 @@ void SmithyStrengthenFormController::OnInit(const UserData& userData, UIForm& fo
     rc->Get<CommonButton>("Button")->OnClick.Add(this, [this, index] { SelectedButton(index); });
     ++index;
   }
+  m_MarkerHome = RC().Get("xuanzhong")->Parent();
   m_SelectedPart.emplace(RC().Get("SelectedPart"));
   m_Item.emplace(RC().Get("item"));
   m_Currency.emplace(RC().Get("currency"));
@@ -162,10 +163,13 @@ void SmithyStrengthenFormController::ShowTab(int index, bool selected) {
   }
 }
 
+// The mark goes back to its own place first: a recycled row may be destroyed by its pool, and the mark with it.
 void SmithyStrengthenFormController::ClearPartDisplay() {
+  const auto marker = RC().Get("xuanzhong");
+  marker->SetActive(false);
+  marker->SetParent(m_MarkerHome, false);
   m_WhileListed.End();
   for (const auto& row : std::exchange(m_Rows, {})) row->Recycle();
-  RC().Get("xuanzhong")->SetActive(false);
 }
 
 void SmithyStrengthenFormController::ShowPartList(int index, bool defaultSelect, bool reselect) {

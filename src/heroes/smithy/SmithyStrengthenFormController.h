@@ -72,6 +72,8 @@ class SmithyStrengthenFormController : public UGuiFormController {
   ShortList<> m_Attributes;
   std::vector<Handle<SceneObject>> m_Effects;
   Scope m_WhileListed;
+  // Where the mark of the chosen row stands while no row holds it.
+  Handle<SceneObject> m_MarkerHome;
 };
 
 }  // namespace velmora
