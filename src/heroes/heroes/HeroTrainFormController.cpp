@@ -198,7 +198,7 @@ void HeroTrainFormController::Show(int heroId) {
   m_HeroId = heroId;
   RC().Get("Effect")->SetActive(false);
   SetInfo();
-  SetButtons(true);
+  SetTrainEnabled(true);
 }
 
 // The command of a level without a row, or of a grade that the row does not list, is 0.
@@ -298,6 +298,8 @@ void HeroTrainFormController::UseItem() {
 void HeroTrainFormController::OnHeroUserExpItem() {
   m_Waiting = false;
   if (!m_Hero) return;
+  // The chosen items are spent, so leaving gives nothing up.
+  m_ItemExp = 0;
   m_TweenQueue.clear();
   const int level = CurrentLevel();
   const int exp = m_Hero->Exp;
@@ -318,10 +320,10 @@ void HeroTrainFormController::PlayTween() {
   m_Tween.Kill();
   if (m_TweenQueue.empty()) {
     SetInfo();
-    SetButtons(true);
+    SetTrainEnabled(true);
     return;
   }
-  SetButtons(false);
+  SetTrainEnabled(false);
   const SliderTweenParam next = m_TweenQueue.front();
   m_TweenQueue.pop_front();
   m_Tween = Tweens::Value(*m_AddExpSlider, next.Start, next.End, kBarSeconds,
@@ -336,10 +338,8 @@ void HeroTrainFormController::PlayTween() {
                 .In(WhileOpen());
 }
 
-void HeroTrainFormController::SetButtons(bool enabled) {
-  RC().Get<CommonButton>("BtnCancel")->SetEnable(enabled);
-  RC().Get<CommonButton>("BtnOK")->SetEnable(enabled);
-}
+// Training waits for the bar, which shows the last training, to reach the hero's level; leaving never does.
+void HeroTrainFormController::SetTrainEnabled(bool enabled) { RC().Get<CommonButton>("BtnOK")->SetEnable(enabled); }
 
 Ptr<HeroTrainFormController::HeroExpItem> HeroTrainFormController::CellOf(std::string_view evt, bool& named) {
   const auto at = evt.find(kGuideItem);

@@ -104,7 +104,7 @@ class HeroTrainFormController : public UGuiFormController, public IGuideBase {
   bool OnUseExpItem(int exp);
   void BtnOKClick();
   void PlayTween();
-  void SetButtons(bool enabled);
+  void SetTrainEnabled(bool enabled);
 
   int m_HeroId = 0;
   Ptr<const DRMainhero> m_HeroEntity;
