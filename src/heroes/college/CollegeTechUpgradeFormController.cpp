@@ -1,5 +1,6 @@
 #include "heroes/college/CollegeTechUpgradeFormController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Containers.h"
@@ -102,6 +103,35 @@ int SpecialNeedDiamond(const DRResearchtree& row) {
   const int held = item ? static_cast<int>(item->Num) : 0;
   return row.NeedPropNum > held ? static_cast<int>(ConvertDiamondUtil::ConverWithTechCenter(row.NeedPropNum - held))
                                 : 0;
+}
+
+// Figures that the harbour has before any research; the research's value adds to them.
+struct ResearchBase {
+  Msg::TechnologyAttributeType Attribute;
+  TableConst Base;
+};
+
+constexpr ResearchBase kResearchBases[] = {
+    {Msg::TechnologyAttributeType::EtSoldersProductMax, TableConst::TrainingLimit},
+    {Msg::TechnologyAttributeType::EtFishProductValue, TableConst::BaseIncomeFish},
+    {Msg::TechnologyAttributeType::EtWoodProductValue, TableConst::BaseIncomeWood},
+    {Msg::TechnologyAttributeType::EtStoneProductValue, TableConst::BaseIncomeStone},
+    {Msg::TechnologyAttributeType::EtIronProductValue, TableConst::BaseIncomeIron},
+};
+
+constexpr int kValueStep = 1;
+
+// The line of an attribute that the research raises. A value step of a figure with a base reads from the figure as
+// it stands, base and research together: the barracks trains its base batch before any research.
+Markup UnlockedLine(const DRResearchattributes& row, bool finished) {
+  const CollegeTechUpgradeFormController::AttributeStr line(row, finished);
+  const auto type = static_cast<Msg::TechnologyAttributeType>(row.AttributesID);
+  const auto base = std::ranges::find(kResearchBases, type, &ResearchBase::Attribute);
+  if (finished || row.Type != kValueStep || base == std::end(kResearchBases)) return line.ShowMessage.AsMarkup();
+  const auto previous = row.AttributesOrder > 1 ? TableMgr::GetDataRow<DRResearchattributes>(row.Id - 1) : nullptr;
+  const int step = row.AttributesValue - (previous ? previous->AttributesValue : 0);
+  const int now = GetIntConst(base->Base) + ModelManager::Get<CollegeTechAttributeModel>().GetAttributeValue(type);
+  return Format("{0} {1}<color=#34A534FF> +{2}</color>"_markup, line.Key, now, step);
 }
 
 }  // namespace
@@ -244,8 +274,8 @@ void CollegeTechUpgradeFormController::CreatAttrInfo(const DRResearchtree& row, 
       }
     }
     for (const int attribute : order) {
-      const AttributeStr line(*kept[attribute], finished);
-      if (!line.ShowMessage.Empty()) text += "\n" + line.ShowMessage.AsMarkup();
+      const Markup line = UnlockedLine(*kept[attribute], finished);
+      if (!line.Empty()) text += "\n" + line;
     }
   }
   des->SetText(text);
