@@ -138,27 +138,20 @@ Markup UnlockedLine(const DRResearchattributes& row, bool finished) {
 
 // Rows of the conditions
 
-CollegeTechUpgradeFormController::TechCondition::TechCondition(const Handle<SceneObject>& go) : GO(go) {
+CollegeTechUpgradeFormController::TechCondition::TechCondition(const Handle<SceneObject>& go) : GO(go), m_Row(go) {
   const auto rc = go ? go->GetComponent<ReferenceCollector>() : Handle<ReferenceCollector>();
-  if (!rc) return;
-  m_Static_Txt = rc->Get<Text>("Static_Txt");
-  m_Num_Txt = rc->Get<Text>("Num_Txt");
-  m_Flag_GO = rc->Get("Flag_GO");
-  m_GoTo_Btn = rc->Get<CommonButton>("GoTo_Btn");
-  m_GoTo_Txt = rc->Get<Text>("GoTo_Txt");
-  m_icon = rc->Get<Image>("icon");
-  m_des = rc->Get<Text>("des");
+  if (rc) m_icon = rc->Get<Image>("icon");
 }
 
 void CollegeTechUpgradeFormController::TechCondition::SetData(const Data& data, const Scope& shown) {
-  if (m_Static_Txt)
-    m_Static_Txt->SetText(Format("<color=#{1}>{0}</color>"_markup, data.des, data.isAble ? "7B5644" : "B52B2E"));
+  if (m_Row.Static_Txt)
+    m_Row.Static_Txt->SetText(Format("<color=#{1}>{0}</color>"_markup, data.des, data.isAble ? "7B5644" : "B52B2E"));
   if (m_icon && !data.path.empty()) Utility::SetSprite(m_icon, data.path);
   const bool offer = !data.isAble && !data.isUpgrading;
-  if (m_Flag_GO) m_Flag_GO->SetActive(offer);
-  if (!m_GoTo_Btn) return;
-  m_GoTo_Btn->Object().SetActive(offer);
-  if (!data.isAble && data.GoToBtnClickCallBack) m_GoTo_Btn->OnClick.Add(shown.Bind(data.GoToBtnClickCallBack));
+  if (m_Row.Flag_GO) m_Row.Flag_GO->SetActive(offer);
+  if (!m_Row.GoTo_Btn) return;
+  m_Row.GoTo_Btn->Object().SetActive(offer);
+  if (!data.isAble && data.GoToBtnClickCallBack) m_Row.GoTo_Btn->OnClick.Add(shown.Bind(data.GoToBtnClickCallBack));
 }
 
 // The form

@@ -50,13 +50,8 @@ class CollegeTechUpgradeFormController : public UGuiFormController, public IGuid
     Handle<SceneObject> GO;
 
    private:
-    Handle<Text> m_Static_Txt;
-    Handle<Text> m_Num_Txt;
-    Handle<SceneObject> m_Flag_GO;
-    Handle<CommonButton> m_GoTo_Btn;
-    Handle<Text> m_GoTo_Txt;
+    ConditionRow m_Row;
     Handle<Image> m_icon;
-    Handle<Text> m_des;
   };
 
   // Whole seconds, after the player's research speed.

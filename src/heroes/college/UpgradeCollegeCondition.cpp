@@ -43,20 +43,15 @@ const Resource* ResourceOf(ConditionType type) {
 
 }  // namespace
 
-UpgradeCollegeCondition::UpgradeCollegeCondition(const Handle<SceneObject>& target) : Target(target) {
+UpgradeCollegeCondition::UpgradeCollegeCondition(const Handle<SceneObject>& target) : Target(target), m_Row(target) {
   const auto rc = target ? target->GetComponent<ReferenceCollector>() : Handle<ReferenceCollector>();
   if (!rc) return;
-  m_Static_Txt = rc->Get<Text>("Static_Txt");
-  m_Num_Txt = rc->Get<Text>("Num_Txt");
-  m_Flag_GO = rc->Get("Flag_GO");
-  m_GoTo_Btn = rc->Get<CommonButton>("GoTo_Btn");
-  m_GoTo_Txt = rc->Get<Text>("GoTo_Txt");
   m_DownTime_Txt = rc->Get<CommonTimer>("DownTime_Txt");
   m_LeaseQueueDownTime_Txt = rc->Get<CommonTimer>("LeaseQueueDownTime_Txt");
   m_Icon_Img = rc->Get<Image>("Icon_Img");
-  if (!m_GoTo_Btn) return;
-  m_GoTo_Btn->OnClick.Clear();
-  m_WhileBound.Listen(m_GoTo_Btn->OnClick, this, &Self::ResourceNotEnoughBehavior);
+  if (!m_Row.GoTo_Btn) return;
+  m_Row.GoTo_Btn->OnClick.Clear();
+  m_WhileBound.Listen(m_Row.GoTo_Btn->OnClick, this, &Self::ResourceNotEnoughBehavior);
 }
 
 void UpgradeCollegeCondition::SetData(ConditionType conditionType, int conditionNum, int techId) {
@@ -80,23 +75,23 @@ bool UpgradeCollegeCondition::CheckConditionEnough(Msg::EMoneyType type, const U
 void UpgradeCollegeCondition::RefreshView() {
   bool show = true;
   if (ResourceOf(m_ConType)) ConditionResource(show);
-  if (m_GoTo_Txt) m_GoTo_Txt->SetText(Localize("laboratoryButton10"));
-  if (m_Num_Txt) m_Num_Txt->Object().SetActive(true);
+  if (m_Row.GoTo_Txt) m_Row.GoTo_Txt->SetText(Localize("laboratoryButton10"));
+  if (m_Row.Num_Txt) m_Row.Num_Txt->Object().SetActive(true);
   if (m_LeaseQueueDownTime_Txt) m_LeaseQueueDownTime_Txt->Object().SetActive(false);
-  if (m_GoTo_Btn) m_GoTo_Btn->Object().SetActive(show);
-  if (m_Flag_GO) m_Flag_GO->SetActive(show);
+  if (m_Row.GoTo_Btn) m_Row.GoTo_Btn->Object().SetActive(show);
+  if (m_Row.Flag_GO) m_Row.Flag_GO->SetActive(show);
 }
 
 void UpgradeCollegeCondition::ConditionResource(bool& show) {
   const Resource& resource = *ResourceOf(m_ConType);
   const bool enough = CheckConditionEnough(resource.Money, ModelManager::Get<UserCurrency>());
   const int64_t held = ModelManager::Get<UserCurrency>().GetCurrenciesValue(resource.Money);
-  if (m_Num_Txt) {
-    m_Num_Txt->SetText(Format("<color={0}>{2}</color>/{1}"_markup, enough ? BrownStr : RedStr,
-                              NumberFormatUtils::FormatNum(static_cast<float>(m_ConditionNum)),
-                              NumberFormatUtils::FormatNum(static_cast<float>(held))));
+  if (m_Row.Num_Txt) {
+    m_Row.Num_Txt->SetText(Format("<color={0}>{2}</color>/{1}"_markup, enough ? BrownStr : RedStr,
+                                  NumberFormatUtils::FormatNum(static_cast<float>(m_ConditionNum)),
+                                  NumberFormatUtils::FormatNum(static_cast<float>(held))));
   }
-  if (m_Static_Txt) m_Static_Txt->SetText(Localize(resource.NameKey));
+  if (m_Row.Static_Txt) m_Row.Static_Txt->SetText(Localize(resource.NameKey));
   show = !enough;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/Scope.h"
 #include "engine/scene/SceneObject.h"
+#include "heroes/college/ConditionRow.h"
 #include "messages/Forward.h"
 #include "panels/params/QuickBuyParameters.h"
 
@@ -38,11 +39,7 @@ class UpgradeCollegeCondition : public Trackable {
   void ConditionResource(bool& show);
   void ResourceNotEnoughBehavior();
 
-  Handle<Text> m_Static_Txt;
-  Handle<Text> m_Num_Txt;
-  Handle<SceneObject> m_Flag_GO;
-  Handle<CommonButton> m_GoTo_Btn;
-  Handle<Text> m_GoTo_Txt;
+  ConditionRow m_Row;
   Handle<CommonTimer> m_DownTime_Txt;
   Handle<CommonTimer> m_LeaseQueueDownTime_Txt;
   Handle<Image> m_Icon_Img;
