@@ -1,6 +1,7 @@
 #include "world/search/WorldTargetSearchFormController.h"
 
 #include <map>
+#include <optional>
 
 #include "base/AppStatic.h"
 #include "base/Parse.h"
@@ -56,14 +57,19 @@ Ptr<const Row> FindTarget(Kind kind, int level) {
   return nullptr;
 }
 
+bool IsMonster(Kind kind) { return kind == Kind::EMonster || kind == Kind::EAssemble; }
+
+// Why such a monster may not be attacked yet, or nothing.
+std::optional<Markup> MonsterLock(Kind kind, int level) {
+  const auto monster = IsMonster(kind) ? FindTarget<DRMonsterslg>(kind, level) : nullptr;
+  if (!monster) return std::nullopt;
+  const auto limit = ModelManager::Get<UserKillMonsterLimitModel>().GetLimitTheChallengeText(monster->Id);
+  return limit.VerificationFailed ? std::optional(limit.ReasonStr) : std::nullopt;
+}
+
 // Why the player cannot take on such a target yet; empty when nothing stands in the way.
 Markup Obstacle(Kind kind, int level) {
-  if (kind == Kind::EMonster || kind == Kind::EAssemble) {
-    const auto monster = FindTarget<DRMonsterslg>(kind, level);
-    if (!monster) return {};
-    const auto limit = ModelManager::Get<UserKillMonsterLimitModel>().GetLimitTheChallengeText(monster->Id);
-    return limit.VerificationFailed ? limit.ReasonStr : Markup();
-  }
+  if (IsMonster(kind)) return MonsterLock(kind, level).value_or(Markup());
   const auto resource = FindTarget<DRCollectionyard>(kind, level);
   if (!resource || ModelManager::Get<CollegeTech>().CurResearchGroup >= resource->LimitLevel) return {};
   return Localize("WorldInteractionText9", resource->LimitLevel);
@@ -155,6 +161,10 @@ void WorldTargetSearchFormController::RefreshInfo() {
 
 void WorldTargetSearchFormController::Confirm() {
   if (!m_TargetItem) return;
+  // A monster that could not be attacked is not worth the voyage; a resource point out of reach is still shown.
+  if (const auto lock = MonsterLock(m_TargetItem->TargetType, m_TargetItem->GetCurrLevel())) {
+    return ErrorCodeManager::ShowMessage(*lock);
+  }
   const Vector2Int home = ModelManager::Get<UserCity>().Pos;
   SeaView::NcTargetSearch(m_TargetItem->TargetType, m_TargetItem->GetCurrLevel(),
                           MathHelper::ToPbVector(home.x, home.y));
