@@ -13,6 +13,8 @@
 #include "data/rows/DRLordhead.h"
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRNpccity.h"
+#include "data/rows/DRResearchattributes.h"
+#include "data/rows/DRResearchtree.h"
 #include "data/rows/DRSlgprop.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Text.h"
@@ -99,6 +101,30 @@ bool MayAssail(const GridDetailPlayerParam& city) {
   return !isShielded;
 }
 
+// The research that lets the captain hold more territories than now, or none when he has done them all.
+Ptr<const DRResearchtree> MoreTerritoriesResearch(int limit) {
+  Ptr<const DRResearchattributes> next;
+  for (const DRResearchattributes& row : TableMgr::Rows<DRResearchattributes>()) {
+    const bool raises = row.AttributesID == EnumValue(Msg::TechnologyAttributeType::EtTerritoriesNum) &&
+                        row.AttributesValue > limit && row.UnlockResearchID > 0;
+    if (raises && (!next || row.AttributesOrder < next->AttributesOrder)) next = &row;
+  }
+  return next ? TableMgr::FindDataRow<DRResearchtree>(next->UnlockResearchID) : nullptr;
+}
+
+// The server would refuse a fleet sent for one territory too many; the player is told here what would let him hold it.
+bool MayHoldAnother() {
+  const auto& manors = ModelManager::Get<UserManor>();
+  if (!manors.ReachUpperLimit()) return true;
+  if (const auto research = MoreTerritoriesResearch(manors.ManorUpLimit())) {
+    ErrorCodeManager::ShowLocalizedMessage("WorldTerritoriesFull", research->ResearchName.ToString(),
+                                           CollegeTech::GetGroupIdByTechId(research->Id));
+  } else {
+    Toast("WorldTerritoriesAllHeld");
+  }
+  return false;
+}
+
 bool IsUnlocked(Msg::TechnologyAttributeType feature) { return CollegeTechMgr::GetAttributeValue(feature) >= 1; }
 
 std::string AvatarOf(int headId) {
@@ -157,6 +183,8 @@ void GridPopupActions::LeaveFor(FormId form, const UserData& userData) {
 }
 
 void GridPopupActions::OnClickMarch(Command command, bool forceAttack, UserData destinationInfo) {
+  const bool takesTerritory = command == Command::Occupy || command == Command::Grab;
+  if (takesTerritory && !MayHoldAnother()) return;
   WorldActionManager::OpenMarchController(command, Home(), m_Target.Param.m_Pos, forceAttack,
                                           std::move(destinationInfo));
   m_Close();
