@@ -44,6 +44,9 @@ constexpr std::string_view kGoldEnoughColor = "#9A8865";
 constexpr std::string_view kGoldNotEnoughColor = "#FF0000";
 constexpr int kGuideTravelSeconds = 10;
 
+// Heroes and ships are put on a fleet in the harbour's room of fleets; the muster names it by its title.
+Markup InFleetsRoom(std::string_view key) { return Localize(key, Localize("StaffBuilding_Title")); }
+
 std::string TimeText(int seconds) { return Utility::Text::FormatTime(seconds, "{0}D {1:D2}:{2:D2}:{3:D2}"); }
 
 Ptr<UserArmyQueue::Army> ArmyOf(int staff) {
@@ -211,6 +214,11 @@ bool MarchFormController::HasCaptain() const {
   return !fleet || !fleet->Heroes.empty();
 }
 
+bool MarchFormController::HasShip() const {
+  const auto fleet = ModelManager::Get<Staff>().GetTeam(m_SelectedStaff);
+  return !fleet || fleet->ShipId > 0;
+}
+
 void MarchFormController::InitStaff() { SelectStaff(m_SelectedStaff); }
 
 // The picker keeps the fleet of the last order, which is then often still at sea and can take no other.
@@ -312,8 +320,9 @@ void MarchFormController::UpdateSummary() {
   }
 
   std::vector<Markup> lines;
-  // The research opens a fleet without heroes, and the sea takes no fleet without a captain: say so first.
-  if (!HasCaptain()) lines.push_back(Localize("MarchNoCaptain"));
+  // The research opens a fleet without heroes or a ship, and the sea takes no fleet without both: say so first.
+  if (!HasCaptain()) lines.push_back(InFleetsRoom("MarchNoCaptain"));
+  if (!HasShip()) lines.push_back(InFleetsRoom("MarchNoShip"));
   if (const auto purpose = PurposeLine(m_Parameters, load)) lines.push_back(*purpose);
   // Without soldiers (a scout) or a way there the client cannot tell the time, and "00:00:00" would be a lie.
   if (const int seconds = TravelSeconds(); seconds > 0)
@@ -365,7 +374,9 @@ bool MarchFormController::CheckChoice() const {
   } else if (m_Mode == MarchMode::AlreadyOnMarch) {
     ErrorCodeManager::ShowLocalizedMessage("WorldInteractionText22");
   } else if (!HasCaptain()) {
-    ErrorCodeManager::ShowLocalizedMessage("MarchNoCaptain");
+    ErrorCodeManager::ShowMessage(InFleetsRoom("MarchNoCaptain"));
+  } else if (!HasShip()) {
+    ErrorCodeManager::ShowMessage(InFleetsRoom("MarchNoShip"));
   } else if (needsSoldiers && m_Choice.Total() == 0) {
     ModelManager::Get<UserCity>().CheckBuildingUnlock(BuildingID::ID_SlgStaffBuilding)
         ? ErrorCodeManager::ShowMessage(ErrorCode::NoSoilderAvailable)

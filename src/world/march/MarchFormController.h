@@ -79,6 +79,8 @@ class MarchFormController : public UGuiFormController, public IGuideBase {
   bool CheckChoice() const;
   // Whether the chosen fleet has a hero to command it; a fleet that is not there is left to the other checks.
   bool HasCaptain() const;
+  // Whether it has a ship to sail in; the same holds.
+  bool HasShip() const;
   void JoinRally();
   void HandOver();
   void GoToBarracks();

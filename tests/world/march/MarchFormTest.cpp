@@ -101,17 +101,31 @@ TEST_F(MarchFormTest, ASmallerFleetTakesNoMoreThanItHolds) {
   EXPECT_EQ(m_Sent, holds);
 }
 
-// A fleet that the research opened has no hero yet, and the sea takes none without: the muster says so, and where
-// to find one, and sends nothing.
-TEST_F(MarchFormTest, AFleetWithoutAHeroSaysWhereToFindOneAndStaysInPort) {
-  ModelManager::Get<Staff>().GetTeam(1)->Heroes.clear();
-  Open(Msg::EMarchCommand::Siege);
-  m_Player.Tap("March/FleetTab2");
-  m_Player.ExpectText("March/AttrInfo/#1", "No hero aboard. Choose one in the Staff Room.");
-  m_Player.Tap("March/Confirm");
-  m_Player.ExpectText("Toast/Text", "No hero aboard. Choose one in the Staff Room.");
-  EXPECT_TRUE(m_Player.Find("March"));
-  EXPECT_EQ(m_Staff, -1);
+// A fleet that the research opened has no hero and no ship yet, and the sea takes none without both: the muster
+// says what is missing, and names the room where it is chosen by that room's title, and sends nothing.
+TEST_F(MarchFormTest, AFleetWithoutAHeroOrAShipSaysWhereToFindOneAndStaysInPort) {
+  const auto fleet = ModelManager::Get<Staff>().GetTeam(1);
+  const auto [heroes, ship] = std::pair{fleet->Heroes, fleet->ShipId};
+  struct Case {
+    bool Hero;
+    bool Ship;
+    const char* Says;
+  };
+  for (const Case& missing : {Case{false, true, "No hero aboard. Choose one in Fleets, in the harbour."},
+                              Case{true, false, "No ship yet. Choose one in Fleets, in the harbour."}}) {
+    SCOPED_TRACE(missing.Says);
+    fleet->Heroes = missing.Hero ? heroes : std::vector<int>{};
+    fleet->ShipId = missing.Ship ? ship : 0;
+    Open(Msg::EMarchCommand::Siege);
+    m_Player.Tap("March/FleetTab2");
+    m_Player.ExpectText("March/AttrInfo/#1", missing.Says);
+    m_Player.Tap("March/Confirm");
+    m_Player.ExpectText("Toast/Text", missing.Says);
+    EXPECT_TRUE(m_Player.Find("March"));
+    EXPECT_EQ(m_Staff, -1);
+    UIExtension::CloseUIForm(UIFormId::March);
+    m_Player.WaitClosed("March");
+  }
 }
 
 // A fleet holds the captain's own number and the command of each of its heroes, by the hero's level and his card's
