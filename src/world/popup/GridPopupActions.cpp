@@ -7,7 +7,6 @@
 #include "core/world/scene/World.h"
 #include "core/world/scenery/WorldView.h"
 #include "data/ErrorCode.h"
-#include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRCollectionyard.h"
 #include "data/rows/DRLordhead.h"
@@ -22,7 +21,6 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Chat.h"
 #include "messages/College.h"
-#include "messages/Explore.h"
 #include "messages/Item.h"
 #include "messages/Manor.h"
 #include "messages/March.h"
@@ -30,8 +28,6 @@
 #include "models/chat/ChatScreenParams.h"
 #include "models/city/UserCity.h"
 #include "models/heroes/Staff.h"
-#include "models/mail/MailScreenParams.h"
-#include "models/player/UserActionPower.h"
 #include "models/research/CollegeTech.h"
 #include "models/research/CollegeTechMgr.h"
 #include "models/world/MarchLeagueParameters.h"
@@ -44,14 +40,12 @@
 #include "panels/params/SpeedUpParameters.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
-#include "ui/helpers/MathHelper.h"
 #include "ui/helpers/TimeHelper.h"
 #include "ui/ids/account/Profile.h"
 #include "ui/ids/city/Buffs.h"
 #include "ui/ids/city/Support.h"
 #include "ui/ids/economy/Speedup.h"
 #include "ui/ids/social/Chat.h"
-#include "ui/ids/social/Mail.h"
 #include "ui/ids/ui/DialogsShared.h"
 #include "ui/ids/world/March.h"
 #include "ui/ids/world/Movecity.h"
@@ -338,40 +332,6 @@ void GridPopupActions::OnClickArmyExercise() {
   if (!army) return;
   UserManor::NcLigeanceArmyExercise(WorldGrid::PosToCellId(m_Target.Param.m_Pos), army->StaffId);
   m_Close();
-}
-
-void GridPopupActions::OnClickExplore() {
-  if (ModelManager::Get<UserActionPower>().ActionPowerValue < GetIntConst(TableConst::ExploreActionPower)) {
-    return ErrorCodeManager::ShowMessage(ErrorCode::ErrLackOfActionPower);
-  }
-  if (m_Target.Param.m_Army.OnExplore) return Toast("WorldInteractionText8");
-  const auto army = m_Target.WorkingArmy();
-  if (!army) return;
-  Msg::Explore::NcExplore request;
-  request.Location = MathHelper::ToPbVector(m_Target.Param.m_Pos.x, m_Target.Param.m_Pos.y);
-  request.ArmyQueueIndex = army->QueueIndex;
-  Staff::NcExplore(request);
-  m_Close();
-}
-
-void GridPopupActions::OnDefenceButtonClick() {
-  const auto city = m_Target.Param.m_ContentAreaParam.As<GridDetailPlayerParam>();
-  if (!city || !GridPopupFormController::IsSameLeague(city->m_LeagueId)) return;
-  Toast("error.common.function_unavailable");
-  m_Close();
-}
-
-void GridPopupActions::OnClickBuildUpAttack() { m_Close(); }
-
-void GridPopupActions::OnClickMail(int64_t playerId, const std::string& playerName) {
-  OpenCreateLetterUIParam letter;
-  letter.m_LtterParameter.ToUserId = playerId;
-  letter.m_LtterParameter.ToUserName = ForeignText(playerName);
-  LeaveFor(UIFormId::SLGCreateMailLetter, letter);
-}
-
-void GridPopupActions::OnClickMessage(int64_t playerId, const std::string& playerName) {
-  LeaveFor(UIFormId::Chat, ChatParam{Msg::EChatChannelType::Private, "", playerId, ForeignText(playerName)});
 }
 
 void GridPopupActions::OpenUserInfo() { LeaveFor(UIFormId::UserInfo, m_Target.Param.m_Army.PlayerId); }

@@ -48,13 +48,6 @@ class GridPopupActions : public Trackable {
   void OnClickAbandonArea();
   void OnClickArmyExercise();
 
-  // Actions that no button offers at present.
-  void OnClickExplore();
-  void OnDefenceButtonClick();
-  void OnClickBuildUpAttack();
-  void OnClickMail(int64_t playerId, const std::string& playerName);
-  void OnClickMessage(int64_t playerId, const std::string& playerName);
-
   // Other forms and scenes.
   void LeaveFor(FormId form, const UserData& userData = {});
   void OpenUserInfo();

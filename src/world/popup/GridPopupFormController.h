@@ -51,15 +51,6 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
   // Of the cities that the player can see, the nearest first.
   static std::vector<CityDistance> GetNearestThreeCity(Vector2Int pos);
 
-  // Actions that no button offers at present.
-  void OnClickExplore() { m_Actions->OnClickExplore(); }
-  void OnClickMail(int64_t playerId, const std::string& playerName) { m_Actions->OnClickMail(playerId, playerName); }
-  void OnClickMessage(int64_t playerId, const std::string& playerName) {
-    m_Actions->OnClickMessage(playerId, playerName);
-  }
-  void OnDefenceButtonClick() { m_Actions->OnDefenceButtonClick(); }
-  void OnClickBuildUpAttack() { m_Actions->OnClickBuildUpAttack(); }
-
  private:
   using ArmyState = GridPopupTarget::ArmyState;
 
