@@ -5,13 +5,13 @@
 namespace velmora {
 
 // Building the new route makes the server drop this one.
-class CancelLeastTradeRouteFormController : public TradeRouteFormBase {
+class CancelLeastTradeRouteFormController : public TradeRouteQuestion {
  public:
-  void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
 
  private:
-  void Confirm();
+  int Benefit() const override;
+  void Confirm() override;
 };
 
 }  // namespace velmora

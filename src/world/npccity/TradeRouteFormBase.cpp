@@ -2,6 +2,7 @@
 
 #include "core/framework/AssetUtility.h"
 #include "core/services/objects/SpriteUtility.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "models/explore/CityManager.h"
@@ -40,6 +41,17 @@ void TradeRouteFormBase::SetAvatarAndNameByCityId(int cityId) {
   if (!city) return Log::Error("CityManager Missing city id {0}", cityId);
   Utility::SetSprite(RC().Get<Image>("BossAvatar"), AssetUtility::GetStandAsset(city->ExchangeBossPic));
   RC().Get<Text>("BossName")->SetText(city->ExchangeBossName);
+}
+
+void TradeRouteQuestion::OnInit(const UserData& userData, UIForm& form) {
+  TradeRouteFormBase::OnInit(userData, form);
+  RC().Get<Button>("Cancel")->OnClick.Add(this, &TradeRouteQuestion::Close);
+  RC().Get<Button>("Confirm")->OnClick.Add(this, [this] { Confirm(); });
+}
+
+void TradeRouteQuestion::OnOpen(const UserData& userData) {
+  TradeRouteFormBase::OnOpen(userData);
+  if (HasResult()) RC().Get<Text>("Benefit")->SetText(std::to_string(Benefit()));
 }
 
 }  // namespace velmora

@@ -30,4 +30,17 @@ class TradeRouteFormBase : public UGuiFormController {
 // The goods of the route that the trade proposes; 0 for none.
 int ProposedGoods(const ExchangeResult& result);
 
+// A route's question: its merchant, what the route earns, and Cancel or Confirm.
+class TradeRouteQuestion : public TradeRouteFormBase {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ protected:
+  // What the route in question earns.
+  virtual int Benefit() const = 0;
+  // Both close the form.
+  virtual void Confirm() = 0;
+};
+
 }  // namespace velmora

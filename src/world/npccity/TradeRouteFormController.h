@@ -5,13 +5,10 @@
 namespace velmora {
 
 // The trade route that the trade proposes.
-class TradeRouteFormController : public TradeRouteFormBase {
- public:
-  void OnInit(const UserData& userData, UIForm& form) override;
-  void OnOpen(const UserData& userData) override;
-
+class TradeRouteFormController : public TradeRouteQuestion {
  private:
-  void Confirm();
+  int Benefit() const override;
+  void Confirm() override;
 };
 
 }  // namespace velmora
