@@ -43,7 +43,10 @@ class HotFixNetworkHelper : public ClientCoreComponent, public MessageDispatcher
   void Clear() { m_LeagueId = 0; }
   void CloseNetWork();
   // Takes the alliance for the heads of later requests from `CurrentLeagueId`.
-  void OnLeagueChange() { m_LeagueId = CurrentLeagueId(); }
+  void OnLeagueChange() {
+    m_LeagueId = CurrentLeagueId();
+    m_Filter.SetLeagueId(m_LeagueId);
+  }
 
   void SendHeartBeat();
   void OnNetWorkClose(bool byServer = false);

@@ -7,7 +7,7 @@ namespace velmora::Msg {
 // In UTC, so that the end of summer time does not hold requests back for an hour.
 bool PacketHashCodeFilter::CanSend(const Packet& packet, bool park) {
   const Key key = KeyOf(packet);
-  if (key.second == Packet::kNeverFiltered) return true;
+  if (std::get<1>(key) == Packet::kNeverFiltered) return true;
 
   const DateTime now = Clock::UtcNow();
   const DateTime allowed = AllowedAt(packet);
@@ -33,7 +33,7 @@ bool PacketHashCodeFilter::CanSend(const Packet& packet, bool park) {
 DateTime PacketHashCodeFilter::AllowedAt(const Packet& packet) const {
   const DateTime now = Clock::UtcNow();
   const Key key = KeyOf(packet);
-  if (key.second == Packet::kNeverFiltered) return now;
+  if (std::get<1>(key) == Packet::kNeverFiltered) return now;
   const auto last = m_LastPassed.find(key);
   if (last == m_LastPassed.end()) return now;
   return std::max(now, last->second + TimeSpan::FromSeconds(packet.GetFilterSecond()));

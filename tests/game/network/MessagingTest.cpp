@@ -145,6 +145,26 @@ TEST_F(MessagingTest, RepeatsAreDroppedForTwentySecondsPerKey) {
   EXPECT_EQ(m_Sent.size(), 3u);
 }
 
+// The server answers the alliance's page for the alliance the player is in: the first ask after founding or joining
+// another is no repeat of the last ask in the old one, and repeats within the new one are held back again.
+TEST_F(MessagingTest, AnAskInAnotherAllianceIsNoRepeat) {
+  static int64_t league;
+  league = 5;
+  m_Net.CurrentLeagueId = [] { return league; };
+  WorldEvents::EALeagueChange::FireNow();
+  const auto ask = [&] { NetworkTestAccess::Send(m_Net, Msg::NcReqLeagueInfo()); };
+  ask();
+  league = 0;
+  WorldEvents::EALeagueChange::FireNow();
+  league = 7;
+  WorldEvents::EALeagueChange::FireNow();
+  Step(2);
+  ask();
+  ask();
+  EXPECT_THAT(SentNames(), ElementsAre("NcReqLeagueInfo", "NcReqLeagueInfo"));
+  EXPECT_EQ(m_Sent.back().LeagueId, 7);
+}
+
 // A repeat that its sender wants sent is held only until the window ends, and then starts a window of its own.
 TEST_F(MessagingTest, AHeldRepeatThatItsSenderParksLeavesAsTheWindowEnds) {
   const Msg::NcReqMemberList ask({.LeagueId = 1});
