@@ -20,7 +20,6 @@
 #include "messages/LeagueMonster.h"
 #include "messages/LeagueServices.h"
 #include "messages/LeagueSettings.h"
-#include "models/RequestLayer.h"
 #include "models/ServerTime.h"
 #include "models/activities/ActivityDataModel.h"
 #include "platform/Analytics.h"
@@ -75,31 +74,6 @@ void League::SetShortName(ForeignText shortName) {
   m_ShortName = std::move(shortName);
   CLientCoreModelManager::Get<ClientCoreUserModel>()->ShortName = m_ShortName.Raw();
 }
-
-void League::OnNcLeagueInfo() { SendRequest(Msg::NcReqLeagueInfo()); }
-
-void League::NcCreateLeague(const LeagueSimpleInfo& info) {
-  SendRequest(Msg::NcCreateLeague({.Name = info.Name.Raw(),
-                                   .ShortName = info.ShortName.Raw(),
-                                   .Language = info.Langue,
-                                   .Icon = info.Icon.GenPb()}));
-}
-
-void League::NcReqApplicantLeague(bool onlyApply) { SendRequest(Msg::NcReqApplicantLeague({.OnlyApply = onlyApply})); }
-
-void League::NcChangeName(const std::string& name) { SendRequest(Msg::NcLeagueChangeName({.Name = name})); }
-
-void League::NcChangeShortName(const std::string& shortName) {
-  SendRequest(Msg::NcLeagueChangeShortName({.ShortName = shortName}));
-}
-
-void League::NcChangeLangue(int langue) { SendRequest(Msg::NcChangeLanguage({.Language = langue})); }
-
-void League::NcChangeNotice(const std::string& notice) { SendRequest(Msg::NcChangeNotice({.Notice = notice})); }
-
-void League::NcChangeDesc(const std::string& desc) { SendRequest(Msg::NcChangeDesc({.Desc = desc})); }
-
-void League::NcLeagueHelpList() { SendRequest(Msg::NcLeagueHelpList()); }
 
 Markup League::GetFullName() const {
   return LeagueId != 0 ? Format("[{0}]{1}"_markup, m_ShortName, Name) : Localize("LeagueCreateTab_31");
@@ -310,92 +284,6 @@ void League::On(const Msg::NsUnlockLeagueMonster& message) {
   PublicMoney = message.LeagueMoney;
   ActivityDataModel::RefreshLeagueMonsterRedPoint();
   WorldEvents::EALeagueMonsterChange::Fire(message.NewUnlockId);
-}
-
-void League::NcLeagueShopBuy(int32_t goodsId, int32_t num) {
-  SendRequest(Msg::NcLeagueShopBuy({.GoodsId = goodsId, .Num = num}));
-}
-
-void League::NcReqMemberList(int64_t leagueId) { SendRequest(Msg::NcReqMemberList({.LeagueId = leagueId})); }
-
-void League::NcCancleLeagueRecall() { SendRequest(Msg::NcCancleLeagueRecall()); }
-
-void League::NcReqApplicant() { SendRequest(Msg::NcReqApplicant()); }
-
-void League::NcAcceptApplicant(int64_t uid) { SendRequest(Msg::NcAcceptApplicant({.Uid = uid})); }
-
-void League::NcRejectApplicant(int64_t uid) { SendRequest(Msg::NcRejectApplicant({.Uid = uid})); }
-
-void League::NcCheckNameVaild(std::string name) { SendRequest(Msg::NcCheckNameVaild({.Name = std::move(name)})); }
-
-void League::NcCheckShortNameVaild(std::string name) {
-  SendRequest(Msg::NcCheckShortNameVaild({.Name = std::move(name)}));
-}
-
-void League::NcUpgradeMemberAuthority(int64_t uid) { SendRequest(Msg::NcUpgradeMemberAuthority({.Uid = uid})); }
-
-void League::NcDowngradeMemberAuthority(int64_t uid) { SendRequest(Msg::NcDowngradeMemberAuthority({.Uid = uid})); }
-
-void League::NcLeagueHelpMember(std::vector<Msg::PbLeagueHelp> helpList) {
-  SendRequest(Msg::NcLeagueHelpMember({.HelpList = std::move(helpList)}));
-}
-
-void League::NcReqChangLeagueIcon(Msg::Nested<Msg::PbLeagueIcon> leagueIcon) {
-  SendRequest(Msg::NcReqChangLeagueIcon({.LeagueIcon = std::move(leagueIcon)}));
-}
-
-void League::NcApplyLeague(int64_t leagueId) { SendRequest(Msg::NcApplyLeague({.LeagueId = leagueId})); }
-
-void League::NcRevocationApply(int64_t leagueId) { SendRequest(Msg::NcRevocationApply({.LeagueId = leagueId})); }
-
-void League::NcLeaveLeague() { SendRequest(Msg::NcLeaveLeague()); }
-
-void League::NcReqLeagueRecallTicks() { SendRequest(Msg::NcReqLeagueRecallTicks()); }
-
-void League::NcAbdicate(int64_t uid) { SendRequest(Msg::NcAbdicate({.Uid = uid})); }
-
-void League::NcReqLeagueRecall() { SendRequest(Msg::NcReqLeagueRecall()); }
-
-void League::NcAbandonMember(int64_t uid) { SendRequest(Msg::NcAbandonMember({.Uid = uid})); }
-
-void League::NcChangeRemark(int64_t uid, std::string remark) {
-  SendRequest(Msg::NcChangeRemark({.Uid = uid, .Remark = std::move(remark)}));
-}
-
-void League::NcReqChangeRemarkTime(int64_t uid) { SendRequest(Msg::NcReqChangeRemarkTime({.Uid = uid})); }
-
-void League::NcReqDiplomaticMessages(int64_t leagueId) {
-  SendRequest(Msg::NcReqDiplomaticMessages({.LeagueId = leagueId}));
-}
-
-void League::NcSendDiplomaticMessages(int64_t targetLeagueId, std::string message) {
-  SendRequest(Msg::NcSendDiplomaticMessages({.TargetLeagueId = targetLeagueId, .Message = std::move(message)}));
-}
-
-void League::NcDeleteDiplomaticMessages(int64_t ticks) {
-  SendRequest(Msg::NcDeleteDiplomaticMessages({.Ticks = ticks}));
-}
-
-void League::NcReqLeagueObserveInfo(int64_t leagueId) {
-  SendRequest(Msg::NcReqLeagueObserveInfo({.LeagueId = leagueId}));
-}
-
-void League::NcReqApplyConditon() { SendRequest(Msg::NcReqApplyConditon()); }
-
-void League::NcChangeApplyConditon(int32_t battlePower, bool needConfim) {
-  SendRequest(Msg::NcChangeApplyConditon({.BattlePower = battlePower, .NeedConfim = needConfim}));
-}
-
-void League::NcReqTodayLeagueExp() { SendRequest(Msg::NcReqTodayLeagueExp()); }
-
-void League::NcLeagueGift() { SendRequest(Msg::NcLeagueGift()); }
-
-void League::NcLeagueGiftGet(int64_t id) { SendRequest(Msg::NcLeagueGiftGet({.Id = id})); }
-
-void League::NcLeagueGiftBoxOpen() { SendRequest(Msg::NcLeagueGiftBoxOpen()); }
-
-void League::NcUnlockLeagueMonster(int32_t monsterId) {
-  SendRequest(Msg::NcUnlockLeagueMonster({.MonsterId = monsterId}));
 }
 
 }  // namespace velmora

@@ -6,46 +6,14 @@
 #include "engine/text/Markup.h"
 #include "models/ServerModel.h"
 #include "models/league/LeagueRecords.h"
+#include "models/league/LeagueRequests.h"
 
 namespace velmora {
 
-// The player's alliance. Its changes are announced on the core bus, by the events of WorldEvents.
-class League : public ServerModel<League> {
+// The player's alliance. Its changes are announced on the core bus, by the events of WorldEvents. Its requests are
+// those of LeagueRequests, reached through it: League::NcAbdicate(uid).
+class League : public ServerModel<League>, public LeagueRequests {
  public:
-  // The requests that the screens send; each builds its message and sends it.
-  static void NcLeagueShopBuy(int32_t goodsId, int32_t num);
-  static void NcReqMemberList(int64_t leagueId);
-  static void NcCancleLeagueRecall();
-  static void NcReqApplicant();
-  static void NcAcceptApplicant(int64_t uid);
-  static void NcRejectApplicant(int64_t uid);
-  static void NcCheckNameVaild(std::string name);
-  static void NcCheckShortNameVaild(std::string name);
-  static void NcUpgradeMemberAuthority(int64_t uid);
-  static void NcDowngradeMemberAuthority(int64_t uid);
-  static void NcLeagueHelpMember(std::vector<Msg::PbLeagueHelp> helpList);
-  static void NcReqChangLeagueIcon(Msg::Nested<Msg::PbLeagueIcon> leagueIcon);
-  static void NcApplyLeague(int64_t leagueId);
-  static void NcRevocationApply(int64_t leagueId);
-  static void NcLeaveLeague();
-  static void NcReqLeagueRecallTicks();
-  static void NcAbdicate(int64_t uid);
-  static void NcReqLeagueRecall();
-  static void NcAbandonMember(int64_t uid);
-  static void NcChangeRemark(int64_t uid, std::string remark);
-  static void NcReqChangeRemarkTime(int64_t uid);
-  static void NcReqDiplomaticMessages(int64_t leagueId);
-  static void NcSendDiplomaticMessages(int64_t targetLeagueId, std::string message);
-  static void NcDeleteDiplomaticMessages(int64_t ticks);
-  static void NcReqLeagueObserveInfo(int64_t leagueId);
-  static void NcReqApplyConditon();
-  static void NcChangeApplyConditon(int32_t battlePower, bool needConfim);
-  static void NcReqTodayLeagueExp();
-  static void NcLeagueGift();
-  static void NcLeagueGiftGet(int64_t id);
-  static void NcLeagueGiftBoxOpen();
-  static void NcUnlockLeagueMonster(int32_t monsterId);
-
   using LeagueIcon = velmora::LeagueFlag;
   using LeagueSimpleInfo = velmora::LeagueSimpleInfo;
   using LeagueMember = velmora::LeagueMemberRecord;
@@ -56,17 +24,6 @@ class League : public ServerModel<League> {
   struct EALeagueList : GameEventArgs<EALeagueList> {
     std::vector<LeagueSimpleInfo> LeagueSimples;
   };
-
-  // Requests. The model changes with the server's answer.
-  static void OnNcLeagueInfo();
-  static void NcCreateLeague(const LeagueSimpleInfo& info);
-  static void NcReqApplicantLeague(bool onlyApply);
-  static void NcChangeName(const std::string& name);
-  static void NcChangeShortName(const std::string& shortName);
-  static void NcChangeLangue(int langue);
-  static void NcChangeNotice(const std::string& notice);
-  static void NcChangeDesc(const std::string& desc);
-  static void NcLeagueHelpList();
 
   // "[TAG]Name", or the text for having no alliance.
   Markup GetFullName() const;
