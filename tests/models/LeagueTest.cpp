@@ -3,6 +3,7 @@
 #include "core/framework/ClientCoreUserModel.h"
 #include "core/world/events/WorldEvents.h"
 #include "data/TableConst.h"
+#include "data/rows/DRUnionmainlevel.h"
 #include "data/rows/DRUnionmonster.h"
 #include "messages/League.h"
 #include "messages/LeagueMembers.h"
@@ -14,6 +15,7 @@
 #include "models/league/UserLeagueMonsterFight.h"
 #include "models/ranking/RankModel.h"
 #include "models/support/ModelFixture.h"
+#include "support/LogCapture.h"
 
 namespace velmora {
 namespace {
@@ -297,6 +299,37 @@ TEST_F(LeagueTest, AnAnsweredApplicantAloneLeavesTheList) {
   std::vector<int64_t> left;
   for (const auto& applicant : league.Applicats) left.push_back(applicant.Uid);
   EXPECT_EQ(left, std::vector<int64_t>{8});
+}
+
+// No alliance holds more than the widest level of its table has room for, so a longer list from the server is cut to
+// that, with one warning, and a new list replaces the old one.
+TEST_F(LeagueTest, MembersAndApplicantsAreCutToTheRoomOfTheWidestLevel) {
+  m_Tables.Set<DRUnionmainlevel>("#Id\tClassNum\tExpTime\tLimitHelp\n1\t2|1\t100\t5\n2\t3|1|0\t200\t5");
+  const League& league = Get<League>();
+  const auto listOf = [](std::string_view kind, std::string_view wrap, int count) {
+    std::string list = Format("{0} id: 50", kind);
+    for (int uid = 1; uid <= count; ++uid) {
+      list += Format(wrap, Format("uid: {0} battlePower: 10 authority: {1}", uid, uid == 1 ? 5 : 1));
+    }
+    return list;
+  };
+  const auto uids = [](const auto& records) {
+    std::vector<int64_t> found;
+    for (const auto& record : records) found.push_back(record.Uid);
+    return found;
+  };
+  const LogCapture log;
+  Push(listOf("NsLeagueMembers", " members {{ {0} }}", 6));
+  Push(listOf("NsLeagueApplicants", " applicants {{ leagueMember {{ {0} }} }}", 9));
+  EXPECT_EQ(uids(league.Members), (std::vector<int64_t>{1, 2, 3, 4}));
+  EXPECT_EQ(league.MemberCount, 4);
+  EXPECT_EQ(league.BattlePower, 40);
+  EXPECT_EQ(uids(league.Applicats), (std::vector<int64_t>{1, 2, 3, 4}));
+  EXPECT_EQ(log.Problems().size(), 2u);
+
+  Push(listOf("NsLeagueMembers", " members {{ {0} }}", 3));
+  EXPECT_EQ(uids(league.Members), (std::vector<int64_t>{1, 2, 3}));
+  EXPECT_EQ(log.Problems().size(), 2u);
 }
 
 // A page of players for the alliance ranking is refused: that ranking lists alliances, and its rows stay as they were.

@@ -129,6 +129,24 @@ TEST(LeagueMessage, ListsOldestFirstWithMarksBetweenMessages) {
   EXPECT_EQ(KindsOf({Message(10), Deleted(20), Message(30)}), (std::vector{Row::Message, Row::Deleted, Row::Message}));
 }
 
+std::vector<int64_t> TicksOf(const std::vector<Board::Entry>& entries) {
+  std::vector<int64_t> ticks;
+  for (const auto& entry : entries) ticks.push_back(entry->Ticks);
+  return ticks;
+}
+
+// An answer that brings entries the board holds replaces them, each entry is held once by its ticks, and the board
+// keeps only the newest, however many others post on it.
+TEST(LeagueMessage, AnAnswerReplacesWhatItBringsAgainAndOnlyTheNewestAreKept) {
+  std::vector<Board::Entry> held;
+  Board::Merge(held, {Message(30), Message(10), Message(20)}, 4);
+  Board::Merge(held, {Deleted(20), Message(40), Message(40)}, 4);
+  EXPECT_EQ(TicksOf(held), (std::vector<int64_t>{10, 20, 30, 40}));
+  EXPECT_EQ(KindsOf(held), (std::vector{Row::Message, Row::Deleted, Row::Message, Row::Pattern, Row::Message}));
+  Board::Merge(held, {Message(50), Message(5)}, 4);
+  EXPECT_EQ(TicksOf(held), (std::vector<int64_t>{20, 30, 40, 50}));
+}
+
 // The veteran against the sandbox.
 class AllianceScreenTest : public ScreenFixture {};
 

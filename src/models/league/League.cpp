@@ -1,6 +1,7 @@
 #include "models/league/League.h"
 
 #include "base/Containers.h"
+#include "base/Log.h"
 #include "base/LookAlike.h"
 #include "base/Strings.h"
 #include "core/framework/CLientCoreModelManager.h"
@@ -11,6 +12,7 @@
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRUnionclassright.h"
+#include "data/rows/DRUnionmainlevel.h"
 #include "data/rows/DRUnionmonster.h"
 #include "engine/text/Markup.h"
 #include "game/ErrorCodeManager.h"
@@ -44,6 +46,29 @@ void ShowEditWait(int64_t modifyTime, TableConst cooldown) {
   if (remaining < 0) return;
   ErrorCodeManager::ShowMessage(Localize("message1146") +
                                 Utility::Text::FormatTime(remaining, "{0}D {1:D2}:{2:D2}:{3:D2}"));
+}
+
+// The most members that an alliance of any level holds: the sum of its ranks' rooms, at the widest level of
+// Unionmainlevel. No alliance lists more, and none has more applicants than it could take.
+size_t MostMembers() {
+  size_t most = 0;
+  for (const DRUnionmainlevel& level : TableMgr::Rows<DRUnionmainlevel>()) {
+    size_t room = 0;
+    for (const int rank : level.ClassNum) room += static_cast<size_t>(std::max(rank, 0));
+    most = std::max(most, room);
+  }
+  return most;
+}
+
+// The first records of a list from the server, as many as the alliance's table allows, with one warning for a
+// longer one; a table without rows bounds nothing.
+template <class Record, class Entries>
+std::vector<Record> Bounded(const Entries& entries, std::string_view what) {
+  const size_t most = MostMembers();
+  const size_t kept = most > 0 ? std::min(entries.size(), most) : entries.size();
+  if (kept < entries.size())
+    Log::Warning("{0} lists {1} of an alliance that holds {2}; the rest are dropped.", what, entries.size(), most);
+  return std::vector<Record>(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kept));
 }
 
 // The captains' directory holds the alliance's members and applicants under the names the server gives them, so that
@@ -225,10 +250,9 @@ void League::On(const Msg::NsCreateLeague&) {
 void League::On(const Msg::NsLeagueMembers& message) {
   if (message.Id != LeagueId) return;
   m_MembersOf = message.Id;
-  Members.clear();
+  Members = Bounded<LeagueMember>(message.Members, "NsLeagueMembers");
   BattlePower = 0;
-  for (const Msg::PbLeagueMember& entry : message.Members) {
-    const LeagueMember& member = Members.emplace_back(entry);
+  for (const LeagueMember& member : Members) {
     BattlePower += member.BattlePower;
     if (member.Authority == ELeagueClass::LC_President) ChiefName = member.Name;
   }
@@ -267,7 +291,7 @@ void League::On(const Msg::NsRespondAbdicate& message) {
 
 void League::On(const Msg::NsLeagueApplicants& message) {
   if (message.Id != LeagueId) return;
-  Applicats = std::vector<LeagueApplicate>(message.Applicants.begin(), message.Applicants.end());
+  Applicats = Bounded<LeagueApplicate>(message.Applicants, "NsLeagueApplicants");
   MeetAll(Captains::Applicant, Applicats);
   WorldEvents::EALeagueRefreshApplicant::Fire();
 }

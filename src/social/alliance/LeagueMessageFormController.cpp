@@ -1,6 +1,7 @@
 #include "social/alliance/LeagueMessageFormController.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/Strings.h"
 #include "core/framework/TextUtility.h"
@@ -46,6 +47,9 @@ constexpr int kMaxPost = 2048;
 
 ForeignText BoundPost(std::string_view post) { return ForeignText(post, kMaxPost, /*keepLineFeeds=*/true); }
 
+// The board keeps the newest entries, as many as a reader scrolls through, whoever else posts on it.
+constexpr size_t kMaxEntries = 500;
+
 }  // namespace
 
 LeagueMessageFormController::LeagueMessage::LeagueMessage(const Msg::PbLeagueDiplomaticMessages& message)
@@ -68,6 +72,21 @@ LeagueMessageFormController::UserMessage::UserMessage(const Msg::PbUserDiplomati
 
 void LeagueMessageFormController::Sort(std::vector<Entry>& entries) {
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a->Ticks < b->Ticks; });
+}
+
+void LeagueMessageFormController::Merge(std::vector<Entry>& entries, std::vector<Entry> arrived, size_t most) {
+  // An entry is named by its ticks: one that comes again replaces the one held, and within one answer the last of a
+  // name stands.
+  std::unordered_set<int64_t> names;
+  std::vector<Entry> kept;
+  kept.reserve(arrived.size());
+  for (auto entry = arrived.rbegin(); entry != arrived.rend(); ++entry) {
+    if (names.insert((*entry)->Ticks).second) kept.push_back(std::move(*entry));
+  }
+  std::erase_if(entries, [&](const Entry& held) { return names.contains(held->Ticks); });
+  entries.insert(entries.end(), std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
+  Sort(entries);
+  if (entries.size() > most) entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(most));
 }
 
 std::vector<std::pair<LeagueMessageFormController::RowKind, LeagueMessageFormController::Entry>>
@@ -144,10 +163,11 @@ void LeagueMessageFormController::OnClose(const UserData& userData) {
 
 void LeagueMessageFormController::On(const Msg::NsDiplomaticMessages& message) {
   if (message.LeagueId != m_Param.LeagueId) return;
-  for (const auto& entry : message.LeagueMsgs) m_Messages.push_back(std::make_shared<LeagueMessage>(entry));
-  for (const auto& entry : message.UserMsgs) m_Messages.push_back(Marked(std::make_shared<UserMessage>(entry)));
-  for (const int64_t ticks : message.DelMsgs) m_Messages.push_back(std::make_shared<MessageBase>(ticks));
-  Sort(m_Messages);
+  std::vector<Entry> arrived;
+  for (const auto& entry : message.LeagueMsgs) arrived.push_back(std::make_shared<LeagueMessage>(entry));
+  for (const auto& entry : message.UserMsgs) arrived.push_back(Marked(std::make_shared<UserMessage>(entry)));
+  for (const int64_t ticks : message.DelMsgs) arrived.push_back(std::make_shared<MessageBase>(ticks));
+  Merge(m_Messages, std::move(arrived), kMaxEntries);
   ReflashMessageList();
 }
 

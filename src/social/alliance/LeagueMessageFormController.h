@@ -62,6 +62,9 @@ class LeagueMessageFormController : public UGuiFormController {
 
   // Oldest first. Entries of equal ticks keep the order they came in.
   static void Sort(std::vector<Entry>& entries);
+  // Adds what an answer brought to what is held, each entry once by its ticks, oldest first, and keeps the newest
+  // `most`.
+  static void Merge(std::vector<Entry>& entries, std::vector<Entry> arrived, size_t most);
   // What the rows show, in order: a message, a deleted line, or the mark between two messages (without an entry).
   enum class RowKind { Message, Deleted, Pattern };
   static std::vector<std::pair<RowKind, Entry>> RowsOf(const std::vector<Entry>& entries);
