@@ -50,6 +50,8 @@ ForeignText BoundPost(std::string_view post) { return ForeignText(post, kMaxPost
 // The board keeps the newest entries, as many as a reader scrolls through, whoever else posts on it.
 constexpr size_t kMaxEntries = 500;
 
+constexpr int kMinute = 60;
+
 }  // namespace
 
 LeagueMessageFormController::LeagueMessage::LeagueMessage(const Msg::PbLeagueDiplomaticMessages& message)
@@ -135,6 +137,8 @@ void LeagueMessageFormController::OnRefocus(const UserData& userData) {
 
 void LeagueMessageFormController::ShowBoard(const Param& param) {
   m_Param = param;
+  // Whether the board is empty is known once it has answered.
+  RC().Get("NoMessage")->SetActive(false);
   RC().Get<Text>("LeagueNameText")->SetText(Format("[{0}]{1}"_markup, m_Param.ShortName, m_Param.Name));
   League::NcReqDiplomaticMessages(m_Param.LeagueId);
   const League& league = ModelManager::Get<League>();
@@ -202,6 +206,7 @@ void LeagueMessageFormController::ClearMessagesUI() {
 
 void LeagueMessageFormController::ReflashMessageList() {
   ClearMessagesUI();
+  RC().Get("NoMessage")->SetActive(m_Messages.empty());
   m_bReflashing = true;
   const auto ready = [this](auto&) {
     ++m_ReadyCount;
@@ -251,9 +256,11 @@ void DiplomaticMessage::Setup(const UserData& userData) {
   m_Data = std::dynamic_pointer_cast<const LeagueMessageFormController::DiplomaticMessageBase>(entry);
   if (!m_Data) return;
   RC().Get<Text>("Message")->SetText(Shown(m_Data->Message));
+  // Under a minute old, a post reads as just written rather than as a count of seconds.
   const int64_t since = TimeHelper::ClientTicks() - m_Data->Ticks;
-  RC().Get<Text>("Date")->SetText(
-      Localize("PassTime", Utility::Text::FormatPassTime(since > 0 ? TimeHelper::ToSeconds(since) : 0)));
+  const int seconds = since > 0 ? TimeHelper::ToSeconds(since) : 0;
+  RC().Get<Text>("Date")->SetText(seconds < kMinute ? Localize("LeagueMessageJustNow")
+                                                    : Localize("PassTime", Utility::Text::FormatPassTime(seconds)));
   const auto anchor = RC().Get("IconAnchor");
   if (const auto user = std::dynamic_pointer_cast<const LeagueMessageFormController::UserMessage>(m_Data)) {
     RC().Get<Text>("PlayerName")->SetText(Shown(user->Name));
