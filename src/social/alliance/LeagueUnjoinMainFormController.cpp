@@ -41,10 +41,12 @@ void LeagueUnjoinMainFormController::OnOpen(const UserData& userData) {
   if (tab == LeagueUnjoinTab::Num) tab = LeagueUnjoinTab::Join;
   m_TabGroup->TurnTabOn(m_TabButtons[static_cast<size_t>(tab)]);
   ShowTab(tab);
-  // The player has joined or founded an alliance: the window goes, and the toast says where he now belongs.
+  // The player has joined or founded an alliance: the window goes, and the toast says where he now belongs. A
+  // founder, the one president who joins, keeps the toast that says his alliance was founded.
   WhileOpen().Subscribe<WorldEvents::EALeagueChange>(this, [this](const WorldEvents::EALeagueChange& change) {
     const League& league = ModelManager::Get<League>();
-    if (!change.IsLeave && league.LeagueId != 0) {
+    const bool founded = league.Authority == static_cast<int>(ELeagueClass::LC_President);
+    if (!change.IsLeave && league.LeagueId != 0 && !founded) {
       ErrorCodeManager::ShowLocalizedMessage("LeagueJoinWelcome", league.GetFullName());
     }
     Close();
