@@ -19,31 +19,21 @@
 
 namespace velmora {
 
-// The copies stand beside the pattern.
-void IncomeList::Bind(const Handle<SceneObject>& pattern) {
-  m_Lines.Bind(pattern->Parent(), pattern,
-               {this, [this](ListCell& line, int index) {
-                  const auto [type, amount] = m_Shown.at(index);
-                  Utility::SetSprite(line.RC().Get<Image>("Icon"),
-                                     UIHelper::GetCurrencyIconByType(static_cast<Msg::EMoneyType>(type)));
-                  line.RC().Get<Text>("Income")->SetText(Localize("TerritorialWatersText4", amount));
-                }});
+void ShowIncome(const Handle<CommonImage>& icon, const Handle<CommonText>& income, int type, int amount) {
+  Utility::SetSprite(icon, UIHelper::GetCurrencyIconByType(static_cast<Msg::EMoneyType>(type)));
+  income->SetText(Localize("TerritorialWatersText4", amount));
 }
 
-void IncomeList::Show(const UserManor::Yield& yield) {
-  m_Shown.clear();
-  for (const auto& [type, amount] : yield) {
-    if (amount >= 1) m_Shown.emplace_back(type, amount);
-  }
-  m_Lines.Show(static_cast<int>(m_Shown.size()));
+ManorRow::ManorRow(ListCell& cell) : ListRow(cell) {
+  View.Bind(RC());
+  Incomes.Bind(View.IncomeDetails.Object());
 }
-
-ManorRow::ManorRow(ListCell& cell) : ListRow(cell) { Incomes.Bind(RC().Get("IncomeDetails")); }
 
 void ManorsDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_IncomeOverview.Bind(RC().Get("IncomeOverview"));
-  m_Manors.Bind(RC().Get("ManorContent"), {this, &Self::FillNode});
+  m_View.Bind(RC());
+  m_IncomeOverview.Bind(m_View.IncomeOverview.Object());
+  m_Manors.Bind(m_View.ManorContent.Object(), {this, &Self::FillNode});
 }
 
 void ManorsDetailFormController::OnOpen(const UserData& userData) {
@@ -62,12 +52,12 @@ void ManorsDetailFormController::RefreshUiForm() {
   const UserManor& manors = ModelManager::Get<UserManor>();
   m_IncomeOverview.Show(manors.YieldDic());
   // Yields that are all 0 show neither items nor the empty text.
-  RC().Get("IncomeOverviewEmpty")->SetActive(manors.YieldDic().empty());
-  RC().Get<Text>("ManorDescription_Text")
-      ->SetText(Localize("TerritorialWatersText6", std::ssize(manors.ManorInfos()), manors.ManorUpLimit()));
+  m_View.IncomeOverviewEmpty.Object()->SetActive(manors.YieldDic().empty());
+  m_View.ManorDescription_Text->SetText(
+      Localize("TerritorialWatersText6", std::ssize(manors.ManorInfos()), manors.ManorUpLimit()));
   m_ManorInfos = manors.ManorInfos();
   m_Manors.Show(static_cast<int>(m_ManorInfos.size()));
-  RC().Get("ManorsEmpty")->SetActive(m_ManorInfos.empty());
+  m_View.ManorsEmpty.Object()->SetActive(m_ManorInfos.empty());
 }
 
 void ManorsDetailFormController::ClearAllNodes() {
@@ -77,17 +67,16 @@ void ManorsDetailFormController::ClearAllNodes() {
 
 void ManorsDetailFormController::FillNode(ManorRow& row, int index) {
   const ManorInfo info = m_ManorInfos.at(index);
-  ReferenceCollector& rc = row.RC();
   const std::string position = TransNodeLongitudeAndLatitude(info.Position);
-  rc.Get<Text>("DateTime_Text")->SetText(TransNodeDateTime(info.OccupyTime));
-  rc.Get<Text>("DefendState_Text")->SetText(TransNodeState(info.State));
-  rc.Get<Text>("LongitudeAndLatitude_Text")->SetText(position);
-  rc.Get<Text>("Index_Text")->SetText(Format("{0}", index + 1));
-  rc.Get<Text>("Lv_Text")->SetText(Localize("TerritorialWatersText5", info.ManorLv));
+  row.View.DateTime_Text->SetText(TransNodeDateTime(info.OccupyTime));
+  row.View.DefendState_Text->SetText(TransNodeState(info.State));
+  row.View.LongitudeAndLatitude_Text->SetText(position);
+  row.View.Index_Text->SetText(Format("{0}", index + 1));
+  row.View.Lv_Text->SetText(Localize("TerritorialWatersText5", info.ManorLv));
 
   row.Incomes.Show(UserManor::GetManorYield(info.ManorLv));
 
-  row.WhileShown().Listen(rc.Get<Button>("GoToButton")->OnClick, this, [this, info, position] {
+  row.WhileShown().Listen(row.View.GoToButton->OnClick, this, [this, info, position] {
     const auto lookAt = [this, cell = info.Position] {
       SceneManager::World().Camera().SetLookAtCell(cell, false);
       Close();
@@ -95,7 +84,7 @@ void ManorsDetailFormController::FillNode(ManorRow& row, int index) {
     UIExtension::OpenUIForm(UIFormId::Confirm,
                             ConfirmParameters(Localize("TerritorialWatersText10", position), {this, lookAt}));
   });
-  row.WhileShown().Listen(rc.Get<Button>("DiscardButton")->OnClick, this, [this, cell = info.Position] {
+  row.WhileShown().Listen(row.View.DiscardButton->OnClick, this, [this, cell = info.Position] {
     const auto giveUp = [cell] { UserManor::SendGiveUpLigeance(cell); };
     UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(Localize("TerritorialWatersText11"),
                                                                  {&ModelManager::Get<UserManor>(), giveUp}));

@@ -9,20 +9,43 @@
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
 #include "ui/widgets/ShortList.h"
+#include "views/world/ManorsDetail.h"
 
 namespace velmora {
 
 class SceneObject;
 
-// A list of yields, an icon and an amount a line, for those of at least 1.
+// One line of a list of yields: the currency's icon and the amount.
+void ShowIncome(const Handle<CommonImage>& icon, const Handle<CommonText>& income, int type, int amount);
+
+// A list of yields, an icon and an amount a line, for those of at least 1. The overview and each territory's row
+// have one each, of the same keys.
+template <class LineView>
 class IncomeList : public Trackable {
  public:
-  void Bind(const Handle<SceneObject>& pattern);
-  void Show(const UserManor::Yield& yield);
+  // The copies stand beside the pattern.
+  void Bind(const Handle<SceneObject>& pattern) {
+    m_Lines.Bind(pattern->Parent(), pattern, {this, [this](Line& line, int index) {
+                                                const auto [type, amount] = m_Shown.at(index);
+                                                ShowIncome(line.View.Icon, line.View.Income, type, amount);
+                                              }});
+  }
+  void Show(const UserManor::Yield& yield) {
+    m_Shown.clear();
+    for (const auto& [type, amount] : yield) {
+      if (amount >= 1) m_Shown.emplace_back(type, amount);
+    }
+    m_Lines.Show(static_cast<int>(m_Shown.size()));
+  }
   void Clear() { m_Lines.Clear(); }
 
  private:
-  ShortList<> m_Lines;
+  struct Line : ListRow {
+    explicit Line(ListCell& cell) : ListRow(cell) { View.Bind(RC()); }
+    LineView View;
+  };
+
+  ShortList<Line> m_Lines;
   std::vector<std::pair<int, int>> m_Shown;
 };
 
@@ -30,7 +53,8 @@ class IncomeList : public Trackable {
 class ManorRow : public ListRow {
  public:
   explicit ManorRow(ListCell& cell);
-  IncomeList Incomes;
+  ManorsDetailView::NodeTemplateView View;
+  IncomeList<ManorsDetailView::NodeTemplateView::IncomeDetailsView> Incomes;
 };
 
 // The player's territories: how many against the limit, what they yield together, and one row for each with its
@@ -57,7 +81,8 @@ class ManorsDetailFormController : public UGuiFormController {
 
   LoopList<ManorRow> m_Manors;
   std::vector<ManorInfo> m_ManorInfos;
-  IncomeList m_IncomeOverview;
+  IncomeList<ManorsDetailView::IncomeOverviewView> m_IncomeOverview;
+  ManorsDetailView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

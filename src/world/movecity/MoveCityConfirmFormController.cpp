@@ -20,11 +20,12 @@ namespace velmora {
 
 void MoveCityConfirmFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("Close")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("Cancel")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("Confirm")->OnClick.Add(this, &Self::Confirm);
+  m_View.Bind(RC());
+  m_View.Close->OnClick.Add(this, &Self::Close);
+  m_View.Cancel->OnClick.Add(this, &Self::Close);
+  m_View.Confirm->OnClick.Add(this, &Self::Confirm);
   if (const auto price = TableMgr::GetDataRow<DRSlgitemprice>(moveCityItemID))
-    RC().Get<Text>("GoldCostAmount")->SetText(Format("{0}", price->Itemprice));
+    m_View.GoldCostAmount->SetText(Format("{0}", price->Itemprice));
   moveCityItem = UIEntityBase::Pop<SlgBagPropNew>(
       m_WhileInstance, SlgBagPropNew::Param{.Id = moveCityItemID, .ShowTips = false}, {this, &Self::OnAddItem});
 }
@@ -34,14 +35,13 @@ void MoveCityConfirmFormController::OnOpen(const UserData& userData) {
   const auto destination = OpenedWith<Parameters>(userData);
   if (!destination) return Close();
   destination_ = *destination;
-  RC().Get<Text>("Position")->SetText(StringHelper::FormatLongitudeLatitude(destination_));
+  m_View.Position->SetText(StringHelper::FormatLongitudeLatitude(destination_));
   const int64_t count = ModelManager::Get<UserBagModel>().GetItemNumById(GetIntConst(TableConst::MoveCityItem));
-  RC().Get<Text>("PropCount")->SetText(Format("/{0}", count));
+  m_View.PropCount->SetText(Format("/{0}", count));
   use_money_ = count <= 0;
-  RC().Get<CommonText>("Tip")->SetKey(use_money_ ? "MoveCityConfirmTipNoProp" : "MoveCityConfirmTipPropEnough");
-  RC().Get<CommonText>("Description")
-      ->SetKey(use_money_ ? "MoveCityConfirmContentNoProp" : "MoveCityConfirmContentPropEnough");
-  RC().Get("GoldCost")->SetActive(use_money_);
+  m_View.Tip->SetKey(use_money_ ? "MoveCityConfirmTipNoProp" : "MoveCityConfirmTipPropEnough");
+  m_View.Description->SetKey(use_money_ ? "MoveCityConfirmContentNoProp" : "MoveCityConfirmContentPropEnough");
+  m_View.GoldCost.Object()->SetActive(use_money_);
 }
 
 void MoveCityConfirmFormController::OnRelease() {
@@ -55,6 +55,6 @@ void MoveCityConfirmFormController::Confirm() {
   UserCity::NcMoveCity(Msg::PbVector2({.X = destination_.x, .Y = destination_.y}), use_money_);
 }
 
-void MoveCityConfirmFormController::OnAddItem(SlgBagPropNew& item) { item.SetParent(RC().Get("Avatar")); }
+void MoveCityConfirmFormController::OnAddItem(SlgBagPropNew& item) { item.SetParent(m_View.Avatar.Object()); }
 
 }  // namespace velmora

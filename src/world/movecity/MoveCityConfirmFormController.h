@@ -3,6 +3,7 @@
 #include "base/Ref.h"
 #include "engine/scene/Math.h"
 #include "ui/UIFormController.h"
+#include "views/world/MoveCityConfirm.h"
 
 namespace velmora {
 
@@ -32,6 +33,7 @@ class MoveCityConfirmFormController : public UGuiFormController {
   Ref<SlgBagPropNew> moveCityItem;
   // The item cell lives as long as the instance.
   Scope m_WhileInstance;
+  MoveCityConfirmView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

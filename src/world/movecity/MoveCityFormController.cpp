@@ -35,12 +35,13 @@ Vector3 MoveCityFormController::SlideDirection(Vector2 viewport) {
 
 void MoveCityFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("BG")->OnClick.Add(this, &Self::Close);
-  drag_area_ = RC().Get("DragArea");
+  m_View.Bind(RC());
+  m_View.BG->OnClick.Add(this, &Self::Close);
+  drag_area_ = m_View.DragArea.Object();
   const auto dragHandler = drag_area_->GetOrAddComponent<ComponentDragHandler>();
   dragHandler->OnDragHandler.Add(this, &Self::OnDrag);
-  RC().Get<Button>("Confirm")->OnClick.Add(this, &Self::Confirm);
-  location_ = RC().Get<Text>("Location");
+  m_View.Confirm->OnClick.Add(this, &Self::Confirm);
+  location_ = m_View.Location;
 }
 
 void MoveCityFormController::OnOpen(const UserData& userData) {

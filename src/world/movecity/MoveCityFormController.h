@@ -5,6 +5,7 @@
 #include "base/Ref.h"
 #include "engine/scene/Math.h"
 #include "ui/UIFormController.h"
+#include "views/world/MoveCity.h"
 
 namespace velmora {
 
@@ -62,6 +63,7 @@ class MoveCityFormController : public UGuiFormController, public IShieldSimpleBl
   Ref<PrefabInstance> city_model_;
   Handle<SceneObject> drag_area_;
   Handle<Text> location_;
+  MoveCityView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
