@@ -59,23 +59,23 @@ std::vector<Msg::PbTradeItem> ToTradeItems(const GoodsAmounts& amounts, bool buy
 
 void ExchangeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Close")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("Confirm")->OnClick.Add(this, &Self::Confirm);
-  const auto npcPattern = RC().Get("NpcGoodsTemplate");
-  const auto userPattern = RC().Get("UserGoodsTemplate");
+  m_View.Bind(RC());
+  m_View.Close->OnClick.Add(this, &Self::Close);
+  m_View.Confirm->OnClick.Add(this, &Self::Confirm);
+  const auto npcPattern = m_View.NpcGoodsTemplate.Object();
+  const auto userPattern = m_View.UserGoodsTemplate.Object();
   npcPattern->SetActive(false);
   userPattern->SetActive(false);
   for (int i = 0; i < kCells; ++i) {
     m_npcGoods.push_back(
-        std::make_unique<NpcGoodsTemplate>(npcPattern->Clone(RC().Get("NpcInventoryGrid")),
+        std::make_unique<NpcGoodsTemplate>(npcPattern->Clone(m_View.NpcInventoryGrid.Object()),
                                            [this](int goodsId, int amount) { ClickNpcGoods(goodsId, amount); }));
     m_userGoods.push_back(std::make_unique<UserGoodsTemplate>(
-        userPattern->Clone(RC().Get("UserInventoryGrid")),
+        userPattern->Clone(m_View.UserInventoryGrid.Object()),
         [this](int goodsId, int amount, UserGoodsTemplate& cell) { ClickUserGoods(goodsId, amount, cell); }));
   }
-  for (const char* tab : {"BuyTab", "SellTab"}) {
-    RC().Get<CommonTab>(tab)->AddTabClickEvent(
-        {this, [this](CommonTab& clicked, const PointerEventData&) { OnSwitchTab(clicked); }});
+  for (const Handle<CommonTab>& tab : {m_View.BuyTab, m_View.SellTab}) {
+    tab->AddTabClickEvent({this, [this](CommonTab& clicked, const PointerEventData&) { OnSwitchTab(clicked); }});
   }
 }
 
@@ -94,7 +94,7 @@ void ExchangeFormController::OnOpen(const UserData& userData) {
     m_cityId = std::get<ExchangeForTradeKingParameters>(parameters).CityId;
     m_viewOnlyStatus = false;
   }
-  RC().Get<CommonTabGroup>("Tab")->TurnTabOn(RC().Get<CommonTab>("BuyTab"));
+  m_View.Tab->TurnTabOn(m_View.BuyTab);
   SelectTab(EExchangeTabType::EBuy);
 
   if (m_ExchangeType == EExchangeType::ET_TradeKing) {
@@ -135,7 +135,7 @@ void ExchangeFormController::Reset() {
 }
 
 void ExchangeFormController::RefreshContent() {
-  const auto title = RC().Get<Text>("NpcInventoryTitleText");
+  const auto title = m_View.NpcInventoryTitleText;
   switch (_mExchangeTabSelectType) {
     case EExchangeTabType::ESell:
       title->SetText(Localize("WorldTradeText4"));
@@ -329,18 +329,18 @@ int ExchangeFormController::EmptyUserCells() const {
 // -- The summaries
 
 void ExchangeFormController::BuyRefreshLabels() {
-  RC().Get("BuyOverview")->SetActive(true);
-  RC().Get("SellOverview")->SetActive(false);
+  m_View.BuyOverview.Object()->SetActive(true);
+  m_View.SellOverview.Object()->SetActive(false);
   int64_t cost = 0;
   for (const auto& [id, count] : m_goodsToBuy) cost += static_cast<int64_t>(SellPriceOf(id) * count);
-  RC().Get<Text>("BuyTypeValue")->SetText(std::to_string(m_goodsToBuy.size()));
-  RC().Get<Text>("BuyNumValue")->SetText(std::to_string(UnitsOf(m_goodsToBuy)));
-  RC().Get<Text>("BuyAmountValue")->SetText(std::to_string(cost));
+  m_View.BuyTypeValue->SetText(std::to_string(m_goodsToBuy.size()));
+  m_View.BuyNumValue->SetText(std::to_string(UnitsOf(m_goodsToBuy)));
+  m_View.BuyAmountValue->SetText(std::to_string(cost));
 }
 
 void ExchangeFormController::SellRefreshLabels() {
-  RC().Get("BuyOverview")->SetActive(false);
-  RC().Get("SellOverview")->SetActive(true);
+  m_View.BuyOverview.Object()->SetActive(false);
+  m_View.SellOverview.Object()->SetActive(true);
   int64_t revenue = 0;
   int64_t profit = 0;
   for (const auto& [id, count] : m_goodsToSell) {
@@ -349,17 +349,17 @@ void ExchangeFormController::SellRefreshLabels() {
     profit += static_cast<int64_t>(count * (price - SellPriceOf(id)));
   }
   const int64_t cost = revenue - profit;
-  RC().Get<Text>("SellTypeValue")->SetText(std::to_string(m_goodsToSell.size()));
-  RC().Get<Text>("SellNumValue")->SetText(std::to_string(UnitsOf(m_goodsToSell)));
-  RC().Get<Text>("SellAmountValue")->SetText(std::to_string(revenue));
-  RC().Get<Text>("SellInterestValue")->SetText(std::to_string(profit));
+  m_View.SellTypeValue->SetText(std::to_string(m_goodsToSell.size()));
+  m_View.SellNumValue->SetText(std::to_string(UnitsOf(m_goodsToSell)));
+  m_View.SellAmountValue->SetText(std::to_string(revenue));
+  m_View.SellInterestValue->SetText(std::to_string(profit));
 
   const bool isLoss = profit < 0;
   float percent = 0;
   if (cost != 0) percent = static_cast<float>(isLoss ? -profit : profit) * 100.0f / static_cast<float>(cost);
-  RC().Get("SellInterestLossIcon")->SetActive(isLoss);
-  RC().Get("SellInterestGainIcon")->SetActive(!isLoss);
-  const auto text = RC().Get<Text>("SellInterestProfit");
+  m_View.SellInterestLossIcon.Object()->SetActive(isLoss);
+  m_View.SellInterestGainIcon.Object()->SetActive(!isLoss);
+  const auto text = m_View.SellInterestProfit;
   text->Object().SetActive(true);
   text->SetText(Format("{0:F1}%", percent));
   text->SetColor(isLoss ? kTradeLossColor : kTradeGainColor);

@@ -10,6 +10,7 @@
 #include "models/explore/Inventory.h"
 #include "models/explore/UserTradeKing.h"
 #include "ui/UIFormController.h"
+#include "views/world/Exchange.h"
 #include "world/exchange/NpcGoodsTemplate.h"
 #include "world/exchange/UserGoodsTemplate.h"
 
@@ -88,6 +89,7 @@ class ExchangeFormController : public UGuiFormController {
   std::vector<std::unique_ptr<UserGoodsTemplate>> m_userGoods;
   // The trade king's merchant offers copies of the goods, which the cells point at.
   OrderedMap<int, NpcExchangeGoods> m_TradeKingGoods;
+  ExchangeView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -14,8 +14,9 @@ GoodsFormController::Parameters GoodsFormController::Sample() { return {NpcExcha
 
 void GoodsFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("Close")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("Confirm")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_View.Close->OnClick.Add(this, &Self::Close);
+  m_View.Confirm->OnClick.Add(this, &Self::Close);
 }
 
 void GoodsFormController::OnOpen(const UserData& userData) {
@@ -23,11 +24,11 @@ void GoodsFormController::OnOpen(const UserData& userData) {
   const auto parameters = OpenedWith<Parameters>(userData);
   if (!parameters) return Close();
   const NpcExchangeGoods& goods = parameters->Goods;
-  Utility::SetSprite(RC().Get<Image>("Avatar"), AssetUtility::GetNpcExchangeIcon(goods.Avatar));
-  RC().Get<Text>("Name")->SetText(goods.Name);
-  RC().Get<Text>("City")->SetText(CityManager::CityName(goods.HomeCity));
-  RC().Get<Text>("Description")->SetText(goods.Description);
-  RC().Get<Text>("Price")->SetText(std::to_string(goods.SellPrice));
+  Utility::SetSprite(m_View.Avatar, AssetUtility::GetNpcExchangeIcon(goods.Avatar));
+  m_View.Name->SetText(goods.Name);
+  m_View.City->SetText(CityManager::CityName(goods.HomeCity));
+  m_View.Description->SetText(goods.Description);
+  m_View.Price->SetText(std::to_string(goods.SellPrice));
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/world/Goods.h"
 #include "world/exchange/UserGoodsTemplate.h"
 
 namespace velmora {
@@ -14,6 +15,9 @@ class GoodsFormController : public UGuiFormController {
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
+
+ private:
+  GoodsView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
