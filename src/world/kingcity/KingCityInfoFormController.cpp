@@ -39,21 +39,16 @@ KingCityInfoFormController::Parameters KingCityInfoFormController::Sample() {
 
 void KingCityInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_CdTimer = RC().Get<CommonTimer>("CdTimer");
-  m_KingCityBuffs.Bind(RC().Get("Content"), RC().Get("BuffItem"), {this, &Self::FillBuff});
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("GreatKing")->OnClick.Add(this, [] {
-    ErrorCodeManager::ShowMessage(Localize("KingCityUiText79"));
-  });
-  RC().Get<CommonButton>("Notice")->OnClick.Add(
-      this, [this] { UIExtension::OpenUIForm(UIFormId::KingCityNotice, m_DRKingCity); });
-  RC().Get<CommonButton>("Rank")->OnClick.Add(
-      this, [] { UIExtension::OpenUIForm(UIFormId::KingCityRank, KingCityRankParam{}); });
-  RC().Get<CommonButton>("Reward")->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::KingCityReward); });
-  RC().Get<CommonButton>("Strengthen")->OnClick.Add(this, [] {
-    UIExtension::OpenUIForm(UIFormId::KingCityStrengthen);
-  });
-  RC().Get<CommonButton>("Pardon")->OnClick.Add(this, [] { ErrorCodeManager::ShowMessage(kFunctionUnavailable); });
+  m_View.Bind(RC());
+  m_CdTimer = m_View.CdTimer.Get<CommonTimer>();
+  m_KingCityBuffs.Bind(m_View.Content.Object(), m_View.BuffItem.Object(), {this, &Self::FillBuff});
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_View.GreatKing->OnClick.Add(this, [] { ErrorCodeManager::ShowMessage(Localize("KingCityUiText79")); });
+  m_View.Notice->OnClick.Add(this, [this] { UIExtension::OpenUIForm(UIFormId::KingCityNotice, m_DRKingCity); });
+  m_View.Rank->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::KingCityRank, KingCityRankParam{}); });
+  m_View.Reward->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::KingCityReward); });
+  m_View.Strengthen->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::KingCityStrengthen); });
+  m_View.Pardon->OnClick.Add(this, [] { ErrorCodeManager::ShowMessage(kFunctionUnavailable); });
 }
 
 // The form offers no key of its own for taking the city: that request is for testing servers, and no player's
@@ -63,9 +58,9 @@ void KingCityInfoFormController::OnOpen(const UserData& userData) {
   m_DRKingCity = OpenedWith(userData, Parameters());
   if (!m_DRKingCity) return Close();
   const std::string kingName = m_DRKingCity->KingName.Val();
-  RC().Get<Text>("TitleText")->SetText(kingName);
-  RC().Get("BtnContent")->SetActive(m_DRKingCity->KingCityType == kGreatKingCityType);
-  RC().Get<Text>("BuffTitle")->SetText(Localize("KingCityInfoBlessing", kingName));
+  m_View.TitleText->SetText(kingName);
+  m_View.BtnContent.Object()->SetActive(m_DRKingCity->KingCityType == kGreatKingCityType);
+  m_View.BuffTitle->SetText(Localize("KingCityInfoBlessing", kingName));
   RefreshInfo();
   CreatBuffItems();
 }
@@ -83,14 +78,14 @@ void KingCityInfoFormController::RefreshInfo() {
   const KingCityModel::KingCityInfo& city = found->second;
   const bool hasKing = city.Uid != 0;
   const Markup name = hasKing ? Shown(city.UserName) : "-"_markup;
-  RC().Get<Text>("KingName")->SetText(Localize("KingCityUiText06", name));
-  RC().Get<Text>("KingBattlePower")->SetText(Localize("KingCityUiText07", name));
-  RC().Get<Text>("LeagueName")->SetText(Localize("KingCityUiText08", hasKing ? Shown(city.ShortName) : "-"_markup));
-  RC().Get<Text>("LeagueLevel")
-      ->SetText(hasKing ? Localize("KingCityUiText09", city.LeagueLevel) : Localize("KingCityUiText09", "-"));
+  m_View.KingName->SetText(Localize("KingCityUiText06", name));
+  m_View.KingBattlePower->SetText(Localize("KingCityUiText07", name));
+  m_View.LeagueName->SetText(Localize("KingCityUiText08", hasKing ? Shown(city.ShortName) : "-"_markup));
+  m_View.LeagueLevel->SetText(hasKing ? Localize("KingCityUiText09", city.LeagueLevel)
+                                      : Localize("KingCityUiText09", "-"));
   const bool atPeace = city.State == KingCityModel::EKingCityState::Peace;
-  RC().Get("Peace")->SetActive(atPeace);
-  RC().Get("Fight")->SetActive(!atPeace);
+  m_View.Peace.Object()->SetActive(atPeace);
+  m_View.Fight.Object()->SetActive(!atPeace);
   SetCutDownTiemr(city.BeginTime, city.KeepTime);
 }
 

@@ -3,6 +3,7 @@
 #include "data/rows/Forward.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/world/KingCityInfo.h"
 
 namespace velmora {
 
@@ -31,6 +32,7 @@ class KingCityInfoFormController : public UGuiFormController {
   std::vector<std::pair<Ptr<const DRPartsattributelibrary>, int>> m_Buffs;
   ShortList<> m_KingCityBuffs;
   Handle<CommonTimer> m_CdTimer;
+  KingCityInfoView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

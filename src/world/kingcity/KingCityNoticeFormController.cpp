@@ -40,17 +40,18 @@ bool KingCityNoticeFormController::Accepts(const std::string& text, int maxLengt
 
 void KingCityNoticeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   MaxLength = GetIntConst(TableConst::KingCityNoticeWordMAX);
-  const auto input = RC().Get<InputField>("InputField");
+  const auto input = m_View.InputField;
   input->OnValidateInput = {this, [this](const std::string& text, int, char32_t added) {
                               return Accepts(text, MaxLength) ? added : char32_t{0};
                             }};
   if (input->Placeholder) input->Placeholder->SetText(Localize("KingCityUiText20", MaxLength));
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, [this] {
+  m_View.ReturnBtn->OnClick.Add(this, [this] {
     if (CheckReturn()) Close();
   });
-  RC().Get<CommonButton>("ConfirmBtn")->OnClick.Add(this, &Self::OnClickConfirmBtn);
-  RC().Get<CommonButton>("TranslateBtn")->OnClick.Add(this, &Self::OnClickTranslateBtn);
+  m_View.ConfirmBtn->OnClick.Add(this, &Self::OnClickConfirmBtn);
+  m_View.TranslateBtn->OnClick.Add(this, &Self::OnClickTranslateBtn);
 }
 
 void KingCityNoticeFormController::OnOpen(const UserData& userData) {
@@ -82,24 +83,24 @@ bool KingCityNoticeFormController::CheckReturn() {
 
 void KingCityNoticeFormController::Refresh() {
   const bool isKing = Model().IsGreatKing();
-  RC().Get("ConfirmBtn")->SetActive(isKing);
-  RC().Get("CDArea")->SetActive(isKing);
+  m_View.ConfirmBtn.Object()->SetActive(isKing);
+  m_View.CDArea.Object()->SetActive(isKing);
   if (isKing) {
-    RC().Get<Text>("ConfirmText")->SetText(Localize(isEditorState ? "KingCityUiText18" : "KingCityUiText17"));
+    m_View.ConfirmText->SetText(Localize(isEditorState ? "KingCityUiText18" : "KingCityUiText17"));
     ShowCutDownTimer();
   }
   RefreshNotice();
 }
 
 void KingCityNoticeFormController::RefreshNotice() {
-  RC().Get("InputField")->SetActive(isEditorState);
-  RC().Get("Notice")->SetActive(!isEditorState);
+  m_View.InputField.Object()->SetActive(isEditorState);
+  m_View.Notice.Object()->SetActive(!isEditorState);
   const KingCityModel::Notice& notice = Model().m_Notice;
   // Until a notice has come there is none to show.
   const bool hasNotice = notice.NoticeBeginTime != 0 || !notice.Text.empty();
-  if (isTranslate) return RC().Get<Text>("TranslateText")->SetText(Localize("KingCityUiText80"));
-  RC().Get<Text>("ShowMessage")->SetText(hasNotice ? ShownText(notice.Text) : ShownText(Localize("KingCityUiText19")));
-  RC().Get<Text>("TranslateText")->SetText(Localize("Translation"));
+  if (isTranslate) return m_View.TranslateText->SetText(Localize("KingCityUiText80"));
+  m_View.ShowMessage->SetText(hasNotice ? ShownText(notice.Text) : ShownText(Localize("KingCityUiText19")));
+  m_View.TranslateText->SetText(Localize("Translation"));
 }
 
 bool KingCityNoticeFormController::CanEdit() const {
@@ -109,12 +110,12 @@ bool KingCityNoticeFormController::CanEdit() const {
 void KingCityNoticeFormController::ShowCutDownTimer() {
   const int64_t left =
       std::max<int64_t>(0, Model().m_Notice.NoticeBeginTime + CoolDownTicks() - TimeHelper::ClientTicks());
-  RC().Get<CommonTimer>("CdTimer")->StartTimer(static_cast<float>(left / kTicksPerSecond),
-                                               static_cast<float>(CoolDownTicks() / kTicksPerSecond), 1);
+  m_View.CdTimer.Get<CommonTimer>()->StartTimer(static_cast<float>(left / kTicksPerSecond),
+                                                static_cast<float>(CoolDownTicks() / kTicksPerSecond), 1);
 }
 
 void KingCityNoticeFormController::OnClickConfirmBtn() {
-  const auto input = RC().Get<InputField>("InputField");
+  const auto input = m_View.InputField;
   if (!isEditorState) {
     if (!CanEdit()) return ErrorCodeManager::ShowMessage(Localize("KingCityUiText23"));
     input->SetText("");

@@ -4,6 +4,7 @@
 
 #include "data/rows/Forward.h"
 #include "ui/UIFormController.h"
+#include "views/world/KingCityNotice.h"
 
 namespace velmora {
 
@@ -34,6 +35,7 @@ class KingCityNoticeFormController : public UGuiFormController {
   int MaxLength = INT_MAX;
   bool isEditorState = false;
   bool isTranslate = false;
+  KingCityNoticeView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -108,22 +108,24 @@ void KingCityRankFormController::Staff::OnClickBtn() {
 
 void KingCityRankFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  for (const char* tab : {"OfficerTab", "ServantTab"}) {
-    RC().Get<CommonTab>(tab)->AddTabClickEvent(
-        {this, [this, tab] { SelectTab(std::string_view(tab) == "OfficerTab"); }});
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  for (const bool officers : {true, false}) {
+    (officers ? m_View.OfficerTab : m_View.ServantTab)->AddTabClickEvent({this, [this, officers] {
+                                                                            SelectTab(officers);
+                                                                          }});
   }
-  RC().Get("StaffItem")->SetActive(false);
+  m_View.StaffItem.Object()->SetActive(false);
   for (const DRKingcityrank& row : TableMgr::Rows<DRKingcityrank>()) {
     Handle<SceneObject> block;
     const char* attr = "AttrItem2";
     switch (EStaffType{row.RankType}) {
       case EStaffType::GreatKing:
-        block = RC().Get("GreatKingArea");
+        block = m_View.GreatKingArea.Object();
         attr = "AttrItem";
         break;
-      case EStaffType::Officer: block = RC().Get("StaffItem")->Clone(RC().Get("OfficerContent")); break;
-      case EStaffType::Servant: block = RC().Get("StaffItem")->Clone(RC().Get("ServantContent")); break;
+      case EStaffType::Officer: block = m_View.StaffItem.Object()->Clone(m_View.OfficerContent.Object()); break;
+      case EStaffType::Servant: block = m_View.StaffItem.Object()->Clone(m_View.ServantContent.Object()); break;
       default: continue;
     }
     block->SetActive(true);
@@ -135,17 +137,17 @@ void KingCityRankFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const auto param = OpenedWith<Param>(userData);
   m_Param = param ? std::optional<Param>(*param) : std::nullopt;
-  RC().Get<CommonTabGroup>("Tab")->TurnTabOn(RC().Get<CommonTab>("OfficerTab"));
+  m_View.Tab->TurnTabOn(m_View.OfficerTab);
   Refresh();
 }
 
 void KingCityRankFormController::SelectTab(bool showOfficer) {
-  RC().Get("OfficerArea")->SetActive(showOfficer);
-  RC().Get("ServantArea")->SetActive(!showOfficer);
+  m_View.OfficerArea.Object()->SetActive(showOfficer);
+  m_View.ServantArea.Object()->SetActive(!showOfficer);
 }
 
 void KingCityRankFormController::Refresh() {
-  SelectTab(RC().Get<CommonTab>("OfficerTab")->IsOn());
+  SelectTab(m_View.OfficerTab->IsOn());
   // Opened without the form's parameter, it names no one to confer on and leaves the blocks as they are.
   if (!m_Param) return;
   const auto& ranks = ModelManager::Get<KingCityModel>().m_Rank.m_Ranks;

@@ -7,6 +7,7 @@
 #include "models/world/KingCityModel.h"
 #include "models/world/KingCityRankParam.h"
 #include "ui/UIFormController.h"
+#include "views/world/KingCityRank.h"
 
 namespace velmora {
 
@@ -55,6 +56,7 @@ class KingCityRankFormController : public UGuiFormController {
   std::map<int, Ref<Staff>> m_Staffs;
   // Empty when the form was opened without its parameter.
   std::optional<Param> m_Param;
+  KingCityRankView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -30,11 +30,12 @@ std::string KingCityRewardFormController::ContentsOf(const DRKingcitygivereward&
 
 void KingCityRewardFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  const auto pattern = RC().Get("RewardItem");
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  const auto pattern = m_View.RewardItem.Object();
   pattern->SetActive(false);
   for (const DRKingcitygivereward& pack : TableMgr::Rows<DRKingcitygivereward>()) {
-    const auto row = pattern->Clone(RC().Get("Content"));
+    const auto row = pattern->Clone(m_View.Content.Object());
     row->SetActive(true);
     const auto rc = row->GetComponent<ReferenceCollector>();
     Utility::SetSprite(rc->Get<Image>("Icon"), AssetUtility::GetCardIconAsset(pack.RewardIcon));

@@ -4,6 +4,7 @@
 
 #include "data/rows/Forward.h"
 #include "ui/UIFormController.h"
+#include "views/world/KingCityReward.h"
 
 namespace velmora {
 
@@ -23,6 +24,7 @@ class KingCityRewardFormController : public UGuiFormController {
  private:
   // The count of each pack, by its row.
   std::map<int, Handle<Text>> m_SurplusCounts;
+  KingCityRewardView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

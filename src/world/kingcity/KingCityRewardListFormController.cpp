@@ -20,11 +20,12 @@ namespace velmora {
 
 void KingCityRewardListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Staff.Bind(RC().Get("StaffListContent"), RC().Get("StaffItem"), {this, &Self::FillStaff});
-  m_Props.Bind(RC().Get("PropListContent"), RC().Get("PropItem"), {this, &Self::FillProp});
-  RC().Get<CommonButton>("RewardBtn")->OnClick.Add(this, &Self::OnClickRewardBtn);
-  RC().Get<CommonButton>("BG")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_Staff.Bind(m_View.StaffListContent.Object(), m_View.StaffItem.Object(), {this, &Self::FillStaff});
+  m_Props.Bind(m_View.PropListContent.Object(), m_View.PropItem.Object(), {this, &Self::FillProp});
+  m_View.RewardBtn->OnClick.Add(this, &Self::OnClickRewardBtn);
+  m_View.BG->OnClick.Add(this, &Self::Close);
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
 }
 
 void KingCityRewardListFormController::OnOpen(const UserData& userData) {
@@ -34,7 +35,7 @@ void KingCityRewardListFormController::OnOpen(const UserData& userData) {
   m_Dr = TableMgr::GetDataRow<DRKingcitygivereward>(param->RewardBagId);
   if (!m_Dr) return Log::Warning("The king's pack {0} has no row.", param->RewardBagId);
   const KingCityModel& model = ModelManager::Get<KingCityModel>();
-  RC().Get("RewardBtn")->SetActive(model.IsGreatKing());
+  m_View.RewardBtn.Object()->SetActive(model.IsGreatKing());
   for (const KingCityModel::RewardInfo& reward : model.m_Reward.m_Rewards) {
     if (reward.RewardId == m_Dr->Id) m_RewardInfo = reward;
   }
@@ -52,10 +53,10 @@ void KingCityRewardListFormController::OnClose(const UserData& userData) {
 }
 
 void KingCityRewardListFormController::SetRewardAwarded() {
-  Utility::SetSprite(RC().Get<Image>("PropIcon"), AssetUtility::GetCardIconAsset(m_Dr->RewardIcon));
-  RC().Get<Text>("Name")->SetText(m_Dr->RewardName);
+  Utility::SetSprite(m_View.PropIcon, AssetUtility::GetCardIconAsset(m_Dr->RewardIcon));
+  m_View.Name->SetText(m_Dr->RewardName);
   const int given = m_RewardInfo ? static_cast<int>(m_RewardInfo->UserInfos.size()) : 0;
-  RC().Get<Text>("Count")->SetText(Format("{0}", m_Dr->GiveNum - given));
+  m_View.Count->SetText(Format("{0}", m_Dr->GiveNum - given));
 }
 
 void KingCityRewardListFormController::SetStaffList() {

@@ -4,6 +4,7 @@
 #include "models/world/KingCityModel.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/world/KingCityRewardList.h"
 
 namespace velmora {
 
@@ -35,6 +36,7 @@ class KingCityRewardListFormController : public UGuiFormController {
   std::vector<std::pair<Ptr<const DRSlgprop>, int>> m_PropRows;
   ShortList<> m_Staff;
   ShortList<> m_Props;
+  KingCityRewardListView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -39,11 +39,12 @@ void ShowStrengthenTimer(const Ptr<const DRKingcityeffect>& current, SceneObject
 
 void KingCityStrengthenFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  const auto pattern = RC().Get("PropItem");
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  const auto pattern = m_View.PropItem.Object();
   pattern->SetActive(false);
   for (const DRKingcityeffectgroup& group : TableMgr::Rows<DRKingcityeffectgroup>()) {
-    const auto row = pattern->Clone(RC().Get("Content"));
+    const auto row = pattern->Clone(m_View.Content.Object());
     row->SetActive(true);
     m_Props[group.Id] = MakeRef<Prop>(row, group);
   }
@@ -61,7 +62,7 @@ void KingCityStrengthenFormController::OnClose(const UserData& userData) {
 }
 
 void KingCityStrengthenFormController::RefreshTimer() {
-  ShowStrengthenTimer(m_CurrentDr, *RC().Get("CutDownTime"), *RC().Get<CommonTimer>("Timer"),
+  ShowStrengthenTimer(m_CurrentDr, *m_View.CutDownTime.Object(), *m_View.Timer.Get<CommonTimer>(),
                       {this, &Self::RefreshTimer});
 }
 

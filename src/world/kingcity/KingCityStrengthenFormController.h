@@ -4,6 +4,7 @@
 
 #include "data/rows/Forward.h"
 #include "ui/UIFormController.h"
+#include "views/world/KingCityStrengthen.h"
 
 namespace velmora {
 
@@ -24,6 +25,7 @@ class KingCityStrengthenFormController : public UGuiFormController {
 
   std::map<int, Ref<Prop>> m_Props;
   Ptr<const DRKingcityeffect> m_CurrentDr;
+  KingCityStrengthenView m_View;  // the elements of its template, bound once
 };
 
 // The count-down that both strengthening forms show: the running effect's time, then the cool-down's. Hides

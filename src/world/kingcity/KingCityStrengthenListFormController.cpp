@@ -50,9 +50,10 @@ KingCityStrengthenListFormController::EBuyType KingCityStrengthenListFormControl
 
 void KingCityStrengthenListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Props.Bind(RC().Get("Content"), RC().Get("PropItem"), {this, &Self::FillProp});
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("BG")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_Props.Bind(m_View.Content.Object(), m_View.PropItem.Object(), {this, &Self::FillProp});
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
+  m_View.BG->OnClick.Add(this, &Self::Close);
 }
 
 void KingCityStrengthenListFormController::OnOpen(const UserData& userData) {
@@ -75,7 +76,7 @@ void KingCityStrengthenListFormController::OnClose(const UserData& userData) {
 }
 
 void KingCityStrengthenListFormController::RefreshTimer() {
-  ShowStrengthenTimer(m_CurrentEffectDr, *RC().Get("CdTimerArea"), *RC().Get<CommonTimer>("CdTimer"),
+  ShowStrengthenTimer(m_CurrentEffectDr, *m_View.CdTimerArea.Object(), *m_View.CdTimer.Get<CommonTimer>(),
                       {this, &Self::RefreshTimer});
 }
 

@@ -7,6 +7,7 @@
 #include "panels/cells/Prop.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/world/KingCityStrengthenList.h"
 
 namespace velmora {
 
@@ -51,6 +52,7 @@ class KingCityStrengthenListFormController : public UGuiFormController {
   // The group's strengthenings, in table order.
   std::vector<Ptr<const DRKingcityeffect>> m_Effects;
   ShortList<PropRow> m_Props;
+  KingCityStrengthenListView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
