@@ -23,9 +23,10 @@ struct MapPosSearchFormController::LastSearch {
 
 void MapPosSearchFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   m_Longitude.Bind(RC(), "Longitude", "WEImage", "EW");
   m_Latitude.Bind(RC(), "Latitude", "NSImage", "NS");
-  RC().Get<Button>("BtnGoto")->OnClick.Add(this, &MapPosSearchFormController::BtnGoClick);
+  m_View.BtnGoto->OnClick.Add(this, &MapPosSearchFormController::BtnGoClick);
 
   if (const auto& kept = AppStatic<LastSearch>().Kept) {
     m_Longitude.Restore(kept->first);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/UIFormController.h"
+#include "views/search/MapPosSearch.h"
 
 namespace velmora {
 
@@ -53,6 +54,7 @@ class MapPosSearchFormController : public UGuiFormController {
 
   Coordinate m_Longitude;
   Coordinate m_Latitude;
+  MapPosSearchView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -23,14 +23,15 @@ namespace velmora {
 
 void MapSignInsertFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_SignName = RC().Get<InputField>("SignName");
-  RC().Get<Button>("BtnOk")->OnClick.Add(this, &Self::BtnOkClick);
+  m_View.Bind(RC());
+  m_SignName = m_View.SignName;
+  m_View.BtnOk->OnClick.Add(this, &Self::BtnOkClick);
   InitSignTags();
 }
 
 void MapSignInsertFormController::InitSignTags() {
   for (const DRQuerypagetab& tag : TableMgr::Rows<DRQuerypagetab>()) {
-    const auto choice = RC().Get("SignTagItem")->Clone(RC().Get("TagGroup"));
+    const auto choice = m_View.SignTagItem.Object()->Clone(m_View.TagGroup.Object());
     choice->SetActive(true);
     const auto view = choice->GetComponent<ReferenceCollector>();
     view->Get<Text>("Name")->SetText(tag.TabName);
@@ -57,7 +58,7 @@ void MapSignInsertFormController::SetSignInfo() {
     std::visit([this](const auto& name) { m_SignName->SetText(name); }, m_Param.Name);
     if (!m_TagItems.empty()) SelectTag(m_TagItems.front().TagId);
   }
-  RC().Get<Text>("Position")->SetText(StringHelper::FormatLongitudeLatitude(m_Param.Pos));
+  m_View.Position->SetText(StringHelper::FormatLongitudeLatitude(m_Param.Pos));
 }
 
 void MapSignInsertFormController::SelectTag(int tagId) {

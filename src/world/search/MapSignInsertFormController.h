@@ -6,6 +6,7 @@
 
 #include "base/ForeignText.h"
 #include "ui/UIFormController.h"
+#include "views/search/MapSignInsert.h"
 
 namespace velmora {
 
@@ -46,6 +47,7 @@ class MapSignInsertFormController : public UGuiFormController {
   std::vector<MapSignTagItem> m_TagItems;
   MapSignInsertParam m_Param;
   int m_TagId = 0;
+  MapSignInsertView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -26,9 +26,10 @@ constexpr Color kFullColor{1, 0, 0, 1};
 
 void MapSignListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_TextCount = RC().Get<Text>("TextCount");
+  m_View.Bind(RC());
+  m_TextCount = m_View.TextCount;
   m_SignNumOriginalColor = m_TextCount->GetColor();
-  m_List.Bind(RC().Get("MapSignsScrollView"), {this, &Self::FillRow});
+  m_List.Bind(m_View.MapSignsScrollView.Object(), {this, &Self::FillRow});
   InitSignTagBtns();
 }
 
@@ -48,7 +49,7 @@ void MapSignListFormController::InitSignTagBtns() {
   m_Tags = {{kAllTags, Localize("TabWhole").Source()}};
   for (const DRQuerypagetab& tag : TableMgr::Rows<DRQuerypagetab>())
     m_Tags.push_back({tag.Id, tag.TabName.GetString()});
-  m_TagButtons.Bind(RC().Get("TagBtnGroup"), RC().Get("TagBtnItem"), {this, &Self::FillTag});
+  m_TagButtons.Bind(m_View.TagBtnGroup.Object(), m_View.TagBtnItem.Object(), {this, &Self::FillTag});
 }
 
 void MapSignListFormController::FillTag(TagButton& button, int index) {
@@ -77,7 +78,7 @@ void MapSignListFormController::SelectTag(int tagId) {
 void MapSignListFormController::DataFilterByTagId(bool keepPosition) {
   m_Signs = ModelManager::Get<UserMapSign>().GetMapSignsByTag(m_TagId);
   m_List.Show(static_cast<int>(m_Signs.size()), keepPosition);
-  RC().Get("HaveNot")->SetActive(m_Signs.empty());
+  m_View.HaveNot.Object()->SetActive(m_Signs.empty());
 }
 
 void MapSignListFormController::RefreshSignNum() {

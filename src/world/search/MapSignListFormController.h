@@ -7,6 +7,7 @@
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
 #include "ui/widgets/ShortList.h"
+#include "views/search/MapSignList.h"
 
 namespace velmora {
 
@@ -60,6 +61,7 @@ class MapSignListFormController : public UGuiFormController {
   LoopList<> m_List;
   std::vector<UserMapSign::MapSign> m_Signs;
   int m_TagId = kAllTags;
+  MapSignListView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -85,9 +85,10 @@ int WorldTargetSearchFormController::TargetSearchItem::GetCurrLevel() const {
 
 void WorldTargetSearchFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_LevelSlider = RC().Get<Slider>("SoldierLevel_Slider");
-  m_Confirm = RC().Get<CommonButton>("Confirm");
-  m_TargetScrollView = RC().Get<ScrollView>("TargetScrollView");
+  m_View.Bind(RC());
+  m_LevelSlider = m_View.SoldierLevel_Slider;
+  m_Confirm = m_View.Confirm;
+  m_TargetScrollView = m_View.TargetScrollView;
   m_LevelSlider->OnValueChanged.Add(this, &Self::SoldierLevelChanged);
   m_Confirm->OnClick.Add(this, &Self::Confirm);
   InitDataAndUI();
@@ -98,7 +99,7 @@ void WorldTargetSearchFormController::InitDataAndUI() {
 }
 
 void WorldTargetSearchFormController::AddTarget(const DRTargetsearch& row) {
-  TargetSearchItem item{static_cast<Kind>(row.Type), {}, RC().Get("TargetTemp")->Clone(RC().Get("Content"))};
+  TargetSearchItem item{static_cast<Kind>(row.Type), {}, m_View.TargetTemp.Object()->Clone(m_View.Content.Object())};
   for (const auto level : SplitViews(row.Level, '|')) item.LevelList.push_back(TryParse<int>(level).value_or(0));
 
   item.View->SetActive(true);
@@ -133,7 +134,7 @@ void WorldTargetSearchFormController::TargetSearchItemClick(Kind type) {
   const auto item = std::ranges::find(m_TargetSearchItems, type, &TargetSearchItem::TargetType);
   if (item == m_TargetSearchItems.end()) return;
   Last().SearchType = type;
-  const auto frame = RC().Get("SelectedBox");
+  const auto frame = m_View.SelectedBox.Object();
   frame->SetParent(item->View, false);
   frame->SetActive(true);
 
@@ -153,8 +154,8 @@ void WorldTargetSearchFormController::SoldierLevelChanged(float levelIndex) {
 
 void WorldTargetSearchFormController::RefreshInfo() {
   const int level = m_TargetItem->GetCurrLevel();
-  RC().Get<Text>("LevelText")->SetText(Format("{0}/{1}", level, m_TargetItem->GetMaxLevel()));
-  const auto tip = RC().Get<Text>("TipsText");
+  m_View.LevelText->SetText(Format("{0}/{1}", level, m_TargetItem->GetMaxLevel()));
+  const auto tip = m_View.TipsText;
   tip->SetText(Obstacle(m_TargetItem->TargetType, level));
   tip->Object().SetActive(!tip->GetText().empty());
 }
@@ -172,7 +173,7 @@ void WorldTargetSearchFormController::Confirm() {
 }
 
 void WorldTargetSearchFormController::SetSearching(bool searching) {
-  RC().Get("WaitingEffect")->SetActive(searching);
+  m_View.WaitingEffect.Object()->SetActive(searching);
   m_Confirm->SetEnable(!searching);
 }
 
@@ -188,7 +189,7 @@ void WorldTargetSearchFormController::On(const Msg::NsTargetSearch& reply) {
 
 // The arrow removes itself after a while.
 void WorldTargetSearchFormController::WorldSearchArrowShow(const Vector3& position) {
-  const auto pattern = RC().Get("WorldSearchArrow");
+  const auto pattern = m_View.WorldSearchArrow.Object();
   if (!pattern) return;
   World& world = SceneManager::World();
   const auto arrow = pattern->Clone(world.Objects().HUDRootTrans());

@@ -4,6 +4,7 @@
 
 #include "game/network/MessageDispatcher.h"
 #include "ui/UIFormController.h"
+#include "views/search/WorldTargetSearch.h"
 
 namespace velmora {
 
@@ -52,6 +53,7 @@ class WorldTargetSearchFormController : public UGuiFormController, public IShiel
   Handle<ScrollView> m_TargetScrollView;
   std::vector<TargetSearchItem> m_TargetSearchItems;
   Ptr<const TargetSearchItem> m_TargetItem;
+  WorldTargetSearchView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
