@@ -28,10 +28,11 @@ ReinforeLeagueInfoFormController::Parameters ReinforeLeagueInfoFormController::S
 
 void ReinforeLeagueInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Progress = RC().Get<ProgressBar>("ProgressImage_Img");
-  m_ProgressText = RC().Get<Text>("progressTex");
-  RC().Get<Button>("closeButton")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("reinforeButton")->OnClick.Add(this, &Self::OnReinforeButtonClick);
+  m_View.Bind(RC());
+  m_Progress = m_View.ProgressImage_Img.Get<ProgressBar>();
+  m_ProgressText = m_View.progressTex;
+  m_View.closeButton->OnClick.Add(this, &Self::Close);
+  m_View.reinforeButton->OnClick.Add(this, &Self::OnReinforeButtonClick);
 }
 
 void ReinforeLeagueInfoFormController::OnOpen(const UserData& userData) {

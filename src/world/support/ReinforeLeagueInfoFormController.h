@@ -4,6 +4,7 @@
 #include "messages/Forward.h"
 #include "models/world/MarchLeagueParameters.h"
 #include "ui/UIFormController.h"
+#include "views/world/ReinforeLeagueInfo.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ class ReinforeLeagueInfoFormController : public UGuiFormController {
   Parameters m_Param;
   Handle<ProgressBar> m_Progress;
   Handle<Text> m_ProgressText;
+  ReinforeLeagueInfoView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

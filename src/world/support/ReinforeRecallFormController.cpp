@@ -31,17 +31,18 @@ int Sum(const std::map<int, int>& counts) {
 
 void ReinforeRecallFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  const auto pattern = RC().Get("ReinforeSoliderTemplate");
-  m_HealthyList.Bind(RC().Get("HealthScrollContent"), pattern, {this, [this](SoldierRow& row, int index) {
-                                                                  row.Item.RefreshWith(m_Healthy.at(index).first,
-                                                                                       m_Healthy.at(index).second);
-                                                                }});
-  m_InjuredList.Bind(RC().Get("InjuryScrollContent"), pattern, {this, [this](SoldierRow& row, int index) {
-                                                                  row.Item.RefreshWith(m_Injured.at(index).first,
-                                                                                       m_Injured.at(index).second);
-                                                                }});
-  RC().Get<Button>("closeButton")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("RecallButton")->OnClick.Add(this, &Self::OnRecallButtonClick);
+  m_View.Bind(RC());
+  const auto pattern = m_View.ReinforeSoliderTemplate.Object();
+  m_HealthyList.Bind(m_View.HealthScrollContent.Object(), pattern, {this, [this](SoldierRow& row, int index) {
+                                                                      row.Item.RefreshWith(m_Healthy.at(index).first,
+                                                                                           m_Healthy.at(index).second);
+                                                                    }});
+  m_InjuredList.Bind(m_View.InjuryScrollContent.Object(), pattern, {this, [this](SoldierRow& row, int index) {
+                                                                      row.Item.RefreshWith(m_Injured.at(index).first,
+                                                                                           m_Injured.at(index).second);
+                                                                    }});
+  m_View.closeButton->OnClick.Add(this, &Self::Close);
+  m_View.RecallButton->OnClick.Add(this, &Self::OnRecallButtonClick);
 }
 
 void ReinforeRecallFormController::OnOpen(const UserData& userData) {
@@ -50,7 +51,7 @@ void ReinforeRecallFormController::OnOpen(const UserData& userData) {
   if (!param) return Close();
   m_Param = *param;
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
-  RC().Get<Text>("TargetPosText")->SetText(StringHelper::FormatLongitudeLatitude(m_Param.m_Pos));
+  m_View.TargetPosText->SetText(StringHelper::FormatLongitudeLatitude(m_Param.m_Pos));
   RefreshSolders(Msg::PbReinforeArmy());
   UserReinforce::NcReinforeArmyInfo();
 }
@@ -70,9 +71,9 @@ void ReinforeRecallFormController::RefreshSolders(const Msg::PbReinforeArmy& arm
       if (soldier.Injury > 0) injured[soldier.TableId] += soldier.Injury;
     }
   }
-  RC().Get("NoInjuryState")->SetActive(injured.empty());
-  RC().Get<Text>("InjuryText")->SetText(Format("{0}", Sum(injured)));
-  RC().Get<Text>("HealthText")->SetText(Format("{0}", Sum(healthy)));
+  m_View.NoInjuryState.Object()->SetActive(injured.empty());
+  m_View.InjuryText->SetText(Format("{0}", Sum(injured)));
+  m_View.HealthText->SetText(Format("{0}", Sum(healthy)));
   m_Healthy = Sorted(healthy);
   m_Injured = Sorted(injured);
   m_HealthyList.Show(static_cast<int>(m_Healthy.size()));

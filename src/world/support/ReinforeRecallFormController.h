@@ -11,6 +11,7 @@
 #include "ui/UIFormController.h"
 #include "ui/widgets/ListRows.h"
 #include "ui/widgets/ShortList.h"
+#include "views/world/ReinforeRecall.h"
 
 namespace velmora {
 
@@ -49,6 +50,7 @@ class ReinforeRecallFormController : public UGuiFormController {
   Lines m_Injured;
   ShortList<SoldierRow> m_HealthyList;
   ShortList<SoldierRow> m_InjuredList;
+  ReinforeRecallView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

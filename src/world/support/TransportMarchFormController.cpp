@@ -132,9 +132,10 @@ std::string TransportMarchFormController::TravelTime(float pathLength) {
 
 void TransportMarchFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("scrollResTemplate")->SetActive(false);
-  RC().Get<CommonButton>("closeButton")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("transportButton")->OnClick.Add(this, &Self::OnTransportButtonClick);
+  m_View.Bind(RC());
+  m_View.scrollResTemplate.Object()->SetActive(false);
+  m_View.closeButton->OnClick.Add(this, &Self::Close);
+  m_View.transportButton->OnClick.Add(this, &Self::OnTransportButtonClick);
 }
 
 void TransportMarchFormController::OnOpen(const UserData& userData) {
@@ -161,24 +162,24 @@ void TransportMarchFormController::OnTechnologySynced() {
 
 void TransportMarchFormController::RefreshTransportInfo() {
   const int tax = TaxPerMille();
-  RC().Get<Text>("taxRateValueText")->SetText(Format("{0}%", tax / 10));
-  RC().Get<Text>("reachValueText")->SetText("");
+  m_View.taxRateValueText->SetText(Format("{0}%", tax / 10));
+  m_View.reachValueText->SetText("");
   UIEntityBase::Pop<AdmiralIcon>(WhileOpen(), marchParameters.Avatar, {this, [this](AdmiralIcon& icon) {
                                                                          if (m_Icon) m_Icon->Recycle();
-                                                                         icon.SetParent(RC().Get("targetAvatar"));
+                                                                         icon.SetParent(m_View.targetAvatar.Object());
                                                                          m_Icon = &icon;
                                                                        }});
-  RC().Get<Text>("targetName")->SetText(Shown(marchParameters.Name));
+  m_View.targetName->SetText(Shown(marchParameters.Name));
   float length = 0;
   Navigator::FindPath(ModelManager::Get<UserCity>().Pos, marchParameters.TargetPos, length, nullptr, false);
-  RC().Get<Text>("reachValueText")->SetText(TravelTime(length));
+  m_View.reachValueText->SetText(TravelTime(length));
   m_TransportResourceMax = CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtTransportResourceMax);
 }
 
 void TransportMarchFormController::RefreshResItems() {
   if (transportResItemList.empty()) {
     for (const Money type : kResources) {
-      const auto copy = RC().Get("scrollResTemplate")->Clone(RC().Get("scrollContent"));
+      const auto copy = m_View.scrollResTemplate.Object()->Clone(m_View.scrollContent.Object());
       transportResItemList.push_back(
           MakeRef<TransportResTemplate>(copy, type, TransportResTemplate::Changed(this, &Self::OnTransportValueChged)));
     }
@@ -210,13 +211,12 @@ void TransportMarchFormController::RefreshTransportVolume() {
     gross += line->SelectedAmount;
   }
   const bool over = static_cast<float>(gross) > static_cast<float>(m_TransportResourceMax) / NetShare(tax);
-  RC().Get<Text>("volumeValueText")
-      ->SetText(Format(over ? "<color=#B52B2E>{0}</color>/{1}"_markup : "{0}/{1}"_markup,
-                       Number(NetShare(tax) * static_cast<float>(gross)),
-                       Number(static_cast<double>(m_TransportResourceMax))));
+  m_View.volumeValueText->SetText(Format(over ? "<color=#B52B2E>{0}</color>/{1}"_markup : "{0}/{1}"_markup,
+                                         Number(NetShare(tax) * static_cast<float>(gross)),
+                                         Number(static_cast<double>(m_TransportResourceMax))));
   const int64_t taxTotal = TaxOf(amounts, tax);
   // The row reads 0 rather than nothing while no tax is due.
-  RC().Get<Text>("taxCountText")->SetText(taxTotal != 0 ? "-" + Number(static_cast<double>(taxTotal)) : "0");
+  m_View.taxCountText->SetText(taxTotal != 0 ? "-" + Number(static_cast<double>(taxTotal)) : "0");
 }
 
 void TransportMarchFormController::OnTransportButtonClick() {

@@ -5,6 +5,7 @@
 #include "messages/Forward.h"
 #include "models/world/MarchLeagueParameters.h"
 #include "ui/UIFormController.h"
+#include "views/world/TransportMarch.h"
 
 namespace velmora {
 
@@ -76,6 +77,7 @@ class TransportMarchFormController : public UGuiFormController {
   int64_t m_TransportResourceMax = 0;
   std::vector<Ref<TransportResTemplate>> transportResItemList;
   Handle<AdmiralIcon> m_Icon;
+  TransportMarchView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -31,9 +31,10 @@ TransportMembersFormController::~TransportMembersFormController() = default;
 
 void TransportMembersFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("CloseButton")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_View.CloseButton->OnClick.Add(this, &Self::Close);
   const League& league = ModelManager::Get<League>();
-  m_Members = std::make_unique<LeagueMemberTab>(RC().Get("RootMembers"),
+  m_Members = std::make_unique<LeagueMemberTab>(m_View.RootMembers.Object(),
                                                 LeagueMemberTab::Param{.m_OnAddMember = {this, &Self::OnAddMember},
                                                                        .m_eParentId = UIFormId::TransportMembers,
                                                                        .LeagueId = league.LeagueId,
@@ -62,8 +63,7 @@ void TransportMembersFormController::OnClose(const UserData& userData) {
 }
 
 void TransportMembersFormController::RefreshTitle() {
-  RC().Get<Text>("Name")->SetText(
-      Localize(m_Purpose == Purpose::Reinforce ? "BuildingNameLv2001" : "BuildingNameLv2601"));
+  m_View.Name->SetText(Localize(m_Purpose == Purpose::Reinforce ? "BuildingNameLv2001" : "BuildingNameLv2601"));
 }
 
 void TransportMembersFormController::OnAddMember(LeagueMember& row) {

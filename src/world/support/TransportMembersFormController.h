@@ -4,6 +4,7 @@
 
 #include "panels/params/LeagueParams.h"
 #include "ui/UIFormController.h"
+#include "views/world/TransportMembers.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ class TransportMembersFormController : public UGuiFormController {
 
   MembersFormControllerParam::EPurpose m_Purpose = MembersFormControllerParam::EPurpose::Transport;
   std::unique_ptr<LeagueMemberTab> m_Members;
+  TransportMembersView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
