@@ -50,14 +50,15 @@ void UITradeKingBossFormController::SoldierItem::Refresh(int level, int count) c
 
 void UITradeKingBossFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Close")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("FightBtn")->OnClick.Add(this, &Self::OnFightBtnClick);
-  const auto pattern = RC().Get("SolderTemplate");
+  m_View.Bind(RC());
+  m_View.Close->OnClick.Add(this, &Self::Close);
+  m_View.FightBtn->OnClick.Add(this, &Self::OnFightBtnClick);
+  const auto pattern = m_View.SolderTemplate.Object();
   for (int type = 1; type <= kSoldierTypes; ++type) {
-    SoldierItems.emplace(type, SoldierItem(type == 1 ? pattern : pattern->Clone(RC().Get("SolderRoot")), type));
+    SoldierItems.emplace(type, SoldierItem(type == 1 ? pattern : pattern->Clone(m_View.SolderRoot.Object()), type));
   }
-  SkillItems.emplace_back(RC().Get("Skill1"));
-  SkillItems.emplace_back(RC().Get("Skill2"));
+  SkillItems.emplace_back(m_View.Skill1.Object());
+  SkillItems.emplace_back(m_View.Skill2.Object());
 }
 
 void UITradeKingBossFormController::OnOpen(const UserData& userData) {
@@ -72,7 +73,7 @@ void UITradeKingBossFormController::RefreshUI() {
   if (!m_Param) return;
   const auto city = TableMgr::FindDataRow<DRNpccity>(m_Param->CityId);
   if (!city) return Log::Error("Missing key values in table <<DRNpccity>> ! key = {0}", m_Param->CityId);
-  Utility::SetSprite(RC().Get<Image>("BossImage"), AssetUtility::GetTradeKingBossImage(city->LordBg));
+  Utility::SetSprite(m_View.BossImage, AssetUtility::GetTradeKingBossImage(city->LordBg));
   RefreshSoldier();
   RefreshSkill(city->LordID);
 }
@@ -99,7 +100,7 @@ void UITradeKingBossFormController::RefreshSkill(const std::string& lordId) {
   const auto hero = heroId ? TableMgr::FindDataRow<DRMainhero>(*heroId) : nullptr;
   if (!hero) return;
   if (const auto card = TableMgr::FindDataRow<DRAvatarcards>(hero->Avatarid)) {
-    RC().Get<Text>("BossNameText")->SetText(Localize("Monster20011", card->Name.GetString()));
+    m_View.BossNameText->SetText(Localize("Monster20011", card->Name.GetString()));
   }
   const auto star = TableMgr::FindDataRow<DRStartemplate>(hero->Starid);
   if (!star) return;

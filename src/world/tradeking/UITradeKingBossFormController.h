@@ -6,6 +6,7 @@
 
 #include "messages/Forward.h"
 #include "ui/UIFormController.h"
+#include "views/world/UITradeKingBoss.h"
 
 namespace velmora {
 
@@ -47,6 +48,7 @@ class UITradeKingBossFormController : public UGuiFormController {
   std::map<int, SoldierItem> SoldierItems;
   std::vector<SkillItem> SkillItems;
   std::optional<Parameters> m_Param;
+  UITradeKingBossView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -29,16 +29,17 @@ constexpr int kSoldierTypes = 4;
 
 void UITradeKingFightFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  SelectQueue = std::make_unique<MarchSelectQueue>(RC().Get("MarchSelectQueue"));
+  m_View.Bind(RC());
+  SelectQueue = std::make_unique<MarchSelectQueue>(m_View.MarchSelectQueue.Object());
   SelectQueue->Init(MarchSelectQueue::EType::LeagueMonsterFight, {this, &Self::OnStaffSelect});
-  const auto pattern = RC().Get("SoliderSelectTemplate");
+  const auto pattern = m_View.SoliderSelectTemplate.Object();
   for (int type = 1; type <= kSoldierTypes; ++type) {
-    const auto row = type == 1 ? pattern : pattern->Clone(RC().Get("ScrollContent"));
+    const auto row = type == 1 ? pattern : pattern->Clone(m_View.ScrollContent.Object());
     SoldierItemsDic[type] =
         std::make_unique<SoldierSelectItem>(row, SoldierSelectItem::ValueChanged(this, &Self::OnSoldierSelectChanged));
     row->SetActive(false);
   }
-  RC().Get<CommonButton>("BtnFight")->OnClick.Add(this, &Self::OnBtnFightClick);
+  m_View.BtnFight->OnClick.Add(this, &Self::OnBtnFightClick);
 }
 
 void UITradeKingFightFormController::OnOpen(const UserData& userData) {

@@ -8,6 +8,7 @@
 #include "panels/army/MarchSelectQueue.h"
 #include "panels/army/SoldierSelectItem.h"
 #include "ui/UIFormController.h"
+#include "views/world/UITradeKingFight.h"
 
 namespace velmora {
 
@@ -40,6 +41,7 @@ class UITradeKingFightFormController : public UGuiFormController {
   int CurSelectStaffIndex = 0;
   OrderedMap<int, int> SelectSoldierNum;
   std::map<int, std::unique_ptr<SoldierSelectItem>> SoldierItemsDic;
+  UITradeKingFightView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -9,12 +9,17 @@ UITradeKingFightResultFormController::Parameters UITradeKingFightResultFormContr
           .m_SupplySoldiers = {101}};
 }
 
+void UITradeKingFightResultFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
+}
+
 void UITradeKingFightResultFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const auto parameters = OpenedWith<Parameters>(userData);
   m_Parameters = parameters ? std::optional(*parameters) : std::nullopt;
   if (!m_Parameters) return Close();
-  ShowLoot(WhileOpen(), m_Parameters->m_LootResultList, RC().Get("ReardContent"), this);
+  ShowLoot(WhileOpen(), m_Parameters->m_LootResultList, m_View.ReardContent.Object(), this);
 }
 
 void UITradeKingFightResultFormController::OnClose(const UserData& userData) {

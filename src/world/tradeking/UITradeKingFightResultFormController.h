@@ -4,6 +4,7 @@
 
 #include "panels/params/ReplayParams.h"
 #include "ui/UIFormController.h"
+#include "views/world/UITradeKingFightResult.h"
 
 namespace velmora {
 
@@ -13,11 +14,13 @@ class UITradeKingFightResultFormController : public UGuiFormController {
   using Parameters = TradeKingFightResultParam;
   static Parameters Sample();
 
+  void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
   void OnClose(const UserData& userData) override;
 
  private:
   std::optional<Parameters> m_Parameters;
+  UITradeKingFightResultView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

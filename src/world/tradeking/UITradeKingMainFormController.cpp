@@ -36,19 +36,21 @@ UserTradeKing& TradeKing() { return ModelManager::Get<UserTradeKing>(); }
 
 void UITradeKingMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("RuleBtn")->OnClick.Add(this, &Self::OnRuleBtnClick);
-  RC().Get<CommonButton>("ShopBtn")->OnClick.Add(this, &Self::OnShopButtonClick);
-  RC().Get<CommonButton>("LeaveBtn")->OnClick.Add(this, &Self::OnLeaveButtonClick);
-  RC().Get<CommonButton>("CityOperatePanel")->OnClick.Add(this, &Self::HideCityOperate);
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_View.RuleBtn->OnClick.Add(this, &Self::OnRuleBtnClick);
+  m_View.ShopBtn->OnClick.Add(this, &Self::OnShopButtonClick);
+  m_View.LeaveBtn->OnClick.Add(this, &Self::OnLeaveButtonClick);
+  m_View.CityOperatePanel->OnClick.Add(this, &Self::HideCityOperate);
   InitCityItemObjects();
   InitCityLines();
 }
 
 // The first cell is the template itself; the others are its copies under their anchors.
 void UITradeKingMainFormController::InitCityItemObjects() {
-  const auto pattern = RC().Get("CityTemplate");
+  const auto pattern = m_View.CityTemplate.Object();
   for (int i = 0; i < kCities; ++i) {
+    // Each anchor has a collector of its own, so the view holds them as members of seven types, not as a run.
     const auto anchor = RC().Get(Format("CityIndex{0}", i));
     Handle<SceneObject> root = pattern;
     if (i == 0) {
@@ -66,7 +68,7 @@ void UITradeKingMainFormController::InitCityItemObjects() {
 
 void UITradeKingMainFormController::InitCityLines() {
   for (int i = 0; i < kCities - 1; ++i) {
-    CityLineDic[i] = RC().Get(Format("LineIndex{0}", i))->GetComponentsInChildren<Image>(true);
+    CityLineDic[i] = m_View.LineIndex.at(i).Object()->GetComponentsInChildren<Image>(true);
   }
 }
 
@@ -87,11 +89,10 @@ void UITradeKingMainFormController::OnRelease() {
 void UITradeKingMainFormController::RefreshUI() {
   RefreshCitys();
   const int level = TradeKing().GetProfitLevel();
-  RC().Get<Text>("ProfitLevelText")->SetText(Localize("TradeOfKing3", level < 1 ? "" : Format("LV.{0}", level)));
-  RC().Get<Text>("ProfitText")
-      ->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(TradeKing().GetProfit())));
+  m_View.ProfitLevelText->SetText(Localize("TradeOfKing3", level < 1 ? "" : Format("LV.{0}", level)));
+  m_View.ProfitText->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(TradeKing().GetProfit())));
   const int64_t left = std::max<int64_t>(0, TradeKing().NextResetTicks - TimeHelper::ClientTicks());
-  RC().Get<CommonTimer>("LeftTimeText")->StartTimer(static_cast<float>(TimeHelper::ToLongSeconds(left)), 1);
+  m_View.LeftTimeText.Get<CommonTimer>()->StartTimer(static_cast<float>(TimeHelper::ToLongSeconds(left)), 1);
 }
 
 void UITradeKingMainFormController::RefreshCitys() {
@@ -126,12 +127,12 @@ void UITradeKingMainFormController::ShowCityOperate(const TradeCityVO& city) {
   const auto index = m_CityOperatePosIndex.find(city.CityId);
   if (index == m_CityOperatePosIndex.end() || index->second >= std::ssize(m_OperatePos)) return;
   CurOperteCityId = city.CityId;
-  const auto root = RC().Get<RectTransform>("CityOperateRoot");
+  const auto root = m_View.CityOperateRoot.Get<RectTransform>();
   root->SetAnchoredPosition(Utility::UI::SwitchToRectTransform(m_OperatePos[static_cast<size_t>(index->second)], root));
-  RC().Get("CityOperatePanel")->SetActive(true);
+  m_View.CityOperatePanel.Object()->SetActive(true);
 }
 
-void UITradeKingMainFormController::HideCityOperate() { RC().Get("CityOperatePanel")->SetActive(false); }
+void UITradeKingMainFormController::HideCityOperate() { m_View.CityOperatePanel.Object()->SetActive(false); }
 
 void UITradeKingMainFormController::OnRuleBtnClick() { UIExtension::OpenUIForm(UIFormId::UITradeKingRule); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/UIFormController.h"
+#include "views/world/UITradeKingMain.h"
 #include "world/tradeking/TradeCityItem.h"
 
 namespace velmora {
@@ -43,6 +44,7 @@ class UITradeKingMainFormController : public UGuiFormController {
   std::map<int, std::vector<Handle<Image>>> CityLineDic;
   std::map<int, int> m_CityOperatePosIndex;
   int CurOperteCityId = 0;
+  UITradeKingMainView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -27,12 +27,13 @@ UITradeKingRuleFormController::RewardItem::RewardItem(Handle<SceneObject> root, 
 // The first level uses the template's own line. The copies are made before any line holds its cells.
 void UITradeKingRuleFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Close")->OnClick.Add(this, &UITradeKingRuleFormController::Close);
-  const auto pattern = RC().Get("RewardTemplate");
+  m_View.Bind(RC());
+  m_View.Close->OnClick.Add(this, &UITradeKingRuleFormController::Close);
+  const auto pattern = m_View.RewardTemplate.Object();
   const auto& rows = TableMgr::Rows<DRTradeofkingreward>();
   std::vector<Handle<SceneObject>> lines;
   for (size_t i = 0; i < rows.size(); ++i)
-    lines.push_back(i == 0 ? pattern : pattern->Clone(RC().Get("RewardContent")));
+    lines.push_back(i == 0 ? pattern : pattern->Clone(m_View.RewardContent.Object()));
   for (size_t i = 0; i < rows.size(); ++i) m_Rows.push_back(std::make_unique<RewardItem>(lines[i], rows[i]));
 }
 

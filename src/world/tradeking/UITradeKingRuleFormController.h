@@ -5,6 +5,7 @@
 
 #include "base/Scope.h"
 #include "ui/UIFormController.h"
+#include "views/world/UITradeKingRule.h"
 
 namespace velmora {
 
@@ -28,6 +29,7 @@ class UITradeKingRuleFormController : public UGuiFormController {
 
  private:
   std::vector<std::unique_ptr<RewardItem>> m_Rows;
+  UITradeKingRuleView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
