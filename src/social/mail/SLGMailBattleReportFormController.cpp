@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/LookAlike.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
@@ -18,6 +19,7 @@
 #include "data/rows/DRSubship.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/text/Markup.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "messages/Mail.h"
@@ -73,12 +75,14 @@ bool SLGMailBattleReportFormController::IsKillMonster(EReportType type) {
   return type == EReportType::KillMonsterSucceed || type == EReportType::KillMonsterFailed;
 }
 
+// The name is shown whatever the head: a captain without a portrait of the table still has his name, or his id.
 void SLGMailBattleReportFormController::SetAdmiralIcon(int iconId, const Handle<Image>& image, const Handle<Text>& text,
-                                                       const std::string& name) {
+                                                       const std::string& name, int64_t ownerId) {
+  const ForeignText words(name);
+  text->SetText(ownerId > 0 ? Shown(Captains::Instance().Passing(ownerId, words)) : Shown(words));
   const auto row = TableMgr::FindDataRow<DRLordhead>(iconId);
-  if (!row) return Log::Error("SetAdmiralIcon DRLordhead == null, iconId = {0}", iconId);
+  if (!row) return Log::Warning("A report's captain {0} has a head without a row: {1}", ownerId, iconId);
   Utility::SetSprite(image, AssetUtility::GetSlgLordHeadAsset(row->Picture));
-  text->SetText(Shown(ForeignText(name)));
 }
 
 void SLGMailBattleReportFormController::SetMonsterIcon(int iconId, const Handle<Image>& image, const Handle<Text>& text,
@@ -248,7 +252,7 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
   const Msg::PbArmy attackBefore = attacker->Before.OrDefault();
   m_SelfPosValue = WorldGrid::CellIdToPos(attackBefore.CityId);
   SetAdmiralIcon(attackBefore.HeadIconId, rc.Get<Image>("SelfHeroIcon"), rc.Get<Text>("SelfHeroName"),
-                 attackBefore.OwnerName);
+                 attackBefore.OwnerName, attackBefore.OwnerId);
   SetText(rc, "SelfPosText", StringHelper::FormatLongitudeLatitude(attackBefore.CityId));
   const Msg::PbArmy defendBefore = defender->Before.OrDefault();
   if (defendBefore.IsMonster) {
@@ -260,7 +264,7 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
   } else {
     m_OtherPosValue = WorldGrid::CellIdToPos(defendBefore.CityId);
     SetAdmiralIcon(defendBefore.HeadIconId, rc.Get<Image>("OtherHeroIcon"), rc.Get<Text>("OtherHeroName"),
-                   defendBefore.OwnerName);
+                   defendBefore.OwnerName, defendBefore.OwnerId);
     SetText(rc, "OtherPosText", StringHelper::FormatLongitudeLatitude(defendBefore.CityId));
     SetPosUIDefult(true);
   }
@@ -299,7 +303,7 @@ void SLGMailBattleReportFormController::SetArmyDetail(ReferenceCollector& detail
                                                       int64_t mailId) {
   const Msg::PbArmy before = army.Before.OrDefault();
   SetAdmiralIcon(before.HeadIconId, detail.Get<Image>(isAttacker ? "BSelfHeroIcon" : "BOtherHeroIcon"),
-                 detail.Get<Text>(isAttacker ? "BSelftHeroName" : "BOtherHeroName"), before.OwnerName);
+                 detail.Get<Text>(isAttacker ? "BSelftHeroName" : "BOtherHeroName"), before.OwnerName, before.OwnerId);
   const auto figures = MailUtils::CalcArmyInfos(army, mailId);
   SetFigures(detail, isAttacker ? "SL" : "SO", figures);
   SetText(detail, isAttacker ? "BSelfHeroCombatText" : "BOtherHeroCombatText", MailUtils::PowerText(figures.fightLoss));
@@ -336,7 +340,8 @@ void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead&
   SetText(rc, "TimeText", MailUtils::FormatDate(mail.Ticks, kTimePattern));
   const auto figures = MailUtils::CalcArmyInfos(army, mail.Id);
   const Msg::PbArmy before = army.Before.OrDefault();
-  SetAdmiralIcon(before.HeadIconId, rc.Get<Image>("SelfHeroIcon"), rc.Get<Text>("SelfHeroName"), before.OwnerName);
+  SetAdmiralIcon(before.HeadIconId, rc.Get<Image>("SelfHeroIcon"), rc.Get<Text>("SelfHeroName"), before.OwnerName,
+                 before.OwnerId);
 
   const auto monster = TableMgr::GetDataRow<DRMonsterslg>(body->MonsterId);
   if (!monster) return Log::Error("no DRMonsterslg id = {0}", body->MonsterId);
@@ -353,7 +358,7 @@ void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead&
 
   ReferenceCollector& detail = Elements(rc.Get("BattleDetail"));
   SetAdmiralIcon(before.HeadIconId, detail.Get<Image>("BSelfHeroIcon"), detail.Get<Text>("BSelftHeroName"),
-                 before.OwnerName);
+                 before.OwnerName, before.OwnerId);
   SetFigures(detail, "SL", figures);
   SetText(detail, "BSelfHeroCombatText", MailUtils::PowerText(figures.fightLoss));
   SetText(detail, "SDTotalTrapText", std::to_string(army.DestroyTrap));

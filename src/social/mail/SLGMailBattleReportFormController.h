@@ -38,7 +38,9 @@ class SLGMailBattleReportFormController : public UGuiFormController {
   static bool IsArmyExercise(Msg::EReportType type);
   static bool IsKillMonster(Msg::EReportType type);
 
-  static void SetAdmiralIcon(int iconId, const Handle<Image>& image, const Handle<Text>& text, const std::string& name);
+  // `ownerId` is the captain's, 0 where the report names none.
+  static void SetAdmiralIcon(int iconId, const Handle<Image>& image, const Handle<Text>& text, const std::string& name,
+                             int64_t ownerId);
   static void SetMonsterIcon(int iconId, const Handle<Image>& image, const Handle<Text>& text, const ShownText& name);
   static void SetHeroIcon(int mainheroId, const Handle<Image>& image, const Handle<Text>& text, const ShownText& name);
 

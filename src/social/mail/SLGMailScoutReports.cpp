@@ -22,6 +22,9 @@ using Msg::EReportType;
 using namespace report_views;
 
 constexpr size_t kScoutResources = 6;
+// The notices of a failed scouting, of a city hall and of anything else.
+constexpr int kScoutFailedHallRow = 29;
+constexpr int kScoutFailedRow = 30;
 constexpr int kScoutedCityHallRow = 33;
 constexpr int kScoutedOtherRow = 34;
 // The notice that names each change of a territory, by EManorChangeType.
@@ -39,9 +42,21 @@ void SLGMailBattleReportFormController::FillScout(const Msg::PbReportHead& head)
   if (!body) return;
   MailUtils::SetMailRead(mail);
   rc.Get("ContentRoot")->SetActive(true);
-  const Markup name = Shown(ForeignText(body->UserName));
-  SetText(rc, "ScoutHeroName", name);
-  SetAdmiralIcon(body->UserIcon, rc.Get<Image>("ScoutHeroIcon"), rc.Get<Text>("ScoutHeroName"), body->UserName);
+  // Scouts that found nobody (the city had gone) saw no captain, no levels and no stores: the report says that it
+  // failed, where the captain's name would stand, and shows nothing of a city.
+  const bool saw = body->ScoutResult != Msg::EScoutResultType::EscoutTypeFail;
+  for (const char* part : {"ScoutResource", "ScoutMilitary"}) rc.Get(part)->SetActive(saw);
+  if (!saw) {
+    const bool isHall = body->ScoutTaretType == Msg::EScoutTargetType::EscoutCityHall;
+    const auto failed = TableMgr::GetDataRow<DRSystemnotificationtype>(isHall ? kScoutFailedHallRow : kScoutFailedRow);
+    SetText(rc, "ScoutHeroName", failed ? Markup::OfGame(failed->NotificationName) : Markup());
+    for (const char* stat : {"SHLeagueName", "SHLevelText", "SHFlagshipText"}) SetText(rc, stat, "-");
+    SetText(rc, "ScoutTimeText", MailUtils::FormatDate(body->Time, kTimePattern));
+    m_ScoutPos = CellOf(body->Location.OrDefault());
+    SetText(rc, "SHCText", MailUtils::ToLongitudeAndLatitude(body->Location.OrDefault()));
+    return;
+  }
+  SetAdmiralIcon(body->UserIcon, rc.Get<Image>("ScoutHeroIcon"), rc.Get<Text>("ScoutHeroName"), body->UserName, 0);
   // The scouts' own time, which may be earlier than the mail's.
   SetText(rc, "ScoutTimeText", MailUtils::FormatDate(body->Time, kTimePattern));
   SetText(rc, "SHLeagueName",
@@ -146,8 +161,7 @@ void SLGMailBattleReportFormController::FillBeScoutedRow(ListCell& cell, int ind
   if (!body) return;
   SetText(rc, "DateText", MailUtils::FormatDate(report.Head->MailHead->Ticks, kTimePattern));
   const Markup name = Shown(ForeignText(body->UserName));
-  SetText(rc, "ScoutName", name);
-  SetAdmiralIcon(body->UserIcon, rc.Get<Image>("HeadIcon"), rc.Get<Text>("ScoutName"), body->UserName);
+  SetAdmiralIcon(body->UserIcon, rc.Get<Image>("HeadIcon"), rc.Get<Text>("ScoutName"), body->UserName, 0);
   const Vector2Int cellPos = CellOf(body->Location.OrDefault());
   SetText(rc, "CoordinateText", MailUtils::ToLongitudeAndLatitude(body->Location.OrDefault()));
   const bool isCityHall = body->ScoutTaretType == Msg::EScoutTargetType::EscoutCityHall;

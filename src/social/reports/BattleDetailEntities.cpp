@@ -147,7 +147,8 @@ void BattleReportArmy::Setup(const UserData& userData) {
     SLGMailBattleReportFormController::SetMonsterIcon(before.HeadIconId, portrait, nameText, nameText->GetMarkup());
   } else {
     const Markup shown = nameText->GetMarkup();
-    SLGMailBattleReportFormController::SetAdmiralIcon(before.HeadIconId, portrait, nameText, before.OwnerName);
+    SLGMailBattleReportFormController::SetAdmiralIcon(before.HeadIconId, portrait, nameText, before.OwnerName,
+                                                      before.OwnerId);
     nameText->SetText(shown);
   }
   RC().Get<Text>("Pos_text")->SetText(StringHelper::FormatLongitudeLatitude(before.CityId));

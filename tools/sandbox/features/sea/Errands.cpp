@@ -231,6 +231,13 @@ void Besiege(Player& player, Voyage& voyage) {
 // What a scout sees of a city: the stores, the heroes and the soldiers at home. A rival's are made up from its level.
 PbScoutBody ScoutBodyOf(Realm& realm, Cell cell, int64_t now) {
   const PbGridUserInfo lord = LordOf(realm, cell);
+  // A city that has gone since the scouts set out leaves nobody to see: the scouting failed.
+  if (lord.Id == 0) {
+    return PbScoutBody({.Location = PosOf(cell),
+                        .Time = now,
+                        .ScoutResult = EScoutResultType::EscoutTypeFail,
+                        .ScoutTaretType = EScoutTargetType::EscoutCityHall});
+  }
   PbScoutBody body({.UserIcon = lord.PlayerIcon,
                     .IsShowResource = true,
                     .LeagionShortName = lord.LeagueName,
