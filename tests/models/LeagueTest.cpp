@@ -5,6 +5,7 @@
 #include "data/TableConst.h"
 #include "data/rows/DRUnionmainlevel.h"
 #include "data/rows/DRUnionmonster.h"
+#include "engine/text/Shown.h"
 #include "messages/League.h"
 #include "messages/LeagueMembers.h"
 #include "messages/LeagueSettings.h"
@@ -257,10 +258,12 @@ TEST_F(LeagueTest, ARankingIsSortedAfterItsLastPageAndRestsForAQuarterHour) {
       "NsRankingListInfoPersonal pageCount: 2 currentPage: 2 rankingList { userId: 3 weight: 9 }"
       "rankingList { userId: 2 userName: 'Early' weight: 5 lastUpdateTime: 10 }"
       "rankingList { userId: 4 userName: 'Twin' weight: 5 lastUpdateTime: 10 }");
-  // Of two rows tied on score and time, the one the server listed first stays first.
+  // Of two rows tied on score and time, the one the server listed first stays first. A row without a name keeps none,
+  // for its screen to show the captain's id.
   Names names;
   for (const RankItemParame& row : ranks.m_AllDataDic.at(kType)) names.push_back(row.UserName.Raw());
-  EXPECT_EQ(names, (Names{"_BattlePower", "Early", "Twin", "Anne"}));
+  EXPECT_EQ(names, (Names{"", "Early", "Twin", "Anne"}));
+  EXPECT_EQ(Shown(Captains::Instance().Of(3)), "3");
   EXPECT_EQ(ranks.m_SelfDataDic.at(kType).Order, 4);
 
   Clock::Advance(TimeSpan::FromMinutes(15));

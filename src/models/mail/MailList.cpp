@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "base/Exception.h"
+#include "base/LookAlike.h"
 #include "base/Strings.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "game/ErrorCodeManager.h"
@@ -93,6 +94,11 @@ bool WasRefused(int errorCode) {
 
 }  // namespace
 
+void MailList::OnClear() {
+  Captains::Instance().ForgetAll(Captains::LetterSender);
+  *this = {};
+}
+
 void MailList::OnInit() {
   ServerModel::OnInit();
   WhileAlive().Subscribe<EAOpenMail>(this, &MailList::OnEventOpenMail);
@@ -182,8 +188,19 @@ void MailList::SetUnread(Kind kind, int count) {
   if (const auto folder = FolderOf(kind)) folder->Unread = std::max(0, count);
 }
 
+// A letter's other party is met in the captains' directory, so that a letter from a look-alike of a partner, a member
+// or another writer shows his id.
 void MailList::AddHead(Kind kind, int64_t id, const Ref<Msg::Packet>& head) {
-  if (const auto folder = FolderOf(kind)) folder->MailHeads[id] = head;
+  const auto folder = FolderOf(kind);
+  if (!folder) return;
+  folder->MailHeads[id] = head;
+  const auto report = head.As<Msg::PbReportHead>();
+  if (kind != Kind::MailLetter || !report || !report->MailHead) return;
+  const Msg::PbMailHead& mail = *report->MailHead;
+  const bool fromOther = mail.SenderId != ModelManager::Get<UserInfo>().UserId;
+  const HeadWords words = WordsOf(*report);
+  Captains::Instance().Meet(Captains::LetterSender, fromOther ? mail.SenderId : mail.ReceiverId,
+                            fromOther ? words.SenderName : words.ReceiverName);
 }
 
 void MailList::AddBody(Kind kind, int64_t id, const Ref<Msg::Packet>& body) {

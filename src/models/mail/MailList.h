@@ -151,7 +151,7 @@ class MailList : public ServerModel<MailList> {
 
  protected:
   void OnInit() override;
-  void OnClear() override { *this = {}; }
+  void OnClear() override;
 
  private:
   struct Folder {

@@ -1,6 +1,7 @@
 #include "models/ranking/RankModel.h"
 
 #include "base/Containers.h"
+#include "base/LookAlike.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRUnionmainlevel.h"
@@ -89,7 +90,6 @@ void RankModel::On(const Msg::NsRankingListInfoPersonal& page) {
   std::vector<RankItemParame> rows = Ranked(type, pages.Entries);
   myOrderDic.erase(type);
   for (RankItemParame& row : rows) {
-    if (row.UserName.Empty()) row.UserName = ForeignText(Format("_{0}", type));
     if (row.UserId == selfUserId) myOrderDic[type] = row.Order;
   }
   if (pages.Self) {
@@ -122,8 +122,17 @@ void RankModel::SetSelfDataDic(RankItemParame row) {
   m_SelfDataDic[row.Type] = row;
 }
 
+// The captains of every ranking held are met in the directory, so that a row whose name draws nothing shows his id and
+// one that looks like a partner's, a member's or the player's shows it beside the name.
 void RankModel::Publish(Type type, std::vector<RankItemParame> rows) {
   m_AllDataDic[type] = std::move(rows);
+  Captains& captains = Captains::Instance();
+  captains.ForgetAll(Captains::Ranked);
+  for (const auto& [held, ranked] : m_AllDataDic) {
+    for (const RankItemParame& row : ranked) {
+      if (row.IsPersonal) captains.Meet(Captains::Ranked, row.UserId, row.UserName);
+    }
+  }
   lastTimeDic[type] = ClientCoreTimeHelper::ClientNow();
   EARankArrived::FireNow(type);
 }

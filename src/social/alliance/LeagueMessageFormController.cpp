@@ -6,6 +6,7 @@
 #include "base/Strings.h"
 #include "core/framework/TextUtility.h"
 #include "core/services/localization/Localize.h"
+#include "core/widgets/CaptainText.h"
 #include "core/widgets/CommonButton.h"
 #include "core/world/events/WorldEvents.h"
 #include "data/StringLengthUtil.h"
@@ -263,7 +264,7 @@ void DiplomaticMessage::Setup(const UserData& userData) {
                                                     : Localize("PassTime", Utility::Text::FormatPassTime(seconds)));
   const auto anchor = RC().Get("IconAnchor");
   if (const auto user = std::dynamic_pointer_cast<const LeagueMessageFormController::UserMessage>(m_Data)) {
-    RC().Get<Text>("PlayerName")->SetText(Shown(user->Name));
+    RC().Get<CaptainText>("PlayerName")->SetName(Captains::Instance().Passing(user->Uid, user->Name));
     RC().Get("Outsider")->SetActive(user->IsOutsider);
     m_PlayerIcon = UIEntityBase::Pop<AdmiralIcon>(
         user->Icon, WhileInUse().Bind(Delegate<void(AdmiralIcon&)>(this, [this, anchor](AdmiralIcon& icon) {
@@ -272,7 +273,8 @@ void DiplomaticMessage::Setup(const UserData& userData) {
         })));
   } else if (const auto league = std::dynamic_pointer_cast<const LeagueMessageFormController::LeagueMessage>(m_Data)) {
     RC().Get("Outsider")->SetActive(false);
-    RC().Get<Text>("PlayerName")->SetText(Format("[{0}]{1}"_markup, Shown(league->ShortName), Shown(league->Name)));
+    RC().Get<CaptainText>("PlayerName")
+        ->SetWithoutName(Format("[{0}]{1}"_markup, Shown(league->ShortName), Shown(league->Name)));
     m_LeagueIcon = UIEntityBase::Pop<LeagueIcon>(
         league->LeagueIcon, WhileInUse().Bind(Delegate<void(LeagueIcon&)>(this, [this, anchor](LeagueIcon& flag) {
           flag.SetParent(anchor);

@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "base/Containers.h"
+#include "base/LookAlike.h"
 #include "base/Parse.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CaptainText.h"
 #include "core/widgets/CommonButton.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
@@ -562,9 +564,13 @@ void MailFormController::FillPersonal(ReferenceCollector& rc, const ReportRow& r
   rc.Get<Text>("LetterContent")->SetText(ShownLetter(words.FirstWords));
   SetActive(rc, "RedPoint", row.Unread > 0);
   rc.Get<Text>("LetterCount")->SetText(std::to_string(row.Unread));
-  const Markup name = Shown(other.Name);
-  const bool tagged = !words.SenderTag.Empty();
-  rc.Get<Text>("LetterTo")->SetText(tagged ? Format("[{0}] {1}"_markup, Shown(words.SenderTag), name) : name);
+  const CaptainName name = Captains::Instance().Passing(other.Id, other.Name);
+  const auto letterTo = rc.Get<CaptainText>("LetterTo");
+  if (words.SenderTag.Empty()) {
+    letterTo->SetName(name);
+  } else {
+    letterTo->SetName("[{1}] {0}"_markup, name, words.SenderTag);
+  }
   if (const auto picture = TableMgr::FindDataRow<DRLordhead>(other.HeadId))
     Utility::SetSprite(rc.Get<Image>("HeadIcon"), AssetUtility::GetSlgLordHeadAsset(picture->Picture));
 }

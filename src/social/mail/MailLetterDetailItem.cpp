@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CaptainText.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRLordhead.h"
 #include "engine/prefab/ReferenceCollector.h"
@@ -53,7 +54,8 @@ void MailLetterDetailItem::ShowMessage(bool isSelf, const Msg::PbMailLetterBody&
     MailUtils::OfferVoyageTo(link, {UIFormId::SLGMailLetterDetail, UIFormId::Mail});
   });
   rc.Get<Text>(prefix + "DateTime")->SetText(MailUtils::FormatDate(body.Ticks, "yyyy-MM-dd HH:mm:ss"));
-  rc.Get<Text>(isSelf ? "SelfName" : "OtherName")->SetText(Shown(words.SendName));
+  rc.Get<CaptainText>(isSelf ? "SelfName" : "OtherName")
+      ->SetName(Captains::Instance().Passing(body.SendId, words.SendName));
   if (iconId > 0) {
     if (const auto row = TableMgr::FindDataRow<DRLordhead>(iconId))
       Utility::SetSprite(rc.Get<Image>(prefix + "HeadIcon"), AssetUtility::GetSlgLordHeadAsset(row->Picture));

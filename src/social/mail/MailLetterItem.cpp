@@ -1,6 +1,7 @@
 #include "social/mail/MailLetterItem.h"
 
 #include "core/services/localization/Localize.h"
+#include "core/widgets/CaptainText.h"
 #include "core/widgets/CommonButton.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/text/Shown.h"
@@ -42,7 +43,10 @@ void MailLetterItem::RefreshUI(const std::vector<int64_t>& ids, int unreadCount)
   talkToName = isSendOut ? words.ReceiverName : words.SenderName;
   talkToId = isSendOut ? mail.ReceiverId : mail.SenderId;
   SetIcon(isSendOut, unreadCount < 1);
-  rc.Get<Text>("LetterTo")->SetText(Localize("MailPtoP28", Shown(words.SenderName), Shown(words.ReceiverName)));
+  const Captains& captains = Captains::Instance();
+  rc.Get<CaptainText>("LetterTo")
+      ->SetNameIn("MailPtoP28", captains.Passing(mail.SenderId, words.SenderName),
+                  Shown(captains.Passing(mail.ReceiverId, words.ReceiverName)));
   rc.Get<Text>("LetterContent")->SetText(ShownLetter(words.FirstWords));
   SetRedPoint(unreadCount > 0);
   rc.Get<Text>("LetterCount")->SetText(std::to_string(unreadCount));

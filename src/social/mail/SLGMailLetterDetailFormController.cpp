@@ -79,7 +79,8 @@ void SLGMailLetterDetailFormController::OnOpen(const UserData& userData) {
   m_UserId = head.ToUserId;
   m_UserName = head.ToUserName;
   m_IconId = head.HeadId;
-  RC().Get<Text>("ContactName")->SetText(Shown(m_UserName));
+  // The page's title is the page's own text element: the name reaches it judged by the directory all the same.
+  RC().Get<Text>("ContactName")->SetText(Shown(Captains::Instance().Passing(m_UserId, m_UserName)));
   MoveRootTo(0);
   m_ScrollViewHeigt = RectTransform::Of(*RC().Get("ScrollView"))->Height();
   m_RootY = RootY();

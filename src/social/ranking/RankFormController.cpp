@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "core/services/localization/Localize.h"
+#include "core/widgets/CaptainText.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTab.h"
 #include "core/world/events/WorldEvents.h"
@@ -71,21 +72,21 @@ std::optional<Self::RankInfoItem::Target> Self::RankInfoItem::SetData(ReferenceC
                                                                       const RankItemParame& data, bool isSelfRow,
                                                                       const RankModel& model) {
   row.Object().SetActive(true);
-  const auto first = row.Get<Text>("UserName");
+  const auto first = row.Get<CaptainText>("UserName");
   const auto second = row.Get<Text>("LeagueName");
   const auto value = row.Get<Text>("DataValue");
   value->SetText(std::to_string(data.Weight));
   if (data.IsPersonal) {
-    first->SetText(Shown(data.UserName));
+    first->SetName(Captains::Instance().Passing(data.UserId, data.UserName));
     second->SetText(Shown(data.LeagueShortName));
     row.Get("NoLeague")->SetActive(data.LeagueId <= 0);
     second->Object().SetActive(data.LeagueId > 0);
   } else if (data.LeagueId <= 0) {
-    first->SetText(kNoValue);
+    first->SetWithoutName(Format("{0}"_markup, kNoValue));
     second->SetText(Localize(kNoLeague));
     value->SetText(kNoValue);
   } else {
-    first->SetText(Shown(data.LeagueShortName));
+    first->SetWithoutName(Shown(data.LeagueShortName));
     second->SetText(Format("{0}/{1}", data.MemberCount, data.MaxCount));
   }
   ShowPlace(row, data.Order);
@@ -200,7 +201,7 @@ void Self::FillSelfRow(Type type) {
   if (!m_Model->m_SelfDataDic.contains(type)) {
     m_Model->m_SelfDataDic[type] = RankItemParame{.Type = type,
                                                   .IsPersonal = type != Type::League,
-                                                  .UserId = 0,
+                                                  .UserId = ModelManager::Get<UserInfo>().UserId,
                                                   .UserName = ForeignText(ModelManager::Get<UserInfo>().UserName),
                                                   .LeagueId = -1,
                                                   .LeagueShortName = ForeignText(kNoValue),
@@ -227,12 +228,12 @@ void Self::FillTop(Type type) {
       if (IsOwn(*row, *m_Model)) {
         if (const auto own = FindValue(m_Model->m_SelfDataDic, type)) row = &*own;
       }
-      first = Shown(league ? row->LeagueShortName : row->UserName);
+      first = league ? Shown(row->LeagueShortName) : Shown(Captains::Instance().Passing(row->UserId, row->UserName));
       second = league ? Markup() : (row->LeagueShortName.Empty() ? Localize(kNoLeague) : Shown(row->LeagueShortName));
       value = std::to_string(row->Weight);
     }
     top.Get("UNameTop")->SetActive(true);
-    top.Get<Text>("UNameTop")->SetText(first);
+    top.Get<CaptainText>("UNameTop")->SetWithoutName(first);
     top.Get<Text>("LNameTop")->SetText(second);
     top.Get<Text>("ValueTop")->SetText(value);
     top.Get<Text>("Titile")->SetText(m_TopTitles[IndexOf(type)] + ":");

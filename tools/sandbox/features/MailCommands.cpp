@@ -33,7 +33,7 @@ PbArmy FleetAtSea(const Player& player, const PbVector2& sea) {
 // letter NAME TEXT...: a letter from another player of that name, who is made when there is none.
 void LetterFrom(Player& player, const Realm::Words& words) {
   Realm& realm = player.GetRealm();
-  const std::string& name = words.at(0);
+  const std::string name = Unescape(words.at(0));
   std::string text;
   for (size_t i = 1; i < words.size(); ++i) text += (i > 1 ? " " : "") + words[i];
   Player* sender = nullptr;
