@@ -43,7 +43,8 @@ class OmMsgSDK::OmMsgListener final : public IMXMsgCallback {
 
   void onInitResult(const RetValue& result) override {
     Post("ommsg error OnInited {0} {1} ", [result](OmMsgSDK& sdk) {
-      if (result.retCode != 0) Log::Error("OmMsg SDK init result failed : {0}  {1}", result.retCode, result.retMsg);
+      // A chat service that is away is expected play: the link tries again on its own.
+      if (result.retCode != 0) Log::Warning("OmMsg SDK init result failed : {0}  {1}", result.retCode, result.retMsg);
       sdk.m_InitCallback(result.retCode == 0);
       sdk.m_InitCallback = {};
     });
