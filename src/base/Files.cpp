@@ -1,13 +1,17 @@
 #include "base/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -15,6 +19,7 @@
 #include "base/AppStatic.h"
 #include "base/Containers.h"
 #include "base/Format.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "base/Strings.h"
 
@@ -83,24 +88,191 @@ constexpr size_t kDraftTagLength = 8;
 // A draft lives for one write; one this old was left by a process that died while writing.
 constexpr auto kStaleDraftAge = std::chrono::minutes(1);
 
-// Removes what earlier writes of `path` left behind when they were cut short, but not what another process is
+// A descriptor that closes itself.
+class Descriptor {
+ public:
+  explicit Descriptor(int value = -1) : m_Value(value) {}
+  Descriptor(Descriptor&& other) noexcept : m_Value(other.Release()) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    Reset(other.Release());
+    return *this;
+  }
+  ~Descriptor() { Reset(); }
+
+  int Get() const { return m_Value; }
+  explicit operator bool() const { return m_Value >= 0; }
+  int Release() { return std::exchange(m_Value, -1); }
+  // Keeps errno.
+  void Reset(int value = -1) {
+    const int problem = errno;
+    if (m_Value >= 0) close(m_Value);
+    m_Value = value;
+    errno = problem;
+  }
+
+ private:
+  int m_Value;
+};
+
+// The folders that the client owns, each opened once.
+struct FileState {
+  std::mutex mutex;
+  std::vector<std::pair<fs::path, Descriptor>> roots;
+};
+
+bool IsDraftOf(std::string_view name, std::string_view file) {
+  if (name.size() != file.size() + 1 + kDraftTagLength + kDraftSuffix.size() || !name.starts_with(file) ||
+      name[file.size()] != '.' || !name.ends_with(kDraftSuffix)) {
+    return false;
+  }
+  const std::string_view tag = name.substr(file.size() + 1, kDraftTagLength);
+  return std::all_of(tag.begin(), tag.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+bool IsStale(const struct stat& info) {
+  const auto written = std::chrono::system_clock::time_point(std::chrono::seconds(info.st_mtim.tv_sec));
+  return written < std::chrono::system_clock::now() - kStaleDraftAge;
+}
+
+// The names in an open folder, which is left open.
+std::vector<std::string> NamesIn(int folder) {
+  std::vector<std::string> names;
+  const int copy = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (copy < 0) return names;
+  DIR* listing = fdopendir(copy);
+  if (!listing) {
+    close(copy);
+    return names;
+  }
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  closedir(listing);
+  return names;
+}
+
+// Removes what earlier writes of `file` left in the folder when they were cut short, but not what another process is
 // writing now.
-void RemoveStaleDrafts(const fs::path& path) {
-  const std::string prefix = path.filename().string() + ".";
-  const auto staleBefore = fs::file_time_type::clock::now() - kStaleDraftAge;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() != prefix.size() + kDraftTagLength + kDraftSuffix.size() || !name.starts_with(prefix) ||
-        !name.ends_with(kDraftSuffix)) {
-      continue;
+void RemoveStaleDrafts(int folder, std::string_view file) {
+  for (const std::string& name : NamesIn(folder)) {
+    if (!IsDraftOf(name, file)) continue;
+    struct stat info {};
+    if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) && IsStale(info)) {
+      unlinkat(folder, name.c_str(), 0);
     }
-    std::error_code unreadable;
-    if (entry.last_write_time(unreadable) < staleBefore && !unreadable) fs::remove(entry.path(), unreadable);
   }
 }
 
+std::string AsideName(std::string_view name, int copy) {
+  return std::string(name) + (copy == 1 ? std::string(".unreadable") : Format(".unreadable-{0}", copy));
+}
+
+// Renames the name in the folder to the first free name of its own with ".unreadable"; nothing when it cannot.
+std::optional<std::string> KeepAsideIn(int folder, const std::string& name) {
+  constexpr int kMostAsides = 100;
+  for (int copy = 1; copy <= kMostAsides; ++copy) {
+    const std::string aside = AsideName(name, copy);
+    struct stat info {};
+    if (fstatat(folder, aside.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) continue;
+    if (renameat(folder, name.c_str(), folder, aside.c_str()) != 0) return std::nullopt;
+    return aside;
+  }
+  errno = EEXIST;
+  return std::nullopt;
+}
+
+// The folder of that name in the open one, made when it is not there and `make` is set. A link or anything else that
+// is no folder in its place is never entered: a link is kept aside and a folder made, and anything else refused.
+Descriptor EnterFolder(int folder, const std::string& name, bool make, const fs::path& shown) {
+  constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  Descriptor below(openat(folder, name.c_str(), kFlags));
+  if (below || name == "." || name == "..") return below;
+  if (errno == ELOOP || errno == ENOTDIR) {
+    struct stat info {};
+    if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(info.st_mode)) {
+      errno = ENOTDIR;
+      return below;
+    }
+    const auto aside = KeepAsideIn(folder, name);
+    if (!aside) return below;
+    Log::Warning("{0} was a link; it is kept as {1}, and a folder of the client's own is made there.", shown, *aside);
+  } else if (errno != ENOENT || !make) {
+    return below;
+  }
+  if (mkdirat(folder, name.c_str(), 0755) != 0 && errno != EEXIST) return below;
+  // Whatever another process put there meanwhile is looked at once more.
+  below = Descriptor(openat(folder, name.c_str(), kFlags));
+  if (!below && errno == ELOOP) errno = ENOTDIR;
+  return below;
+}
+
+// The folder that the path names, opened; made as needed when `make` is set. Below one of the client's folders it is
+// reached from there one name at a time; elsewhere it is opened as it is.
+Descriptor ReachFolder(const fs::path& path, bool make) {
+  const fs::path full = fs::absolute(path).lexically_normal();
+  Descriptor folder;
+  fs::path relative;
+  fs::path shown;
+  {
+    FileState& state = AppStatic<FileState>();
+    const std::lock_guard lock(state.mutex);
+    size_t longest = 0;
+    for (const auto& [root, handle] : state.roots) {
+      const fs::path below = full.lexically_relative(root);
+      if (below.empty() || *below.begin() == ".." || root.native().size() < longest) continue;
+      longest = root.native().size();
+      folder = Descriptor(fcntl(handle.Get(), F_DUPFD_CLOEXEC, 0));
+      relative = below == "." ? fs::path() : below;
+      shown = root;
+    }
+  }
+  if (!folder) {
+    std::error_code error;
+    if (make) fs::create_directories(full, error);
+    return Descriptor(open(full.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  }
+  for (const fs::path& part : relative) {
+    shown /= part;
+    folder = EnterFolder(folder.Get(), part.string(), make, shown);
+    if (!folder) return folder;
+  }
+  return folder;
+}
+
+// The folder that holds the path, opened by the rules above, and the file's name in it.
+struct Place {
+  Descriptor folder;
+  std::string name;
+};
+
+std::optional<Place> Reach(const fs::path& path, bool make) {
+  const fs::path full = fs::absolute(path).lexically_normal();
+  if (!full.has_filename()) {
+    errno = EISDIR;
+    return std::nullopt;
+  }
+  Descriptor folder = ReachFolder(full.parent_path(), make);
+  if (!folder) return std::nullopt;
+  return Place{std::move(folder), full.filename().string()};
+}
+
 }  // namespace
+
+void UseOwnFolders(const std::vector<fs::path>& roots) {
+  std::vector<std::pair<fs::path, Descriptor>> opened;
+  for (const fs::path& root : roots) {
+    Descriptor handle(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!handle) {
+      Log::Warning("The folder {0} cannot be opened: {1}.", root, std::strerror(errno));
+      continue;
+    }
+    opened.emplace_back(fs::absolute(root).lexically_normal(), std::move(handle));
+  }
+  FileState& state = AppStatic<FileState>();
+  const std::lock_guard lock(state.mutex);
+  state.roots = std::move(opened);
+}
 
 namespace {
 
@@ -123,29 +295,28 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
-// The rename is on the disk only once the folder that holds it is.
-void SyncFolder(const fs::path& folder) {
-  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  fsync(descriptor);
-  close(descriptor);
-}
-
 }  // namespace
 
 std::unique_ptr<FileDraft> FileDraft::Begin(const fs::path& path) {
-  RemoveStaleDrafts(path);
+  auto place = Reach(path, true);
+  if (!place) return nullptr;
+  RemoveStaleDrafts(place->folder.Get(), place->name);
   // The name is unique, because two processes may be writing the same file; O_EXCL never opens through a link.
-  fs::path draft = path.string() + "." + NewGuid().substr(0, kDraftTagLength) + std::string(kDraftSuffix);
-  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  std::string draft = place->name + "." + NewGuid().substr(0, kDraftTagLength) + std::string(kDraftSuffix);
+  const int descriptor =
+      openat(place->folder.Get(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (descriptor < 0) return nullptr;
-  return std::unique_ptr<FileDraft>(new FileDraft(path, std::move(draft), descriptor));
+  return std::unique_ptr<FileDraft>(
+      new FileDraft(place->folder.Release(), std::move(place->name), std::move(draft), descriptor));
 }
 
-FileDraft::FileDraft(fs::path path, fs::path draft, int descriptor)
-    : m_Path(std::move(path)), m_Draft(std::move(draft)), m_Descriptor(descriptor) {}
+FileDraft::FileDraft(int folder, std::string name, std::string draft, int descriptor)
+    : m_Folder(folder), m_Name(std::move(name)), m_Draft(std::move(draft)), m_Descriptor(descriptor) {}
 
-FileDraft::~FileDraft() { Discard(); }
+FileDraft::~FileDraft() {
+  Discard();
+  Descriptor(std::exchange(m_Folder, -1));
+}
 
 bool FileDraft::Write(std::string_view bytes) {
   if (m_Descriptor < 0 || m_Failed) {
@@ -164,17 +335,15 @@ bool FileDraft::Commit() {
   // Without the flush, a cut of the power soon after the rename could leave the new name over an empty file.
   bool written = fsync(m_Descriptor) == 0;
   written = close(std::exchange(m_Descriptor, -1)) == 0 && written;
-  std::error_code error;
-  if (written) fs::rename(m_Draft, m_Path, error);
-  if (!written || error) {
-    // The caller may tell why.
-    const int problem = error ? error.value() : errno;
-    Discard();
-    errno = problem;
+  // The rename puts a file of the client's own in the name's place, whatever stood there: a link, a hard link, a FIFO.
+  written = written && renameat(m_Folder, m_Draft.c_str(), m_Folder, m_Name.c_str()) == 0;
+  if (!written) {
+    Discard();  // The caller may tell why.
     return false;
   }
   m_Draft.clear();
-  SyncFolder(m_Path.parent_path());
+  // The rename is on the disk only once the folder that holds it is.
+  fsync(m_Folder);
   return true;
 }
 
@@ -182,51 +351,37 @@ bool FileDraft::Commit() {
 void FileDraft::Discard() {
   const int problem = errno;
   if (m_Descriptor >= 0) close(std::exchange(m_Descriptor, -1));
-  std::error_code ignored;
-  if (!m_Draft.empty()) fs::remove(std::exchange(m_Draft, {}), ignored);
+  if (!m_Draft.empty()) unlinkat(m_Folder, std::exchange(m_Draft, {}).c_str(), 0);
   errno = problem;
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-  std::error_code error;
-  fs::create_directories(path.parent_path(), error);
   const auto draft = FileDraft::Begin(path);
   if (!draft || !draft->Write(bytes)) return false;
   return draft->Commit();
 }
 
 bool CreateOwnFolders(const fs::path& root, const fs::path& relative) {
-  fs::path folder = root;
+  Descriptor folder = ReachFolder(root, false);
+  fs::path shown = root;
   for (const fs::path& part : relative) {
-    folder /= part;
-    struct stat info {};
-    if (lstat(folder.c_str(), &info) == 0) {
-      if (S_ISDIR(info.st_mode)) continue;
-      if (!S_ISLNK(info.st_mode)) {
-        errno = ENOTDIR;
-        return false;
-      }
-      if (unlink(folder.c_str()) != 0) return false;
-    } else if (errno != ENOENT) {
-      return false;
-    }
-    if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
-    // Whatever another process put there meanwhile is looked at once more.
-    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-      errno = ENOTDIR;
-      return false;
-    }
+    if (!folder) return false;
+    shown /= part;
+    folder = EnterFolder(folder.Get(), part.string(), true, shown);
   }
-  return true;
+  return static_cast<bool>(folder);
 }
 
 BoundedRead ReadFileUpTo(const fs::path& path, size_t limit) {
-  // The client's own file is never one that a link stands for.
-  const int descriptor = OpenRegularFile(path, O_NOFOLLOW);
-  if (descriptor < 0) return {errno == ENOENT ? BoundedRead::Status::Absent : BoundedRead::Status::Unreadable, {}};
+  const auto place = Reach(path, false);
+  if (!place) return {errno == ENOENT ? BoundedRead::Status::Absent : BoundedRead::Status::Unreadable, {}};
+  // The client's own file is never one that a link stands for, and opening it never waits.
+  const Descriptor file(
+      openat(place->folder.Get(), place->name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  if (!file) return {errno == ENOENT ? BoundedRead::Status::Absent : BoundedRead::Status::Unreadable, {}};
   BoundedRead result{BoundedRead::Status::Unreadable, {}};
   struct stat info {};
-  if (fstat(descriptor, &info) == 0) {
+  if (fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode)) {
     result.status =
         static_cast<size_t>(info.st_size) > limit ? BoundedRead::Status::TooLarge : BoundedRead::Status::Read;
   }
@@ -235,7 +390,7 @@ BoundedRead ReadFileUpTo(const fs::path& path, size_t limit) {
   char buffer[kChunkBytes];
   if (result.status == BoundedRead::Status::Read) result.bytes.reserve(static_cast<size_t>(info.st_size));
   while (result.status == BoundedRead::Status::Read) {
-    const ssize_t count = read(descriptor, buffer, sizeof buffer);
+    const ssize_t count = read(file.Get(), buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) {
       if (count < 0) result.status = BoundedRead::Status::Unreadable;
@@ -244,30 +399,119 @@ BoundedRead ReadFileUpTo(const fs::path& path, size_t limit) {
     result.bytes.append(buffer, static_cast<size_t>(count));
     if (result.bytes.size() > limit) result.status = BoundedRead::Status::TooLarge;
   }
-  close(descriptor);
   if (result.status != BoundedRead::Status::Read) result.bytes.clear();
   return result;
 }
 
 std::optional<fs::path> KeepAside(const fs::path& path) {
-  constexpr int kMostAsides = 100;
-  for (int copy = 1; copy <= kMostAsides; ++copy) {
-    const fs::path aside = path.string() + (copy == 1 ? std::string(".unreadable") : Format(".unreadable-{0}", copy));
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(aside, error))) continue;
-    fs::rename(path, aside, error);
-    if (error) return std::nullopt;
-    return aside;
+  const auto place = Reach(path, false);
+  if (!place) return std::nullopt;
+  const auto aside = KeepAsideIn(place->folder.Get(), place->name);
+  if (!aside) return std::nullopt;
+  return fs::path(path).replace_filename(*aside);
+}
+
+AppendedFile& AppendedFile::operator=(AppendedFile&& other) noexcept {
+  if (this == &other) return *this;
+  Descriptor(std::exchange(m_Descriptor, std::exchange(other.m_Descriptor, -1)));
+  Descriptor(std::exchange(m_Folder, std::exchange(other.m_Folder, -1)));
+  m_Name = std::move(other.m_Name);
+  m_Claim = other.m_Claim;
+  return *this;
+}
+
+AppendedFile::~AppendedFile() {
+  Descriptor(std::exchange(m_Descriptor, -1));
+  Descriptor(std::exchange(m_Folder, -1));
+}
+
+AppendedFile AppendedFile::Open(const fs::path& path) {
+  const fs::path full = fs::absolute(path).lexically_normal();
+  auto folder = OwnFolder::Reach(full.parent_path());
+  if (!folder || !full.has_filename()) return {};
+  return folder->OpenToAppend(full.filename().string());
+}
+
+bool AppendedFile::Append(std::string_view bytes) {
+  if (m_Descriptor < 0) {
+    errno = EBADF;
+    return false;
   }
-  return std::nullopt;
+  return bytes.empty() || WriteAll(m_Descriptor, bytes);
+}
+
+int64_t AppendedFile::Size() const {
+  struct stat info {};
+  return m_Descriptor >= 0 && fstat(m_Descriptor, &info) == 0 ? static_cast<int64_t>(info.st_size) : -1;
+}
+
+bool AppendedFile::IsStillAtItsName() const {
+  struct stat mine {};
+  struct stat named {};
+  return m_Descriptor >= 0 && fstat(m_Descriptor, &mine) == 0 &&
+         fstatat(m_Folder, m_Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && mine.st_dev == named.st_dev &&
+         mine.st_ino == named.st_ino;
+}
+
+OwnFolder& OwnFolder::operator=(OwnFolder&& other) noexcept {
+  if (this != &other) Descriptor(std::exchange(m_Descriptor, std::exchange(other.m_Descriptor, -1)));
+  return *this;
+}
+
+OwnFolder::~OwnFolder() { Descriptor(std::exchange(m_Descriptor, -1)); }
+
+std::optional<OwnFolder> OwnFolder::Reach(const fs::path& path) {
+  Descriptor folder = ReachFolder(path, true);
+  if (!folder) return std::nullopt;
+  return OwnFolder(folder.Release());
+}
+
+FileClaim OwnFolder::Claim(const std::string& name) const {
+  struct stat info {};
+  if (fstatat(m_Descriptor, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT ? FileClaim::Own : FileClaim::Refused;
+  }
+  if (S_ISREG(info.st_mode) && info.st_nlink == 1) return FileClaim::Own;
+  if (S_ISLNK(info.st_mode))
+    return unlinkat(m_Descriptor, name.c_str(), 0) == 0 ? FileClaim::LinkRemoved : FileClaim::Refused;
+  return KeepAsideIn(m_Descriptor, name) ? FileClaim::KeptAside : FileClaim::Refused;
+}
+
+AppendedFile OwnFolder::OpenToAppend(const std::string& name) const {
+  AppendedFile file;
+  file.m_Claim = Claim(name);
+  if (file.m_Claim == FileClaim::Refused) return file;
+  // Never through a link, and never waiting on what another process put there meanwhile: that is looked at again.
+  Descriptor opened(
+      openat(m_Descriptor, name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+  struct stat info {};
+  if (!opened || fstat(opened.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
+    if (opened) errno = EPERM;
+    file.m_Claim = FileClaim::Refused;
+    return file;
+  }
+  file.m_Descriptor = opened.Release();
+  file.m_Folder = fcntl(m_Descriptor, F_DUPFD_CLOEXEC, 0);
+  file.m_Name = name;
+  return file;
+}
+
+bool OwnFolder::Rename(const std::string& from, const std::string& to) const {
+  return renameat(m_Descriptor, from.c_str(), m_Descriptor, to.c_str()) == 0;
+}
+
+bool RenameOwnFile(const fs::path& from, const fs::path& to) {
+  const auto source = Reach(from, false);
+  const auto target = source ? Reach(to, true) : std::nullopt;
+  return target &&
+         renameat(source->folder.Get(), source->name.c_str(), target->folder.Get(), target->name.c_str()) == 0;
 }
 
 FileClaim ClaimFileToAppend(const fs::path& path) {
-  struct stat info {};
-  if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? FileClaim::Own : FileClaim::Refused;
-  if (S_ISREG(info.st_mode)) return FileClaim::Own;
-  if (S_ISLNK(info.st_mode)) return unlink(path.c_str()) == 0 ? FileClaim::LinkRemoved : FileClaim::Refused;
-  return KeepAside(path) ? FileClaim::KeptAside : FileClaim::Refused;
+  const fs::path full = fs::absolute(path).lexically_normal();
+  const auto folder = OwnFolder::Reach(full.parent_path());
+  if (!folder || !full.has_filename()) return FileClaim::Refused;
+  return folder->Claim(full.filename().string());
 }
 
 SimulatedFullDisk::SimulatedFullDisk() { ++g_SimulatedFullDisks; }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -23,6 +25,13 @@ struct BoundedRead {
 };
 BoundedRead ReadFileUpTo(const std::filesystem::path& path, size_t limit);
 
+// The folders that the client keeps its files in: each is opened once, as it is found (a link there is followed, since
+// the player chose it), and every file and folder below it is then reached from that handle one name at a time, never
+// through a link. A link that stands where a folder below it goes is kept aside (as `.unreadable`), and a folder of the
+// client's own made in its place. A path under none of them is reached from its own folder, opened as it is. Replaces
+// the folders given before.
+void UseOwnFolders(const std::vector<std::filesystem::path>& roots);
+
 // Writes a new file beside `path`, flushes it to the disk and renames it over the old one, creating folders as needed.
 // Whenever the process dies or the disk fills, the path holds either the old content or the new. False on failure,
 // with the old file untouched and errno telling why.
@@ -33,7 +42,7 @@ BoundedRead ReadFileUpTo(const std::filesystem::path& path, size_t limit);
 // symbolic link at the path is replaced, its target left as it is. Dropped without Commit, the draft is removed.
 class FileDraft {
  public:
-  // Nothing when the draft cannot be made, with errno telling why. The folder must exist.
+  // Nothing when the draft cannot be made, with errno telling why. Its folders are made as needed.
   static std::unique_ptr<FileDraft> Begin(const std::filesystem::path& path);
   FileDraft(const FileDraft&) = delete;
   FileDraft& operator=(const FileDraft&) = delete;
@@ -45,18 +54,19 @@ class FileDraft {
   [[nodiscard]] bool Commit();
 
  private:
-  FileDraft(std::filesystem::path path, std::filesystem::path draft, int descriptor);
+  FileDraft(int folder, std::string name, std::string draft, int descriptor);
   void Discard();
 
-  std::filesystem::path m_Path;
-  std::filesystem::path m_Draft;
+  int m_Folder = -1;
+  std::string m_Name;
+  std::string m_Draft;
   int m_Descriptor = -1;
   bool m_Failed = false;
 };
 
-// Makes each folder of `relative` beneath `root`, which exists, as a folder of the client's own: a symbolic link that
-// stands where one goes is removed, its target left as it is, and a real folder is made in its place. False, with
-// errno set, when a folder cannot be made there, as when a file stands in its way.
+// Makes each folder of `relative` beneath `root` as a folder of the client's own: a symbolic link that stands where one
+// goes is kept aside, its target left as it is, and a real folder is made in its place. False, with errno set, when a
+// folder cannot be made there, as when a file stands in its way.
 [[nodiscard]] bool CreateOwnFolders(const std::filesystem::path& root, const std::filesystem::path& relative);
 
 // Moves a file (or a folder in a file's place) that cannot be read out of the way, to a new name beside it, so that
@@ -64,11 +74,72 @@ class FileDraft {
 // moved; it is never deleted.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
 
-// What ClaimFileToAppend found.
+// What a claim of a file to append to found in its place.
 enum class FileClaim { Own, LinkRemoved, KeptAside, Refused };
-// Makes the path fit to be appended to as the client's own file, before it is opened: a symbolic link there is
-// removed and its target left as it is, and anything else that is no regular file (a FIFO, a socket, a device, a
-// folder) is kept aside. Own when it holds a regular file or nothing; Refused when it could not be cleared.
+
+// A file of the client's own, open to be appended to.
+class AppendedFile {
+ public:
+  AppendedFile() = default;
+  AppendedFile(AppendedFile&& other) noexcept { *this = std::move(other); }
+  AppendedFile& operator=(AppendedFile&& other) noexcept;
+  AppendedFile(const AppendedFile&) = delete;
+  AppendedFile& operator=(const AppendedFile&) = delete;
+  ~AppendedFile();
+
+  // Opens it as OwnFolder::OpenToAppend does, in the folder reached by the rules of UseOwnFolders (made as needed).
+  static AppendedFile Open(const std::filesystem::path& path);
+
+  explicit operator bool() const { return m_Descriptor >= 0; }
+  // What stood in its place before it was opened.
+  FileClaim Claim() const { return m_Claim; }
+  // Every byte, or false with errno set.
+  [[nodiscard]] bool Append(std::string_view bytes);
+  // The file's length on the disk, which other processes may have added to; -1 when unknown.
+  int64_t Size() const;
+  // Whether the file still bears its name in its folder, from which another process may have moved it.
+  bool IsStillAtItsName() const;
+
+ private:
+  friend class OwnFolder;
+  int m_Folder = -1;
+  std::string m_Name;
+  int m_Descriptor = -1;
+  FileClaim m_Claim = FileClaim::Refused;
+};
+
+// A folder of the client's own, reached by the rules of UseOwnFolders and held open: what is done by name in it is done
+// in that folder, whatever is renamed or linked above it meanwhile.
+class OwnFolder {
+ public:
+  OwnFolder(OwnFolder&& other) noexcept : m_Descriptor(std::exchange(other.m_Descriptor, -1)) {}
+  OwnFolder& operator=(OwnFolder&& other) noexcept;
+  OwnFolder(const OwnFolder&) = delete;
+  OwnFolder& operator=(const OwnFolder&) = delete;
+  ~OwnFolder();
+
+  // Made as needed. Nothing, with errno set, when it cannot be.
+  static std::optional<OwnFolder> Reach(const std::filesystem::path& path);
+
+  // Makes the name fit to be appended to as the client's own file: a symbolic link there is removed and its target left
+  // as it is, and anything that is no regular file (a FIFO, a socket, a device, a folder) or has a second name (a hard
+  // link, maybe to a file outside) is kept aside, so that a new one is made. Own when it holds a regular file of the
+  // client's own or nothing; Refused when it could not be cleared.
+  FileClaim Claim(const std::string& name) const;
+  // Claims the name and opens it, made if need be; no file (Refused) when it cannot be, with errno telling why.
+  AppendedFile OpenToAppend(const std::string& name) const;
+  // Renames `from` over `to` within the folder. False with errno set, as when there is no `from`.
+  [[nodiscard]] bool Rename(const std::string& from, const std::string& to) const;
+
+ private:
+  explicit OwnFolder(int descriptor) : m_Descriptor(descriptor) {}
+  int m_Descriptor = -1;
+};
+
+// Renames one file over another, each reached by the rules of UseOwnFolders. False with errno set.
+[[nodiscard]] bool RenameOwnFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Clears the path as OwnFolder::Claim does, in the folder reached by the rules of UseOwnFolders.
 FileClaim ClaimFileToAppend(const std::filesystem::path& path);
 
 // While one lives, every write of the file layer fails part of the way through, as it does on a full disk.

@@ -304,6 +304,42 @@ TEST(Files, ReplaceWholeFilesAndRefuseEscapingNames) {
   for (const char* name : {"", "/etc/passwd", "../x", "a/../../x", "a\\..\\x"}) EXPECT_FALSE(IsSafeRelativePath(name));
 }
 
+// Below the client's own folder nothing is reached through a link: a link in a folder's place is kept aside and a
+// folder made, a second name of a file outside is kept aside before it is appended to, and the folder itself may be
+// a link.
+TEST(Files, BelowItsOwnFolderTheClientFollowsNoLink) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder scratch;
+  const fs::path outside = scratch.Path() / "outside";
+  const fs::path chosen = scratch.Path() / "chosen";
+  const fs::path root = scratch.Path() / "data";
+  fs::create_directories(outside);
+  fs::create_directories(chosen / "saves");
+  fs::create_directory_symlink(chosen, root);
+  ASSERT_TRUE(WriteFileAtomically(outside / "run.json", "outside"));
+  ASSERT_TRUE(WriteFileAtomically(outside / "log", "outside"));
+  fs::create_directory_symlink(outside, chosen / "saves/links");
+  fs::create_hard_link(outside / "log", chosen / "log");
+  UseOwnFolders({root});
+
+  EXPECT_EQ(ReadFileUpTo(root / "saves/links/run.json", 100).status, BoundedRead::Status::Absent);
+  ASSERT_TRUE(WriteFileAtomically(root / "saves/links/run.json", "inside"));
+  EXPECT_TRUE(fs::is_symlink(chosen / "saves/links.unreadable"));
+  EXPECT_EQ(ReadFile(chosen / "saves/links/run.json"), "inside");
+  EXPECT_TRUE(CreateOwnFolders(root, "saves/links/deeper"));
+
+  AppendedFile log = AppendedFile::Open(root / "log");
+  EXPECT_EQ(log.Claim(), FileClaim::KeptAside);
+  ASSERT_TRUE(log.Append("inside"));
+  EXPECT_EQ(log.Size(), 6);
+  EXPECT_TRUE(log.IsStillAtItsName());
+  EXPECT_EQ(ReadFile(chosen / "log"), "inside");
+  EXPECT_EQ(ReadFile(outside / "log"), "outside");
+  EXPECT_EQ(ReadFile(outside / "run.json"), "outside");
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 2);
+  UseOwnFolders({});
+}
+
 TEST(Files, AFullDiskLeavesTheLastWholeFile) {
   namespace fs = std::filesystem;
   const TemporaryFolder folder;

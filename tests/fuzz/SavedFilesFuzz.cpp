@@ -1,7 +1,8 @@
 // Every file that the client writes and reads back, spoiled at will: reading one never crashes and never deletes it.
 // What is read is left where it was, without a word; what cannot be read is kept aside byte for byte, and the player
 // is told exactly once. Once a run, each file is also found as a FIFO, a socket, a device, a link out of the folder and
-// a link to a folder: none of them holds the client, each is kept aside and told, and nothing outside is written.
+// a link to a folder: none of them holds the client, each is kept aside and told, and nothing outside is written; and
+// as a second name of a file outside, and under a data folder that is a link: each is written inside it.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -98,13 +99,35 @@ void TryOddFiles(const fs::path& scratch) {
   }
 }
 
+// Each file written in a folder of the client's own, whatever link leads out of the data folder.
+void TryDetours() {
+  const auto preferences = testing_odd_files::DetoursLeadingOut("preferences.json", [](const fs::path& root) {
+    StoragePaths::Instance().UseFolder(root);
+    Preferences settings;
+    settings.SetInt("music", 1);
+    return settings.Save();
+  });
+  const auto accounts = testing_odd_files::DetoursLeadingOut("PublisherAccounts.txt", [](const fs::path& root) {
+    StoragePaths::Instance().UseFolder(root);
+    DesktopAccounts(root / "PublisherAccounts.txt").Current();
+    return true;
+  });
+  for (const auto& faults : {preferences, accounts}) {
+    for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    Require(faults.empty(), "a file of the client's is written through a link");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const pve::DungeonTables kTables;
   static const TemporaryFolder kScratch;
   static int64_t round = 0;
-  if (round == 0) TryOddFiles(kScratch.Path());
+  if (round == 0) {
+    TryOddFiles(kScratch.Path());
+    TryDetours();
+  }
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   // A folder for each input, since each file is told once.
   const fs::path folder = kScratch.Path() / std::to_string(round++);

@@ -10,11 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Files.h"
 
@@ -87,6 +90,79 @@ inline bool EndsWellInChild(const std::function<bool()>& work) {
   int status = 0;
   waitpid(child, &status, 0);
   return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What a folder holds, every name below it with its kind and a regular file's bytes, links never followed.
+inline std::string ContentsOf(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> lines;
+  std::error_code error;
+  for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+       entry.increment(error)) {
+    const auto type = entry->symlink_status().type();
+    std::string line = entry->path().lexically_relative(folder).string() + " " + std::to_string(int(type));
+    if (type == fs::file_type::regular) line += " " + ReadFile(entry->path()).value_or("?");
+    lines.push_back(std::move(line));
+  }
+  std::sort(lines.begin(), lines.end());
+  std::string contents;
+  for (const std::string& line : lines) contents += line + "\n";
+  return contents;
+}
+
+// Each way in turn to lead a write of the file at `relative`, below a data folder, out of that folder: each folder
+// between them a link to a folder outside (which holds a file of that name), and the file a second name (a hard link)
+// of a file outside; and last the data folder itself a link, which the player may choose. `write` gets a fresh data
+// folder for each, in a child process unless `inChild` is false, and says whether the client did its part. Gives what
+// went wrong: a write that failed or left no regular file of that name in a real folder, or anything outside changed.
+inline std::vector<std::string> DetoursLeadingOut(const std::filesystem::path& relative,
+                                                  const std::function<bool(const std::filesystem::path&)>& write,
+                                                  bool inChild = true) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> levels;
+  fs::path level;
+  for (const fs::path& part : relative.parent_path()) levels.push_back(level /= part);
+  std::vector<std::string> faults;
+  for (size_t way = 0; way < levels.size() + 2; ++way) {
+    const TemporaryFolder scratch;
+    const fs::path root = scratch.Path() / "data";
+    const fs::path outside = scratch.Path() / "outside";
+    std::string what;
+    fs::path real = root;
+    fs::create_directories(outside);
+    if (way < levels.size()) {
+      what = "a link in place of " + levels[way].string();
+      fs::create_directories((root / levels[way]).parent_path());
+      const fs::path below = outside / relative.lexically_relative(levels[way]);
+      fs::create_directories(below.parent_path());
+      if (!WriteFileAtomically(below, kOutsideBytes)) return {"cannot set up " + what};
+      fs::create_directory_symlink(outside, root / levels[way]);
+    } else if (way == levels.size()) {
+      what = "a hard link to a file outside in place of " + relative.string();
+      fs::create_directories((root / relative).parent_path());
+      if (!WriteFileAtomically(OutsideFile(outside), kOutsideBytes)) return {"cannot set up " + what};
+      fs::create_hard_link(OutsideFile(outside), root / relative);
+    } else {
+      what = "a data folder that is a link";
+      real = scratch.Path() / "chosen";
+      fs::create_directories(real);
+      fs::create_directory_symlink(real, root);
+    }
+    const std::string before = ContentsOf(outside);
+    const auto writeAndLook = [&] {
+      if (!write(root)) return false;
+      std::error_code error;
+      fs::path folder = real;
+      for (const fs::path& part : relative.parent_path()) {
+        if (!fs::is_directory(fs::symlink_status(folder /= part, error))) return false;
+      }
+      return fs::is_regular_file(fs::symlink_status(real / relative, error));
+    };
+    const bool done = inChild ? EndsWellInChild(writeAndLook) : writeAndLook();
+    if (!done) faults.push_back(what + ": the file was not written in a folder of the client's own");
+    if (ContentsOf(outside) != before) faults.push_back(what + ": something outside changed");
+  }
+  return faults;
 }
 
 }  // namespace velmora::testing_odd_files

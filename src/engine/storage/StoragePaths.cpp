@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/AppStatic.h"
+#include "base/Files.h"
 
 namespace velmora {
 namespace {
@@ -28,11 +29,14 @@ StoragePaths& StoragePaths::Instance() { return AppStatic<StoragePaths>(); }
 void StoragePaths::UseUserFolders() {
   Persistent = Created(UserFolder("XDG_DATA_HOME", ".local/share"));
   Cache = Created(UserFolder("XDG_CACHE_HOME", ".cache"));
+  UseOwnFolders({Persistent, Cache});
 }
 
 void StoragePaths::UseFolder(const fs::path& folder) {
   Persistent = Created(folder);
   Cache = Created(folder / "Cache");
+  // The cache below is reached from the data folder, never through a link in its place.
+  UseOwnFolders({Persistent});
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "core/resources/lists/ResourceList.h"
 #include "core/resources/lists/ResourceStore.h"
+#include "engine/storage/StoragePaths.h"
 #include "support/OddFiles.h"
 
 namespace velmora {
@@ -135,6 +136,24 @@ TEST(ResourceListTest, TheListOfDownloadsTakesThePlaceOfAnOddFile) {
     }));
     EXPECT_TRUE(IsOutsideUntouched(outside.Path()));
   }
+}
+
+// The list of downloads stays in the data folder whatever link stands in the way.
+TEST(ResourceListTest, TheListOfDownloadsStaysInsideTheDataFolder) {
+  using namespace testing_odd_files;
+  ResourceStore below;
+  below.ReadWritePath = "cargo";
+  const std::string list = below.ListPath(ReadWrite);
+  const auto faults = DetoursLeadingOut(list, [&](const std::filesystem::path& root) {
+    ResourceStore store;
+    store.ReadWritePath = root / "cargo";
+    const ResourceName name{"charts"};
+    store.ReadWriteResourceInfos.emplace(name, ResourceRecord{name, LoadType::LoadFromFile, 4, 1});
+    StoragePaths::Instance().UseFolder(root);
+    store.GenerateReadWriteList();
+    return store.ReadList(ReadWrite).Resources.size() == 1;
+  });
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 }  // namespace

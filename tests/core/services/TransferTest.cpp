@@ -8,6 +8,8 @@
 #include "core/services/web/WebRequestComponent.h"
 #include "core/support/CoreFixture.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/storage/StoragePaths.h"
+#include "support/OddFiles.h"
 
 namespace velmora {
 namespace {
@@ -218,6 +220,37 @@ TEST_F(TransferTest, ADownloadNeverWritesThroughALink) {
   ASSERT_TRUE(WaitFor([&] { return !successes.empty(); }));
   EXPECT_EQ(ReadFile(target), "abc");
   EXPECT_EQ(ReadFile(outside.Path() / "elsewhere"), "kept");
+}
+
+// Neither the bytes as they come nor the package they make reach anything outside the data folder, whatever link
+// stands in a folder's place or the file's.
+TEST_F(TransferTest, ADownloadStaysInsideTheDataFolder) {
+  namespace fs = std::filesystem;
+  using namespace testing_odd_files;
+  const auto& successes = Record<DownloadSuccessEventArgs>();
+  const auto download = [&](const fs::path& target) {
+    const size_t before = successes.size();
+    GameCore::Download().AddDownload(target, m_Url);
+    NextRequest();
+    Send("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc");
+    return WaitFor([&] { return successes.size() > before; }) && ReadFile(target) == "abc";
+  };
+  const auto faults = DetoursLeadingOut(
+      "cargo/charts/map.dat",
+      [&](const fs::path& root) {
+        StoragePaths::Instance().UseFolder(root);
+        return download(root / "cargo/charts/map.dat");
+      },
+      /*inChild=*/false);
+  EXPECT_THAT(faults, IsEmpty());
+
+  // The file that gathers the bytes, a second name of one outside.
+  const TemporaryFolder outside;
+  ASSERT_TRUE(WriteFileAtomically(OutsideFile(outside.Path()), kOutsideBytes));
+  fs::create_directories(m_DataFolder.Path() / "charts");
+  fs::create_hard_link(OutsideFile(outside.Path()), m_DataFolder.Path() / "charts/map.download");
+  EXPECT_TRUE(download(m_DataFolder.Path() / "charts/map"));
+  EXPECT_EQ(ReadFile(OutsideFile(outside.Path())), kOutsideBytes);
 }
 
 TEST_F(TransferTest, ADownloadThatCannotBeWrittenFails) {

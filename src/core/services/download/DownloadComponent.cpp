@@ -1,7 +1,6 @@
 #include "core/services/download/DownloadComponent.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "base/Files.h"
 #include "base/Log.h"
@@ -14,12 +13,18 @@ namespace fs = std::filesystem;
 
 constexpr int kDownloadAgentCount = 3;
 
-// Creates the file if need be.
-void AppendToFile(const fs::path& path, std::string_view bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::app);
-  file.write(bytes.data(), std::ssize(bytes));
-  file.close();
-  if (!file) throw fs::filesystem_error("cannot write", path, std::error_code(errno, std::generic_category()));
+[[noreturn]] void Refuse(const char* what, const fs::path& path) {
+  throw fs::filesystem_error(what, path, std::error_code(errno, std::generic_category()));
+}
+
+// The bytes go to a file of the client's own, made if need be: a link there is removed, its target untouched, and a
+// FIFO, a folder or a second name of another file kept aside, so that a download neither waits on one nor writes
+// outside its folder. Gives the length that the file has then.
+int64_t AppendToFile(const fs::path& path, std::string_view bytes) {
+  AppendedFile file = AppendedFile::Open(path);
+  if (!file) Refuse("cannot claim", path);
+  if (!file.Append(bytes)) Refuse("cannot write", path);
+  return file.Size();
 }
 
 template <class Event>
@@ -62,7 +67,9 @@ class DownloadManager::DownloadAgent final : public ITaskAgent<DownloadTask> {
     bool hasAdvanced = false;
     try {
       hasAdvanced = ReceiveNewBytes(isDone);
-      if (isComplete) fs::rename(TemporaryPath(m_Task->Info.DownloadPath), m_Task->Info.DownloadPath);
+      if (isComplete && !RenameOwnFile(TemporaryPath(m_Task->Info.DownloadPath), m_Task->Info.DownloadPath)) {
+        Refuse("cannot rename", m_Task->Info.DownloadPath);
+      }
     } catch (const fs::filesystem_error& error) {
       Fail(error.what());
       return;
@@ -96,17 +103,7 @@ class DownloadManager::DownloadAgent final : public ITaskAgent<DownloadTask> {
 
  private:
   // Gives the number of bytes that it holds already.
-  int64_t PrepareTemporaryFile() const {
-    const fs::path path = TemporaryPath(m_Task->Info.DownloadPath);
-    if (path.has_parent_path()) fs::create_directories(path.parent_path());
-    // The bytes go to a file of the client's own: a link there is removed, its target untouched, and a FIFO or a
-    // folder kept aside, so that a download neither waits on one nor writes outside its folder.
-    if (ClaimFileToAppend(path) == FileClaim::Refused) {
-      throw fs::filesystem_error("cannot claim", path, std::error_code(errno, std::generic_category()));
-    }
-    AppendToFile(path, {});
-    return static_cast<int64_t>(fs::file_size(path));
-  }
+  int64_t PrepareTemporaryFile() const { return AppendToFile(TemporaryPath(m_Task->Info.DownloadPath), {}); }
 
   // Gives whether bytes have arrived. They reach the file a flush size at a time, and when the attempt ends, so that
   // an attempt that is cut off is not wasted.
