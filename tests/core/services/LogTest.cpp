@@ -84,6 +84,23 @@ TEST_F(LogTest, TheLogWritesOnlyToAFileOfItsOwn) {
   }
 }
 
+// The log and its older files, each as it rolls, stay in the data folder whatever link stands in the way.
+TEST_F(LogTest, TheLogAndItsOlderFilesStayInsideTheDataFolder) {
+  using namespace testing_odd_files;
+  for (const char* name : {"Cache/Logs/d.log", "Cache/Logs/d.1.log", "Cache/Logs/d.2.log"}) {
+    const auto faults = DetoursLeadingOut(name, [](const std::filesystem::path& root) {
+      StoragePaths::Instance().UseFolder(root);
+      Configure(R"(<CacheRollingFileAppender File="d.log" MaxFileSize="30" MaxBackups="2" Layout="%v"/>)");
+      for (const char* line : {"the first line of the log", "the second line", "the third line"})
+        Log::Info("{0}", line);
+      Log::SetLogHelper(nullptr);
+      return LogFile("d.log") == "the third line\n" && LogFile("d.1.log") == "the second line\n" &&
+             LogFile("d.2.log") == "the first line of the log\n";
+    });
+    EXPECT_THAT(faults, testing::IsEmpty()) << name;
+  }
+}
+
 TEST_F(LogTest, TheReceiverGetsWhatSeveralThreadsLog) {
   constexpr size_t kLines = 20;
   std::set<std::string> messages;

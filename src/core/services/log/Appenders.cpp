@@ -3,11 +3,10 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/udp.hpp>
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
-#include <spdlog/sinks/rotating_file_sink.h>
 
-#include <functional>
+#include <cstring>
 #include <mutex>
+#include <optional>
 
 #include "base/Files.h"
 #include "base/Log.h"
@@ -22,7 +21,7 @@ namespace {
 using asio::ip::udp;
 using Event = spdlog::details::log_msg;
 
-std::string LogFilePath(const std::filesystem::path& file) {
+std::filesystem::path LogFilePath(const std::filesystem::path& file) {
   const std::filesystem::path& cache = StoragePaths::Instance().Cache;
   if (cache.empty()) throw ClientCoreException("There is no cache folder.");
   return cache / "Logs" / (IsSafeRelativePath(file.string()) ? file : file.filename());
@@ -101,14 +100,26 @@ class UdpSink final : public spdlog::sinks::base_sink<std::mutex> {
   udp::socket m_Socket;
 };
 
-// A log file on a disk that has filled up takes no more lines. They are counted rather than written, so that the
-// file keeps what it holds and nothing rotates the older files away for lines that never reached it; the console
-// hears of it once. Every so many lines the file is opened again, and the first line that goes through tells how
-// many were lost.
-class SparingFileSink final : public spdlog::sinks::base_sink<std::mutex> {
+// The log's file, with its older files when it rolls, appended to through files of the client's own: its folder is
+// reached by the rules of the file layer and held open, each file is opened in it by name only after whatever stood in
+// its place is cleared (a link is removed, its target untouched; a FIFO, a device, a folder or a hard link is kept
+// aside), and a roll renames within that folder and opens the new file there, never a path of its own. The file rolls
+// when its length on the disk would pass the bound, whoever wrote it.
+//
+// A log file on a disk that has filled up takes no more lines. They are counted rather than written, so that the file
+// keeps what it holds and nothing rotates the older files away for lines that never reached it; the console hears of
+// it once. Every so many lines the file is opened again, and the first line that goes through tells how many were
+// lost.
+class OwnFileSink final : public spdlog::sinks::base_sink<std::mutex> {
  public:
-  using Opener = std::function<Sink()>;
-  explicit SparingFileSink(Opener open) : m_Open(std::move(open)), m_File(m_Open()) {}
+  // A bound of 0 never rolls.
+  OwnFileSink(const std::filesystem::path& path, size_t maxFileSize, size_t maxBackups)
+      : m_FolderPath(path.parent_path()),
+        m_Name(path.filename().string()),
+        m_MaxFileSize(maxFileSize),
+        m_MaxBackups(maxFileSize == 0 ? 0 : maxBackups) {
+    if (!Open()) throw spdlog::spdlog_ex(Format("{0} cannot be opened: {1}", path, std::strerror(errno)));
+  }
 
  private:
   static constexpr size_t kRetryEvery = 100;
@@ -118,81 +129,106 @@ class SparingFileSink final : public spdlog::sinks::base_sink<std::mutex> {
       ++m_Lost;
       return;
     }
-    try {
-      if (SimulatedFullDisk::IsFull()) throw spdlog::spdlog_ex("No space left on device");
-      m_File->log(event);
-      m_File->flush();
-    } catch (const spdlog::spdlog_ex& error) {
-      if (m_Lost++ == 0) {
-        Console::Write(Console::Kind::Warning, "The log file cannot be written ({0}); the log goes on without it.",
-                       error.what());
-      }
+    spdlog::memory_buf_t line;
+    formatter_->format(event, line);
+    if (!Write({line.data(), line.size()}) && m_Lost++ == 0) {
+      Console::Write(Console::Kind::Warning, "The log file cannot be written ({0}); the log goes on without it.",
+                     std::strerror(errno));
     }
   }
   void flush_() override {}
-  void set_pattern_(const std::string& pattern) override {
-    m_Pattern = pattern;
-    if (m_File) m_File->set_pattern(pattern);
+
+  std::string NameOf(size_t backup) const {
+    if (backup == 0) return m_Name;
+    const std::filesystem::path name(m_Name);
+    return Format("{0}.{1}{2}", name.stem(), backup, name.extension());
   }
-  void set_formatter_(std::unique_ptr<spdlog::formatter>) override {}
+
+  bool Write(std::string_view line) {
+    if (SimulatedFullDisk::IsFull()) {
+      errno = ENOSPC;
+      return false;
+    }
+    if (m_MaxFileSize > 0) {
+      const int64_t size = m_File.Size();
+      if (size > 0 && static_cast<size_t>(size) + line.size() > m_MaxFileSize && !Roll()) return false;
+    }
+    return m_File.Append(line);
+  }
+
+  // Each older file moves one place down, the oldest over the last, and a new file is begun.
+  bool Roll() {
+    for (size_t backup = m_MaxBackups; backup > 0; --backup) {
+      if (!m_Folder->Rename(NameOf(backup - 1), NameOf(backup)) && errno != ENOENT) return false;
+    }
+    return OpenFile();
+  }
+
+  // The folder is reached once: reaching it may log, which the sink must not do while it writes.
+  bool Open() {
+    m_Folder = OwnFolder::Reach(m_FolderPath);
+    return m_Folder && Claim();
+  }
+
+  // Every name that the log may write or roll into claimed in the folder, and the file opened anew.
+  bool Claim() {
+    m_File = {};
+    for (size_t backup = 1; backup <= m_MaxBackups; ++backup) {
+      if (!Claimed(m_Folder->Claim(NameOf(backup)), NameOf(backup))) return false;
+    }
+    return OpenFile();
+  }
+
+  bool OpenFile() {
+    m_File = m_Folder->OpenToAppend(m_Name);
+    return Claimed(m_File.Claim(), m_Name) && m_File;
+  }
+
+  bool Claimed(FileClaim claim, const std::string& name) const {
+    const std::filesystem::path path = m_FolderPath / name;
+    switch (claim) {
+      case FileClaim::Own: return true;
+      case FileClaim::LinkRemoved:
+        Console::Write(Console::Kind::Warning, "The log file {0} was a link; the log is written to a file of its own.",
+                       path);
+        return true;
+      case FileClaim::KeptAside:
+        Console::Write(Console::Kind::Warning, "{0} is no file that the log can be written to; it is kept aside.",
+                       path);
+        return true;
+      case FileClaim::Refused: return false;
+    }
+    return false;
+  }
 
   // The file as it now is: the disk may have room again, or another file may stand in the old one's place.
   bool Reopen() {
-    try {
-      m_File.reset();
-      if (SimulatedFullDisk::IsFull()) return false;
-      Sink file = m_Open();
-      file->set_pattern(m_Pattern);
-      const std::string note = Format("{0} lines of the log were lost while the file could not be written.", m_Lost);
-      file->log(Event("Log", spdlog::level::warn, spdlog::string_view_t(note.data(), note.size())));
-      file->flush();
-      m_File = std::move(file);
-      m_Lost = 0;
-      return true;
-    } catch (const spdlog::spdlog_ex&) {
-      return false;
-    }
+    if (SimulatedFullDisk::IsFull() || !Claim()) return false;
+    const std::string note = Format("{0} lines of the log were lost while the file could not be written.", m_Lost);
+    spdlog::memory_buf_t line;
+    formatter_->format(Event("Log", spdlog::level::warn, spdlog::string_view_t(note.data(), note.size())), line);
+    if (!Write({line.data(), line.size()})) return false;
+    m_Lost = 0;
+    return true;
   }
 
-  Opener m_Open;
-  Sink m_File;
-  std::string m_Pattern = "%+";
+  const std::filesystem::path m_FolderPath;
+  const std::string m_Name;
+  const size_t m_MaxFileSize;
+  const size_t m_MaxBackups;
+  std::optional<OwnFolder> m_Folder;
+  AppendedFile m_File;
   size_t m_Lost = 0;
 };
-
-// The log is appended to only in a regular file of the client's own: a FIFO in its place would hold the start for
-// ever, and a link would send the lines to a file outside the folder. A link is removed, leaving its target as it
-// is, and anything else is kept aside, before the file is opened; so are the older files that it rolls into.
-void ClaimLogFile(const std::string& path) {
-  switch (ClaimFileToAppend(path)) {
-    case FileClaim::Own: return;
-    case FileClaim::LinkRemoved:
-      return Console::Write(Console::Kind::Warning,
-                            "The log file {0} was a link; the log is written to a file of its own.", path);
-    case FileClaim::KeptAside:
-      return Console::Write(Console::Kind::Warning, "{0} is no file that the log can be written to; it is kept aside.",
-                            path);
-    case FileClaim::Refused: throw spdlog::spdlog_ex(Format("{0} is no file that the log can be written to.", path));
-  }
-}
 
 }  // namespace
 
 Sink DeviceConsoleAppender() { return std::make_shared<ConsoleSink>(); }
 
-Sink CacheFileAppender(const std::string& file) {
-  return std::make_shared<SparingFileSink>([path = LogFilePath(file)] {
-    ClaimLogFile(path);
-    return std::make_shared<spdlog::sinks::basic_file_sink_st>(path);
-  });
-}
+Sink CacheFileAppender(const std::string& file) { return std::make_shared<OwnFileSink>(LogFilePath(file), 0, 0); }
 
 Sink CacheRollingFileAppender(const std::string& file, size_t maxFileSize, size_t maxBackups) {
-  return std::make_shared<SparingFileSink>([path = LogFilePath(file), maxFileSize, maxBackups] {
-    using Rolling = spdlog::sinks::rotating_file_sink_st;
-    for (size_t backup = 0; backup <= maxBackups; ++backup) ClaimLogFile(Rolling::calc_filename(path, backup));
-    return std::make_shared<Rolling>(path, maxFileSize, maxBackups);
-  });
+  return std::make_shared<OwnFileSink>(LogFilePath(file), maxFileSize, maxBackups);
 }
 
 Sink UdpRemotingAppender(const std::string& remoteAddress, int remotePort) {
