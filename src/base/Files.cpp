@@ -129,6 +129,12 @@ bool IsDraftOf(std::string_view name, std::string_view file) {
   return std::all_of(tag.begin(), tag.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
+// Whether the name is a draft of any file: NAME.xxxxxxxx.tmp.
+bool IsDraft(std::string_view name) {
+  const size_t tail = 1 + kDraftTagLength + kDraftSuffix.size();
+  return name.size() > tail && IsDraftOf(name, name.substr(0, name.size() - tail));
+}
+
 bool IsStale(const struct stat& info) {
   const auto written = std::chrono::system_clock::time_point(std::chrono::seconds(info.st_mtim.tv_sec));
   return written < std::chrono::system_clock::now() - kStaleDraftAge;
@@ -152,15 +158,26 @@ std::vector<std::string> NamesIn(int folder) {
   return names;
 }
 
-// Removes what earlier writes of `file` left in the folder when they were cut short, but not what another process is
-// writing now.
+// Removes what earlier writes of `file` left in the folder when they were cut short (or of every file, when it is
+// empty), but not what another process is writing now.
 void RemoveStaleDrafts(int folder, std::string_view file) {
   for (const std::string& name : NamesIn(folder)) {
-    if (!IsDraftOf(name, file)) continue;
+    if (file.empty() ? !IsDraft(name) : !IsDraftOf(name, file)) continue;
     struct stat info {};
     if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) && IsStale(info)) {
       unlinkat(folder, name.c_str(), 0);
     }
+  }
+}
+
+// Every folder below the open one, one name at a time and never through a link; `depth` keeps a deep tree from
+// costing the start.
+void SweepDrafts(int folder, int depth) {
+  RemoveStaleDrafts(folder, {});
+  if (depth == 0) return;
+  for (const std::string& name : NamesIn(folder)) {
+    const Descriptor below(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (below) SweepDrafts(below.Get(), depth - 1);
   }
 }
 
@@ -267,6 +284,8 @@ void UseOwnFolders(const std::vector<fs::path>& roots) {
       Log::Warning("The folder {0} cannot be opened: {1}.", root, std::strerror(errno));
       continue;
     }
+    constexpr int kSweptDepth = 8;
+    SweepDrafts(handle.Get(), kSweptDepth);
     opened.emplace_back(fs::absolute(root).lexically_normal(), std::move(handle));
   }
   FileState& state = AppStatic<FileState>();

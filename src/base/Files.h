@@ -29,7 +29,7 @@ BoundedRead ReadFileUpTo(const std::filesystem::path& path, size_t limit);
 // the player chose it), and every file and folder below it is then reached from that handle one name at a time, never
 // through a link. A link that stands where a folder below it goes is kept aside (as `.unreadable`), and a folder of the
 // client's own made in its place. A path under none of them is reached from its own folder, opened as it is. Replaces
-// the folders given before.
+// the folders given before. Drafts that writes cut short left below them are swept once they are a minute old.
 void UseOwnFolders(const std::vector<std::filesystem::path>& roots);
 
 // Writes a new file beside `path`, flushes it to the disk and renames it over the old one, creating folders as needed.

@@ -306,7 +306,7 @@ TEST(Files, ReplaceWholeFilesAndRefuseEscapingNames) {
 
 // Below the client's own folder nothing is reached through a link: a link in a folder's place is kept aside and a
 // folder made, a second name of a file outside is kept aside before it is appended to, and the folder itself may be
-// a link.
+// a link. Drafts that a kill left anywhere below it are swept at the start once they are a minute old.
 TEST(Files, BelowItsOwnFolderTheClientFollowsNoLink) {
   namespace fs = std::filesystem;
   const TemporaryFolder scratch;
@@ -320,7 +320,20 @@ TEST(Files, BelowItsOwnFolderTheClientFollowsNoLink) {
   ASSERT_TRUE(WriteFileAtomically(outside / "log", "outside"));
   fs::create_directory_symlink(outside, chosen / "saves/links");
   fs::create_hard_link(outside / "log", chosen / "log");
+  const auto draft = [&](const fs::path& path, std::chrono::minutes age) {
+    std::ofstream(path) << "half";
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+    return path;
+  };
+  const fs::path stale = draft(chosen / "saves/run.json.0badc0de.tmp", std::chrono::minutes(30));
+  const fs::path fresh = draft(chosen / "run.json.0c0ffee0.tmp", std::chrono::minutes(0));
+  const fs::path notADraft = draft(chosen / "run.json.tmp", std::chrono::minutes(30));
+  const fs::path beyond = draft(outside / "run.json.0badc0de.tmp", std::chrono::minutes(30));
   UseOwnFolders({root});
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(fresh));
+  EXPECT_TRUE(fs::exists(notADraft));
+  EXPECT_TRUE(fs::exists(beyond));
 
   EXPECT_EQ(ReadFileUpTo(root / "saves/links/run.json", 100).status, BoundedRead::Status::Absent);
   ASSERT_TRUE(WriteFileAtomically(root / "saves/links/run.json", "inside"));
@@ -336,7 +349,7 @@ TEST(Files, BelowItsOwnFolderTheClientFollowsNoLink) {
   EXPECT_EQ(ReadFile(chosen / "log"), "inside");
   EXPECT_EQ(ReadFile(outside / "log"), "outside");
   EXPECT_EQ(ReadFile(outside / "run.json"), "outside");
-  EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 3);
   UseOwnFolders({});
 }
 

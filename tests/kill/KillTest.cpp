@@ -205,6 +205,58 @@ TEST_F(KillTest, ThePublishersAccountsAreOldOrNew) {
                     }});
 }
 
+// A package of a first download is written whole or not at all; what a kill in the middle leaves beside it is swept by
+// the next start, once it is a minute old (the drafts are aged here rather than waited for).
+TEST_F(KillTest, APackageOfAFirstDownloadLeavesNoDraftAfterTheNextStart) {
+  const fs::path package = m_Folder.Path() / "cargo/world.dat";
+  const std::string bytes(20 << 20, 'w');
+  const auto drafts = [&] {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(m_Folder.Path())) {
+      if (entry.path().extension() == ".tmp") found.push_back(entry.path());
+    }
+    return found;
+  };
+  Random random(4);
+  int cut = 0;
+  for (int round = 0; round < 5; ++round) {
+    std::error_code ignored;
+    fs::remove_all(m_Folder.Path() / "cargo", ignored);
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(started[0]);
+      StoragePaths::Instance().UseFolder(m_Folder.Path());
+      if (write(started[1], "!", 1) != 1) _exit(1);
+      for (;;) {
+        if (!WriteFileAtomically(package, bytes)) _exit(2);
+      }
+    }
+    close(started[1]);
+    char signal = 0;
+    ASSERT_EQ(read(started[0], &signal, 1), 1);
+    close(started[0]);
+    usleep(random.Next(50'000));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const auto left = drafts();
+    cut += left.empty() ? 0 : 1;
+    for (const fs::path& draft : left) {
+      fs::last_write_time(draft, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
+    StoragePaths::Instance().UseFolder(m_Folder.Path());
+    EXPECT_THAT(drafts(), testing::IsEmpty()) << "after kill " << round;
+    const auto whole = ReadFile(package);
+    EXPECT_TRUE(!whole || *whole == bytes) << "the package is cut after kill " << round;
+  }
+  EXPECT_GT(cut, 0) << "no kill fell in the middle of a write";
+}
+
 // The whole client, playing a journey with its sandbox, is killed at a random moment; then it starts again on what
 // it left and must read all of it without an error. The journeys start in the harbour.
 class ClientKillTest : public testing::Test {
