@@ -321,6 +321,14 @@ advance 2
 )");
 }
 
+// The sandbox's last save is the run's: a journey whose sandbox cannot keep what it did fails.
+TEST_F(ClientKillTest, AJourneyWhoseSandboxCannotSaveFails) {
+  fs::create_directories(m_Scratch.Path() / "data");
+  ASSERT_TRUE(WriteFileAtomically(m_Scratch.Path() / "data/sandbox", "a file where its folder goes"));
+  EXPECT_FALSE(Play("wait SLGMain 30\nwait-closed Loading 30\n"));
+  EXPECT_THAT(LastLines(), testing::HasSubstr("velmora-sandbox ended with status 1"));
+}
+
 TEST_F(ClientKillTest, APurchaseByABoundAccount) {
   KillWhilePlaying(R"(wait SLGMain 30
 wait-closed Loading 30

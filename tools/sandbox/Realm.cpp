@@ -1,5 +1,7 @@
 #include "sandbox/Realm.h"
 
+#include <cstring>
+
 #include "base/Containers.h"
 #include "base/Files.h"
 #include "base/Log.h"
@@ -39,11 +41,23 @@ Realm::Realm(RealmSettings settings, int64_t now) : Settings(std::move(settings)
   m_Now = std::max(m_Now, now);
 }
 
-void Realm::Save() {
-  if (Settings.DataFolder.empty()) return;
-  const std::filesystem::path path = Settings.DataFolder / kSaveFile;
+std::filesystem::path Realm::SavePath() const { return Settings.DataFolder / kSaveFile; }
+
+bool Realm::Save() {
+  if (Settings.DataFolder.empty()) return true;
   const std::string text = SaveToText([this](Archive& archive) { Describe(archive); });
-  if (!WriteFileAtomically(path, text)) throw ClientCoreException("Cannot write " + path.string() + ".");
+  if (WriteFileAtomically(SavePath(), text)) {
+    if (std::exchange(m_IsSaveFailing, false)) Log::Warning("The sandbox saves {0} again.", SavePath());
+    return true;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (!m_IsSaveFailing || now - m_FailureToldAt >= std::chrono::minutes(1)) {
+    Log::Warning("The sandbox cannot write {0} ({1}); it goes on, and saves again when it can.", SavePath(),
+                 std::strerror(errno));
+    m_FailureToldAt = now;
+  }
+  m_IsSaveFailing = true;
+  return false;
 }
 
 void Realm::SetHandler(const Msg::PacketClass& request, RequestHandler handler) {

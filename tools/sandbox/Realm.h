@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -99,7 +100,10 @@ class Realm {
   void Advance(int64_t ticks);
   void RunCommand(const std::string& name, const Words& arguments);
   const std::vector<HttpRoute>& Routes() const { return m_Routes; }
-  void Save();
+  // Writes the save, if there is a data folder. A save that cannot be written costs nothing but itself: the realm goes
+  // on, says so once a minute, and the next save tries again. False when it was not written.
+  bool Save();
+  std::filesystem::path SavePath() const;
 
  private:
   struct RequestHandler {
@@ -147,6 +151,9 @@ class Realm {
   std::vector<Job<Realm>> m_RealmJobs;
   std::map<std::string, void (*)(Player&, const Words&)> m_Commands;
   std::vector<HttpRoute> m_Routes;
+  // When a failed save was last told, and whether the last one failed.
+  std::chrono::steady_clock::time_point m_FailureToldAt;
+  bool m_IsSaveFailing = false;
 };
 
 }  // namespace velmora::sandbox

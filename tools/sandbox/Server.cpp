@@ -119,9 +119,9 @@ std::string Server::Dispatch(const std::string& command, const std::string& rest
   return "";
 }
 
-void Server::Save() {
+bool Server::Save() {
   const std::lock_guard lock(m_Mutex);
-  m_Realm.Save();
+  return m_Realm.Save();
 }
 
 }  // namespace velmora::sandbox

@@ -20,7 +20,8 @@ class Server {
   void Step(int64_t ticks);
   // Runs one of the commands of docs/sandbox.md and returns its output. Throws with the reason.
   std::string Execute(const std::string& line);
-  void Save();
+  // Realm::Save.
+  bool Save();
 
  private:
   // Its output is what `Execute` returns: none, but for `requests`.

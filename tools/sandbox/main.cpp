@@ -1,6 +1,9 @@
 // velmora-sandbox stands in for the game's back end. See docs/sandbox.md.
 #include <CLI/CLI.hpp>
+#include <poll.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -43,7 +46,7 @@ void RunOnRealClock(Server& server) {
     const auto previous = std::exchange(stepped, now());
     server.Step((stepped - previous).count());
     if (stepped - saved < 5s) continue;
-    server.Save();
+    server.Save();  // A save that fails is tried again the next time.
     saved = stepped;
   }
 }
@@ -79,14 +82,65 @@ class ErrorsToReport {
   int m_ListenerId;
 };
 
-// Answers each line with "ok OUTPUT" or "error REASON", until the input ends.
+// The lines of the standard input, each waited for no longer than asked.
+class Lines {
+ public:
+  // The next line without its end; nothing when none came in time or the input has ended.
+  std::optional<std::string> Next(std::chrono::milliseconds wait) {
+    for (;;) {
+      if (const size_t end = m_Read.find('\n'); end != std::string::npos) {
+        std::string line = m_Read.substr(0, end);
+        m_Read.erase(0, end + 1);
+        return line;
+      }
+      if (m_HasEnded) return std::nullopt;
+      pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+      const int ready = poll(&input, 1, wait.count() < 0 ? -1 : static_cast<int>(wait.count()));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready == 0) return std::nullopt;
+      char buffer[4096];
+      const ssize_t count = ready < 0 ? -1 : read(STDIN_FILENO, buffer, sizeof buffer);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) {
+        m_HasEnded = true;
+        if (m_Read.empty()) return std::nullopt;
+        m_Read += '\n';  // A last line without its end.
+        continue;
+      }
+      m_Read.append(buffer, static_cast<size_t>(count));
+    }
+  }
+  bool HasEnded() const { return m_HasEnded && m_Read.empty(); }
+
+ private:
+  std::string m_Read;
+  bool m_HasEnded = false;
+};
+
+// Answers each line with "ok OUTPUT" or "error REASON", until the input ends. What a line changed is saved with it, or
+// at most a second later, so that a sandbox killed in mid-journey loses no more than that second.
 void RunInLockstep(Server& server, ErrorsToReport& errors) {
-  for (std::string line; std::getline(std::cin, line);) {
-    try {
-      const std::string output = server.Execute(line);
-      errors.Answer("ok " + output);
-    } catch (const std::exception& error) {
-      errors.Answer(std::string("error ") + error.what());
+  constexpr auto kSaveWithin = 1000ms;
+  Lines input;
+  auto saved = std::chrono::steady_clock::now();
+  bool hasChanged = false;
+  while (!input.HasEnded()) {
+    const auto sinceSaved =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - saved);
+    const auto line = input.Next(hasChanged ? std::max(kSaveWithin - sinceSaved, 0ms) : -1ms);
+    if (line) {
+      try {
+        const std::string output = server.Execute(*line);
+        errors.Answer("ok " + output);
+      } catch (const std::exception& error) {
+        errors.Answer(std::string("error ") + error.what());
+      }
+      hasChanged = true;
+    }
+    if (hasChanged && std::chrono::steady_clock::now() - saved >= kSaveWithin) {
+      server.Save();
+      saved = std::chrono::steady_clock::now();
+      hasChanged = false;
     }
   }
 }
@@ -112,7 +166,8 @@ void Run(const Options& options) {
     std::cout << "listening " << realm.Settings.HttpAddress << std::endl;
     RunOnRealClock(server);
   }
-  server.Save();
+  // The last save is the one that a journey or a developer relies on: its failure is the sandbox's.
+  if (!server.Save()) throw ClientCoreException(Format("Cannot write {0}.", realm.SavePath()));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "base/Exception.h"
 #include "base/Log.h"
 #include "base/Parse.h"
@@ -64,8 +66,15 @@ SandboxProcess::SandboxProcess(const SandboxOptions& options) {
 SandboxProcess::~SandboxProcess() { Stop(); }
 
 void SandboxProcess::Stop() {
-  close(m_Channel);
-  if (m_Process >= 0) waitpid(m_Process, nullptr, 0);
+  close(std::exchange(m_Channel, -1));
+  if (m_Process < 0) return;
+  int status = 0;
+  const bool ended = waitpid(std::exchange(m_Process, -1), &status, 0) >= 0;
+  // A sandbox that could not save at the end has lost what the run did: that is an error of the run.
+  if (ended && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+    Log::Error("velmora-sandbox ended with status {0}: what it keeps may be lost.",
+               WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+  }
 }
 
 int SandboxProcess::Port() const { return Parse<int>(Split(m_Address, ':').back()); }

@@ -27,12 +27,14 @@ class SandboxProcess {
   explicit SandboxProcess(const SandboxOptions& options = {});
   SandboxProcess(const SandboxProcess&) = delete;
   SandboxProcess& operator=(const SandboxProcess&) = delete;
-  // Waits until the sandbox has saved and ended.
+  // Waits until the sandbox has saved and ended. One that did not end well (it could not save at the end, or was
+  // killed) is logged as an error.
   ~SandboxProcess();
 
   // The account server: "127.0.0.1:41234".
   const std::string& Address() const { return m_Address; }
   int Port() const;
+  pid_t ProcessId() const { return m_Process; }
 
   // Handles all that clients have written so far, moves the clock, and returns when the answers have been sent.
   void Step(int64_t ticks = 0);

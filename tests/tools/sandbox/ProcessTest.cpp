@@ -1,6 +1,10 @@
 // The real program, over real sockets.
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <signal.h>
+
+#include <optional>
+#include <thread>
 
 #include "base/Files.h"
 #include "data/LoginUtil.h"
@@ -108,6 +112,29 @@ TEST(SandboxProcess, CreatesACharacterAndKeepsIt) {
   const NsRespondUserInfo snapshot = WireClient(server, "-12345").LogIn();
   EXPECT_EQ(snapshot.UserInfo->UserName, "Ada");
   EXPECT_EQ(snapshot.ServerTicks, kUnixEpochTicks + kTicksPerHour);
+}
+
+// The sandbox driven step by step saves as it goes, at most a second after a change: killed, it keeps that.
+TEST(SandboxProcess, OneKilledInMidRunKeepsWhatItSaved) {
+  const TemporaryFolder data;
+  const SandboxOptions options{.Veteran = false, .DataFolder = data.Path(), .StartTicks = kUnixEpochTicks};
+  const LogCapture log;
+  std::optional<SandboxProcess> server(std::in_place, options);
+  {
+    WireClient client(*server, "-12345");
+    client.Exchange(NcLogin({.Token = client.Token}));
+    client.Exchange(NcRequestUserInfo());
+    EXPECT_THAT(client.Exchange(NcCreateChar({.Name = "Ada"})), ElementsAre("NsNewAccount", "NsRespondUserInfo"));
+  }
+  // Two seconds are plenty; the file is looked at rather than waited for blindly.
+  for (int wait = 0; wait < 40 && ReadFile(data.Path() / "realm.json").value_or("").find("Ada") == std::string::npos;
+       ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(server->ProcessId(), SIGKILL);
+  server.emplace(options);
+  EXPECT_TRUE(log.Contains("velmora-sandbox ended with status 137"));
+  EXPECT_EQ(WireClient(*server, "-12345").LogIn().UserInfo->UserName, "Ada");
 }
 
 TEST(SandboxProcess, TokensNeedVerificationAndWorkOnce) {

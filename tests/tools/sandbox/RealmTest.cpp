@@ -169,6 +169,28 @@ TEST_F(SandboxTest, AnAccountIsKeptAndRecoversWhileAway) {
   EXPECT_NE(LogInNewcomer().Self().Id(), after.Id());
 }
 
+// A disk that is full costs the sandbox its saves, said once, and nothing else: it answers as before and saves again
+// once there is room. The full disk is simulated, as a folder of limited size needs rights that tests lack.
+TEST_F(SandboxTest, ASaveThatCannotBeWrittenCostsNothingButItself) {
+  const LogCapture log;
+  TestClient& client = LogInVeteran();
+  Charge(client.Self(), {.Money = {{EMoneyType::MtWood, 7}}});
+  const int64_t wood = MoneyOf(client.Self(), EMoneyType::MtWood);
+  {
+    const SimulatedFullDisk full;
+    for (int save = 0; save < 3; ++save) {
+      EXPECT_FALSE(TheRealm().Save());
+      EXPECT_NO_THROW(client.Ask<NsSyncStaff>(NcSyncStaff()));
+    }
+  }
+  ASSERT_EQ(log.Problems().size(), 1u);
+  EXPECT_THAT(log.Problems()[0], testing::HasSubstr("cannot write"));
+  EXPECT_TRUE(TheRealm().Save());
+  EXPECT_TRUE(log.Contains("saves"));
+  Restart();
+  EXPECT_EQ(MoneyOf(LogInVeteran().Self(), EMoneyType::MtWood), wood);
+}
+
 TEST_F(SandboxTest, ASecondLoginToOneAccountClosesTheFirst) {
   TestClient& first = LogInVeteran();
   TestClient& other = LogInVeteran("other");
