@@ -114,10 +114,15 @@ class Descriptor {
   int m_Value;
 };
 
-// The folders that the client owns, each opened once.
+// What the file layer keeps for the running application: the folders that it owns and what the player has been told.
+// It is made when the folders are given, before anything that saves, so that it outlives them all: a save at the end
+// still knows what has been told.
 struct FileState {
   std::mutex mutex;
   std::vector<std::pair<fs::path, Descriptor>> roots;
+  // What has been told, by text and file: a second file lost is told too, the same save failing again is not.
+  std::set<std::pair<std::string, std::string>, std::less<>> told;
+  std::vector<FileNotice> waiting;
 };
 
 bool IsDraftOf(std::string_view name, std::string_view file) {
@@ -537,19 +542,8 @@ SimulatedFullDisk::SimulatedFullDisk() { ++g_SimulatedFullDisks; }
 SimulatedFullDisk::~SimulatedFullDisk() { --g_SimulatedFullDisks; }
 bool SimulatedFullDisk::IsFull() { return g_SimulatedFullDisks.load() > 0; }
 
-namespace {
-
-struct NoticeState {
-  std::mutex mutex;
-  // What has been told, by text and file: a second file lost is told too, the same save failing again is not.
-  std::set<std::pair<std::string, std::string>, std::less<>> told;
-  std::vector<FileNotice> waiting;
-};
-
-}  // namespace
-
 bool FileNotices::Tell(std::string_view textKey, const fs::path& file) {
-  NoticeState& state = AppStatic<NoticeState>();
+  FileState& state = AppStatic<FileState>();
   const std::lock_guard lock(state.mutex);
   if (!state.told.emplace(textKey, file.string()).second) return false;
   state.waiting.push_back({std::string(textKey), file.filename().string()});
@@ -557,13 +551,13 @@ bool FileNotices::Tell(std::string_view textKey, const fs::path& file) {
 }
 
 void FileNotices::Settle(std::string_view textKey) {
-  NoticeState& state = AppStatic<NoticeState>();
+  FileState& state = AppStatic<FileState>();
   const std::lock_guard lock(state.mutex);
   std::erase_if(state.told, [&](const auto& told) { return told.first == textKey; });
 }
 
 std::vector<FileNotice> FileNotices::Take() {
-  NoticeState& state = AppStatic<NoticeState>();
+  FileState& state = AppStatic<FileState>();
   const std::lock_guard lock(state.mutex);
   return std::exchange(state.waiting, {});
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <limits>
 
+#include "base/AppStatic.h"
 #include "base/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/StoragePaths.h"
@@ -140,6 +141,16 @@ TEST_F(PreferenceStore, AFullDiskKeepsTheLastSavedFileAndTellsOnce) {
   preferences.SetInt("Music", 0);
   EXPECT_FALSE(preferences.Save());
   EXPECT_EQ(FileNotices::Take().size(), 1u);
+}
+
+// The save at the end that fails as the last one did tells nothing new.
+TEST_F(PreferenceStore, AFailureIsNotToldAgainAtTheEnd) {
+  const SimulatedFullDisk full;
+  Preferences::Instance().SetInt("Music", 1);
+  EXPECT_FALSE(Preferences::Instance().Save());
+  Preferences::Instance().SetInt("Music", 0);
+  ResetAppStatics();
+  EXPECT_EQ(m_Log.Errors().size(), 1u);
 }
 
 }  // namespace
