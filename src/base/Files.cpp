@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -383,6 +384,20 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   const auto draft = FileDraft::Begin(path);
   if (!draft || !draft->Write(bytes)) return false;
   return draft->Commit();
+}
+
+bool UpdateFileAtomically(const fs::path& path, size_t limit,
+                          const std::function<std::string(const BoundedRead& current)>& update) {
+  const auto place = Reach(path, true);
+  if (!place) return false;
+  // The folder's lock is held by whoever reads, changes and writes a file in it, and only for so long. It is taken
+  // on an opening of its own, which closing lets go; the folder's handle may be shared.
+  const Descriptor lock(openat(place->folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!lock) return false;
+  while (flock(lock.Get(), LOCK_EX) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return WriteFileAtomically(path, update(ReadFileUpTo(path, limit)));
 }
 
 bool CreateOwnFolders(const fs::path& root, const fs::path& relative) {

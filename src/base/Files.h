@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,12 @@ void UseOwnFolders(const std::vector<std::filesystem::path>& roots);
 // Whenever the process dies or the disk fills, the path holds either the old content or the new. False on failure,
 // with the old file untouched and errno telling why.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Reads the file as ReadFileUpTo does and writes what `update` makes of it as WriteFileAtomically does, while no other
+// process that updates a file in the same folder so runs: what two processes change in one file is both kept. False,
+// with the old file untouched and errno telling why, when it cannot be written.
+[[nodiscard]] bool UpdateFileAtomically(const std::filesystem::path& path, size_t limit,
+                                        const std::function<std::string(const BoundedRead& current)>& update);
 
 // A file written in parts, as an extraction writes one. The bytes go to a new file beside `path`, and Commit flushes it
 // to the disk and renames it over the path, so that the path holds either what it held or the whole new content. A

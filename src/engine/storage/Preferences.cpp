@@ -52,12 +52,12 @@ Preferences::Preferences() {
   for (const auto& [key, value] : stored.items()) dropped += Keep(key, value) ? 0 : 1;
   if (dropped == 0) return;
   StartAfresh(Format("{0} of its values are of no kind that a setting has", dropped), kPartlyUnreadableText);
-  // The rest is written back in a new file.
-  m_HasChanged = true;
 }
 
 // The old file is kept, renamed, so that nothing of it is lost and no new settings are written over it.
 void Preferences::StartAfresh(std::string_view problem, std::string_view notice) {
+  // What could be read is written back in a new file.
+  m_WritesAll = true;
   const auto aside = KeepAside(m_File);
   Log::Warning("{0} cannot be read, since {1}; it is kept as {2}.", m_File, problem,
                aside ? aside->filename().string() : std::string("it was"));
@@ -84,12 +84,31 @@ bool Preferences::Keep(const std::string& key, const nlohmann::json& value) {
   return true;
 }
 
-bool Preferences::Save() {
-  if (!m_HasChanged || m_File.empty()) return true;
+// The file as another client may have left it, with this one's changes; a file that holds no settings is replaced by
+// this client's own.
+std::string Preferences::Merged(const BoundedRead& current) const {
   auto stored = nlohmann::json::object();
-  for (const auto& entry : m_Values) std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
-  m_HasChanged = !WriteFileAtomically(m_File, stored.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
-  if (!m_HasChanged) {
+  bool writesAll = true;
+  if (!m_WritesAll && current.status == BoundedRead::Status::Read) {
+    auto read = nlohmann::json::parse(current.bytes, nullptr, /*allow_exceptions=*/false);
+    writesAll = !read.is_object();
+    if (!writesAll) stored = std::move(read);
+  }
+  for (const auto& [key, value] : m_Values) {
+    if (writesAll || m_Changed.contains(key)) std::visit([&](const auto& kept) { stored[key] = kept; }, value);
+  }
+  for (const std::string& key : m_Changed) {
+    if (!m_Values.contains(key)) stored.erase(key);
+  }
+  return stored.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool Preferences::Save() {
+  if ((m_Changed.empty() && !m_WritesAll) || m_File.empty()) return true;
+  if (UpdateFileAtomically(m_File, kMostPreferenceBytes,
+                           [this](const BoundedRead& current) { return Merged(current); })) {
+    m_Changed.clear();
+    m_WritesAll = false;
     FileNotices::Settle(kNotSavedText);
     return true;
   }
@@ -98,11 +117,14 @@ bool Preferences::Save() {
   return false;
 }
 
-void Preferences::DeleteKey(std::string_view key) { m_HasChanged |= m_Values.erase(std::string(key)) > 0; }
+void Preferences::DeleteKey(std::string_view key) {
+  if (m_Values.erase(std::string(key)) > 0) m_Changed.emplace(key);
+}
 
 void Preferences::DeleteAll() {
   m_Values.clear();
-  m_HasChanged = true;
+  m_Changed.clear();
+  m_WritesAll = true;
 }
 
 template <class T>
@@ -122,7 +144,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 
 void Preferences::Set(std::string_view key, Value value) {
   m_Values[std::string(key)] = std::move(value);
-  m_HasChanged = true;
+  m_Changed.emplace(key);
 }
 
 }  // namespace velmora

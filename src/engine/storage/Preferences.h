@@ -4,15 +4,19 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace velmora {
 
+struct BoundedRead;
+
 // Values that outlive the program, kept in one file of the persistent folder. They are read on first use and written
 // by Save and at the end. A value of another kind counts as missing. A file that cannot be read is kept aside and the
-// player told (docs/saving.md).
+// player told (docs/saving.md). A save writes the keys that this client changed over the file as it is then, so that
+// two clients on one folder keep each other's settings.
 class Preferences {
  public:
   static Preferences& Instance();
@@ -44,10 +48,14 @@ class Preferences {
   void StartAfresh(std::string_view problem, std::string_view notice);
   // False for a value that no setting can hold.
   bool Keep(const std::string& key, const nlohmann::json& value);
+  std::string Merged(const BoundedRead& current) const;
 
   std::filesystem::path m_File;
   std::map<std::string, Value, std::less<>> m_Values;
-  bool m_HasChanged = false;
+  // The keys set or deleted since the last save.
+  std::set<std::string, std::less<>> m_Changed;
+  // Whether the save writes every value rather than the changes: the file was kept aside, or everything deleted.
+  bool m_WritesAll = false;
 };
 
 }  // namespace velmora

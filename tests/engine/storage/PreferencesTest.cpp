@@ -143,6 +143,31 @@ TEST_F(PreferenceStore, AFullDiskKeepsTheLastSavedFileAndTellsOnce) {
   EXPECT_EQ(FileNotices::Take().size(), 1u);
 }
 
+// Two clients on one folder: each save writes its own changes over what the other saved meanwhile.
+TEST_F(PreferenceStore, TwoClientsKeepEachOthersSettings) {
+  {
+    Preferences start;
+    start.SetInt("Kept", 3);
+    start.SetInt("Gone", 4);
+  }
+  Preferences first;
+  Preferences second;
+  first.SetInt("Music", 1);
+  first.DeleteKey("Gone");
+  ASSERT_TRUE(first.Save());
+  second.SetFloat("Volume", 0.5f);
+  ASSERT_TRUE(second.Save());
+  first.SetString("Name", "Anne");
+  ASSERT_TRUE(first.Save());
+
+  const Preferences after;
+  EXPECT_EQ(after.GetInt("Kept"), 3);
+  EXPECT_EQ(after.GetInt("Music"), 1);
+  EXPECT_EQ(after.GetFloat("Volume"), 0.5f);
+  EXPECT_EQ(after.GetString("Name"), "Anne");
+  EXPECT_FALSE(after.HasKey("Gone"));
+}
+
 // The save at the end that fails as the last one did tells nothing new.
 TEST_F(PreferenceStore, AFailureIsNotToldAgainAtTheEnd) {
   const SimulatedFullDisk full;
