@@ -84,6 +84,25 @@ TEST_F(LogTest, TheLogWritesOnlyToAFileOfItsOwn) {
   }
 }
 
+// Two clients that log to one folder roll its files by their length on the disk, so that none passes its bound, and
+// each goes on in the file that bears the name after the other rolled it.
+TEST_F(LogTest, TwoClientsRollOneLogByItsLengthOnTheDisk) {
+  const auto appender = [] {
+    return MakeRef<LogHelper>(
+        R"(<Logging><CacheRollingFileAppender File="two.log" MaxFileSize="100" MaxBackups="3" Layout="%v"/></Logging>)");
+  };
+  const auto first = appender();
+  const auto second = appender();
+  for (int line = 0; line < 12; ++line) {
+    (line % 2 == 0 ? first : second)->Log(InternalLogLevel::Info, Format("line {0:D2} of twelve", line));
+  }
+  for (const char* name : {"two.log", "two.1.log", "two.2.log"}) {
+    EXPECT_LE(LogFile(name).size(), 100u) << name;
+  }
+  EXPECT_THAT(LogFile("two.log"), testing::EndsWith("line 11 of twelve\n"));
+  EXPECT_THAT(LogFile("two.1.log"), testing::StartsWith("line 05 of twelve\n"));
+}
+
 // The log and its older files, each as it rolls, stay in the data folder whatever link stands in the way.
 TEST_F(LogTest, TheLogAndItsOlderFilesStayInsideTheDataFolder) {
   using namespace testing_odd_files;

@@ -104,7 +104,8 @@ class UdpSink final : public spdlog::sinks::base_sink<std::mutex> {
 // reached by the rules of the file layer and held open, each file is opened in it by name only after whatever stood in
 // its place is cleared (a link is removed, its target untouched; a FIFO, a device, a folder or a hard link is kept
 // aside), and a roll renames within that folder and opens the new file there, never a path of its own. The file rolls
-// when its length on the disk would pass the bound, whoever wrote it.
+// when its length on the disk would pass the bound, whoever wrote it, and a file that another client rolled away is
+// left for the one that bears the name.
 //
 // A log file on a disk that has filled up takes no more lines. They are counted rather than written, so that the file
 // keeps what it holds and nothing rotates the older files away for lines that never reached it; the console hears of
@@ -150,6 +151,8 @@ class OwnFileSink final : public spdlog::sinks::base_sink<std::mutex> {
       return false;
     }
     if (m_MaxFileSize > 0) {
+      // Another client on the same folder may have rolled the file: the log goes on in the one that bears the name.
+      if (!m_File.IsStillAtItsName() && !OpenFile()) return false;
       const int64_t size = m_File.Size();
       if (size > 0 && static_cast<size_t>(size) + line.size() > m_MaxFileSize && !Roll()) return false;
     }
