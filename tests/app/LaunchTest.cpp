@@ -262,6 +262,24 @@ TEST_F(LaunchTest, RefusesACorruptPackageFourTimesAndKeepsTheOthers) {
   EXPECT_THAT(Control(), ElementsAre("gconfig.json", "version.xml", HasSubstr("p5.")));
 }
 
+// A device that fills during the update says so, where any other failure says only to start again; once there is
+// room, the next start goes on where it stopped.
+TEST_F(LaunchTest, ADeviceThatFillsDuringTheUpdateSaysSo) {
+  Start();
+  ASSERT_TRUE(m_Client->StepUntil([&] { return fs::exists(m_Data / "cargo/p0.dat"); }, 10));
+  {
+    const SimulatedFullDisk full;
+    ASSERT_TRUE(Shows("UpdateErrorButton"));
+    Shot("device-full.png");
+    EXPECT_EQ(TextOf("Message"), Localize("CheckVersion.Tips15"));
+    EXPECT_THAT(TextOf("Message"), HasSubstr("no room left on this device"));
+    EXPECT_TRUE(m_Log->Contains("No space left on device"));
+  }
+  Start();
+  ASSERT_TRUE(ReachesTheGame());
+  ExpectEveryAssetToLoad();
+}
+
 TEST_F(LaunchTest, FiveFailedAttemptsEndInADialogWhoseRetrySucceeds) {
   const std::pair<std::string, std::string> cases[] = {
       {"fail", "gconfig.json"}, {"fail", "version.xml"}, {"corrupt", "Android/version."}};

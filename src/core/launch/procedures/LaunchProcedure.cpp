@@ -16,10 +16,18 @@ void LaunchProcedure::GoToGameLayer() {
   m_Next = [](ProcedureOwner&) { GameCore::StartHotFix(); };
 }
 
-void LaunchProcedure::ShowFatalError() {
+namespace {
+
+void ShowErrorThatQuits(const char* textKey) {
   LaunchFormController& screen = LaunchFormController::Instance();
   screen.ShowNetCircle(false);
-  screen.ShowErrorDialog(Localize("CheckVersion.Tips10"), [] { Application::Instance().Quit(); });
+  screen.ShowErrorDialog(Localize(textKey), [] { Application::Instance().Quit(); });
 }
+
+}  // namespace
+
+void LaunchProcedure::ShowFatalError() { ShowErrorThatQuits("CheckVersion.Tips10"); }
+
+void LaunchProcedure::ShowDeviceFullError() { ShowErrorThatQuits("CheckVersion.Tips15"); }
 
 }  // namespace velmora

@@ -21,6 +21,8 @@ class LaunchProcedure : public ProcedureBase {
 
   // For what no retry can mend: the dialog's button quits.
   static void ShowFatalError();
+  // The same, for a device that has no room left for the game's files.
+  static void ShowDeviceFullError();
 
  private:
   std::function<void(ProcedureOwner&)> m_Next;

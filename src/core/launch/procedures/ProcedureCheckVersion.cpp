@@ -1,5 +1,8 @@
 #include "core/launch/procedures/ProcedureCheckVersion.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "base/Log.h"
 #include "core/framework/GameCore.h"
 #include "core/framework/PathUtility.h"
@@ -38,8 +41,10 @@ void ProcedureCheckVersion::OnEnter(ProcedureOwner& owner) {
   // A small package can arrive between two frames, without any progress before its success.
   scope.Subscribe<ResourceUpdateSuccessEventArgs>(
       this, [this](const ResourceUpdateSuccessEventArgs& event) { ShowDownloadProgress(event.Name, event.ZipLength); });
-  scope.Subscribe<ResourceUpdateFailureEventArgs>(this, [](const ResourceUpdateFailureEventArgs& event) {
+  m_IsDeviceFull = false;
+  scope.Subscribe<ResourceUpdateFailureEventArgs>(this, [this](const ResourceUpdateFailureEventArgs& event) {
     Log::Error("ResourceUpdateFailure name '{0}' ,error '{1}'", event.Name, event.ErrorMessage);
+    m_IsDeviceFull |= event.ErrorMessage.find(std::strerror(ENOSPC)) != std::string::npos;
   });
 
   LaunchFormController::Instance().ShowCheckInfo(Localize("CheckVersion.Tips"));
@@ -113,7 +118,7 @@ void ProcedureCheckVersion::ShowDownloadProgress(const std::string& name, int cu
 
 void ProcedureCheckVersion::OnUpdateResourcesComplete(bool isSuccess) {
   if (!isSuccess) {
-    ShowFatalError();
+    m_IsDeviceFull ? ShowDeviceFullError() : ShowFatalError();
     return;
   }
   Log::Info("Init resources complete.");

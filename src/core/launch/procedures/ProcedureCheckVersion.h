@@ -28,6 +28,8 @@ class ProcedureCheckVersion final : public LaunchProcedure {
   RequestSeries m_VersionRequests;
   int64_t m_TotalLength = 0;
   std::map<std::string, int> m_CurrentAllDownloadLength;
+  // Whether a package could not be written for want of room, which is what the player is then told.
+  bool m_IsDeviceFull = false;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "core/resources/update/ResourceUpdater.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "base/Files.h"
@@ -99,7 +100,7 @@ std::optional<std::string> ResourceUpdater::VerifyAndUnpack(const UpdateInfo& in
   }
   if (WriteFileAtomically(info.DownloadPath, *package)) return std::nullopt;
   return Format("Unable to decompress from file '{0}' with error message '{1}'.", info.DownloadPath,
-                "The file can not be written.");
+                Format("The file can not be written: {0}.", std::strerror(errno)));
 }
 
 // The list is rewritten after every package, so that an interrupted update goes on where it stopped.
