@@ -76,6 +76,12 @@ void Realm::Command(const std::string& name, void (*run)(Player&, const Words&))
     throw ClientCoreException(Format("Two features define the command {0}.", name));
 }
 
+std::vector<std::string> Realm::CommandNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, run] : m_Commands) names.push_back(name);
+  return names;
+}
+
 void Realm::Route(const std::string& pattern, HttpReply (*handler)(Realm&, const HttpRequest&)) {
   m_Routes.push_back({pattern, handler});
 }

@@ -76,6 +76,8 @@ class Realm {
   // that another feature has taken throws.
   void Command(const std::string& name, void (*run)(Player&, const Words&));
   bool HasCommand(const std::string& name) const { return m_Commands.contains(name); }
+  // By name.
+  std::vector<std::string> CommandNames() const;
 
   // Answers GET and POST, with ranges. `pattern` is a regular expression for the whole path.
   void Route(const std::string& pattern, HttpReply (*handler)(Realm&, const HttpRequest&));

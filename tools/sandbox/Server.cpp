@@ -69,11 +69,15 @@ const Server::OwnCommand Server::kOwnCommands[] = {
      }},
 };
 
-// A feature's command named like one of the server's own would never run, so the server does not start with one.
-Realm& Server::RefuseShadowedCommands(Realm& realm) {
+std::vector<std::string_view> Server::OwnCommandNames() {
   std::vector<std::string_view> names = {kStep};
   for (const OwnCommand& own : kOwnCommands) names.push_back(own.Name);
-  for (const std::string_view name : names) {
+  return names;
+}
+
+// A feature's command named like one of the server's own would never run, so the server does not start with one.
+Realm& Server::RefuseShadowedCommands(Realm& realm) {
+  for (const std::string_view name : OwnCommandNames()) {
     if (realm.HasCommand(std::string(name)))
       throw ClientCoreException(Format("A feature defines the command {0}, which the server answers itself.", name));
   }

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sandbox/Gate.h"
 #include "sandbox/HttpServer.h"
@@ -22,6 +23,8 @@ class Server {
   std::string Execute(const std::string& line);
   // Realm::Save.
   bool Save();
+  // The names of the commands that the server answers itself, `step` first.
+  static std::vector<std::string_view> OwnCommandNames();
 
  private:
   // Its output is what `Execute` returns: none, but for `requests`.

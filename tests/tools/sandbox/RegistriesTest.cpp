@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -36,6 +38,39 @@ std::string Read(const std::filesystem::path& path) {
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+// The first cells of the tables of commands in docs/sandbox.md: each `word …` there names a command.
+std::set<std::string> CommandsOnThePage() {
+  std::istringstream page(Read(SourceDir() / "docs/sandbox.md"));
+  std::set<std::string> named;
+  bool inTable = false;
+  const std::regex code("`([a-z][a-z0-9-]*)[^`]*`");
+  for (std::string line; std::getline(page, line);) {
+    if (line.starts_with("| Line |")) inTable = true;
+    if (!line.starts_with("|")) inTable = false;
+    if (!inTable) continue;
+    const std::string cell = line.substr(1, line.find(" | ") - 1);
+    for (auto match = std::sregex_iterator(cell.begin(), cell.end(), code); match != std::sregex_iterator(); ++match) {
+      named.insert((*match)[1].str());
+    }
+  }
+  return named;
+}
+
+// A command that the page does not list is one that nobody finds; one that it lists and nobody answers sends whoever
+// tries it to a refusal.
+TEST_F(RegistriesTest, ThePageListsEveryCommandAndNoOther) {
+  std::set<std::string> registered;
+  for (const std::string_view own : Server::OwnCommandNames()) registered.emplace(own);
+  for (const std::string& name : TheRealm().CommandNames()) registered.insert(name);
+  const std::set<std::string> named = CommandsOnThePage();
+  std::vector<std::string> unlisted;
+  std::vector<std::string> unknown;
+  std::ranges::set_difference(registered, named, std::back_inserter(unlisted));
+  std::ranges::set_difference(named, registered, std::back_inserter(unknown));
+  EXPECT_THAT(unlisted, IsEmpty()) << "commands that docs/sandbox.md does not list in a table of commands";
+  EXPECT_THAT(unknown, IsEmpty()) << "commands in the tables of docs/sandbox.md that nobody answers";
 }
 
 // A file of features/ that Features.cpp does not call compiles and links, and its rules are never there.
