@@ -176,6 +176,8 @@ TEST(Journey, ListsTheFormsReachedAndThoseThatOnlyOpenReached) {
 // nothing.
 TEST(Journey, RecordsTheLineThatSetEachTextThatItsChecksRead) {
   const auto reads = Output() / "reads.tsv";
+  // Run alone in a fresh build folder, this is the first to write there.
+  std::filesystem::create_directories(Output());
   std::filesystem::remove(reads);
   setenv("VELMORA_READS", reads.c_str(), 1);
   const auto start = [](const drive::Setup& setup) { return std::make_unique<GalleryClient>(setup, "Controls"); };
