@@ -11,15 +11,16 @@ namespace velmora {
 
 void ArmyDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_HeroRows.Bind(RC().Get("HeroesDropDown"), RC().Get("HeroAvatarTemplate"),
+  m_View.Bind(RC());
+  m_HeroRows.Bind(m_View.HeroesDropDown.Object(), m_View.HeroAvatarTemplate.Object(),
                   {this, [this](HeroAvatarRow& row, int index) { row.Show(m_Heroes.at(index)); }});
-  m_GroupRows.Bind(RC().Get("ArmyContent"), RC().Get("SoldiersGroupTemp"),
+  m_GroupRows.Bind(m_View.ArmyContent.Object(), m_View.SoldiersGroupTemp.Object(),
                    {this, [this](SoldiersGroupRow& row, int index) {
                       const auto& [type, soldiers] = m_Groups.at(index);
                       row.Show(type, soldiers);
                     }});
-  RC().Get<Button>("Close")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("HeroesHandler")->OnClick.Add(this, &Self::ClickHeroesHandler);
+  m_View.Close->OnClick.Add(this, &Self::Close);
+  m_View.HeroesHandler->OnClick.Add(this, &Self::ClickHeroesHandler);
 }
 
 void ArmyDetailFormController::OnOpen(const UserData& userData) {
@@ -28,8 +29,8 @@ void ArmyDetailFormController::OnOpen(const UserData& userData) {
   if (!found) return Close();
   const Parameters& army = *found;
   const bool isEmpty = army.Heroes.empty() && army.Soldiers.empty();
-  RC().Get("ArmyScrollView")->SetActive(!isEmpty);
-  RC().Get("EmptyPanel")->SetActive(isEmpty);
+  m_View.ArmyScrollView.Object()->SetActive(!isEmpty);
+  m_View.EmptyPanel.Object()->SetActive(isEmpty);
   ShowHeroes(army.Heroes);
   ShowSoldiers(army.Soldiers);
 }
@@ -41,9 +42,9 @@ void ArmyDetailFormController::OnClose(const UserData& userData) {
 }
 
 void ArmyDetailFormController::ShowHeroes(const std::vector<int>& heroes) {
-  RC().Get<Text>("HeroesAmount")->SetText(Localize("SlgbagItmePlayerHold", heroes.size()));
-  const auto dropDown = RC().Get("HeroesDropDown");
-  SetFoldedOpen(*dropDown, *RC().Get("HeroesArrow"), !heroes.empty());
+  m_View.HeroesAmount->SetText(Localize("SlgbagItmePlayerHold", heroes.size()));
+  const auto dropDown = m_View.HeroesDropDown.Object();
+  SetFoldedOpen(*dropDown, *m_View.HeroesArrow.Object(), !heroes.empty());
   m_Heroes = heroes;
   m_HeroRows.Show(static_cast<int>(m_Heroes.size()));
 }
@@ -56,8 +57,8 @@ void ArmyDetailFormController::ShowSoldiers(const OrderedMap<int, int>& soldiers
 }
 
 void ArmyDetailFormController::ClickHeroesHandler() {
-  const auto dropDown = RC().Get("HeroesDropDown");
-  if (!m_Heroes.empty()) SetFoldedOpen(*dropDown, *RC().Get("HeroesArrow"), !dropDown->ActiveSelf());
+  const auto dropDown = m_View.HeroesDropDown.Object();
+  if (!m_Heroes.empty()) SetFoldedOpen(*dropDown, *m_View.HeroesArrow.Object(), !dropDown->ActiveSelf());
 }
 
 ArmyDetailFormController::Parameters ArmyDetailFormController::Sample() {

@@ -6,6 +6,7 @@
 #include "messages/Forward.h"
 #include "panels/army/ArmyDetailRows.h"
 #include "ui/UIFormController.h"
+#include "views/world/ArmyDetail.h"
 
 namespace velmora {
 
@@ -34,6 +35,7 @@ class ArmyDetailFormController : public UGuiFormController {
   std::vector<std::pair<Msg::ESoldierType, OrderedMap<int, int>>> m_Groups;
   ShortList<HeroAvatarRow> m_HeroRows;
   ShortList<SoldiersGroupRow> m_GroupRows;
+  ArmyDetailView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -58,10 +58,11 @@ Ptr<const DRSlgskill> BattleSkillOf(const HeroData& hero) {
 
 void BattleFormationFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  const auto pattern = RC().Get("Hero");
-  m_TriggeredList.Bind(RC().Get("Trigger"), pattern,
+  m_View.Bind(RC());
+  const auto pattern = m_View.Hero.Object();
+  m_TriggeredList.Bind(m_View.Trigger.Object(), pattern,
                        {this, [this](ListCell& row, int index) { FillLine(row, m_Triggered.at(index), false); }});
-  m_LockedList.Bind(RC().Get("NotTrigger"), pattern,
+  m_LockedList.Bind(m_View.NotTrigger.Object(), pattern,
                     {this, [this](ListCell& row, int index) { FillLine(row, m_Locked.at(index), true); }});
 }
 
@@ -95,19 +96,18 @@ void BattleFormationFormController::ShowHeroInfo(const std::vector<int>& heroIds
     (chance >= kCertainty ? m_Locked : m_Triggered).push_back({&*card, &*skill});
     chance += skill->Chance;
   }
-  RC().Get("NotTrigger")->SetActive(!m_Locked.empty());
+  m_View.NotTrigger.Object()->SetActive(!m_Locked.empty());
   m_TriggeredList.Show(static_cast<int>(m_Triggered.size()));
   m_LockedList.Show(static_cast<int>(m_Locked.size()));
 
-  RC().Get<Text>("LabHp")->SetText(Localize("HeroInformationSummary06", totals.Hp));
-  RC().Get<Text>("LabAtk")->SetText(Localize("HeroInformationSummary07", totals.Attack));
-  RC().Get<Text>("LabIntellect")->SetText(Localize("HeroInformationSummary08", totals.Intelligence));
-  RC().Get<Text>("HeroNum")->SetText(Localize("HeroInformationSummary05", totals.Heroes, heroIds.size()));
+  m_View.LabHp->SetText(Localize("HeroInformationSummary06", totals.Hp));
+  m_View.LabAtk->SetText(Localize("HeroInformationSummary07", totals.Attack));
+  m_View.LabIntellect->SetText(Localize("HeroInformationSummary08", totals.Intelligence));
+  m_View.HeroNum->SetText(Localize("HeroInformationSummary05", totals.Heroes, heroIds.size()));
   const std::string command = NumberFormatUtils::FormatNum2String(static_cast<float>(totals.Command));
-  RC().Get<Text>("LabCommand")
-      ->SetText(Format("{0}<color=#00ff00>+{1}</color>"_markup, Localize("HeroTrainTip2"), command));
-  RC().Get("HaveHero")->SetActive(totals.Heroes > 0);
-  RC().Get("NotHaveHero")->SetActive(totals.Heroes == 0);
+  m_View.LabCommand->SetText(Format("{0}<color=#00ff00>+{1}</color>"_markup, Localize("HeroTrainTip2"), command));
+  m_View.HaveHero.Object()->SetActive(totals.Heroes > 0);
+  m_View.NotHaveHero.Object()->SetActive(totals.Heroes == 0);
 }
 
 void BattleFormationFormController::FillLine(ListCell& row, const SkillLine& line, bool locked) {

@@ -4,6 +4,7 @@
 
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/world/BattleFormation.h"
 
 namespace velmora {
 
@@ -35,6 +36,7 @@ class BattleFormationFormController : public UGuiFormController {
   std::vector<SkillLine> m_Locked;
   ShortList<> m_TriggeredList;
   ShortList<> m_LockedList;
+  BattleFormationView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
