@@ -19,6 +19,11 @@ constexpr int kSr = 2;
 }  // namespace
 
 // A liner or ship without its row keeps what the card showed.
+void CruiseLinerFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
+}
+
 void CruiseLinerFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const auto found = OpenedWith<Parameters>(userData);
@@ -28,20 +33,20 @@ void CruiseLinerFormController::OnOpen(const UserData& userData) {
   if (!liner) return Log::Warning("Cruise liner {0} has no row.", id);
   const auto ship = TableMgr::GetDataRow<DRSubship>(liner->ShipId);
   if (!ship) return Log::Warning("Cruise liner {0} sails ship {1}, which has no row.", id, liner->ShipId);
-  Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetSlgShipIconAsset(ship->Icon), true, false);
-  RC().Get<Text>("Name")->SetText(ship->Name);
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetSlgShipIconAsset(ship->Icon), true, false);
+  m_View.Name->SetText(ship->Name);
   if (ship->Dis.empty()) {
     Log::Warning("Ship {0} has no description.", ship->Id);
   } else {
-    RC().Get<Text>("Description")->SetText(ship->Dis.front());
+    m_View.Description->SetText(ship->Dis.front());
   }
-  RC().Get<Text>("TaxValue")->SetText(Format("{0}", liner->Tax));
-  RC().Get<Text>("Content1")->SetText(liner->ShipLength);
-  RC().Get<Text>("Content2")->SetText(liner->ShipWidth);
-  RC().Get<Text>("Content3")->SetText(liner->ShipDrain);
-  RC().Get<Text>("Content4")->SetText(liner->ShipLoad);
-  RC().Get("SSR")->SetActive(liner->Quality == kSsr);
-  RC().Get("SR")->SetActive(liner->Quality == kSr);
+  m_View.TaxValue->SetText(Format("{0}", liner->Tax));
+  m_View.Content[0]->SetText(liner->ShipLength);
+  m_View.Content[1]->SetText(liner->ShipWidth);
+  m_View.Content[2]->SetText(liner->ShipDrain);
+  m_View.Content[3]->SetText(liner->ShipLoad);
+  m_View.SSR.Object()->SetActive(liner->Quality == kSsr);
+  m_View.SR.Object()->SetActive(liner->Quality == kSr);
 }
 
 }  // namespace velmora

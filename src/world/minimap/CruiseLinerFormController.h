@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/world/CruiseLiner.h"
 
 namespace velmora {
 
@@ -11,7 +12,11 @@ class CruiseLinerFormController : public UGuiFormController {
   using Parameters = int;
   static Parameters Sample() { return 1; }
 
+  void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
+
+ private:
+  CruiseLinerView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

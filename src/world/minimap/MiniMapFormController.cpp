@@ -95,22 +95,24 @@ bool MiniMapFormController::IsNear(Vector2 a, Vector2 b) {
 
 void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_MapFrame = RC().Get<ScrollView>("MapFrame");
-  m_BaseMap = RC().Get("BaseMap");
-  m_BaseMapContent = RC().Get("BaseMapContent");
-  for (const char* pattern : {"BeltTemplate", "NpcTemplate", "FleetTemplate", "KingCityTemplate"}) {
-    RC().Get(pattern)->SetActive(false);
+  m_View.Bind(RC());
+  m_MapFrame = m_View.MapFrame;
+  m_BaseMap = m_View.BaseMap.Object();
+  m_BaseMapContent = m_View.BaseMapContent.Object();
+  for (const auto& pattern : {m_View.BeltTemplate.Object(), m_View.NpcTemplate.Object(), m_View.FleetTemplate.Object(),
+                              m_View.KingCityTemplate.Object()}) {
+    pattern->SetActive(false);
   }
   m_RouteOrigins.Bind(
-      m_BaseMap, RC().Get("OriginationTemplate"),
+      m_BaseMap, m_View.OriginationTemplate.Object(),
       {this, [this](ListCell& sign, int index) { Place(sign.transform(), m_TradeRoutesList.at(index).Origin); }});
   m_RouteDestinations.Bind(
-      m_BaseMap, RC().Get("DestinationTemplate"),
+      m_BaseMap, m_View.DestinationTemplate.Object(),
       {this, [this](ListCell& sign, int index) { Place(sign.transform(), m_TradeRoutesList.at(index).Destination); }});
-  m_RouteArrows.Bind(m_BaseMap, RC().Get("ArrowTemplate"), {this, [this](ListCell& arrow, int index) {
-                                                              PlaceMark(arrow.transform(), m_RouteArrowMarks.at(index));
-                                                            }});
-  m_RouteTips.Bind(m_BaseMap, RC().Get("TipTemplate"),
+  m_RouteArrows.Bind(
+      m_BaseMap, m_View.ArrowTemplate.Object(),
+      {this, [this](ListCell& arrow, int index) { PlaceMark(arrow.transform(), m_RouteArrowMarks.at(index)); }});
+  m_RouteTips.Bind(m_BaseMap, m_View.TipTemplate.Object(),
                    {this, [this](ListCell& tip, int index) {
                       const TradeRoute& route = m_TradeRoutesList.at(index);
                       Place(tip.transform(), route.Destination + Vector2(2, 0));
@@ -121,9 +123,9 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
                                               });
                     }});
   m_LinerArrows.Bind(
-      m_BaseMap, RC().Get("CruiseLinerArrowTemplate"),
+      m_BaseMap, m_View.CruiseLinerArrowTemplate.Object(),
       {this, [this](ListCell& arrow, int index) { PlaceMark(arrow.transform(), m_LinerArrowMarks.at(index)); }});
-  m_LinerShips.Bind(m_BaseMap, RC().Get("CruiseLinerShipTemplate"),
+  m_LinerShips.Bind(m_BaseMap, m_View.CruiseLinerShipTemplate.Object(),
                     {this, [this](ListCell& ship, int index) {
                        const CruiseLiner& liner = m_LinersList.at(index);
                        m_LinerShipObjects.at(index) = ship.transform();
@@ -135,7 +137,7 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
                                                   Close();
                                                 });
                      }});
-  m_Resource = std::make_unique<StateButton>(RC().Get("Resource"),
+  m_Resource = std::make_unique<StateButton>(m_View.Resource.Object(),
                                              Delegate<void(bool)>(this,
                                                                   [this](bool shown) {
                                                                     for (const auto& belt : m_BeltsList)
@@ -143,7 +145,7 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
                                                                   }),
                                              true);
   m_Route = std::make_unique<StateButton>(
-      RC().Get("Route"), Delegate<void(bool)>(this, [this](bool shown) { ShowTradeRoutes(shown); }), true);
+      m_View.Route.Object(), Delegate<void(bool)>(this, [this](bool shown) { ShowTradeRoutes(shown); }), true);
 
   m_BaseMap->GetComponent<ComponentClickHandler>()->OnClick.Add(this, &Self::OnClickMap);
   const auto zoom = m_BaseMap->GetComponent<ComponentZoomHandler>();
@@ -151,12 +153,12 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
   m_BaseMap->AddComponent<WheelZoom>()->OnZoom.Add(this, &Self::Zoom);
   zoom->OnStartContinuousZoom.Add(this, [this] { m_MapFrame->SetEnabled(false); });
   zoom->OnEndContinuousZoom.Add(this, [this] { m_MapFrame->SetEnabled(true); });
-  RC().Get<CommonButton>("ZoomIn")->OnClick.Add(this, [this] { Zoom(true); });
-  RC().Get<CommonButton>("ZoomOut")->OnClick.Add(this, [this] { Zoom(false); });
-  RC().Get<CommonButton>("SelfButton")->OnClick.Add(this, &Self::OnClickSelf);
-  RC().Get<CommonButton>("Close")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("LegengButton")->OnClick.Add(this, [this] { RC().Get("LegengInfo")->SetActive(true); });
-  RC().Get<CommonButton>("LegengInfoClose")->OnClick.Add(this, [this] { RC().Get("LegengInfo")->SetActive(false); });
+  m_View.ZoomIn->OnClick.Add(this, [this] { Zoom(true); });
+  m_View.ZoomOut->OnClick.Add(this, [this] { Zoom(false); });
+  m_View.SelfButton->OnClick.Add(this, &Self::OnClickSelf);
+  m_View.Close->OnClick.Add(this, &Self::Close);
+  m_View.LegengButton->OnClick.Add(this, [this] { m_View.LegengInfo.Object()->SetActive(true); });
+  m_View.LegengInfoClose->OnClick.Add(this, [this] { m_View.LegengInfo.Object()->SetActive(false); });
 
   const Rect map = m_BaseMap->GetComponent<RectTransform>()->LocalRect();
   m_BaseMapRatio = {map.Size().x / static_cast<float>(WorldGrid::GridSize.x),
@@ -166,7 +168,7 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
 
   const int firstTourCity = FirstTourCity();
   for (const City& city : CityManager::Citys()) {
-    const auto marker = RC().Get("NpcTemplate")->Clone(m_BaseMap);
+    const auto marker = m_View.NpcTemplate.Object()->Clone(m_BaseMap);
     const Vector2Int cell = city.Location;
     m_NpcCitysDic[city.Id] = std::make_unique<NpcCity>(marker, city.Name, AsFloats(cell), transform,
                                                        Action(this,
@@ -177,20 +179,21 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
                                                        firstTourCity == city.Id);
   }
   for (const DRKingcity& row : TableMgr::Rows<DRKingcity>()) {
-    m_KingCitysDic[row.Id] = std::make_unique<KingCity>(RC().Get("KingCityTemplate")->Clone(m_BaseMap), row, transform,
-                                                        Delegate<void(Vector2Int)>(this, [this](Vector2Int cell) {
-                                                          LookAtCellNow(cell);
-                                                          Close();
-                                                        }));
+    m_KingCitysDic[row.Id] =
+        std::make_unique<KingCity>(m_View.KingCityTemplate.Object()->Clone(m_BaseMap), row, transform,
+                                   Delegate<void(Vector2Int)>(this, [this](Vector2Int cell) {
+                                     LookAtCellNow(cell);
+                                     Close();
+                                   }));
   }
   for (int i = 0; i < kFleetMarkers; ++i) {
-    m_FleetsList.push_back(std::make_unique<Fleet>(RC().Get("FleetTemplate")->Clone(m_BaseMap), transform,
+    m_FleetsList.push_back(std::make_unique<Fleet>(m_View.FleetTemplate.Object()->Clone(m_BaseMap), transform,
                                                    Delegate<void(Vector2Int)>(this, &Self::OnClickFleet)));
   }
   float left = 0;
   const float parentWidth = std::trunc(map.Size().x);
   for (const DRResourcesarea& row : TableMgr::Rows<DRResourcesarea>()) {
-    const auto belt = RC().Get("BeltTemplate")->Clone(m_BaseMap);
+    const auto belt = m_View.BeltTemplate.Object()->Clone(m_BaseMap);
     const auto right = static_cast<float>(row.Width);
     // Under every marker.
     belt->SetAsFirstSibling();
@@ -265,15 +268,15 @@ void MiniMapFormController::DrawChart() {
 
 void MiniMapFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  Place(RC().Get("Self"), TransformPosition(AsFloats(ModelManager::Get<UserCity>().Pos)));
+  Place(m_View.Self.Object(), TransformPosition(AsFloats(ModelManager::Get<UserCity>().Pos)));
   const Vector2Int lookAt = SceneManager::World().Camera().LookAtCell();
-  Place(RC().Get("AbbreviatedMapView"), TransformPosition(AsFloats(lookAt)));
+  Place(m_View.AbbreviatedMapView.Object(), TransformPosition(AsFloats(lookAt)));
   m_MapFrame->SetHorizontalNormalizedPosition(LocalPlayerScrollPosition(lookAt.x));
   RefreshCruiseLiner();
   RefreshTradeRoute();
   RefreshCityVisible();
   ShowFleets();
-  RC().Get("LegengInfo")->SetActive(false);
+  m_View.LegengInfo.Object()->SetActive(false);
   WhileOpen().Subscribe<CancelTradeRoute>(this, &Self::RefreshTradeRoute);
   WhileOpen().Subscribe<Model::World::EARemoveCruiseLiner>(
       this, [this](const Model::World::EARemoveCruiseLiner& event) {
@@ -330,13 +333,13 @@ void MiniMapFormController::Zoom(bool zoomIn) {
     layer->SetChecked(!zoomIn);
     layer->SetEnabled(!zoomIn);
   }
-  RC().Get("ZoomIn")->SetActive(!zoomIn);
-  RC().Get("ZoomOut")->SetActive(zoomIn);
+  m_View.ZoomIn.Object()->SetActive(!zoomIn);
+  m_View.ZoomOut.Object()->SetActive(zoomIn);
   const float across = m_MapFrame->HorizontalNormalizedPosition();
   m_BaseMapContent->SetLocalScale(zoomIn ? 2.0f : 1.0f);
   m_MapFrame->SetHorizontalNormalizedPosition(across);
   m_MapFrame->SetVerticalNormalizedPosition(0.5f);
-  RC().Get("Self")->SetLocalScale(zoomIn ? 0.5f : 1.0f);
+  m_View.Self.Object()->SetLocalScale(zoomIn ? 0.5f : 1.0f);
   for (const auto& fleet : m_FleetsList) fleet->Zoom(zoomIn);
   for (const auto& [id, city] : m_KingCitysDic) city->Zoom(zoomIn);
   ShowCruiseLiners();
@@ -362,7 +365,7 @@ void MiniMapFormController::RefreshCityVisible() {
 
 void MiniMapFormController::RefreshMeasureScaleTitle() {
   const float miles = GetFloatConst(m_ZoomInMode ? TableConst::MiniMapScaleZoomed : TableConst::MiniMapScale);
-  RC().Get<Text>("MeasureScaleTitle")->SetText(Localize("DistanceNauticalMile", NumberFormatUtils::FormatNum(miles)));
+  m_View.MeasureScaleTitle->SetText(Localize("DistanceNauticalMile", NumberFormatUtils::FormatNum(miles)));
 }
 
 void MiniMapFormController::RefreshTradeRoute() {

@@ -13,6 +13,7 @@
 #include "models/explore/NpcExchangeGoodsManager.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/world/MiniMap.h"
 
 namespace velmora {
 
@@ -183,6 +184,7 @@ class MiniMapFormController : public UGuiFormController {
   std::vector<Mark> m_LinerArrowMarks;
   Vector2 m_BaseMapRatio{1, 1};
   bool m_ZoomInMode = false;
+  MiniMapView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
