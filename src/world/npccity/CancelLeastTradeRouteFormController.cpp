@@ -6,15 +6,19 @@
 
 namespace velmora {
 
+void CancelLeastTradeRouteFormController::OnInit(const UserData& userData, UIForm& form) {
+  TradeRouteQuestion::OnInit(userData, form);
+  m_View.Bind(RC());
+}
+
 void CancelLeastTradeRouteFormController::OnOpen(const UserData& userData) {
   TradeRouteQuestion::OnOpen(userData);
   if (!HasResult()) return;
   const TradeRoute least = m_Result.LeastTradeRouteGoods.value_or(TradeRoute{});
   const auto goods = NpcExchangeGoodsManager::FindGoods(least.GoodsId);
   if (!goods) return Log::Error("Missing key values in table <<DRNpcexchangeitem>> ! key = {0}", least.GoodsId);
-  RC().Get<Text>("GoodsInfoTxt")
-      ->SetText(Localize("RouteDetailsText23", CityManager::CityName(goods->HomeCity),
-                         CityManager::CityName(least.CityId), goods->Name));
+  m_View.GoodsInfoTxt->SetText(Localize("RouteDetailsText23", CityManager::CityName(goods->HomeCity),
+                                        CityManager::CityName(least.CityId), goods->Name));
 }
 
 int CancelLeastTradeRouteFormController::Benefit() const {

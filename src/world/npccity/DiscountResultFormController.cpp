@@ -9,14 +9,15 @@ namespace velmora {
 
 void DiscountResultFormController::OnInit(const UserData& userData, UIForm& form) {
   TradeRouteFormBase::OnInit(userData, form);
-  RC().Get<Button>("Confirm")->OnClick.Add(this, &DiscountResultFormController::Close);
+  m_View.Bind(RC());
+  m_View.Confirm->OnClick.Add(this, &DiscountResultFormController::Close);
 }
 
 void DiscountResultFormController::OnOpen(const UserData& userData) {
   TradeRouteFormBase::OnOpen(userData);
   if (!HasResult()) return;
-  RC().Get<Text>("OriginalPriceValue")->SetText(std::to_string(m_Result.OriginalPrice));
-  RC().Get<Text>("DiscountPriceValue")->SetText(std::to_string(m_Result.BuyAmount));
+  m_View.OriginalPriceValue->SetText(std::to_string(m_Result.OriginalPrice));
+  m_View.DiscountPriceValue->SetText(std::to_string(m_Result.BuyAmount));
 }
 
 void DiscountResultFormController::OnClose(const UserData& userData) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/world/DiscountResult.h"
 #include "world/npccity/TradeRouteFormBase.h"
 
 namespace velmora {
@@ -10,6 +11,9 @@ class DiscountResultFormController : public TradeRouteFormBase {
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
   void OnClose(const UserData& userData) override;
+
+ private:
+  DiscountResultView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -22,8 +22,9 @@ ExchangeResult ExchangeResultFormController::Sample() {
 
 void ExchangeResultFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("Close")->OnClick.Add(this, &ExchangeResultFormController::Close);
-  RC().Get<Button>("Confirm")->OnClick.Add(this, &ExchangeResultFormController::Close);
+  m_View.Bind(RC());
+  m_View.Close->OnClick.Add(this, &ExchangeResultFormController::Close);
+  m_View.Confirm->OnClick.Add(this, &ExchangeResultFormController::Close);
 }
 
 void ExchangeResultFormController::OnOpen(const UserData& userData) {
@@ -31,15 +32,15 @@ void ExchangeResultFormController::OnOpen(const UserData& userData) {
   const auto result = OpenedWith<Parameters>(userData);
   if (!result) return Close();
   m_Result = *result;
-  const auto gain = RC().Get<Text>("Gain");
+  const auto gain = m_View.Gain;
   const bool isGain = m_Result.Gain >= 0;
   gain->SetText(isGain ? Localize("ExchangePage15", m_Result.Gain * 100)
                        : Localize("ExchangePage16", -m_Result.Gain * 100));
   gain->SetColor(isGain ? kTradeGainColor : kTradeLossColor);
-  RC().Get<Text>("BuyAmount")->SetText(std::to_string(m_Result.BuyAmount));
-  RC().Get<Text>("SellAmount")->SetText(std::to_string(m_Result.SellAmount));
-  RC().Get<Text>("Interest")->SetText(std::to_string(m_Result.Interest));
-  RC().Get<Text>("Cash")->SetText(std::to_string(m_Result.Cash));
+  m_View.BuyAmount->SetText(std::to_string(m_Result.BuyAmount));
+  m_View.SellAmount->SetText(std::to_string(m_Result.SellAmount));
+  m_View.Interest->SetText(std::to_string(m_Result.Interest));
+  m_View.Cash->SetText(std::to_string(m_Result.Cash));
 }
 
 void ExchangeResultFormController::OnClose(const UserData& userData) {

@@ -2,6 +2,7 @@
 
 #include "models/explore/NpcExchangeGoodsManager.h"
 #include "ui/UIFormController.h"
+#include "views/world/ExchangeResult.h"
 
 namespace velmora {
 
@@ -18,6 +19,7 @@ class ExchangeResultFormController : public UGuiFormController {
 
  private:
   ExchangeResult m_Result;
+  ExchangeResultView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -16,7 +16,8 @@ constexpr const char* kDiscoveryEffect = "EFF_FaXianChengShi";
 
 void FirstDiscoveredCityMaskFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("MaskButton")->OnClick.Add(this, &FirstDiscoveredCityMaskFormController::Close);
+  m_View.Bind(RC());
+  m_View.MaskButton->OnClick.Add(this, &FirstDiscoveredCityMaskFormController::Close);
 }
 
 void FirstDiscoveredCityMaskFormController::OnOpen(const UserData& userData) {
@@ -34,7 +35,7 @@ void FirstDiscoveredCityMaskFormController::PlayEffect() {
   const auto place = [this](const Ref<Prefab>& prefab) {
     DestroyEeffect();
     discovered_city_effect_ = prefab->Instantiate();
-    Utility::UI::AttachChild(RC().Get("EffectPoint"), discovered_city_effect_);
+    Utility::UI::AttachChild(m_View.EffectPoint.Object(), discovered_city_effect_);
   };
   GameCore::Resource().Load<Prefab>(AssetUtility::GetEffectAssetPath(kDiscoveryEffect), {&WhileOpen(), place});
 }

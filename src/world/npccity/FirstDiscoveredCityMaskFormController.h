@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/world/FirstDiscoveredCityMask.h"
 
 namespace velmora {
 
@@ -16,6 +17,7 @@ class FirstDiscoveredCityMaskFormController : public UGuiFormController {
   void DestroyEeffect();
 
   Handle<SceneObject> discovered_city_effect_;
+  FirstDiscoveredCityMaskView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -28,8 +28,9 @@ int64_t InvestFormController::Price(int64_t capital) {
 
 void InvestFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Close")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("Invest")->OnClick.Add(this, &Self::Invest);
+  m_View.Bind(RC());
+  m_View.Close->OnClick.Add(this, &Self::Close);
+  m_View.Invest->OnClick.Add(this, &Self::Invest);
 }
 
 void InvestFormController::OnOpen(const UserData& userData) {
@@ -37,16 +38,16 @@ void InvestFormController::OnOpen(const UserData& userData) {
   const auto cityId = OpenedWith<Parameters>(userData);
   if (!cityId) return Close();
   city_ = *cityId;
-  RC().Get<Text>("Title")->SetText(Localize("ui.explore.invest.title", CityManager::CityName(city_)));
+  m_View.Title->SetText(Localize("ui.explore.invest.title", CityManager::CityName(city_)));
   const int64_t capital = ForceManager::CapitalOfCity(city_);
-  RC().Get<Text>("Capital")->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(capital)));
-  RC().Get<Text>("Available")->SetText(Format("{0:n2}%", ForceManager::AvailableShareOfCity(city_) * 100));
+  m_View.Capital->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(capital)));
+  m_View.Available->SetText(Format("{0:n2}%", ForceManager::AvailableShareOfCity(city_) * 100));
   increment_share_ = ShowPie();
 
   const bool canInvest = increment_share_ >= increment_min_;
-  RC().Get<Text>("Price")->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(Price(capital))));
-  RC().Get("PriceGroup")->SetActive(canInvest);
-  const auto invest = RC().Get<CommonButton>("Invest");
+  m_View.Price->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(Price(capital))));
+  m_View.PriceGroup.Object()->SetActive(canInvest);
+  const auto invest = m_View.Invest;
   canInvest ? invest->ToNormal() : invest->ToGray();
   invest->SetEnable(canInvest);
 }

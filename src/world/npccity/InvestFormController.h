@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/UIFormController.h"
+#include "views/world/Invest.h"
 
 namespace velmora {
 
@@ -32,6 +33,7 @@ class InvestFormController : public UGuiFormController {
   float increment_share_ = 0;
   // The share that one investment buys.
   float increment_min_ = 0.02f;
+  InvestView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

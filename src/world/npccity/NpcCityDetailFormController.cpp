@@ -27,14 +27,15 @@ namespace velmora {
 
 void NpcCityDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("ButtonMediumLeft")->OnClick.Add(this, &Self::OnClickBack);
-  RC().Get<Button>("ButtonMediumRight")->OnClick.Add({this, [this] { Explore(false); }});
-  RC().Get<Button>("ButtonLargeMiddle")->OnClick.Add(this, &Self::OnClickEnter);
-  RC().Get<Button>("ButtonViewRight")->OnClick.Add(this, &Self::OnClickEnter);
-  RC().Get<Button>("ButtonViewLeft")->OnClick.Add({this, [this] { Explore(true); }});
-  RC().Get<Button>("Close")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("Favourite")->OnClick.Add(this, &Self::OnClickFavourite);
-  RC().Get<Button>("Light")->OnClick.Add(this, &Self::ShowArmy);
+  m_View.Bind(RC());
+  m_View.ButtonMediumLeft->OnClick.Add(this, &Self::OnClickBack);
+  m_View.ButtonMediumRight->OnClick.Add({this, [this] { Explore(false); }});
+  m_View.ButtonLargeMiddle->OnClick.Add(this, &Self::OnClickEnter);
+  m_View.ButtonViewRight->OnClick.Add(this, &Self::OnClickEnter);
+  m_View.ButtonViewLeft->OnClick.Add({this, [this] { Explore(true); }});
+  m_View.Close->OnClick.Add(this, &Self::Close);
+  m_View.Favourite->OnClick.Add(this, &Self::OnClickFavourite);
+  m_View.Light->OnClick.Add(this, &Self::ShowArmy);
 }
 
 void NpcCityDetailFormController::OnOpen(const UserData& userData) {
@@ -42,18 +43,18 @@ void NpcCityDetailFormController::OnOpen(const UserData& userData) {
   const auto param = OpenedWith<Parameters>(userData);
   if (!param) return Close();
   m_param = *param;
-  RC().Get<Text>("PosText")->SetText(StringHelper::FormatLongitudeLatitude(m_param.m_Pos));
+  m_View.PosText->SetText(StringHelper::FormatLongitudeLatitude(m_param.m_Pos));
   const auto city = CityManager::GetCity(m_param.m_TableId);
   if (!city) {
     Log::Error("CityManager Missing city id {0}", m_param.m_TableId);
     return Close();
   }
-  RC().Get<Text>("Description")->SetText(city->Description);
-  RC().Get<Text>("Name")->SetText(city->Name);
-  Utility::SetSprite(RC().Get<Image>("Photo"), AssetUtility::GetCardIconAsset(city->Icon));
+  m_View.Description->SetText(city->Description);
+  m_View.Name->SetText(city->Name);
+  Utility::SetSprite(m_View.Photo, AssetUtility::GetCardIconAsset(city->Icon));
 
   const bool inside = static_cast<bool>(FleetInside());
-  RC().Get("Light")->SetActive(inside);
+  m_View.Light.Object()->SetActive(inside);
   if (inside) {
     ShowButtons(false, true, false);
   } else if (city->IsVisibleInZoomedMinimap() || city->IsVisibleInMinimap()) {
@@ -61,14 +62,14 @@ void NpcCityDetailFormController::OnOpen(const UserData& userData) {
   } else {
     ShowButtons(true, false, false);
   }
-  WhileOpen().Listen(RC().Get<Button>("SharePos")->OnClick, this, [this] { OnClickSharePosition(); });
+  WhileOpen().Listen(m_View.SharePos->OnClick, this, [this] { OnClickSharePosition(); });
   WhileOpen().Subscribe<UserArmyQueue::EAEnterArmyArrived>(this, &Self::EnterArmyArrived);
 }
 
 void NpcCityDetailFormController::ShowButtons(bool large, bool medium, bool view) {
-  RC().Get("ButtonGroupLarge")->SetActive(large);
-  RC().Get("ButtonGroupMedium")->SetActive(medium);
-  RC().Get("ButtonGroupView")->SetActive(view);
+  m_View.ButtonGroupLarge.Object()->SetActive(large);
+  m_View.ButtonGroupMedium.Object()->SetActive(medium);
+  m_View.ButtonGroupView.Object()->SetActive(view);
 }
 
 Ptr<UserArmyQueue::Army> NpcCityDetailFormController::FleetInside() const {
@@ -93,14 +94,13 @@ void NpcCityDetailFormController::Explore(bool viewOnly) {
 }
 
 void NpcCityDetailFormController::OnClickFavourite() {
-  UIExtension::OpenUIForm(UIFormId::MapSignInsert,
-                          MapSignInsertParam{RC().Get<Text>("Name")->GetText(), m_param.m_Pos});
+  UIExtension::OpenUIForm(UIFormId::MapSignInsert, MapSignInsertParam{m_View.Name->GetText(), m_param.m_Pos});
   Close();
 }
 
 void NpcCityDetailFormController::OnClickSharePosition() {
   const std::string link = Format("<color=#43910BFF>(<link={0},{1}>{2}</link>)</color> ", m_param.m_Pos.x,
-                                  m_param.m_Pos.y, RC().Get<Text>("PosText")->GetText());
+                                  m_param.m_Pos.y, m_View.PosText->GetText());
   Close();
   UIExtension::OpenUIForm(UIFormId::Chat, ChatParam{.m_Channel = Msg::EChatChannelType::World, .m_Content = link});
 }

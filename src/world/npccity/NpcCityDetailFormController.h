@@ -3,6 +3,7 @@
 #include "core/world/model/UserArmyQueue.h"
 #include "engine/scene/Math.h"
 #include "ui/UIFormController.h"
+#include "views/world/NpcCityDetail.h"
 
 namespace velmora {
 
@@ -33,6 +34,7 @@ class NpcCityDetailFormController : public UGuiFormController {
   Ptr<UserArmyQueue::Army> FleetInside() const;
 
   Parameters m_param;
+  NpcCityDetailView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -47,10 +47,11 @@ void NpcCityFormController::Building::Init(const std::string& icon, const std::s
 
 void NpcCityFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  city_hall_.emplace(RC().Get("LeftUp"), Action(this, &Self::ClickCityHallBtn));
-  exchange_.emplace(RC().Get("RightUp"), Action(this, &Self::ClickExchange));
-  pub_.emplace(RC().Get("LeftDown"), Action(&Self::ClickClosedBuilding));
-  relic_.emplace(RC().Get("RightDown"), Action(&Self::ClickClosedBuilding));
+  m_View.Bind(RC());
+  city_hall_.emplace(m_View.LeftUp.Object(), Action(this, &Self::ClickCityHallBtn));
+  exchange_.emplace(m_View.RightUp.Object(), Action(this, &Self::ClickExchange));
+  pub_.emplace(m_View.LeftDown.Object(), Action(&Self::ClickClosedBuilding));
+  relic_.emplace(m_View.RightDown.Object(), Action(&Self::ClickClosedBuilding));
 }
 
 void NpcCityFormController::OnOpen(const UserData& userData) {
@@ -61,14 +62,14 @@ void NpcCityFormController::OnOpen(const UserData& userData) {
   npc_city_ = parameters.CityId;
   view_only_status_ = parameters.ViewOnlyStatus;
   if (const auto row = TableMgr::GetDataRow<DRNpccity>(npc_city_)) {
-    RC().Get<Text>("CityName")->SetText(row->Name);
+    m_View.CityName->SetText(row->Name);
     city_hall_->Init(row->TownHallIcon, row->TownHallName.GetString());
     exchange_->Init(row->ExchangeIcon, row->ExchangeName.GetString());
     pub_->Init(row->PubIcon, row->PubName.GetString());
     const bool hasRuins = !row->RuinsName.Empty();
     relic_->Root->SetActive(hasRuins);
     if (hasRuins) relic_->Init(row->RuinsIcon, row->RuinsName.GetString());
-    Utility::SetSprite(RC().Get<Image>("BG"), AssetUtility::GetNpcCityBackground(row->CityBackgroundPicture));
+    Utility::SetSprite(m_View.BG, AssetUtility::GetNpcCityBackground(row->CityBackgroundPicture));
   }
   WhileOpen().Subscribe<FirstDiscoveredCityEvent>(this, &Self::FirstDiscoveredCity);
   WhileOpen().Subscribe<UserArmyQueue::EAEnterArmyArrived>(this, &Self::EnterArmyArrived);

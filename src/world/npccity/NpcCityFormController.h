@@ -5,6 +5,7 @@
 #include "models/explore/CityManager.h"
 #include "models/explore/CityScreenParams.h"
 #include "ui/UIFormController.h"
+#include "views/world/NpcCity.h"
 
 namespace velmora {
 
@@ -54,6 +55,7 @@ class NpcCityFormController : public UGuiFormController {
   std::optional<Building> relic_;
   int npc_city_ = 0;
   bool view_only_status_ = false;
+  NpcCityView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

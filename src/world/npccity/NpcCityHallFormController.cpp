@@ -51,13 +51,14 @@ float NpcCityHallFormController::SharePercent(double share) {
 
 void NpcCityHallFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  force_rows_.Bind(RC().Get("Content"), RC().Get("ForceTemplate"), {this, [this](ForceShareRow& row, int index) {
-                                                                      const auto& [force, share, fill] =
-                                                                          sorted_forces.at(index);
-                                                                      row.Show(force, share, fill);
-                                                                    }});
-  RC().Get<Button>("Close")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("Invest")->OnClick.Add(this, &Self::OpenInvest);
+  m_View.Bind(RC());
+  force_rows_.Bind(m_View.Content.Object(), m_View.ForceTemplate.Object(),
+                   {this, [this](ForceShareRow& row, int index) {
+                      const auto& [force, share, fill] = sorted_forces.at(index);
+                      row.Show(force, share, fill);
+                    }});
+  m_View.Close->OnClick.Add(this, &Self::Close);
+  m_View.Invest->OnClick.Add(this, &Self::OpenInvest);
 }
 
 void NpcCityHallFormController::OnOpen(const UserData& userData) {
@@ -84,14 +85,14 @@ void NpcCityHallFormController::OnClose(const UserData& userData) {
 void NpcCityHallFormController::ShowHall() {
   const auto city = CityManager::GetCity(city_id_);
   if (!city) return Log::Error("CityManager Missing city id {0}", city_id_);
-  RC().Get<Text>("Name")->SetText(city->Name);
+  m_View.Name->SetText(city->Name);
   const auto hall = city->BuildingOfType(City::Building::BuildingType::CityHall);
   if (!hall) return Log::Error("NPC city {0} has no city hall.", city_id_);
-  RC().Get<Text>("Title")->SetText(hall->Name);
-  RC().Get<Text>("Description")->SetText(hall->Description);
+  m_View.Title->SetText(hall->Name);
+  m_View.Description->SetText(hall->Description);
   // The load ends with the opening, so a model that arrives after the close is not placed.
   const auto placeModel = [this](const Ref<Prefab>& prefab) {
-    city_instance_ = prefab->Instantiate(RC().Get("Avatar"));
+    city_instance_ = prefab->Instantiate(m_View.Avatar.Object());
     city_instance_->SetLocalPosition({});
     city_instance_->GetOrAddComponent<CommonUIDepth>();
     city_instance_->SetLayerRecursively(Layers::kUI);
@@ -100,7 +101,7 @@ void NpcCityHallFormController::ShowHall() {
 }
 
 void NpcCityHallFormController::RefreshForces() {
-  RC().Get<Text>("Capital")->SetText(std::to_string(ForceManager::CapitalOfCity(city_id_)));
+  m_View.Capital->SetText(std::to_string(ForceManager::CapitalOfCity(city_id_)));
 
   // The first two other forces have colours of their own.
   int firstForce = 0;
@@ -129,7 +130,7 @@ void NpcCityHallFormController::RefreshForces() {
     sorted_forces.emplace_back(force, share, fill);
   }
   force_rows_.Show(static_cast<int>(sorted_forces.size()));
-  RC().Get("NoInvestmentPanel")->SetActive(sorted_forces.empty());
+  m_View.NoInvestmentPanel.Object()->SetActive(sorted_forces.empty());
 }
 
 void NpcCityHallFormController::OpenInvest() {

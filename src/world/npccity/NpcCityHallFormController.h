@@ -11,6 +11,7 @@
 #include "models/explore/CityScreenParams.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/world/NpcCityHall.h"
 
 namespace velmora {
 
@@ -56,6 +57,7 @@ class NpcCityHallFormController : public UGuiFormController {
   int city_id_ = 0;
   bool view_only_status_ = false;
   Handle<SceneObject> city_instance_;
+  NpcCityHallView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -18,6 +18,11 @@ void NpcCityRecommendFormController::NpcCityDisplay::SetIconRotation(const Quate
   m_Icon->Object().SetLocalRotation(rotation);
 }
 
+void NpcCityRecommendFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
+}
+
 void NpcCityRecommendFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const auto position = OpenedWith<Parameters>(userData);
@@ -39,7 +44,7 @@ void NpcCityRecommendFormController::SetData(int x, int y) {
 }
 
 void NpcCityRecommendFormController::OnCreateItem(NpcCityDisplay& item) {
-  item.SetParent(RC().Get("ItemList"));
+  item.SetParent(m_View.ItemList.Object());
   const auto row = item.Param ? TableMgr::FindDataRow<DRNpccity>(static_cast<int>(item.Param->Id)) : nullptr;
   if (!row) return;
   const Vector3 toCity = Vector3(static_cast<float>(row->Longitude), static_cast<float>(row->Latitude), 0) - m_Position;

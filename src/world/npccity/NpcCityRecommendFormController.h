@@ -5,6 +5,7 @@
 
 #include "panels/cells/ItemDisplay.h"
 #include "ui/UIFormController.h"
+#include "views/world/NpcCityRecommend.h"
 
 namespace velmora {
 
@@ -24,6 +25,7 @@ class NpcCityRecommendFormController : public UGuiFormController {
     void SetIconRotation(const Quaternion& rotation);
   };
 
+  void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
 
  private:
@@ -32,6 +34,8 @@ class NpcCityRecommendFormController : public UGuiFormController {
   void OnClickItem(ItemDisplay& item);
 
   Vector3 m_Position;
+
+  NpcCityRecommendView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

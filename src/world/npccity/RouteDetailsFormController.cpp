@@ -15,9 +15,10 @@
 namespace velmora {
 void RouteDetailsFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("Close")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("ButtonLeft")->OnClick.Add(this, &Self::OnButtonLeftClicked);
-  RC().Get<Button>("ButtonRight")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_View.Close->OnClick.Add(this, &Self::Close);
+  m_View.ButtonLeft->OnClick.Add(this, &Self::OnButtonLeftClicked);
+  m_View.ButtonRight->OnClick.Add(this, &Self::Close);
 }
 
 void RouteDetailsFormController::OnOpen(const UserData& userData) {
@@ -37,15 +38,15 @@ void RouteDetailsFormController::RefreshInfo() {
   if (!m_Route) return;
   const auto goods = NpcExchangeGoodsManager::FindGoods(m_Route->GoodsId);
   if (!goods) return Log::Error("Missing key values in table <<DRNpcexchangeitem>> ! key = {0}", m_Route->GoodsId);
-  const auto show = [this](std::string_view element, std::string_view key, const auto& value) {
-    RC().Get<Text>(element)->SetText(Localize(key, value));
+  const auto show = [](const Handle<CommonText>& text, std::string_view key, const auto& value) {
+    text->SetText(Localize(key, value));
   };
-  RC().Get<Text>("ProductName")->SetText(goods->Name);
-  show("Benefit", "RouteDetailsText2", m_Route->Benefit);
-  show("BuyCity", "RouteDetailsText3", CityManager::CityName(goods->HomeCity));
-  show("SellingCity", "RouteDetailsText4", CityManager::CityName(m_Route->CityId));
-  show("BuyPrice", "RouteDetailsText7", goods->SellPrice);
-  show("SellingPrice", "RouteDetailsText8", goods->BuyPriceAtCity(m_Route->CityId));
+  m_View.ProductName->SetText(goods->Name);
+  show(m_View.Benefit, "RouteDetailsText2", m_Route->Benefit);
+  show(m_View.BuyCity, "RouteDetailsText3", CityManager::CityName(goods->HomeCity));
+  show(m_View.SellingCity, "RouteDetailsText4", CityManager::CityName(m_Route->CityId));
+  show(m_View.BuyPrice, "RouteDetailsText7", goods->SellPrice);
+  show(m_View.SellingPrice, "RouteDetailsText8", goods->BuyPriceAtCity(m_Route->CityId));
 }
 
 // The form stays open under the question.

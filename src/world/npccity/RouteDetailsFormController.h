@@ -4,6 +4,7 @@
 
 #include "models/explore/NpcExchangeGoodsManager.h"
 #include "ui/UIFormController.h"
+#include "views/world/RouteDetails.h"
 
 namespace velmora {
 
@@ -25,6 +26,7 @@ class RouteDetailsFormController : public UGuiFormController {
   void OnConfirm();
 
   std::optional<TradeRoute> m_Route;
+  RouteDetailsView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
