@@ -45,9 +45,9 @@ void GridDetailResourceInfo::Setup(const UserData& userData) {
   Object()->SetActive(static_cast<bool>(resource));
   if (!resource) return;
   ShowResource(RC(), *resource);
-  RC().Get<Text>("ResourceText")->SetText(Amount(param.m_Last));
-  RC().Get("IsMatchText")->SetActive(ModelManager::Get<CollegeTech>().CurResearchGroup < resource->LimitLevel);
-  RC().Get<Text>("IsMatchText")->SetText(Localize("message1122", resource->LimitLevel));
+  m_View.ResourceText->SetText(Amount(param.m_Last));
+  m_View.IsMatchText.Object()->SetActive(ModelManager::Get<CollegeTech>().CurResearchGroup < resource->LimitLevel);
+  m_View.IsMatchText->SetText(Localize("message1122", resource->LimitLevel));
 }
 
 void GridDetailMonsterInfo::Setup(const UserData& userData) {
@@ -55,33 +55,34 @@ void GridDetailMonsterInfo::Setup(const UserData& userData) {
   const auto monster = TableMgr::FindDataRow<DRMonsterslg>(SetupWith<Param>(userData)->m_TableId);
   Object()->SetActive(static_cast<bool>(monster));
   if (!monster) return;
-  Utility::SetSprite(RC().Get<Image>("MonsterIcon"), AssetUtility::GetSlgMonsterIconAsset(monster->Icon));
-  RC().Get<Text>("MonsterName")->SetText(monster->Name);
-  RC().Get<Text>("MonsterLv")->SetText(Localize("SlgBuildingNameGrade", monster->Level));
-  RC().Get<Text>("Condition")->SetText(ActionCostText(monster->Action, "#432B27"));
+  Utility::SetSprite(m_View.MonsterIcon, AssetUtility::GetSlgMonsterIconAsset(monster->Icon));
+  m_View.MonsterName->SetText(monster->Name);
+  m_View.MonsterLv->SetText(Localize("SlgBuildingNameGrade", monster->Level));
+  m_View.Condition->SetText(ActionCostText(monster->Action, "#432B27"));
 
   const auto& progress = ModelManager::Get<UserKillMonsterLimitModel>();
   const bool isFirstKill = progress.IsFirstKill(monster->BattleGroup, monster->BattleOrder);
-  RC().Get<Text>("TipText")->SetText(Localize(isFirstKill ? "MonsterFirstKill1" : "DropExplain"));
+  m_View.TipText->SetText(Localize(isFirstKill ? "MonsterFirstKill1" : "DropExplain"));
   std::vector<SlgBagPropNew::Param> drops;
   for (const int id : isFirstKill ? monster->FirstDropIcon : monster->DropIcon) drops.push_back({.Id = id});
-  SlgBagPropNew::Fill(WhileInUse(), RC().Get("DroppableLayout"), drops);
+  SlgBagPropNew::Fill(WhileInUse(), m_View.DroppableLayout.Object(), drops);
 
   const auto limit = progress.GetLimitTheChallengeText(monster->Id);
-  RC().Get("LimitTheChallengeText")->SetActive(limit.VerificationFailed);
-  RC().Get<Text>("LimitTheChallengeText")->SetText(limit.ReasonStr);
+  m_View.LimitTheChallengeText.Object()->SetActive(limit.VerificationFailed);
+  m_View.LimitTheChallengeText->SetText(limit.ReasonStr);
 }
 
 void GridDetailCollecterInfo::Init() {
-  m_TimeDes = RC().Get<CommonSwitchShow>("TimeDes");
-  RC().Get<CommonTimer>("ResourceProce")->SetTimerFrontStr(Localize("CollectRemainTime") + " ");
+  m_View.Bind(RC());
+  m_TimeDes = m_View.TimeDes;
+  m_View.ResourceProce.Get<CommonTimer>()->SetTimerFrontStr(Localize("CollectRemainTime") + " ");
 }
 
 void GridDetailCollecterInfo::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   m_param = *SetupWith<Param>(userData);
   if (const auto resource = TableMgr::FindDataRow<DRCollectionyard>(m_param.m_TableId)) ShowResource(RC(), *resource);
-  RC().Get<Text>("ResourceLast")->SetText(Amount(m_param.m_Last));
+  m_View.ResourceLast->SetText(Amount(m_param.m_Last));
   ShowCollector();
   StartTimer();
 }
@@ -89,18 +90,18 @@ void GridDetailCollecterInfo::Setup(const UserData& userData) {
 void GridDetailCollecterInfo::ShowCollector() {
   const SquareArmyInfo::Parameters& collector = m_param.m_Army;
   if (const auto head = TableMgr::FindDataRow<DRLordhead>(collector.PlayerIcon)) {
-    Utility::SetSprite(RC().Get<Image>("PlayerIcon"), AssetUtility::GetSlgLordHeadAsset(head->Picture));
+    Utility::SetSprite(m_View.PlayerIcon, AssetUtility::GetSlgLordHeadAsset(head->Picture));
   }
-  RC().Get<Text>("PlayerName")->SetText(Shown(collector.PlayerName));
-  RC().Get<Text>("PlayerForce")->SetText(Format("{0:N0}", collector.PlayerForce));
-  RC().Get<Text>("PlayerLeague")
-      ->SetText(collector.LeagueName.Empty() ? Localize("LeagueCreateTab_31") : Shown(collector.LeagueName));
+  m_View.PlayerName->SetText(Shown(collector.PlayerName));
+  m_View.PlayerForce->SetText(Format("{0:N0}", collector.PlayerForce));
+  m_View.PlayerLeague->SetText(collector.LeagueName.Empty() ? Localize("LeagueCreateTab_31")
+                                                            : Shown(collector.LeagueName));
 }
 
 void GridDetailCollecterInfo::StartTimer() {
   const SquareArmyInfo::Parameters& collector = m_param.m_Army;
   // Another player's timer shows nothing; it only makes the amount fall.
-  m_Timer = RC().Get<CommonTimer>(collector.OwnArmy ? "ResourceProce" : "ResourceDetail");
+  m_Timer = (collector.OwnArmy ? m_View.ResourceProce : m_View.ResourceDetail).Get<CommonTimer>();
   m_TimeDes->Object().SetActive(collector.OwnArmy);
   WhileInUse().Defer([timer = m_Timer, display = m_TimeDes] {
     if (timer) timer->StopTimer();
@@ -124,9 +125,9 @@ void GridDetailCollecterInfo::UpdateResourceLast() {
   if (remaining == 0) return HideProgress();
   const int collected = CollectedAmount(m_param, static_cast<float>(remaining), m_uNeedTime);
   const int load = std::min(m_param.m_ArmyWeight, m_param.m_Last);
-  RC().Get<Text>("ResourceLast")->SetText(Amount(m_param.m_Last - collected));
-  RC().Get<Text>("CanCarryNum")->SetText(Localize("CollectionProgress", Amount(collected), Amount(load)));
-  RC().Get<Text>("TimeInfo")->SetText(m_Timer->GetComponent<Text>()->GetMarkup());
+  m_View.ResourceLast->SetText(Amount(m_param.m_Last - collected));
+  m_View.CanCarryNum->SetText(Localize("CollectionProgress", Amount(collected), Amount(load)));
+  m_View.TimeInfo->SetText(m_Timer->GetComponent<Text>()->GetMarkup());
 }
 
 void GridDetailCollecterInfo::HideProgress() {

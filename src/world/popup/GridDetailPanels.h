@@ -4,6 +4,9 @@
 #include <optional>
 
 #include "ui/UIEntityBase.h"
+#include "views/world/GridDetailCollecterInfo.h"
+#include "views/world/GridDetailMonsterInfo.h"
+#include "views/world/GridDetailResourceInfo.h"
 #include "world/popup/GridPopupParameters.h"
 
 namespace velmora {
@@ -18,7 +21,11 @@ class GridDetailResourceInfo : public UIEntityBase {
   GridDetailResourceInfo() : UIEntityBase("GridDetailResourceInfo") {}
 
  protected:
+  void Init() override { m_View.Bind(RC()); }
   void Setup(const UserData& userData) override;
+
+ private:
+  GridDetailResourceInfoView m_View;  // the elements of its template, bound once
 };
 
 class GridDetailMonsterInfo : public UIEntityBase {
@@ -28,7 +35,11 @@ class GridDetailMonsterInfo : public UIEntityBase {
   GridDetailMonsterInfo() : UIEntityBase("GridDetailMonsterInfo") {}
 
  protected:
+  void Init() override { m_View.Bind(RC()); }
   void Setup(const UserData& userData) override;
+
+ private:
+  GridDetailMonsterInfoView m_View;  // the elements of its template, bound once
 };
 
 // A resource cell with the fleet that empties it. Only the player's own shows its progress.
@@ -53,6 +64,7 @@ class GridDetailCollecterInfo : public UIEntityBase {
   float m_uNeedTime = 0;
   Handle<CommonTimer> m_Timer;
   Handle<CommonSwitchShow> m_TimeDes;
+  GridDetailCollecterInfoView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -11,18 +11,19 @@
 namespace velmora {
 
 void GridPopupLogicButton::Init() {
-  RC().Get<Button>("GridPopupLogicButton")->OnClick.Add(this, &GridPopupLogicButton::OnClick);
+  m_View.Bind(RC());
+  m_View.GridPopupLogicButton->OnClick.Add(this, &GridPopupLogicButton::OnClick);
 }
 
 void GridPopupLogicButton::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   m_Param = SetupWith(userData, Param{});
-  RC().Get<Text>("ButtonText")->SetText(m_Param.ButtonName);
+  m_View.ButtonText->SetText(m_Param.ButtonName);
   if (!userData) return;
-  Utility::SetSprite(RC().Get<Image>("ButtonIcon"), AssetUtility::GetANewUiAsset(m_Param.logicButtonBGImg));
-  RC().Get("NpcCityRecommend")->SetActive(!m_Param.DistanceText.Empty());
-  RC().Get<Text>("DistanceText")->SetText(m_Param.DistanceText);
-  RC().Get("ArrowImage")->SetLocalRotation(m_Param.ArrowRotate);
+  Utility::SetSprite(m_View.ButtonIcon, AssetUtility::GetANewUiAsset(m_Param.logicButtonBGImg));
+  m_View.NpcCityRecommend.Object()->SetActive(!m_Param.DistanceText.Empty());
+  m_View.DistanceText->SetText(m_Param.DistanceText);
+  m_View.ArrowImage.Object()->SetLocalRotation(m_Param.ArrowRotate);
 }
 
 void GridPopupLogicButton::SetLocalPosition(const Vector3& localPos) {
@@ -46,14 +47,15 @@ void GridPopupLogicButton::OnClick() {
 }
 
 void GridPopupWidgetsButton::Init() {
-  RC().Get<Button>("GridPopupWidgetsButton")->OnClick.Add(this, &GridPopupWidgetsButton::OnClick);
+  m_View.Bind(RC());
+  m_View.GridPopupWidgetsButton->OnClick.Add(this, &GridPopupWidgetsButton::OnClick);
 }
 
 void GridPopupWidgetsButton::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   if (!userData) return Log::Error("GridPopupWidgetsButton data Param == null");
   m_Param = *SetupWith<Param>(userData);
-  Utility::SetSprite(RC().Get<Image>("WidgetsIcon"), AssetUtility::GetANewUiAsset(m_Param.ButtonIcon));
+  Utility::SetSprite(m_View.WidgetsIcon, AssetUtility::GetANewUiAsset(m_Param.ButtonIcon));
 }
 
 void GridPopupWidgetsButton::Recycle() {

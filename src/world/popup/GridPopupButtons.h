@@ -4,6 +4,8 @@
 #include "engine/scene/Math.h"
 #include "engine/text/Markup.h"
 #include "ui/UIEntityBase.h"
+#include "views/world/GridPopupLogicButton.h"
+#include "views/world/GridPopupWidgetsButton.h"
 
 namespace velmora {
 
@@ -62,6 +64,7 @@ class GridPopupLogicButton : public UIEntityBase {
 
   Param m_Param;
   Vector3 m_localPosition{};
+  GridPopupLogicButtonView m_View;  // the elements of its template, bound once
 };
 
 // A small button beside the cell's position.
@@ -87,6 +90,7 @@ class GridPopupWidgetsButton : public UIEntityBase {
   void OnClick();
 
   Param m_Param;
+  GridPopupWidgetsButtonView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -66,11 +66,12 @@ GridPopupFormController::Parameters GridPopupFormController::Sample() {
 
 void GridPopupFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   const Action close{this, [this] { Close(); }};
-  m_Header =
-      std::make_unique<GridPopupHeader>(m_Target, RC(), RC().Get("WorldSpaceScale")->GetOrAddComponent<WorldSpaceUI>());
-  m_Actions = std::make_unique<GridPopupActions>(m_Target, close, RC().Get<Text>("PosText"));
-  m_Menu = std::make_unique<GridPopupMenu>(m_Target, *m_Actions, RC(), close);
+  m_Header = std::make_unique<GridPopupHeader>(m_Target, m_View,
+                                               m_View.WorldSpaceScale.Object()->GetOrAddComponent<WorldSpaceUI>());
+  m_Actions = std::make_unique<GridPopupActions>(m_Target, close, m_View.PosText);
+  m_Menu = std::make_unique<GridPopupMenu>(m_Target, *m_Actions, m_View, close);
 }
 
 void GridPopupFormController::OnOpen(const UserData& userData) {

@@ -8,6 +8,7 @@
 #include "core/world/model/World.h"
 #include "core/world/model/WorldObserver.h"
 #include "ui/UIFormController.h"
+#include "views/world/GridPopup.h"
 #include "world/popup/GridPopupActions.h"
 #include "world/popup/GridPopupHeader.h"
 #include "world/popup/GridPopupMenu.h"
@@ -63,6 +64,7 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
   std::unique_ptr<GridPopupHeader> m_Header;
   std::unique_ptr<GridPopupActions> m_Actions;
   std::unique_ptr<GridPopupMenu> m_Menu;
+  GridPopupView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -14,7 +14,6 @@
 #include "data/rows/DRKingcity.h"
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRSeaarea.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/text/Shown.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -22,6 +21,7 @@
 #include "ui/helpers/NumberFormatUtils.h"
 #include "ui/helpers/StringHelper.h"
 #include "ui/helpers/TimeHelper.h"
+#include "views/world/GridPopup.h"
 #include "world/popup/CellFigures.h"
 #include "world/popup/GridPopupFormController.h"
 
@@ -58,7 +58,7 @@ Markup OpenSeaDescription(Vector2Int pos) {
 
 }  // namespace
 
-GridPopupHeader::GridPopupHeader(GridPopupTarget& target, ReferenceCollector& view, Handle<WorldSpaceUI> anchor)
+GridPopupHeader::GridPopupHeader(GridPopupTarget& target, const GridPopupView& view, Handle<WorldSpaceUI> anchor)
     : m_Target(target), m_View(view), m_Anchor(std::move(anchor)) {}
 
 void GridPopupHeader::LookAtCell() {
@@ -116,11 +116,11 @@ std::variant<std::string, ForeignText> GridPopupHeader::Title() const {
 
 void GridPopupHeader::ShowDescription() {
   const GridPopupParameters& param = m_Target.Param;
-  m_View.Get<Text>("PosText")->SetText(StringHelper::FormatLongitudeLatitude(param.m_Pos));
-  m_View.Get("PosAndWidgets")->SetActive(param.DetailType != GridPopupType::NpcCityRecommend);
+  m_View.PosText->SetText(StringHelper::FormatLongitudeLatitude(param.m_Pos));
+  m_View.PosAndWidgets.Object()->SetActive(param.DetailType != GridPopupType::NpcCityRecommend);
   const Markup description = Description();
-  m_View.Get("Description")->SetActive(!description.Empty());
-  m_View.Get<Text>("DescriptionText")->SetText(description);
+  m_View.Description.Object()->SetActive(!description.Empty());
+  m_View.DescriptionText->SetText(description);
   if (param.DetailType == GridPopupType::OccupyDetail && !param.m_Army.OwnArmy) DescribeOccupiedArea();
 }
 

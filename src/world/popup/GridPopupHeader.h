@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class ReferenceCollector;
+struct GridPopupView;
 class WorldSpaceUI;
 
 // The cell pop-up's place over the sea and its texts: the camera turned to the cell, the anchor that follows a fleet,
@@ -17,7 +17,7 @@ class WorldSpaceUI;
 class GridPopupHeader {
  public:
   // The references outlive the header: they belong to the pop-up that owns it.
-  GridPopupHeader(GridPopupTarget& target, ReferenceCollector& view, Handle<WorldSpaceUI> anchor);
+  GridPopupHeader(GridPopupTarget& target, const GridPopupView& view, Handle<WorldSpaceUI> anchor);
 
   // Anchors the pop-up over its cell, or over its fleet, and turns the camera there.
   void LookAtCell();
@@ -35,7 +35,7 @@ class GridPopupHeader {
   Markup Description() const;
 
   GridPopupTarget& m_Target;
-  ReferenceCollector& m_View;
+  const GridPopupView& m_View;
   Handle<WorldSpaceUI> m_Anchor;
 };
 

@@ -18,6 +18,7 @@
 #include "ui/dialogs/PromptMessageFormController.h"
 #include "ui/ids/ui/DialogsShared.h"
 #include "ui/ids/world/Kingcity.h"
+#include "views/world/GridPopup.h"
 #include "world/popup/GridPopupActions.h"
 #include "world/popup/GridPopupFormController.h"
 
@@ -39,7 +40,7 @@ Quaternion Bearing(Vector2Int from, Vector2Int to) { return FromToRotation(kRigh
 
 }  // namespace
 
-GridPopupMenu::GridPopupMenu(const GridPopupTarget& target, GridPopupActions& actions, ReferenceCollector& view,
+GridPopupMenu::GridPopupMenu(const GridPopupTarget& target, GridPopupActions& actions, const GridPopupView& view,
                              Action close)
     : m_Target(target), m_Actions(actions), m_View(view), m_Close(std::move(close)) {}
 
@@ -59,7 +60,7 @@ void GridPopupMenu::AddWidgetsButton(Scope& whileOpen, const char* icon, Action 
 }
 
 void GridPopupMenu::OnLoadWidgetsButton(GridPopupWidgetsButton& widget) {
-  widget.SetParent(m_View.Get("WidgetsButtonGroup"));
+  widget.SetParent(m_View.WidgetsButtonGroup.Object());
 }
 
 void GridPopupMenu::ShowActions() {
@@ -110,7 +111,7 @@ void GridPopupMenu::AddLogicButton(GridPopupLogicButton::Param button) {
 }
 
 void GridPopupMenu::OnLoadLogicButton(GridPopupLogicButton& button) {
-  button.SetParent(m_View.Get("LogicButtonGroup"));
+  button.SetParent(m_View.LogicButtonGroup.Object());
 }
 
 void GridPopupMenu::AddNpcCityRecommendLogicButton(const char* icon, std::string name, const ShownText& distance,

@@ -14,7 +14,7 @@
 namespace velmora {
 
 class GridPopupActions;
-class ReferenceCollector;
+struct GridPopupView;
 
 // Which buttons the cell pop-up offers for its target, and where they stand: the favourite and share buttons beside
 // the position, and the action buttons on an arc about the cell. Each button calls one of the pop-up's actions.
@@ -23,7 +23,7 @@ class GridPopupMenu : public Trackable {
   using ArmyState = GridPopupTarget::ArmyState;
 
   // The references outlive the menu: they belong to the pop-up that owns it.
-  GridPopupMenu(const GridPopupTarget& target, GridPopupActions& actions, ReferenceCollector& view, Action close);
+  GridPopupMenu(const GridPopupTarget& target, GridPopupActions& actions, const GridPopupView& view, Action close);
 
   // The favourite and share buttons, for as long as the scope lasts.
   void ShowWidgets(Scope& whileOpen);
@@ -62,7 +62,7 @@ class GridPopupMenu : public Trackable {
 
   const GridPopupTarget& m_Target;
   GridPopupActions& m_Actions;
-  ReferenceCollector& m_View;
+  const GridPopupView& m_View;
   Action m_Close;
   std::vector<Ref<GridPopupLogicButton>> m_LogicButtons;
   // Ends when the action buttons are removed.

@@ -20,22 +20,22 @@ void GridDetailDescriptionInfo::Setup(const UserData& userData) {
   if (userData && !localized && !userData.Is<std::string>()) {
     return Log::Error("GridDetailDescription UIEntity. Parameter type is not legitimate");
   }
-  RC().Get<Text>("Description")->SetText(localized ? localized->GetString() : userData.GetOr(std::string()));
+  m_View.Description->SetText(localized ? localized->GetString() : userData.GetOr(std::string()));
 }
 
 void GridDetailOccupyInfo::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   const auto& [occupier, description] = *SetupWith<Param>(userData);
-  RC().Get("Description")->SetActive(!occupier.OwnArmy);
-  RC().Get<Text>("Description")->SetText(description);
+  m_View.Description.Object()->SetActive(!occupier.OwnArmy);
+  m_View.Description->SetText(description);
 
   const int total = static_cast<int>(std::clamp<int64_t>(TimeHelper::ToSeconds(occupier.EndTime - occupier.StartTime),
                                                          0, std::numeric_limits<int>::max()));
   const bool showsTimer = occupier.OwnArmy && total >= 1;
-  RC().Get("TimeDes")->SetActive(showsTimer);
+  m_View.TimeDes.Object()->SetActive(showsTimer);
   if (!showsTimer) return;
   const auto left = std::clamp<int64_t>(TimeHelper::ToSeconds(occupier.EndTime - TimeHelper::ClientTicks()), 0, total);
-  const auto timer = RC().Get<CommonTimer>("Time");
+  const auto timer = m_View.Time.Get<CommonTimer>();
   timer->StartTimer(static_cast<float>(left), static_cast<float>(total), 1);
   WhileInUse().Defer([timer] {
     if (timer) timer->StopTimer();
@@ -44,17 +44,17 @@ void GridDetailOccupyInfo::Setup(const UserData& userData) {
 
 void GridDetailPlayerInfo::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  for (const char* key : {"CastleLv", "DamageVal", "AllianceVal"}) RC().Get<Text>(key)->SetText("");
+  for (const auto& text : {m_View.CastleLv, m_View.DamageVal, m_View.AllianceVal}) text->SetText("");
   if (!userData) return;
   const Param& city = *SetupWith<Param>(userData);
-  RC().Get<Text>("CastleLv")->SetText(Localize("SlgBuildingNameGrade", city.m_Level));
-  RC().Get<Text>("DamageVal")->SetText(std::to_string(city.m_BattlePower));
-  RC().Get<Text>("AllianceVal")->SetText(city.m_LeagueId > 0 ? Shown(city.m_LeagueName) : Localize("Empty"));
+  m_View.CastleLv->SetText(Localize("SlgBuildingNameGrade", city.m_Level));
+  m_View.DamageVal->SetText(std::to_string(city.m_BattlePower));
+  m_View.AllianceVal->SetText(city.m_LeagueId > 0 ? Shown(city.m_LeagueName) : Localize("Empty"));
 }
 
 void GridDetailTerritoryInfo::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  RC().Get<Text>("Income")->SetText(userData ? Format("{0}/min", *SetupWith<int>(userData)) : "0");
+  m_View.Income->SetText(userData ? Format("{0}/min", *SetupWith<int>(userData)) : "0");
 }
 
 }  // namespace velmora

@@ -2,6 +2,10 @@
 #pragma once
 
 #include "ui/UIEntityBase.h"
+#include "views/world/GridDetailDescriptionInfo.h"
+#include "views/world/GridDetailOccupyInfo.h"
+#include "views/world/GridDetailPlayerInfo.h"
+#include "views/world/GridDetailTerritoryInfo.h"
 #include "world/popup/GridPopupParameters.h"
 
 namespace velmora {
@@ -12,7 +16,11 @@ class GridDetailDescriptionInfo : public UIEntityBase {
   GridDetailDescriptionInfo() : UIEntityBase("GridDetailDescriptionInfo") {}
 
  protected:
+  void Init() override { m_View.Bind(RC()); }
   void Setup(const UserData& userData) override;
+
+ private:
+  GridDetailDescriptionInfoView m_View;  // the elements of its template, bound once
 };
 
 // The time that the player's own fleet still needs, or else a description of the waters.
@@ -23,7 +31,11 @@ class GridDetailOccupyInfo : public UIEntityBase {
   GridDetailOccupyInfo() : UIEntityBase("GridDetailOccupyInfo") {}
 
  protected:
+  void Init() override { m_View.Bind(RC()); }
   void Setup(const UserData& userData) override;
+
+ private:
+  GridDetailOccupyInfoView m_View;  // the elements of its template, bound once
 };
 
 // A city's level, power and alliance.
@@ -34,7 +46,11 @@ class GridDetailPlayerInfo : public UIEntityBase {
   GridDetailPlayerInfo() : UIEntityBase("GridDetailPlayerInfo") {}
 
  protected:
+  void Init() override { m_View.Bind(RC()); }
   void Setup(const UserData& userData) override;
+
+ private:
+  GridDetailPlayerInfoView m_View;  // the elements of its template, bound once
 };
 
 // Takes the yield for each minute, as an int.
@@ -43,7 +59,11 @@ class GridDetailTerritoryInfo : public UIEntityBase {
   GridDetailTerritoryInfo() : UIEntityBase("GridDetailTerritoryInfo") {}
 
  protected:
+  void Init() override { m_View.Bind(RC()); }
   void Setup(const UserData& userData) override;
+
+ private:
+  GridDetailTerritoryInfoView m_View;  // the elements of its template, bound once
 };
 
 class GridDetailKingCityInfo : public UIEntityBase {

@@ -10,9 +10,14 @@ namespace velmora {
 
 template <class Panel>
 void ResourceDetailFormController::ShowContentInfo(std::string_view titleKey, const UserData& content) {
-  RC().Get<Text>("TilteText")->SetText(Localize(titleKey));
-  const auto attach = [this](Panel& panel) { panel.SetParent(RC().Get("ContentArea")); };
+  m_View.TilteText->SetText(Localize(titleKey));
+  const auto attach = [this](Panel& panel) { panel.SetParent(m_View.ContentArea.Object()); };
   UIEntityBase::Pop<Panel>(WhileOpen(), content, {&WhileOpen(), attach});
+}
+
+void ResourceDetailFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
 }
 
 void ResourceDetailFormController::OnOpen(const UserData& userData) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/world/ResourceDetail.h"
 #include "world/popup/GridPopupParameters.h"
 
 namespace velmora {
@@ -11,11 +12,13 @@ class ResourceDetailFormController : public UGuiFormController {
   using Parameters = GridPopupParameters;
   static Parameters Sample();
 
+  void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
 
  private:
   template <class Panel>
   void ShowContentInfo(std::string_view titleKey, const UserData& content);
+  ResourceDetailView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -49,27 +49,27 @@ void SquareArmyInfo::OnSquareArmyInfoAssetsLoadSuccess(const Prefab& view, const
   if (m_View || !parent) return;
   m_View = view.Instantiate(parent);
   m_View->SetActive(true);
+  m_Elements.Bind(*m_View->GetComponent<ReferenceCollector>());
   Setup();
 }
 
 void SquareArmyInfo::Setup() const {
-  ReferenceCollector& rc = *m_View->GetComponent<ReferenceCollector>();
-  const auto show = [&rc](std::string_view key, const ShownText& text) { rc.Get<CommonText>(key)->SetText(text); };
-  show("LeagueName", m_Param.LeagueName.Empty() ? Localize("LeagueCreateTab_31") : Shown(m_Param.LeagueName));
-  show("BattlePowerNum", Format("{0:N0}", m_Param.PlayerForce));
-  show("PlayerName", Shown(m_Param.PlayerName));
-  show("FleetLevelNum", Format("Lv.{0}", m_Param.FleetLevel));
-  show("Level_Txt", std::to_string(m_Param.PlayerLevel));
+  const SquareArmyInfoView& view = m_Elements;
+  view.LeagueName->SetText(m_Param.LeagueName.Empty() ? Localize("LeagueCreateTab_31") : Shown(m_Param.LeagueName));
+  view.BattlePowerNum->SetText(Format("{0:N0}", m_Param.PlayerForce));
+  view.PlayerName->SetText(Shown(m_Param.PlayerName));
+  view.FleetLevelNum->SetText(Format("Lv.{0}", m_Param.FleetLevel));
+  view.Level_Txt->SetText(std::to_string(m_Param.PlayerLevel));
 
   if (const auto head = TableMgr::FindDataRow<DRLordhead>(m_Param.PlayerIcon)) {
-    Utility::SetSprite(rc.Get<Image>("HeadIcon_Img"), AssetUtility::GetSlgLordHeadAsset(head->Picture));
+    Utility::SetSprite(view.HeadIcon_Img, AssetUtility::GetSlgLordHeadAsset(head->Picture));
   } else {
     Log::Error("dRLordhead == null m_Param.PlayerIcon = {0}", m_Param.PlayerIcon);
   }
 
-  rc.Get("Green")->SetActive(m_Param.OwnArmy);
-  rc.Get("Blue")->SetActive(!m_Param.OwnArmy && m_Param.AllyArmy);
-  rc.Get("Red")->SetActive(!m_Param.OwnArmy && !m_Param.AllyArmy);
+  view.Green.Object()->SetActive(m_Param.OwnArmy);
+  view.Blue.Object()->SetActive(!m_Param.OwnArmy && m_Param.AllyArmy);
+  view.Red.Object()->SetActive(!m_Param.OwnArmy && !m_Param.AllyArmy);
 }
 
 }  // namespace velmora

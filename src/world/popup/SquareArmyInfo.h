@@ -5,6 +5,7 @@
 #include "base/ForeignText.h"
 #include "base/Trackable.h"
 #include "messages/Forward.h"
+#include "views/world/SquareArmyInfo.h"
 
 namespace velmora {
 
@@ -52,6 +53,8 @@ class SquareArmyInfo : public Trackable {
 
   Parameters m_Param;
   Handle<SceneObject> m_View;
+  // Its elements, bound once it is made.
+  SquareArmyInfoView m_Elements;
 };
 
 }  // namespace velmora
