@@ -16,6 +16,7 @@
 #include "dungeon/save/SaveFile.h"
 #include "dungeon/support/Arena.h"
 #include "dungeon/support/Bot.h"
+#include "support/OddFiles.h"
 
 namespace velmora::pve {
 namespace {
@@ -652,6 +653,17 @@ TEST_F(SaveTest, FilesAreReplacedWhole) {
   EXPECT_EQ(SaveFile::Read(path).run->MainData().currentRow, 2);
   EXPECT_EQ(SaveFile::Read(m_Folder / "old.json").run->MainData().currentRow, 1);
   EXPECT_TRUE(FileNotices::Take().empty());
+}
+
+// The voyage lies in the data folder itself: a second name of a file outside in its place, or a data folder that is
+// a link, leads nothing out of it.
+TEST_F(SaveTest, AVoyageStaysInsideTheDataFolder) {
+  Begin();
+  const auto faults = testing_odd_files::DetoursLeadingOut("pve_1.json", [&](const fs::path& root) {
+    UseOwnFolders({root});
+    return SaveFile::Write(*run, root / "pve_1.json") && SaveFile::Read(root / "pve_1.json").run;
+  });
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // A run cut to half its length is not resumed, nor deleted: it is kept aside as it was, and the player told.
