@@ -138,9 +138,9 @@ void RunInLockstep(Server& server, ErrorsToReport& errors) {
       hasChanged = true;
     }
     if (hasChanged && std::chrono::steady_clock::now() - saved >= kSaveWithin) {
-      server.Save();
+      // A save that fails is tried again a second later.
+      hasChanged = !server.Save();
       saved = std::chrono::steady_clock::now();
-      hasChanged = false;
     }
   }
 }

@@ -1,8 +1,12 @@
 // The real program, over real sockets.
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -114,6 +118,21 @@ TEST(SandboxProcess, CreatesACharacterAndKeepsIt) {
   EXPECT_EQ(snapshot.ServerTicks, kUnixEpochTicks + kTicksPerHour);
 }
 
+// Whether the realm's save holds a captain.
+bool SavesACaptain(const std::filesystem::path& folder) {
+  const auto saved = nlohmann::json::parse(ReadFile(folder / "realm.json").value_or(""), nullptr, false);
+  return saved.is_object() && saved.contains("m_Players") && !saved["m_Players"]["keys"].empty();
+}
+
+// Gives whether the condition holds within so long, looking every 50 ms.
+bool Within(std::chrono::milliseconds most, const std::function<bool()>& condition) {
+  const auto end = std::chrono::steady_clock::now() + most;
+  while (!condition() && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return condition();
+}
+
 // The sandbox driven step by step saves as it goes, at most a second after a change: killed, it keeps that.
 TEST(SandboxProcess, OneKilledInMidRunKeepsWhatItSaved) {
   const TemporaryFolder data;
@@ -126,15 +145,54 @@ TEST(SandboxProcess, OneKilledInMidRunKeepsWhatItSaved) {
     client.Exchange(NcRequestUserInfo());
     EXPECT_THAT(client.Exchange(NcCreateChar({.Name = "Ada"})), ElementsAre("NsNewAccount", "NsRespondUserInfo"));
   }
-  // Two seconds are plenty; the file is looked at rather than waited for blindly.
-  for (int wait = 0; wait < 40 && ReadFile(data.Path() / "realm.json").value_or("").find("Ada") == std::string::npos;
-       ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  // It saves within a second of the change; two are plenty.
+  EXPECT_TRUE(Within(std::chrono::milliseconds(2000), [&] { return SavesACaptain(data.Path()); }));
   kill(server->ProcessId(), SIGKILL);
   server.emplace(options);
   EXPECT_TRUE(log.Contains("velmora-sandbox ended with status 137"));
   EXPECT_EQ(WireClient(*server, "-12345").LogIn().UserInfo->UserName, "Ada");
+}
+
+// A sandbox whose disk fills goes on answering, and saves once there is room again. Its disk is full through a limit
+// on the size of the files that it may write, which needs no rights: its writes fail as on a full disk, and the limit
+// is raised from here.
+TEST(SandboxProcess, AFullDiskCostsItsSavesAndNothingElse) {
+  const TemporaryFolder data;
+  const SandboxOptions options{.Veteran = false, .DataFolder = data.Path(), .StartTicks = kUnixEpochTicks};
+  const LogCapture log;
+  rlimit room{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &room), 0);
+  const rlimit full{256, room.rlim_max};
+  // Both are inherited: a write past the limit then fails rather than killing the sandbox.
+  const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  std::optional<SandboxProcess> server;
+  try {
+    server.emplace(options);
+  } catch (...) {
+    ADD_FAILURE() << "the sandbox did not start";
+  }
+  setrlimit(RLIMIT_FSIZE, &room);
+  std::signal(SIGXFSZ, signal);
+  ASSERT_TRUE(server);
+
+  const auto saved = [&] { return SavesACaptain(data.Path()); };
+  {
+    WireClient client(*server, "-12345");
+    client.Exchange(NcLogin({.Token = client.Token}));
+    client.Exchange(NcRequestUserInfo());
+    EXPECT_THAT(client.Exchange(NcCreateChar({.Name = "Ada"})), ElementsAre("NsNewAccount", "NsRespondUserInfo"));
+    EXPECT_FALSE(Within(std::chrono::milliseconds(1500), saved));
+    EXPECT_THAT(client.Exchange(NcSyncStaff()), ElementsAre("NsSyncStaff"));
+  }
+  ASSERT_EQ(prlimit(server->ProcessId(), RLIMIT_FSIZE, &room, nullptr), 0);
+  EXPECT_TRUE(Within(std::chrono::milliseconds(3000), saved));
+  // Killed, it has lost nothing.
+  kill(server->ProcessId(), SIGKILL);
+  server.emplace(options);
+  EXPECT_EQ(WireClient(*server, "-12345").LogIn().UserInfo->UserName, "Ada");
+  server.reset();
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("velmora-sandbox ended with status 137")));
 }
 
 TEST(SandboxProcess, TokensNeedVerificationAndWorkOnce) {
