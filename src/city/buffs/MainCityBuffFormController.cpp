@@ -31,8 +31,10 @@ int64_t Diamonds() { return CityFormHelper::Stock(Msg::EMoneyType::MtDiamond); }
 
 void MainCityBuffFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &MainCityBuffFormController::Close);
-  m_List.Bind(RC().Get("BuffContent"), RC().Get("MainCityBuffGoods"), {this, &MainCityBuffFormController::RefreshItem});
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &MainCityBuffFormController::Close);
+  m_List.Bind(m_View.BuffContent.Object(), m_View.MainCityBuffGoods.Object(),
+              {this, &MainCityBuffFormController::RefreshItem});
 }
 
 void MainCityBuffFormController::OnOpen(const UserData& userData) {
@@ -51,7 +53,7 @@ void MainCityBuffFormController::RefleshUI() {
 }
 
 void MainCityBuffFormController::RefleshCurrency() {
-  RC().Get<Text>("CurrencyNum")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(Diamonds())));
+  m_View.CurrencyNum->SetText(NumberFormatUtils::FormatNum(static_cast<float>(Diamonds())));
 }
 
 void MainCityBuffFormController::RefleshDimondShopItem() {
@@ -66,16 +68,16 @@ void MainCityBuffFormController::RefleshDimondShopItem() {
 void MainCityBuffFormController::RefreshItem(ListCell& row, int index) {
   const DRQuickpurchase& goods = *m_Goods.at(index).Goods;
   const DRSlgprop& item = *m_Goods.at(index).Item;
-  row.RC().Get<Text>("Name")->SetText(item.Name.ToString());
-  row.RC().Get<Text>("Desc")->SetText(item.Des.ToString());
-  row.RC().Get<Text>("CurrencyNum")->SetText(std::to_string(goods.Price));
-  row.RC().Get("Button1")->SetActive(Owns(item.Id));
-  row.RC().Get("Button2")->SetActive(!Owns(item.Id));
-  row.WhileShown().Listen(row.RC().Get<CommonButton>("Button1")->OnClick, this,
-                          [this, &item] { OnClickUseItem(item); });
-  row.WhileShown().Listen(row.RC().Get<CommonButton>("Button2")->OnClick, this,
-                          [this, &goods, &item] { OnClickBuyAndUseItem(goods, item); });
-  SlgBagPropNew::Fill(row.WhileShown(), row.RC().Get("SlgPropAnchor"), {{.Id = item.Id}});
+  MainCityBuffView::MainCityBuffGoodsView cell;
+  cell.Bind(row.RC());
+  cell.Name->SetText(item.Name.ToString());
+  cell.Desc->SetText(item.Des.ToString());
+  cell.CurrencyNum->SetText(std::to_string(goods.Price));
+  cell.Button[0].Object()->SetActive(Owns(item.Id));
+  cell.Button[1].Object()->SetActive(!Owns(item.Id));
+  row.WhileShown().Listen(cell.Button[0]->OnClick, this, [this, &item] { OnClickUseItem(item); });
+  row.WhileShown().Listen(cell.Button[1]->OnClick, this, [this, &goods, &item] { OnClickBuyAndUseItem(goods, item); });
+  SlgBagPropNew::Fill(row.WhileShown(), cell.SlgPropAnchor.Object(), {{.Id = item.Id}});
 }
 
 void MainCityBuffFormController::OnClickUseItem(const DRSlgprop& item) {

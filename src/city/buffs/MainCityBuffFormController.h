@@ -2,6 +2,7 @@
 
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/buildings/MainCityBuff.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ class MainCityBuffFormController : public UGuiFormController {
 
   ShortList<> m_List;
   std::vector<Listed> m_Goods;
+  MainCityBuffView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
