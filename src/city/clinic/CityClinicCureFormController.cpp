@@ -41,14 +41,15 @@ Markup RedIf(bool lacking, const ShownText& text) {
 
 void CityClinicCureFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ActualTimer = RC().Get<CommonTimer>("ActualTimer");
-  Utility::SetSprite(RC().Get<Image>("Diamonds"), UIHelper::GetCurrencyIconByType(EMoneyType::MtDiamond));
-  RC().Get<CommonButton>("NoInjureClose")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("Cure")->OnClick.Add(this, &Self::OnClickCure);
-  RC().Get<CommonButton>("CureSpeedUp")->OnClick.Add(&OpenCureSpeedUp);
-  RC().Get<CommonButton>("CureImmediately")->OnClick.Add(this, &Self::OnClickCureImmediately);
-  RC().Get<CommonButton>("SelectAllBtn")->OnClick.Add(this, &Self::OnCheckBoxClick);
+  m_View.Bind(RC());
+  m_ActualTimer = m_View.ActualTimer.Get<CommonTimer>();
+  Utility::SetSprite(m_View.Diamonds, UIHelper::GetCurrencyIconByType(EMoneyType::MtDiamond));
+  m_View.NoInjureClose->OnClick.Add(this, &Self::Close);
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
+  m_View.Cure->OnClick.Add(this, &Self::OnClickCure);
+  m_View.CureSpeedUp->OnClick.Add(&OpenCureSpeedUp);
+  m_View.CureImmediately->OnClick.Add(this, &Self::OnClickCureImmediately);
+  m_View.SelectAllBtn->OnClick.Add(this, &Self::OnCheckBoxClick);
   AddResource(kFish, "Currency1");
   AddResource(kIron, "Currency2");
   AddResource(kWood, "Currency3");
@@ -67,7 +68,7 @@ void CityClinicCureFormController::AddResource(const ResourceKind& kind, std::st
 
 void CityClinicCureFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  RC().Get<Text>("Text1")->SetText(Format("{0}:"_markup, Localize("CureCount")));
+  m_View.Text[0]->SetText(Format("{0}:"_markup, Localize("CureCount")));
   m_NeedSelectAll = true;
   RefleshUI();
   WatchBuilding(*this, Msg::EBuildingType::BtClinic, CloseOnQueue::ThisBuilding, {this, &Self::RefleshUI});
@@ -125,8 +126,8 @@ void CityClinicCureFormController::ShowMode(bool anyWounded) {
     RC().Get(element)->SetActive(choosing);
   for (const char* element : {"Curing", "CureSpeedUp"}) RC().Get(element)->SetActive(curing);
   for (const char* element : {"NoInjure", "NoInjureClose"}) RC().Get(element)->SetActive(!curing && !choosing);
-  RC().Get("CureDetails")->SetActive(curing || choosing);
-  RC().Get("Diamonds")->SetActive(true);
+  m_View.CureDetails.Object()->SetActive(curing || choosing);
+  m_View.Diamonds.Object()->SetActive(true);
 
   m_ActualTimer->StopTimer();
   if (const int total = Cure().TotalSecond(); curing && total > 0) {
@@ -141,7 +142,7 @@ void CityClinicCureFormController::ClearRows() {
 }
 
 void CityClinicCureFormController::OnAddCureArmy(CureArmy& row, int selected) {
-  row.SetParent(RC().Get("ScrollItemRoot"));
+  row.SetParent(m_View.ScrollItemRoot.Object());
   row.ResetSelectedAmount(selected);
   row.SetEnable(!Cure().IsProcessing());
   m_Rows.emplace_back(&row);
@@ -151,7 +152,7 @@ void CityClinicCureFormController::OnAddCureArmy(CureArmy& row, int selected) {
 
 void CityClinicCureFormController::SelectAll(bool all) {
   m_bCheck = all;
-  RC().Get<Text>("SelectAllText")->SetText(Localize(all ? "Cancel" : "SelectAll"));
+  m_View.SelectAllText->SetText(Localize(all ? "Cancel" : "SelectAll"));
   if (!Cure().IsProcessing()) {
     int64_t wounded = 0;
     for (const auto& row : m_Rows) wounded += row->Amount();
@@ -176,10 +177,10 @@ void CityClinicCureFormController::SelectArmy() {
   ShowBill(selected);
 
   const bool counting = m_ActualTimer->IsRunning();
-  RC().Get<Text>("OriginalTime")->SetText(CityFormHelper::Duration(CeilToInt(baseSeconds)));
-  RC().Get("ActualTime")->SetActive(seconds > 0 || counting);
+  m_View.OriginalTime->SetText(CityFormHelper::Duration(CeilToInt(baseSeconds)));
+  m_View.ActualTime.Object()->SetActive(seconds > 0 || counting);
   if (counting) return RefreshTime();
-  RC().Get<Text>("ActualTime")->SetText(CityFormHelper::Duration(CeilToInt(seconds)));
+  m_View.ActualTime->SetText(CityFormHelper::Duration(CeilToInt(seconds)));
 }
 
 // The server rounds each kind of soldier up by itself, in single precision and in this order.
@@ -211,9 +212,9 @@ void CityClinicCureFormController::ShowBill(int64_t selected) {
   }
   const bool fits = selected <= Capacity();
   const bool tooDear = CityFormHelper::Stock(EMoneyType::MtDiamond) < m_NeedDiamond;
-  RC().Get<Text>("Text2")->SetText(Format("{0}/{1}"_markup, RedIf(!fits, std::to_string(selected)), Capacity()));
-  RC().Get<Text>("DiamondsNum")->SetText(RedIf(tooDear, NumberFormatUtils::FormatNum2String(m_NeedDiamond)));
-  RC().Get<CommonButton>("Cure")->SetEnable(selected > 0 && fits);
+  m_View.Text[1]->SetText(Format("{0}/{1}"_markup, RedIf(!fits, std::to_string(selected)), Capacity()));
+  m_View.DiamondsNum->SetText(RedIf(tooDear, NumberFormatUtils::FormatNum2String(m_NeedDiamond)));
+  m_View.Cure->SetEnable(selected > 0 && fits);
 }
 
 // The price of finishing the running cure.
@@ -221,8 +222,8 @@ void CityClinicCureFormController::RefreshTime() {
   const int left = Cure().RemainSecond();
   if (left <= 0) return;
   m_NeedDiamond = CityFormHelper::DiamondsForTime(static_cast<float>(left));
-  RC().Get<Text>("DiamondsNum")->SetText(NumberFormatUtils::FormatNum2String(m_NeedDiamond));
-  RC().Get("Diamonds")->SetActive(m_NeedDiamond != 0);
+  m_View.DiamondsNum->SetText(NumberFormatUtils::FormatNum2String(m_NeedDiamond));
+  m_View.Diamonds.Object()->SetActive(m_NeedDiamond != 0);
 }
 
 template <class Request>

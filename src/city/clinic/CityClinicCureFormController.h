@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/UIFormController.h"
+#include "views/buildings/CityClinicCure.h"
 
 namespace velmora {
 
@@ -64,6 +65,7 @@ class CityClinicCureFormController : public UGuiFormController {
   int m_PopCureArmy = 0;
   bool m_bCheck = false;
   bool m_NeedSelectAll = false;
+  CityClinicCureView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

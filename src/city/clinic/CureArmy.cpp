@@ -18,7 +18,8 @@ namespace velmora {
 
 void CureArmy::Init() {
   UIEntityBase::Init();
-  m_Slider = RC().Get<ExtendedSlider>("Slider");
+  m_View.Bind(RC());
+  m_Slider = m_View.Slider;
   m_Slider->onValueChanged().Add(this, &CureArmy::SliderChanged);
   m_Slider->onDecrease = Action(this, [this] { Tune(-1); });
   m_Slider->onIncrease = Action(this, [this] { Tune(1); });
@@ -30,9 +31,9 @@ void CureArmy::Setup(const UserData& userData) {
   ResetSelectedAmount(0);
   const auto soldier = TableMgr::GetDataRow<DRSoldier>(ArmyId());
   if (!soldier) return;
-  RC().Get<Text>("Name")->SetText(soldier->ArmsName.ToString());
-  RC().Get<Text>("Level")->SetText(Format("Lv.{0}", soldier->TypeLevel));
-  Utility::SetSprite(RC().Get<Image>("Avatar"), AssetUtility::GetCardIconAsset(soldier->ArtResources));
+  m_View.Name->SetText(soldier->ArmsName.ToString());
+  m_View.Level->SetText(Format("Lv.{0}", soldier->TypeLevel));
+  Utility::SetSprite(m_View.Avatar, AssetUtility::GetCardIconAsset(soldier->ArtResources));
 }
 
 void CureArmy::ResetSelectedAmount(int amount) {
@@ -41,7 +42,7 @@ void CureArmy::ResetSelectedAmount(int amount) {
   m_Slider->Slider->SetValueWithoutNotify(share);
   const Markup selected =
       UIExtension::WithColor(NumberFormatUtils::FormatNum2String(m_SelectedAmount), ColorDefine::AttributeAdd());
-  RC().Get<Text>("Value")->SetText(Format("{0}/{1}"_markup, selected, NumberFormatUtils::FormatNum2String(Amount())));
+  m_View.Value->SetText(Format("{0}/{1}"_markup, selected, NumberFormatUtils::FormatNum2String(Amount())));
 }
 
 void CureArmy::ResetAmount(int amount) {

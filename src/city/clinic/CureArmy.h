@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIEntityBase.h"
+#include "views/buildings/ArmyTemplate.h"
 
 namespace velmora {
 
@@ -37,6 +38,7 @@ class CureArmy : public UIEntityBase {
   Param m_Param;
   int m_SelectedAmount = 0;
   Handle<ExtendedSlider> m_Slider;
+  ArmyTemplateView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
