@@ -11,6 +11,11 @@
 
 namespace velmora {
 
+void DefenseDurableFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
+}
+
 void DefenseDurableFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   RefreshUI();
@@ -20,10 +25,10 @@ void DefenseDurableFormController::OnOpen(const UserData& userData) {
 void DefenseDurableFormController::RefreshUI() {
   const auto& wall = ModelManager::Get<UserDurable>();
   const float share = wall.MaxValue > 0 ? static_cast<float>(wall.CurValue) / static_cast<float>(wall.MaxValue) : 0;
-  RC().Get<Text>("Progress_Txt")->SetText(Localize("DefenseRoomText10", wall.CurValue, wall.MaxValue));
-  RC().Get<ProgressBar>("ProgressImage_Img")->SetProgress(share);
+  m_View.Progress_Txt->SetText(Localize("DefenseRoomText10", wall.CurValue, wall.MaxValue));
+  m_View.ProgressImage_Img.Get<ProgressBar>()->SetProgress(share);
   const char* picture = wall.CurValue < wall.MaxValue ? "PoSunZhuangTai" : "ZhengChangZhuangTai";
-  Utility::SetSprite(RC().Get<Image>("StateImage"), AssetUtility::GetANewUiAsset(picture));
+  Utility::SetSprite(m_View.StateImage, AssetUtility::GetANewUiAsset(picture));
 }
 
 }  // namespace velmora

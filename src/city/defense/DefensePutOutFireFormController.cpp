@@ -10,7 +10,8 @@ namespace velmora {
 
 void DefensePutOutFireFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ConformButton")->OnClick.Add(this, [] { UserDurable::NcPutOutFire(); });
+  m_View.Bind(RC());
+  m_View.ConformButton->OnClick.Add(this, [] { UserDurable::NcPutOutFire(); });
 }
 
 }  // namespace velmora

@@ -11,7 +11,8 @@ namespace velmora {
 
 void DefenseRebirthFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ConformButton = RC().Get<CommonButton>("ConformButton");
+  m_View.Bind(RC());
+  m_ConformButton = m_View.ConformButton;
   m_ConformButton->OnClick.Add(this, &DefenseRebirthFormController::OnConfirm);
 }
 

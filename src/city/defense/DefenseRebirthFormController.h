@@ -3,6 +3,7 @@
 #include "game/network/MessageDispatcher.h"
 #include "messages/Forward.h"
 #include "ui/UIFormController.h"
+#include "views/buildings/DefenseRebirth.h"
 
 namespace velmora {
 
@@ -21,6 +22,7 @@ class DefenseRebirthFormController : public UGuiFormController {
   void OnConfirm();
 
   Handle<CommonButton> m_ConformButton;
+  DefenseRebirthView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -55,9 +55,10 @@ void DefenseReimburseReceiveFormController::ReimburseResItem::RefreshItem(int nu
 
 void DefenseReimburseReceiveFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   m_PropId = GetIntConst(TableConst::DefenseReimburseItem);
   InitItems();
-  RC().Get<CommonButton>("ReceiveButton")->OnClick.Add(this, &DefenseReimburseReceiveFormController::OnReceive);
+  m_View.ReceiveButton->OnClick.Add(this, &DefenseReimburseReceiveFormController::OnReceive);
 }
 
 void DefenseReimburseReceiveFormController::InitItems() {
@@ -69,7 +70,7 @@ void DefenseReimburseReceiveFormController::InitItems() {
 }
 
 Handle<SceneObject> DefenseReimburseReceiveFormController::NewRow() {
-  return RC().Get("ResItemTemplate")->Clone(RC().Get("ResItemsRoot"));
+  return m_View.ResItemTemplate.Object()->Clone(m_View.ResItemsRoot.Object());
 }
 
 void DefenseReimburseReceiveFormController::OnOpen(const UserData& userData) {

@@ -5,6 +5,7 @@
 
 #include "models/city/DefenseModels.h"
 #include "ui/UIFormController.h"
+#include "views/buildings/DefenseReimburseReceive.h"
 
 namespace velmora {
 
@@ -43,6 +44,7 @@ class DefenseReimburseReceiveFormController : public UGuiFormController {
   int m_PropId = 0;
   // As it stood when the form opened.
   UserDefenseReimburse::Total m_Total;
+  DefenseReimburseReceiveView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
