@@ -55,8 +55,9 @@ Markup OutOf(int64_t value, int64_t most) {
 
 void CityHallFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ShieldTimer = RC().Get<CommonTimer>("Shield_Time_Txt ");
-  RC().Get<CommonButton>("Close_Btn")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_ShieldTimer = m_View.Shield_Time_Txt_.Get<CommonTimer>();
+  m_View.Close_Btn->OnClick.Add(this, &Self::Close);
 }
 
 void CityHallFormController::OnOpen(const UserData& userData) {
@@ -76,7 +77,7 @@ void CityHallFormController::OnOpen(const UserData& userData) {
   open.Subscribe<UserManor::EARefreshManor>(this, &Self::RefreshManor);
   open.Subscribe<CollegeTech::EASyncTechnologyState>(this, &Self::OnTechUpgrade);
 
-  const auto page = RC().Get<ScrollView>("ScrollRect");
+  const auto page = m_View.ScrollRect;
   open.Listen(page->OnValueChanged, this, &Self::ScrollRectChange);
   page->SetVerticalNormalizedPosition(1);
 }
@@ -174,9 +175,9 @@ void CityHallFormController::ShieldTimeFinish() { m_ShieldTimer->ShowStaticText(
 
 // The hint says that more lies below: not at the bottom, and not where the whole page fits (it then stands at its top).
 void CityHallFormController::ScrollRectChange(Vector2 position) {
-  const auto page = RC().Get<ScrollView>("ScrollRect");
+  const auto page = m_View.ScrollRect;
   const bool overflows = page->Content && page->Content->Size().y > page->Viewport().Size().y;
-  RC().Get("xiahuatishi")->SetActive(overflows && position.y > 0);
+  m_View.xiahuatishi.Object()->SetActive(overflows && position.y > 0);
 }
 
 void CityHallFormController::Show(std::string_view element, const ShownText& text) {

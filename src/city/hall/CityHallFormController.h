@@ -6,6 +6,7 @@
 #include "engine/text/Markup.h"
 #include "messages/Forward.h"
 #include "ui/UIFormController.h"
+#include "views/buildings/CityHall.h"
 
 namespace velmora {
 
@@ -40,6 +41,7 @@ class CityHallFormController : public UGuiFormController, public IShieldSimpleBl
   void Show(std::string_view element, const ShownText& text);
 
   Handle<CommonTimer> m_ShieldTimer;
+  CityHallView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
