@@ -19,7 +19,8 @@ BattlePowerUpFormController::Parameters BattlePowerUpFormController::Sample() { 
 
 void BattlePowerUpFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_BattlePowerText = RC().Get<Text>("BattlePowerText");
+  m_View.Bind(RC());
+  m_BattlePowerText = m_View.BattlePowerText;
 }
 
 void BattlePowerUpFormController::OnOpen(const UserData& userData) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/city/BattlePowerUp.h"
 
 namespace velmora {
 
@@ -26,6 +27,7 @@ class BattlePowerUpFormController : public UGuiFormController, public IShieldSim
   void DoBattlePowerAni(int oriPower, int newPower);
 
   Handle<Text> m_BattlePowerText;
+  BattlePowerUpView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

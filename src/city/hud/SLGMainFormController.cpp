@@ -52,14 +52,15 @@ bool IsInTutorial() { return ModelManager::Get<UserGuide>().IsGuideModel(); }
 
 void SLGMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_LabPosition = RC().Get<Text>("LabPosition");
-  m_FadeUIGroup = RC().Get<CanvasGroup>("FadeUIGroup");
+  m_View.Bind(RC());
+  m_LabPosition = m_View.LabPosition;
+  m_FadeUIGroup = m_View.FadeUIGroup.Get<CanvasGroup>();
   CreateWidgets();
   WireHudButtons(RC());
   for (const auto* button : {"OutCity", "BackCity", "Leave"}) {
     RC().Get<CommonButton>(button)->OnClick.Add(this, &Self::OnSwitchScene);
   }
-  RC().Get<CommonButton>("RightFold")->OnClick.Add(this, &Self::ToggleRightColumn);
+  m_View.RightFold->OnClick.Add(this, &Self::ToggleRightColumn);
   ForwardTouches();
   RegisterEntrances();
   OnEnterCity(SceneManager::SceneType());
@@ -70,22 +71,22 @@ void SLGMainFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void SLGMainFormController::CreateWidgets() {
   m_Status = MakeRef<HudStatus>(RC());
-  m_Tutorial = MakeRef<HudTutorial>(RC().Get("SLGMainGroup"));
+  m_Tutorial = MakeRef<HudTutorial>(m_View.SLGMainGroup.Object());
   m_CastleBuoy = MakeRef<CastleBuoy>(RC());
-  m_Chest = MakeRef<ChestView>(RC().Get("TreasureChest"));
-  m_Currency = MakeRef<CurrencyComponent>(RC().Get("CurrencyTemplate"));
-  m_QueueMgr = MakeRef<QueueMgr>(RC().Get("QueueMgr"));
-  m_GuideMgr = MakeRef<GuideMgr>(RC().Get("GuideTips"));
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgr"));
+  m_Chest = MakeRef<ChestView>(m_View.TreasureChest.Object());
+  m_Currency = MakeRef<CurrencyComponent>(m_View.CurrencyTemplate.Object());
+  m_QueueMgr = MakeRef<QueueMgr>(m_View.QueueMgr.Object());
+  m_GuideMgr = MakeRef<GuideMgr>(m_View.GuideTips.Object());
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNodeMgr.Object());
   HudTutorial::AddAnchors(*m_GuideNodeMgr, RC());
   m_ChapterTask = MakeRef<SLGChapterTaskManager>(RC().Get<ReferenceCollector>("GuideTips")->Get("ChapterBtn"));
   m_GiftManager = MakeRef<GiftManager>();
-  m_Investigation = MakeRef<SLGInvestigationManager>(RC().Get("InvestigationReport_Button"));
+  m_Investigation = MakeRef<SLGInvestigationManager>(m_View.InvestigationReport_Button.Object());
 }
 
 void SLGMainFormController::ForwardTouches() {
   using Touch = const PointerEventData&;
-  const auto input = RC().Get<CommonInput>("InputComponent");
+  const auto input = m_View.InputComponent;
   input->OnClickEvent.Add(this, [](Touch touch) { WorldEvents::EASLGMainClick::Fire(touch); });
   input->OnPointerDownEvent.Add(this, [](Touch touch) { WorldEvents::EASLGMainClickDownEvent::Fire(touch); });
   input->OnDragEvent.Add(this, [](Touch touch) {
@@ -101,16 +102,16 @@ void SLGMainFormController::ForwardTouches() {
   });
   input->OnEndContinuousZoomEvent.Add(this, [] { WorldEvents::EASLgMainScaleEndEvent::Fire(); });
   // The chest lies in the harbour, so a drag that starts on it pans the harbour.
-  RC().Get("ChestMooring")->AddComponent<HarbourDragRelay>()->Surface = input;
+  m_View.ChestMooring.Object()->AddComponent<HarbourDragRelay>()->Surface = input;
 }
 
 void SLGMainFormController::RegisterEntrances() {
   SLGMainUnlockEntranceManager::Instance().Init(
-      RC().Get("MaskBg"), [](ESystemLockType entrance) { return IsMatch(entrance, false); },
-      {.Uncontrolled = {RC().Get("Hero"), RC().Get("BtnLuckDraw"), RC().Get("Bag"), RC().Get("Mail")},
-       .Union = RC().Get("Union"),
-       .UnionLock = RC().Get("UnionLock")},
-      {.OutCity = RC().Get("OutCity"), .OutCityLock = RC().Get("OutCityLock")});
+      m_View.MaskBg.Object(), [](ESystemLockType entrance) { return IsMatch(entrance, false); },
+      {.Uncontrolled = {m_View.Hero.Object(), m_View.BtnLuckDraw.Object(), m_View.Bag.Object(), m_View.Mail.Object()},
+       .Union = m_View.Union.Object(),
+       .UnionLock = m_View.UnionLock.Object()},
+      {.OutCity = m_View.OutCity.Object(), .OutCityLock = m_View.OutCityLock.Object()});
 }
 
 void SLGMainFormController::OnRelease() {
@@ -240,7 +241,7 @@ void SLGMainFormController::ShowRightColumnFold() {
   Show("RightFold", atSea);
   Show("RightButtons", !(atSea && m_RightFolded));
   // The arrow points where the buttons will go: out of the screen, or back in.
-  RC().Get("RightFoldArrow")->SetLocalEulerAngles({0, 0, atSea && m_RightFolded ? 180.0f : 0.0f});
+  m_View.RightFoldArrow.Object()->SetLocalEulerAngles({0, 0, atSea && m_RightFolded ? 180.0f : 0.0f});
 }
 
 bool SLGMainFormController::RightColumnHasBadge() const {
@@ -278,9 +279,9 @@ void SLGMainFormController::OnTriggerUIClick(const WorldEvents::EATriggerUIClick
   Show("HideUIMask", event.Active);
   m_BodyFade.Kill();
   if (event.Active) {
-    RC().Get<CanvasGroup>("SLGMainGroup")->SetAlpha(0);
+    m_View.SLGMainGroup.Get<CanvasGroup>()->SetAlpha(0);
   } else {
-    m_BodyFade = Tweens::Fade(RC().Get("SLGMainGroup"), 1, kFadeSeconds);
+    m_BodyFade = Tweens::Fade(m_View.SLGMainGroup.Object(), 1, kFadeSeconds);
   }
 }
 
@@ -298,7 +299,7 @@ void SLGMainFormController::HandleUIForGuide() {
 }
 
 void SLGMainFormController::SetTopInteractable(bool interactable) {
-  for (const auto& button : RC().Get("HeadAndMoney")->GetComponentsInChildren<CommonButton>(true)) {
+  for (const auto& button : m_View.HeadAndMoney.Object()->GetComponentsInChildren<CommonButton>(true)) {
     button->SetEnable(interactable);
   }
 }

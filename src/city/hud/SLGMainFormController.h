@@ -9,6 +9,7 @@
 #include "panels/SystemLock.h"
 #include "ui/Guide.h"
 #include "ui/UIFormController.h"
+#include "views/city/SLGMain.h"
 
 namespace velmora {
 
@@ -113,6 +114,7 @@ class SLGMainFormController : public UGuiFormController, public IGuideBase, publ
   int m_AddLv = 0;
   bool m_ShowLevelUp = false;
   bool m_RightFolded = false;
+  SLGMainView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
