@@ -26,12 +26,13 @@ constexpr int kNoPosition = -1;
 
 void AggregationBinFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("AddToBattle_Btn")->OnClick.Add(this, &Self::ToWar);
-  RC().Get<CommonButton>("AddToDefense_Btn")->OnClick.Add(this, &Self::ToWar);
-  RC().Get<CommonButton>("AddUnion_Btn")->OnClick.Add(this, &Self::ToUnion);
-  m_LevelUp = MakeRef<BuildingLevelUpButton>(RC().Get("BuildingLevelUpButtonTemplate"), Msg::EBuildingType::BtWarHall,
-                                             kNoPosition, Action());
+  m_View.Bind(RC());
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
+  m_View.AddToBattle_Btn->OnClick.Add(this, &Self::ToWar);
+  m_View.AddToDefense_Btn->OnClick.Add(this, &Self::ToWar);
+  m_View.AddUnion_Btn->OnClick.Add(this, &Self::ToUnion);
+  m_LevelUp = MakeRef<BuildingLevelUpButton>(m_View.BuildingLevelUpButtonTemplate.Object(),
+                                             Msg::EBuildingType::BtWarHall, kNoPosition, Action());
 }
 
 void AggregationBinFormController::OnOpen(const UserData& userData) {
@@ -45,9 +46,9 @@ void AggregationBinFormController::OnOpen(const UserData& userData) {
   WhileOpen().Defer([button = m_LevelUp] { button->RemoveEvents(); });
   Reflesh();
   RedDotController::Instance().BindUI(WhileOpen(), Msg::ERedDotId::AggregationBinAssembleLegion,
-                                      RC().Get("BattleTips"));
+                                      m_View.BattleTips.Object());
   RedDotController::Instance().BindUI(WhileOpen(), Msg::ERedDotId::AggregationBinAssistingAllies,
-                                      RC().Get("DefenseTips"));
+                                      m_View.DefenseTips.Object());
 }
 
 void AggregationBinFormController::ToWar() {
@@ -62,13 +63,12 @@ void AggregationBinFormController::ToUnion() {
 
 void AggregationBinFormController::Reflesh() {
   const bool inUnion = ModelManager::Get<League>().LeagueId != 0;
-  RC().Get("HaveUnion")->SetActive(inUnion);
-  RC().Get("NoHavaUnion")->SetActive(!inUnion);
-  RC().Get<Text>("AggregationNum_Txt")
-      ->SetText(
-          Format("{0}", CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtAssembleLegionMemberMax)));
-  RC().Get<Text>("AggregationCount_Txt")
-      ->SetText(Format("+{0}", ModelManager::Get<UserAttr>().GetAttr(EPlayerAttr::PA_BuildUpSoldierCount)));
+  m_View.HaveUnion.Object()->SetActive(inUnion);
+  m_View.NoHavaUnion.Object()->SetActive(!inUnion);
+  m_View.AggregationNum_Txt->SetText(
+      Format("{0}", CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtAssembleLegionMemberMax)));
+  m_View.AggregationCount_Txt->SetText(
+      Format("+{0}", ModelManager::Get<UserAttr>().GetAttr(EPlayerAttr::PA_BuildUpSoldierCount)));
 }
 
 }  // namespace velmora

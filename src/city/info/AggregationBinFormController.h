@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/buildings/AggregationBin.h"
 
 namespace velmora {
 
@@ -21,6 +22,7 @@ class AggregationBinFormController : public UGuiFormController {
   void Reflesh();
 
   Ref<BuildingLevelUpButton> m_LevelUp;
+  AggregationBinView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -23,16 +23,17 @@ CityMoreInfoFormController::Parameters CityMoreInfoFormController::Sample() {
 
 void CityMoreInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   for (const char* button : {"CloseBtn1", "CloseBtn2"})
     RC().Get<CommonButton>(button)->OnClick.Add(this, &CityMoreInfoFormController::Close);
 }
 
 void CityMoreInfoFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  RC().Get<ScrollView>("Table")->SetVerticalNormalizedPosition(1);
+  m_View.Table->SetVerticalNormalizedPosition(1);
   const auto param = OpenedWith<Parameters>(userData);
   if (!param) return Close();
-  RC().Get("Mask")->SetActive(param->m_bShowMask);
+  m_View.Mask.Object()->SetActive(param->m_bShowMask);
 
   const int surfaceId =
       SLGItemHelper::GetBuildingTableIdByLevel(param->m_type, CityFormHelper::BuildingLevel(param->m_type));
@@ -40,8 +41,8 @@ void CityMoreInfoFormController::OnOpen(const UserData& userData) {
   if (!surface)
     return Log::Error("Can not find drBuildingSurface id = {0} m_Param.m_eType = {1}.", surfaceId, param->m_type);
   m_Building = param->m_type;
-  RC().Get<Text>("Title")->SetText(surface->Buildingname);
-  RC().Get<Text>("InfoText")->SetText(surface->BuildingDescription);
+  m_View.Title->SetText(surface->Buildingname);
+  m_View.InfoText->SetText(surface->BuildingDescription);
   FillRows(*param);
   RefleshLevel();
   WhileOpen().Subscribe<WorldEvents::EABuildingLevelUp>(this, &CityMoreInfoFormController::RefleshLevel);
@@ -52,7 +53,7 @@ void CityMoreInfoFormController::FillRows(const Param& param) {
   if (!param.m_temp) return Log::Error("The table of {0} came without its row template.", param.m_type);
   for (int index = 0; index < param.m_Count; ++index) {
     const Ref<Row> row = m_Rows.emplace_back(param.m_RowType());
-    row->Init(param.m_temp->Instantiate(RC().Get("ScrollItemRoot")));
+    row->Init(param.m_temp->Instantiate(m_View.ScrollItemRoot.Object()));
     row->SetIdx(index);
     param.m_SetupAction(*row, index);
     index == 0 ? row->SetAsFirstRow() : row->Cell("Level")->SetText(std::to_string(index));

@@ -5,6 +5,7 @@
 #include "messages/Forward.h"
 #include "panels/params/CityMoreInfoParam.h"
 #include "ui/UIFormController.h"
+#include "views/buildings/CityMoreInfo.h"
 
 namespace velmora {
 
@@ -33,6 +34,7 @@ class CityMoreInfoFormController : public UGuiFormController {
 
   Msg::EBuildingType m_Building{};
   std::vector<Ref<Row>> m_Rows;
+  CityMoreInfoView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

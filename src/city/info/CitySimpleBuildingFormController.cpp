@@ -17,15 +17,15 @@ CitySimpleBuildingFormController::Parameters CitySimpleBuildingFormController::S
 
 void CitySimpleBuildingFormController::OnInit(const UserData& userData, UIForm& form) {
   BuildingFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &CitySimpleBuildingFormController::Close);
-  RC().Get<CommonButton>("InfoBtn")->OnClick.Add(
-      this, [this] { LoadRowTemplate(m_Param.m_RowPerfab, m_Param.OpenMoreInfo); });
+  m_View.Bind(RC());
+  m_View.CloseBtn->OnClick.Add(this, &CitySimpleBuildingFormController::Close);
+  m_View.InfoBtn->OnClick.Add(this, [this] { LoadRowTemplate(m_Param.m_RowPerfab, m_Param.OpenMoreInfo); });
 }
 
 void CitySimpleBuildingFormController::OnOpen(const UserData& userData) {
   BuildingFormController::OnOpen(userData);
   m_Param = OpenedWith(userData, Param());
-  RC().Get("InfoBtn")->SetActive(static_cast<bool>(m_Param.OpenMoreInfo));
+  m_View.InfoBtn.Object()->SetActive(static_cast<bool>(m_Param.OpenMoreInfo));
   ShowBuilding(m_Param.m_eBuildingType, CloseOnQueue::AnyBuilding);
 }
 
@@ -37,7 +37,7 @@ void CitySimpleBuildingFormController::RefleshUI() {
     return Log::Error("Can not find drBuildingSurface in Table Buildingsurface. cityShipFactory.level = {0}.", Level());
   Show("Title", surface->Buildingname);
   Show("DetailText", surface->BuildingDescription);
-  m_Param.SetDetailText(*RC().Get<Text>("DetailText"));
+  m_Param.SetDetailText(*m_View.DetailText);
 }
 
 }  // namespace velmora

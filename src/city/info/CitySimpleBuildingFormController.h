@@ -2,6 +2,7 @@
 
 #include "city/info/BuildingFormController.h"
 #include "panels/params/SimpleBuildingParam.h"
+#include "views/buildings/CitySimpleBuilding.h"
 
 namespace velmora {
 
@@ -21,6 +22,7 @@ class CitySimpleBuildingFormController : public BuildingFormController {
   void RefleshUI() override;
 
   Param m_Param;
+  CitySimpleBuildingView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -44,8 +44,9 @@ void CityStoreFormController::Row::ShowPictures(bool pictures) {
 
 void CityStoreFormController::OnInit(const UserData& userData, UIForm& form) {
   BuildingFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &CityStoreFormController::Close);
-  RC().Get<CommonButton>("InfoBtn")->OnClick.Add(this, [this] {
+  m_View.Bind(RC());
+  m_View.CloseBtn->OnClick.Add(this, &CityStoreFormController::Close);
+  m_View.InfoBtn->OnClick.Add(this, [this] {
     LoadRowTemplate("RowStore", {this, &CityStoreFormController::OpenMoreInfo});
   });
 }

@@ -2,6 +2,7 @@
 
 #include "city/info/BuildingFormController.h"
 #include "city/info/CityMoreInfoFormController.h"
+#include "views/buildings/CityStore.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ class CityStoreFormController : public BuildingFormController {
  private:
   void RefleshUI() override;
   void OpenMoreInfo(const Ref<Prefab>& rowTemplate);
+  CityStoreView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

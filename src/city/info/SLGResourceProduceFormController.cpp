@@ -106,15 +106,14 @@ SLGResourceProduceFormController::Parameters SLGResourceProduceFormController::S
 
 void SLGResourceProduceFormController::OnInit(const UserData& userData, UIForm& form) {
   BuildingFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   for (int position = 1; position <= kPositions; ++position)
     RC().Get<CommonButton>(Format("Level{0}", position))->OnClick.Add(this, [this, position] {
       SelectPosition(position);
     });
-  RC().Get<CommonButton>("Close_Btn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("ResourceLevelAdd_Btn")->OnClick.Add(&ShowAddNotice);
-  RC().Get<CommonButton>("Details_Btn")->OnClick.Add(this, [this] {
-    LoadRowTemplate("StaffInfoRow", {this, &Self::OpenDetails});
-  });
+  m_View.Close_Btn->OnClick.Add(this, &Self::Close);
+  m_View.ResourceLevelAdd_Btn->OnClick.Add(&ShowAddNotice);
+  m_View.Details_Btn->OnClick.Add(this, [this] { LoadRowTemplate("StaffInfoRow", {this, &Self::OpenDetails}); });
 }
 
 void SLGResourceProduceFormController::OnOpen(const UserData& userData) {
@@ -170,7 +169,7 @@ void SLGResourceProduceFormController::ShowOutput() {
 
 void SLGResourceProduceFormController::SelectPosition(int position) {
   m_CurrentSelectPosIndex = position;
-  RC().Get("SelectFrame")->SetParent(RC().Get(Format("Level{0}", position)), false);
+  m_View.SelectFrame.Object()->SetParent(RC().Get(Format("Level{0}", position)), false);
   LevelUpButton().RedirectBuildingType(Building(), position - 1);
   ShowOutput();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/info/BuildingFormController.h"
+#include "views/buildings/SLGResourceProduce.h"
 
 namespace velmora {
 
@@ -26,6 +27,7 @@ class SLGResourceProduceFormController : public BuildingFormController {
   void OpenDetails(const Ref<Prefab>& rowTemplate);
 
   int m_CurrentSelectPosIndex = 1;
+  SLGResourceProduceView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
