@@ -54,12 +54,13 @@ std::map<int, int> ReinforeRoomFormController::GenSoliderNumDic() {
 
 void ReinforeRoomFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_LevelUp = MakeRef<BuildingLevelUpButton>(RC().Get("UpgradeButton"), Msg::EBuildingType::BtReinforeRoom, kNoPosition,
-                                             Action());
-  m_List.Bind(RC().Get("ScrollView"), {this, &Self::FillRow});
-  RC().Get<CommonButton>("CloseButton")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("ReinforeButton")->OnClick.Add(this, &Self::OnReinforeButtonClick);
-  RC().Get<CommonButton>("LayoffButton")->OnClick.Add(this, &Self::OnLayoffButtonClick);
+  m_View.Bind(RC());
+  m_LevelUp = MakeRef<BuildingLevelUpButton>(m_View.UpgradeButton.Object(), Msg::EBuildingType::BtReinforeRoom,
+                                             kNoPosition, Action());
+  m_List.Bind(m_View.ScrollView.Object(), {this, &Self::FillRow});
+  m_View.CloseButton->OnClick.Add(this, &Self::Close);
+  m_View.ReinforeButton->OnClick.Add(this, &Self::OnReinforeButtonClick);
+  m_View.LayoffButton->OnClick.Add(this, &Self::OnLayoffButtonClick);
 }
 
 void ReinforeRoomFormController::OnOpen(const UserData& userData) {
@@ -74,8 +75,8 @@ void ReinforeRoomFormController::OnOpen(const UserData& userData) {
 
 void ReinforeRoomFormController::RefreshUi() {
   const std::map<int, int> counts = GenSoliderNumDic();
-  RC().Get("NoReinforceState")->SetActive(counts.empty());
-  RC().Get("LayoffButton")->SetActive(!counts.empty());
+  m_View.NoReinforceState.Object()->SetActive(counts.empty());
+  m_View.LayoffButton.Object()->SetActive(!counts.empty());
 
   m_Rows.assign(counts.begin(), counts.end());
   std::ranges::stable_sort(m_Rows, [](const auto& a, const auto& b) {
@@ -87,11 +88,11 @@ void ReinforeRoomFormController::RefreshUi() {
   for (const auto& [id, count] : counts) total += count;
   const int cap = CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtReinfoceRoomCapacity);
   if (total < 1) {
-    RC().Get<Text>("VolumeValueText")->SetText(Number(cap));
-    RC().Get<Text>("volumeLabel")->SetText(Localize("SupportText6"));
+    m_View.VolumeValueText->SetText(Number(cap));
+    m_View.volumeLabel->SetText(Localize("SupportText6"));
   } else {
-    RC().Get<Text>("VolumeValueText")->SetText(Format("{0}/{1}", Number(cap - total), Number(cap)));
-    RC().Get<Text>("volumeLabel")->SetText(Localize("SupportText22"));
+    m_View.VolumeValueText->SetText(Format("{0}/{1}", Number(cap - total), Number(cap)));
+    m_View.volumeLabel->SetText(Localize("SupportText22"));
   }
 }
 

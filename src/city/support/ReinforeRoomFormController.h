@@ -4,6 +4,7 @@
 
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
+#include "views/city/ReinforeRoom.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ class ReinforeRoomFormController : public UGuiFormController {
   Ref<BuildingLevelUpButton> m_LevelUp;
   LoopList<> m_List;
   std::vector<std::pair<int, int>> m_Rows;
+  ReinforeRoomView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

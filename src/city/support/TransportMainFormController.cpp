@@ -127,11 +127,12 @@ void TransportItem::SpeedUpImmediately() {
 
 void TransportMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Items.Bind(RC().Get("scrollContent"), RC().Get("itemTemplate"), {this, &Self::FillTransportItem});
-  m_LevelUp =
-      MakeRef<BuildingLevelUpButton>(RC().Get("upgrade"), Msg::EBuildingType::BtTransportRoom, kNoPosition, Action());
-  RC().Get<CommonButton>("closeButton")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("transportButton")->OnClick.Add(this, &Self::OnTransportButtonClick);
+  m_View.Bind(RC());
+  m_Items.Bind(m_View.scrollContent.Object(), m_View.itemTemplate.Object(), {this, &Self::FillTransportItem});
+  m_LevelUp = MakeRef<BuildingLevelUpButton>(m_View.upgrade.Object(), Msg::EBuildingType::BtTransportRoom, kNoPosition,
+                                             Action());
+  m_View.closeButton->OnClick.Add(this, &Self::Close);
+  m_View.transportButton->OnClick.Add(this, &Self::OnTransportButtonClick);
 }
 
 void TransportMainFormController::OnOpen(const UserData& userData) {
@@ -151,10 +152,8 @@ void TransportMainFormController::OnOpen(const UserData& userData) {
 
 void TransportMainFormController::RefreshTransportInfo() {
   using Attribute = Msg::TechnologyAttributeType;
-  RC().Get<Text>("volumeValueText")
-      ->SetText(Number(CollegeTechMgr::GetAttributeValue(Attribute::EtTransportResourceMax)));
-  RC().Get<Text>("taxRateValueText")
-      ->SetText(Format("{0}%", CollegeTechMgr::GetAttributeValue(Attribute::EtTransportTax) / 10));
+  m_View.volumeValueText->SetText(Number(CollegeTechMgr::GetAttributeValue(Attribute::EtTransportResourceMax)));
+  m_View.taxRateValueText->SetText(Format("{0}%", CollegeTechMgr::GetAttributeValue(Attribute::EtTransportTax) / 10));
 }
 
 void TransportMainFormController::OnClose(const UserData& userData) {
@@ -164,7 +163,7 @@ void TransportMainFormController::OnClose(const UserData& userData) {
 
 void TransportMainFormController::RefreshTransportItems() {
   const auto& teams = ModelManager::Get<UserTransport>().TransportTeams();
-  RC().Get("NoTransportState")->SetActive(teams.empty());
+  m_View.NoTransportState.Object()->SetActive(teams.empty());
   m_Items.Show(static_cast<int>(teams.size()));
   RefreshTransportButtonState();
 }
@@ -174,7 +173,7 @@ void TransportMainFormController::FillTransportItem(TransportItem& item, int ind
 }
 
 void TransportMainFormController::RefreshTransportButtonState() {
-  const auto image = RC().Get<Image>("transportButton");
+  const auto image = m_View.transportButton.Get<Image>();
   if (!image) return;
   ModelManager::Get<UserTransport>().IsCapEnough() ? Utility::ToNormal(image) : Utility::ToGray(image);
 }

@@ -5,6 +5,7 @@
 #include "models/world/UserTransport.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/city/TransportMain.h"
 
 namespace velmora {
 
@@ -52,6 +53,7 @@ class TransportMainFormController : public UGuiFormController {
 
   Ref<BuildingLevelUpButton> m_LevelUp;
   ShortList<TransportItem> m_Items;
+  TransportMainView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
