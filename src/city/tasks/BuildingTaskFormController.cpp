@@ -11,13 +11,14 @@ namespace velmora {
 
 void BuildingTaskFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Return_Btn")->OnClick.Add(this, &UGuiFormController::Close);
+  m_View.Bind(RC());
+  m_View.Return_Btn->OnClick.Add(this, &UGuiFormController::Close);
 }
 
 void BuildingTaskFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   ShowMask(false);
-  RC().Get<ScrollView>("ScrollRect")->SetVerticalNormalizedPosition(1);
+  m_View.ScrollRect->SetVerticalNormalizedPosition(1);
   WhileOpen().Subscribe<TaskModel::EARefleshTask>(this, &BuildingTaskFormController::Refill);
   WhileOpen().Subscribe<TaskModel::EATaskComplete>(this, &BuildingTaskFormController::Refill);
   WhileOpen().Subscribe<TaskModel::ShowTaskPanel>(this, [this] { ShowMask(false); });
@@ -34,10 +35,11 @@ void BuildingTaskFormController::Refill() {
   m_Rows.End();
   TaskModel::ShowTaskPanel::Fire();
   for (const auto& task : ModelManager::Get<TaskModel>().GetAllTasks(ETaskGroup::MainTask)) {
-    UIEntityBase::Pop<TaskItem>(m_Rows, task, {this, [this](TaskItem& row) { row.SetParent(RC().Get("Content")); }});
+    UIEntityBase::Pop<TaskItem>(m_Rows, task,
+                                {this, [this](TaskItem& row) { row.SetParent(m_View.Content.Object()); }});
   }
 }
 
-void BuildingTaskFormController::ShowMask(bool show) { RC().Get("BlackMask_Img")->SetActive(show); }
+void BuildingTaskFormController::ShowMask(bool show) { m_View.BlackMask_Img.Object()->SetActive(show); }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/city/BuildingTask.h"
 
 namespace velmora {
 
@@ -17,6 +18,7 @@ class BuildingTaskFormController : public UGuiFormController {
   void ShowMask(bool show);
 
   Scope m_Rows;
+  BuildingTaskView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -34,22 +34,23 @@ void TaskItem::RewardRow::Show(const std::string& icon, int count) {
 }
 
 void TaskItem::Init() {
+  m_View.Bind(RC());
   m_RewardRows.Bind(
-      RC().Get("Rewords"), RC().Get("RewordItem"),
+      m_View.Rewords.Object(), m_View.RewordItem.Object(),
       {this, [this](RewardRow& row, int index) { row.Show(m_Rewards[index].Icon, m_Rewards[index].Count); }});
-  RC().Get<CommonButton>("Goto_Btn")->OnClick.Add(this, &TaskItem::GoTo);
-  RC().Get<CommonButton>("ReceiveIcon_Img")->OnClick.Add(this, &TaskItem::ReceiveReward);
+  m_View.Goto_Btn->OnClick.Add(this, &TaskItem::GoTo);
+  m_View.ReceiveIcon_Img->OnClick.Add(this, &TaskItem::ReceiveReward);
 }
 
 void TaskItem::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   const TaskModel::Task& task = **SetupWith<Ref<TaskModel::Task>>(userData);
   m_Row = task.drTask;
-  RC().Get<Text>("TaskDec_Txt")->SetText(m_Row->TaskInfo);
-  RC().Get<Text>("Progress_Txt")->SetText(UIHelper::GetProgress(*m_Row, task));
-  Utility::SetSprite(RC().Get<Image>("TaskIcon"), AssetUtility::GetANewUiAsset(m_Row->TaskIcon));
+  m_View.TaskDec_Txt->SetText(m_Row->TaskInfo);
+  m_View.Progress_Txt->SetText(UIHelper::GetProgress(*m_Row, task));
+  Utility::SetSprite(m_View.TaskIcon, AssetUtility::GetANewUiAsset(m_Row->TaskIcon));
   if (const auto type = TableMgr::GetDataRow<DRMaintasktype>(m_Row->TaskType)) {
-    Utility::SetSprite(RC().Get<Image>("TarkTypeIcon"), AssetUtility::GetANewUiAsset(type->Icon));
+    Utility::SetSprite(m_View.TarkTypeIcon, AssetUtility::GetANewUiAsset(type->Icon));
   }
   const bool isDone = task.State == ETaskState::TsCompleted;
   for (const auto* element : {"Progress", "TaskNotDoneBg"}) RC().Get(element)->SetActive(!isDone);
@@ -93,7 +94,7 @@ void TaskItem::GoTo() {
 void TaskItem::ReceiveReward() {
   UIMsgHelper::ReceiveTaskReward(m_Row->Id);
   TaskModel::HideTaskPanel::Fire();
-  GuideMgr::ShowRewardEffect(*m_Row, Utility::UI::RectTransform2ScreenP(RC().Get<RectTransform>("Receive")));
+  GuideMgr::ShowRewardEffect(*m_Row, Utility::UI::RectTransform2ScreenP(m_View.Receive.Get<RectTransform>()));
 }
 
 }  // namespace velmora

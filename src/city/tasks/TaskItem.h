@@ -5,6 +5,7 @@
 
 #include "ui/UIEntityBase.h"
 #include "ui/widgets/ShortList.h"
+#include "views/city/BuildingTaskItem.h"
 
 namespace velmora {
 
@@ -46,6 +47,7 @@ class TaskItem : public UIEntityBase {
   Ptr<const DRMaintask> m_Row;
   std::vector<Reward> m_Rewards;
   ShortList<RewardRow> m_RewardRows;
+  BuildingTaskItemView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
