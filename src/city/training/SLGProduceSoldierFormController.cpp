@@ -98,9 +98,10 @@ void SLGProduceSoldierFormController::PreferTabOfTask(int taskId) {
 
 void SLGProduceSoldierFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("ProduceSoldier_Btn")->OnClick.Add(this, &Self::OnClickProduce);
-  RC().Get<CommonButton>("Immediately_Btn")->OnClick.Add(this, &Self::OnClickImmediately);
+  m_View.Bind(RC());
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
+  m_View.ProduceSoldier_Btn->OnClick.Add(this, &Self::OnClickProduce);
+  m_View.Immediately_Btn->OnClick.Add(this, &Self::OnClickImmediately);
   for (const ResourceKind& resource : kResources) {
     RC().Get<CommonButton>(Format("{0}Add", resource.Name))->OnClick.Add(this, [this, &resource] {
       OnClickAdd(resource);
@@ -108,10 +109,8 @@ void SLGProduceSoldierFormController::OnInit(const UserData& userData, UIForm& f
   }
   for (const SoldierTab& tab : kTabs)
     RC().Get<CommonTab>(tab.Element)->AddTabClickEvent({this, [this, &tab] { OnTabClick(tab.Unlock); }});
-  m_Level.Bind(RC().Get<ExtendedSlider>("SoldierLevel_Slider"), RC().Get<InputField>("SoldierLevelInputField"),
-               {this, &Self::SelectLevel});
-  m_Number.Bind(RC().Get<ExtendedSlider>("SoldierNum_Slider"), RC().Get<InputField>("SoldierNumInputField"),
-                {this, &Self::RefreshResource});
+  m_Level.Bind(m_View.SoldierLevel_Slider, m_View.SoldierLevelInputField, {this, &Self::SelectLevel});
+  m_Number.Bind(m_View.SoldierNum_Slider, m_View.SoldierNumInputField, {this, &Self::RefreshResource});
 }
 
 SLGProduceSoldierFormController::Parameters SLGProduceSoldierFormController::Sample() {
@@ -133,7 +132,7 @@ void SLGProduceSoldierFormController::OnOpen(const UserData& userData) {
 
 // False when the tab that is wanted is locked.
 bool SLGProduceSoldierFormController::ShowTabs() {
-  const auto group = RC().Get<CommonTabGroup>("Tab");
+  const auto group = m_View.Tab;
   group->Object().SetActive(true);
   int unlockedTabs = 0;
   for (const SoldierTab& entry : kTabs) {
@@ -162,7 +161,7 @@ void SLGProduceSoldierFormController::RefreshPanel() {
   const auto tab = std::ranges::find(kTabs, CurrentSelectType(), &SoldierTab::Unlock);
   if (tab != std::end(kTabs)) m_CurrentSoldierType = tab->Type;
   const ESoldierType type = m_CurrentSoldierType;
-  Utility::SetSprite(RC().Get<Image>("SoldierTitleIcon"), SoldierHelper::GetSoldierTypeIconPath(type));
+  Utility::SetSprite(m_View.SoldierTitleIcon, SoldierHelper::GetSoldierTypeIconPath(type));
   Show("SoldierName_Txt", SoldierHelper::GetSoldierName(type));
 
   m_CurrentSelectSoldierData = nullptr;
@@ -176,7 +175,7 @@ void SLGProduceSoldierFormController::RefreshPanel() {
     m_CurrentSoldiers.clear();
     return Log::Error("Soldier exceeds minimum level limit !");
   }
-  Utility::SetSprite(RC().Get<Image>("HeroIcon"), SoldierHelper::GetSoldierTypeImagePath(type));
+  Utility::SetSprite(m_View.HeroIcon, SoldierHelper::GetSoldierTypeImagePath(type));
   m_Level.Reset(1, highest);
   SelectLevel();
 }

@@ -8,6 +8,7 @@
 #include "engine/text/Markup.h"
 #include "messages/Forward.h"
 #include "ui/UIFormController.h"
+#include "views/buildings/SLGProduceSoldier.h"
 
 namespace velmora {
 
@@ -62,6 +63,7 @@ class SLGProduceSoldierFormController : public UGuiFormController {
   Ptr<const DRSoldier> m_CurrentSelectSoldierData;
   CountPicker m_Level;
   CountPicker m_Number;
+  SLGProduceSoldierView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
