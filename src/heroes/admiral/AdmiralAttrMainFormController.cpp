@@ -66,14 +66,15 @@ AdmiralAttrMainFormController::~AdmiralAttrMainFormController() = default;
 
 void AdmiralAttrMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  const auto groupTemplate = RC().Get("GroupTemplate");
+  m_View.Bind(RC());
+  const auto groupTemplate = m_View.GroupTemplate.Object();
   groupTemplate->SetActive(false);
   for (const DRAttributesteam& team : TableMgr::Rows<DRAttributesteam>()) {
-    auto group = std::make_unique<Group>(groupTemplate->Clone(RC().Get("Content")));
+    auto group = std::make_unique<Group>(groupTemplate->Clone(m_View.Content.Object()));
     group->Title->SetText("♦" + team.AttributesTeam.ToString());
     Groups.push_back(std::move(group));
   }
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &AdmiralAttrMainFormController::Close);
+  m_View.CloseBtn->OnClick.Add(this, &AdmiralAttrMainFormController::Close);
   m_BaseInfo = std::make_unique<AdmiralBaseInfo>(RC().Get<ReferenceCollector>("AdmiralBaseInfo"));
 }
 

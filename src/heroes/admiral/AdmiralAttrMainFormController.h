@@ -7,6 +7,7 @@
 #include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/heroes/AdmiralAttrMain.h"
 
 namespace velmora {
 
@@ -53,6 +54,7 @@ class AdmiralAttrMainFormController : public UGuiFormController {
 
   std::unique_ptr<AdmiralBaseInfo> m_BaseInfo;
   std::vector<std::unique_ptr<Group>> Groups;
+  AdmiralAttrMainView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -72,14 +72,15 @@ Markup AdmiralConfigFormController::GetEAdmiralPartName(EAdmiralPart eType) {
 
 void AdmiralConfigFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  const auto star = RC().Get("Star");
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  const auto star = m_View.Star.Object();
   m_Stars.Bind(star->Parent(), star, [](ListCell&, int) {});
-  RC().Get<CommonButton>("PutOn")->OnClick.Add(this, &Self::OnPutOnClick);
-  RC().Get<CommonButton>("PutOff")->OnClick.Add(this, &Self::OnPutOffClick);
-  RC().Get<CommonButton>("Gem")->OnClick.Add(this, [] { ErrorCodeManager::ShowMessage(1051); });
-  RC().Get<CommonButton>("Strengthen")->OnClick.Add(this, &Self::OnClickStrengthenButton);
-  RC().Get<CommonButton>("GotoSmithy")->OnClick.Add(this, &Self::GotoSmithy);
+  m_View.PutOn->OnClick.Add(this, &Self::OnPutOnClick);
+  m_View.PutOff->OnClick.Add(this, &Self::OnPutOffClick);
+  m_View.Gem->OnClick.Add(this, [] { ErrorCodeManager::ShowMessage(1051); });
+  m_View.Strengthen->OnClick.Add(this, &Self::OnClickStrengthenButton);
+  m_View.GotoSmithy->OnClick.Add(this, &Self::GotoSmithy);
   for (const auto& [part, element] : kTabs) {
     m_TabDic[part] = RC().Get<CommonButton>(element);
     m_TabDic[part]->OnClick.Add(this, [this, part = part] { OnSwitchButton(part); });
@@ -114,8 +115,8 @@ void AdmiralConfigFormController::OnClose(const UserData& userData) {
 // The frame is the form's own, but it sits in the chosen cell. Before the cells go back to the pool it comes home:
 // a spare cell may be destroyed there, and the frame with it.
 void AdmiralConfigFormController::ParkSelectFrame() {
-  const auto frame = RC().Get("SelectFrame");
-  frame->SetParent(RC().Get("ScrollItemRoot"), false);
+  const auto frame = m_View.SelectFrame.Object();
+  frame->SetParent(m_View.ScrollItemRoot.Object(), false);
   frame->SetActive(false);
 }
 
@@ -130,7 +131,7 @@ void AdmiralConfigFormController::OnSwitchButton(EAdmiralPart target) {
 }
 
 void AdmiralConfigFormController::RefleshUI() {
-  RC().Get("SelectFrame")->SetActive(false);
+  m_View.SelectFrame.Object()->SetActive(false);
   RefleshSelected();
   RefleshPartList();
 }
@@ -142,11 +143,11 @@ void AdmiralConfigFormController::RefleshPartList() {
   const auto worn = Worn();
   const auto owned = Model().GetParts(m_Type);
   const bool content = worn || (owned && !owned->empty());
-  RC().Get("ScrollItemRoot")->SetActive(content);
-  RC().Get("Empty")->SetActive(!content);
-  RC().Get<CommonButton>("Gem")->SetEnable(content);
-  RC().Get<CommonButton>("Strengthen")->SetEnable(content);
-  RC().Get("PutOn")->SetActive(content);
+  m_View.ScrollItemRoot.Object()->SetActive(content);
+  m_View.Empty.Object()->SetActive(!content);
+  m_View.Gem->SetEnable(content);
+  m_View.Strengthen->SetEnable(content);
+  m_View.PutOn.Object()->SetActive(content);
   if (!content) return;
   std::vector<AdmiralConfigPart::Param> cells;
   if (worn) cells.push_back({.m_Part = worn, .m_Action = {this, &Self::OnSelectChange}, .m_bCurrect = true});
@@ -160,7 +161,7 @@ void AdmiralConfigFormController::RefleshPartList() {
 }
 
 void AdmiralConfigFormController::OnPartArrived(AdmiralConfigPart& cell) {
-  cell.SetParent(RC().Get("ScrollItemRoot"));
+  cell.SetParent(m_View.ScrollItemRoot.Object());
   m_PartList.emplace_back(&cell);
   if (m_defaultSelect) {
     if (cell.Part() == m_defaultSelect) {
@@ -173,7 +174,7 @@ void AdmiralConfigFormController::OnPartArrived(AdmiralConfigPart& cell) {
 }
 
 void AdmiralConfigFormController::OnSelectChange(AdmiralConfigPart& cell) {
-  const auto frame = RC().Get("SelectFrame");
+  const auto frame = m_View.SelectFrame.Object();
   frame->SetActive(true);
   frame->SetParent(cell.Object(), false);
   frame->SetLocalPosition(Vector3(0));
@@ -181,8 +182,8 @@ void AdmiralConfigFormController::OnSelectChange(AdmiralConfigPart& cell) {
   m_PartData = cell.Part();
   RefleshSelected();
   const bool isWorn = m_PartData && m_PartData == Worn();
-  RC().Get("PutOn")->SetActive(!isWorn);
-  RC().Get("PutOff")->SetActive(isWorn);
+  m_View.PutOn.Object()->SetActive(!isWorn);
+  m_View.PutOff.Object()->SetActive(isWorn);
 }
 
 void AdmiralConfigFormController::RefleshSelected() {
@@ -191,57 +192,56 @@ void AdmiralConfigFormController::RefleshSelected() {
   const bool selected = static_cast<bool>(m_PartData);
   for (const char* element : {"PartIcon", "BaseAttr", "BattlePower", "LevelLimit", "ScrollAttrRoot"})
     RC().Get(element)->SetActive(selected);
-  RC().Get<Text>("PartInfo")->SetText(GetEAdmiralPartName(m_Type));
-  RC().Get("PutOff")->SetActive(static_cast<bool>(Worn()));
-  RC().Get("PutOn")->SetActive(!Worn());
+  m_View.PartInfo->SetText(GetEAdmiralPartName(m_Type));
+  m_View.PutOff.Object()->SetActive(static_cast<bool>(Worn()));
+  m_View.PutOn.Object()->SetActive(!Worn());
   if (!selected || !m_PartData->DRPart) {
-    RC().Get("Currect")->SetActive(false);
-    RC().Get<Text>("PartName")->SetText(Localize("EmptyAdmiralConfig"));
-    AdmiralConfigPart::SetBG(RC().Get<Image>("SelectPart"), 0);
-    RC().Get<Text>("StrengthenAttr")->SetText("");
-    RC().Get<Text>("LevelImage")->SetText("");
+    m_View.Currect.Object()->SetActive(false);
+    m_View.PartName->SetText(Localize("EmptyAdmiralConfig"));
+    AdmiralConfigPart::SetBG(m_View.SelectPart, 0);
+    m_View.StrengthenAttr->SetText("");
+    m_View.LevelImage->SetText("");
     return;
   }
   const DRPartsown& row = *m_PartData->DRPart;
-  RC().Get<Text>("PartName")->SetText(row.Name.ToString());
+  m_View.PartName->SetText(row.Name.ToString());
   const auto own = EPlayerAttr{row.OwnAttributesType};
   // The name and its figure apart, as every other list of bonuses writes them.
-  RC().Get<Text>("BaseAttr")
-      ->SetText(
-          Format("{0} {1}", StringHelper::GetAttrName(own), StringHelper::GetFormatAttr(own, row.OwnAttributesData)));
-  RC().Get<Text>("StrengthenAttr")
-      ->SetText(m_PartData->Level != 0 ? Format("+{0}", PartAttributeValueDes(row.Id, m_PartData->Level)) : "");
-  const auto lines = RC().Get("ScrollAttrRoot");
+  m_View.BaseAttr->SetText(
+      Format("{0} {1}", StringHelper::GetAttrName(own), StringHelper::GetFormatAttr(own, row.OwnAttributesData)));
+  m_View.StrengthenAttr->SetText(
+      m_PartData->Level != 0 ? Format("+{0}", PartAttributeValueDes(row.Id, m_PartData->Level)) : "");
+  const auto lines = m_View.ScrollAttrRoot.Object();
   for (const auto& [type, amount] : m_PartData->Attrs) {
     UIEntityBase::Pop<Attr>(m_AttrScope, Attr::Param{EPlayerAttr{type}, amount},
                             {this, [lines](Attr& line) { line.SetParent(lines); }});
   }
-  AdmiralConfigPart::SetBG(RC().Get<Image>("SelectPart"), m_PartData->Star);
-  AdmiralConfigPart::SetIcon(RC().Get<Image>("PartIcon"), row.Id);
-  AdmiralConfigPart::SetLevelLimit(row.Id, RC().Get<Text>("LevelLimitText"), true);
+  AdmiralConfigPart::SetBG(m_View.SelectPart, m_PartData->Star);
+  AdmiralConfigPart::SetIcon(m_View.PartIcon, row.Id);
+  AdmiralConfigPart::SetLevelLimit(row.Id, m_View.LevelLimitText, true);
   ShowStars(m_PartData->Star);
   BattlePowerCompare(Worn(), m_PartData);
-  RC().Get<Text>("LevelImage")->SetText(m_PartData->Level != 0 ? Format("+{0}", m_PartData->Level) : "");
-  RC().Get("Currect")->SetActive(m_PartData == Worn());
+  m_View.LevelImage->SetText(m_PartData->Level != 0 ? Format("+{0}", m_PartData->Level) : "");
+  m_View.Currect.Object()->SetActive(m_PartData == Worn());
 }
 
 void AdmiralConfigFormController::ShowStars(int count) { m_Stars.Show(count); }
 
 void AdmiralConfigFormController::BattlePowerCompare(const Ref<AdmiralConfig::Part>& equiped,
                                                      const Ref<AdmiralConfig::Part>& select) {
-  RC().Get("BattlePower")->SetActive(false);
+  m_View.BattlePower.Object()->SetActive(false);
   if (!select || select == equiped) return;
   const int b = select->GetBattlePower();
   const int a = equiped ? equiped->GetBattlePower() : 0;
   if (equiped && a == b) return;
-  RC().Get("BattlePower")->SetActive(true);
-  RC().Get("BattlePowerNum")->SetActive(true);
+  m_View.BattlePower.Object()->SetActive(true);
+  m_View.BattlePowerNum.Object()->SetActive(true);
   const bool up = !equiped || b >= a;
-  RC().Get("PowerUp")->SetActive(up);
-  RC().Get("PowerDown")->SetActive(!up);
+  m_View.PowerUp.Object()->SetActive(up);
+  m_View.PowerDown.Object()->SetActive(!up);
   const Markup text = Localize("BattlePower", NumberFormatUtils::FormatNum(static_cast<float>(std::abs(a - b))));
-  RC().Get<Text>("BattlePowerNum")
-      ->SetText(Colored(text, up ? ColorDefine::CardAttributeHigh() : ColorDefine::CardAttributeLow()));
+  m_View.BattlePowerNum->SetText(
+      Colored(text, up ? ColorDefine::CardAttributeHigh() : ColorDefine::CardAttributeLow()));
 }
 
 void AdmiralConfigFormController::OnPutOnClick() {

@@ -7,6 +7,7 @@
 #include "models/admiral/AdmiralConfig.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/heroes/AdmiralConfig.h"
 
 namespace velmora {
 
@@ -57,6 +58,7 @@ class AdmiralConfigFormController : public UGuiFormController {
   Scope m_AttrScope;
   std::map<Msg::EAdmiralPart, Handle<CommonButton>> m_TabDic;
   ShortList<> m_Stars;
+  AdmiralConfigView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -46,18 +46,19 @@ void AdmiralConfigPart::SetLevelLimit(int partTableId, const Handle<Text>& text,
 
 void AdmiralConfigPart::Init() {
   UIEntityBase::Init();
-  RC().Get("UselessMask")->SetActive(false);
-  RC().Get<CommonButton>("Button")->OnClick.Add(this, [this] { m_Param.m_Action(*this); });
+  m_View.Bind(RC());
+  m_View.UselessMask.Object()->SetActive(false);
+  m_View.Button->OnClick.Add(this, [this] { m_Param.m_Action(*this); });
 }
 
 void AdmiralConfigPart::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   m_Param = SetupWith(userData, Param());
   if (!m_Param.m_Part) return;
-  SetBG(RC().Get<Image>("AdmiralConfigPart"), m_Param.m_Part->Star);
-  SetIcon(RC().Get<Image>("Icon"), m_Param.m_Part->TableId(), RC().Get("UselessMask"));
-  RC().Get("Currect")->SetActive(m_Param.m_bCurrect);
-  SetLevelLimit(m_Param.m_Part->TableId(), RC().Get<Text>("LevelLimitText"), m_Param.Self);
+  SetBG(m_View.AdmiralConfigPart, m_Param.m_Part->Star);
+  SetIcon(m_View.Icon, m_Param.m_Part->TableId(), m_View.UselessMask.Object());
+  m_View.Currect.Object()->SetActive(m_Param.m_bCurrect);
+  SetLevelLimit(m_Param.m_Part->TableId(), m_View.LevelLimitText, m_Param.Self);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "models/admiral/AdmiralConfig.h"
 #include "ui/UIEntityBase.h"
+#include "views/heroes/AdmiralConfigPart.h"
 
 namespace velmora {
 
@@ -37,6 +38,7 @@ class AdmiralConfigPart : public UIEntityBase {
 
  private:
   Param m_Param;
+  AdmiralConfigPartView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -56,13 +56,15 @@ AdmiralInventoryFormController::~AdmiralInventoryFormController() = default;
 
 void AdmiralInventoryFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &AdmiralInventoryFormController::Close);
-  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &AdmiralInventoryFormController::Close);
-  RC().Get("Fallback")->SetActive(true);
-  RC().Get<CommonButton>("GoWorld")->OnClick.Add(this, &AdmiralInventoryFormController::GoWorld);
-  const auto first = RC().Get("ItemTemplate");
+  m_View.Bind(RC());
+  m_View.CloseBtn->OnClick.Add(this, &AdmiralInventoryFormController::Close);
+  m_View.Mask->OnClick.Add(this, &AdmiralInventoryFormController::Close);
+  m_View.Fallback.Object()->SetActive(true);
+  m_View.GoWorld->OnClick.Add(this, &AdmiralInventoryFormController::GoWorld);
+  const auto first = m_View.ItemTemplate.Object();
   items_.push_back(std::make_unique<InventoryItem>(first));
-  while (items_.size() < kCells) items_.push_back(std::make_unique<InventoryItem>(first->Clone(RC().Get("Inventory"))));
+  while (items_.size() < kCells)
+    items_.push_back(std::make_unique<InventoryItem>(first->Clone(m_View.Inventory.Object())));
 }
 
 void AdmiralInventoryFormController::OnOpen(const UserData& userData) {
@@ -72,7 +74,7 @@ void AdmiralInventoryFormController::OnOpen(const UserData& userData) {
 
 // A good of more than ten units takes several cells; what does not fit in the four is not shown.
 void AdmiralInventoryFormController::ShowGoods() {
-  RC().Get("Fallback")->SetActive(true);
+  m_View.Fallback.Object()->SetActive(true);
   int next = 0;
   for (const auto& [goodsId, held] : Inventory::Items()) {
     if (next >= kCells) break;
@@ -82,7 +84,7 @@ void AdmiralInventoryFormController::ShowGoods() {
     while (count >= 1 && next < kCells) {
       const int amount = std::min(count, kCellSize);
       items_[next]->Init(goods, amount);
-      if (next == 0) RC().Get("Fallback")->SetActive(false);
+      if (next == 0) m_View.Fallback.Object()->SetActive(false);
       count -= amount;
       ++next;
     }

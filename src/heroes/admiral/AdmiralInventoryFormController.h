@@ -5,6 +5,7 @@
 
 #include "models/explore/NpcExchangeGoods.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/AdmiralInventory.h"
 
 namespace velmora {
 
@@ -46,5 +47,6 @@ class AdmiralInventoryFormController : public UGuiFormController {
   void GoWorld();
 
   std::vector<std::unique_ptr<InventoryItem>> items_;
+  AdmiralInventoryView m_View;  // the elements of its template, bound once
 };
 }  // namespace velmora

@@ -28,8 +28,9 @@ AdmiralInventoryInfoFormController::Parameters AdmiralInventoryInfoFormControlle
 
 void AdmiralInventoryInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &AdmiralInventoryInfoFormController::Close);
-  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &AdmiralInventoryInfoFormController::Close);
+  m_View.Bind(RC());
+  m_View.CloseBtn->OnClick.Add(this, &AdmiralInventoryInfoFormController::Close);
+  m_View.Mask->OnClick.Add(this, &AdmiralInventoryInfoFormController::Close);
 }
 
 void AdmiralInventoryInfoFormController::OnOpen(const UserData& userData) {
@@ -37,12 +38,12 @@ void AdmiralInventoryInfoFormController::OnOpen(const UserData& userData) {
   const auto opened = OpenedWith<Parameters>(userData);
   if (!opened) return;
   const Parameters& goods = *opened;
-  Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetNpcExchangeIcon(goods.Avatar));
-  RC().Get<Text>("Name")->SetText(goods.Name);
-  RC().Get<Text>("City")->SetText(
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetNpcExchangeIcon(goods.Avatar));
+  m_View.Name->SetText(goods.Name);
+  m_View.City->SetText(
       Localize("ui.admiral.store.from_city", AdmiralInventoryFormController::CityName(goods.HomeCity)));
-  RC().Get<Text>("Price")->SetText(Format("{0}", goods.SellPrice));
-  RC().Get<Text>("Description")->SetText(goods.Description);
+  m_View.Price->SetText(Format("{0}", goods.SellPrice));
+  m_View.Description->SetText(goods.Description);
   ShowTradeRoutes();
 }
 

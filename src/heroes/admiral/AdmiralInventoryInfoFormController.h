@@ -2,6 +2,7 @@
 
 #include "models/explore/NpcExchangeGoods.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/AdmiralInventoryInfo.h"
 
 namespace velmora {
 
@@ -19,6 +20,7 @@ class AdmiralInventoryInfoFormController : public UGuiFormController {
 
  private:
   void ShowTradeRoutes();
+  AdmiralInventoryInfoView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

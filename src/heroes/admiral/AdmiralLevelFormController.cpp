@@ -31,8 +31,9 @@ void AdmiralLevelFormController::ShowValues(ReferenceCollector& rc, const DRMain
 
 void AdmiralLevelFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &AdmiralLevelFormController::Close);
-  m_LoopScrollView.Bind(RC().Get("ScrollView"), {this, &AdmiralLevelFormController::ReloadItem});
+  m_View.Bind(RC());
+  m_View.BtnClose->OnClick.Add(this, &AdmiralLevelFormController::Close);
+  m_LoopScrollView.Bind(m_View.ScrollView.Object(), {this, &AdmiralLevelFormController::ReloadItem});
   for (const DRMainlord& row : TableMgr::Rows<DRMainlord>()) m_MainlordData.emplace_back(&row);
   std::ranges::stable_sort(m_MainlordData, {}, [](const auto& row) { return row->Level; });
 }

@@ -4,6 +4,7 @@
 
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
+#include "views/heroes/AdmiralLevel.h"
 
 namespace velmora {
 
@@ -24,6 +25,7 @@ class AdmiralLevelFormController : public UGuiFormController {
 
   std::vector<Ptr<const DRMainlord>> m_MainlordData;
   LoopList<> m_LoopScrollView;
+  AdmiralLevelView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

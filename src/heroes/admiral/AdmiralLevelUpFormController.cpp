@@ -38,14 +38,14 @@ std::vector<LootResult> RewardsOf(int level) {
 
 void AdmiralLevelUpFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GuideNodeManager = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgr"));
-  RC().Get<CommonButton>("BtnOk")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("BtnShow")->OnClick.Add(
-      this, [this] { UIExtension::OpenUIFormOver(UIFormId::AdmiralLevel, Form()); });
-  const auto pattern = RC().Get("RewardItem");
-  m_FirstRow.Bind(RC().Get("HL1"), pattern, {this, &Self::FillReward});
-  m_SecondRow.Bind(RC().Get("HL2"), pattern,
+  m_View.Bind(RC());
+  m_GuideNodeManager = MakeRef<GuideNodeMgr>(m_View.GuideNodeMgr.Object());
+  m_View.BtnOk->OnClick.Add(this, &Self::Close);
+  m_View.BtnClose->OnClick.Add(this, &Self::Close);
+  m_View.BtnShow->OnClick.Add(this, [this] { UIExtension::OpenUIFormOver(UIFormId::AdmiralLevel, Form()); });
+  const auto pattern = m_View.RewardItem.Object();
+  m_FirstRow.Bind(m_View.HL[0].Object(), pattern, {this, &Self::FillReward});
+  m_SecondRow.Bind(m_View.HL[1].Object(), pattern,
                    {this, [this](RewardRow& row, int index) { FillReward(row, m_FirstRow.Count() + index); }});
 }
 
@@ -69,8 +69,8 @@ void AdmiralLevelUpFormController::OnOpen(const UserData& userData) {
 }
 
 void AdmiralLevelUpFormController::ShowLevelInfo(int level) {
-  RC().Get<Text>("LabLastLv")->SetText(Localize("SlgBuildingNameGrade", level - 1));
-  RC().Get<Text>("LabCurLv")->SetText(Localize("SlgBuildingNameGrade", level));
+  m_View.LabLastLv->SetText(Localize("SlgBuildingNameGrade", level - 1));
+  m_View.LabCurLv->SetText(Localize("SlgBuildingNameGrade", level));
   const auto row = TableMgr::GetDataRow<DRMainlord>(level);
   if (!row) return;
   AdmiralLevelFormController::ShowValues(RC(), *row);
@@ -84,15 +84,14 @@ void AdmiralLevelUpFormController::ShowLevelInfo(int level) {
   increase("LabAddTreasure", row->TreasureNum, last->TreasureNum);
   increase("LabAddGift", row->TalentPoint, last->TalentPoint);
   if (row->FreeAcceleration > last->FreeAcceleration)
-    RC().Get<Text>("LabAddFreeSpeedup")
-        ->SetText(Localize("treasure25", row->FreeAcceleration - last->FreeAcceleration));
+    m_View.LabAddFreeSpeedup->SetText(Localize("treasure25", row->FreeAcceleration - last->FreeAcceleration));
 }
 
 void AdmiralLevelUpFormController::ShowRewardInfo(int level) {
   m_RewardList = RewardsOf(level);
   const int count = CountOf(m_RewardList);
   const bool twoRows = count > kFirstRowMost;
-  RC().Get("HL2")->SetActive(twoRows);
+  m_View.HL[1].Object()->SetActive(twoRows);
   m_Revealed.clear();
   m_FirstRow.Show(twoRows ? kFirstRowWithSecond : count);
   m_SecondRow.Show(twoRows ? count - kFirstRowWithSecond : 0);
@@ -130,7 +129,7 @@ void AdmiralLevelUpFormController::OpenNext(int addLv) {
 void AdmiralLevelUpFormController::ShowEffect(int level) {
   const std::vector<LootResult> rewards = RewardsOf(level);
   if (rewards.empty()) return;
-  const Vector2 position = Utility::UI::RectTransform2ScreenP(RC().Get("HL1")->GetComponent<RectTransform>());
+  const Vector2 position = Utility::UI::RectTransform2ScreenP(m_View.HL[0].Object()->GetComponent<RectTransform>());
   auto parameters = ItemGetEffectHelper::CreateEffectParameters();
   for (const LootResult& reward : rewards) parameters.AddLoot(reward, position);
   ItemGetEffectHelper::ShowEffect(std::move(parameters));

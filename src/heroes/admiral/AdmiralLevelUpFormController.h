@@ -7,6 +7,7 @@
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/heroes/AdmiralLevelUp.h"
 
 namespace velmora {
 
@@ -53,6 +54,7 @@ class AdmiralLevelUpFormController : public UGuiFormController, public IGuideBas
   int m_ShowRewardIndex = 0;
   Scope m_Reveal;
   Ref<GuideNodeMgr> m_GuideNodeManager;
+  AdmiralLevelUpView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -44,17 +44,18 @@ AdmiralMainFormController::~AdmiralMainFormController() = default;
 
 void AdmiralMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   m_BaseInfo = std::make_unique<AdmiralBaseInfo>(RC().Get<ReferenceCollector>("AdmiralBaseInfo"));
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgrView"));
-  RC().Get<CommonButton>("Talent")->OnClick.Add(this, [] {
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNodeMgrView.Object());
+  m_View.Talent->OnClick.Add(this, [] {
     if (SystemLock::IsMatch(ESystemLockType::Talent, true)) UIExtension::OpenUIForm(UIFormId::AdmiralTalentMain);
   });
-  RC().Get<CommonButton>("Treasure")->OnClick.Add(this, [] {
+  m_View.Treasure->OnClick.Add(this, [] {
     if (SystemLock::IsMatch(ESystemLockType::Treasure, true)) UIExtension::OpenUIForm(UIFormId::AdmiralTreasureMain);
   });
-  RC().Get<CommonButton>("Attr")->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::AdmiralAttrMain); });
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  m_GuideNodeMgr->AddNode("touch_slgmain_Avatar", RC().Get("Talent"));
+  m_View.Attr->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::AdmiralAttrMain); });
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_GuideNodeMgr->AddNode("touch_slgmain_Avatar", m_View.Talent.Object());
   for (const auto& [element, part] : kPositions) {
     const auto button = RC().Get<CommonButton>(element);
     button->OnClick.Add(this, [this, part = part] { OnBtnClick(part); });
@@ -78,8 +79,8 @@ void AdmiralMainFormController::OnOpen(const UserData& userData) {
   RefleshPart();
   ShowShipStyle();
   IsLock();
-  RedDotController::Instance().BindUI(WhileOpen(), Msg::ERedDotId::AdmiralTreasure, RC().Get("TreasureRedPoint"));
-  RedDotController::Instance().BindUI(WhileOpen(), Msg::ERedDotId::AdmiralTalent, RC().Get("TalentRedPoint"));
+  RedDotController::Instance().BindUI(WhileOpen(), Msg::ERedDotId::AdmiralTreasure, m_View.TreasureRedPoint.Object());
+  RedDotController::Instance().BindUI(WhileOpen(), Msg::ERedDotId::AdmiralTalent, m_View.TalentRedPoint.Object());
 }
 
 void AdmiralMainFormController::OnClose(const UserData& userData) {
@@ -120,12 +121,12 @@ void AdmiralMainFormController::ShowShipStyle() {
   const int id = SLGItemHelper::GetBuildingTableIdByLevel(Msg::EBuildingType::BtCityHall,
                                                           ModelManager::Get<CollegeTech>().CurResearchGroup);
   if (const auto hall = TableMgr::FindDataRow<DRBuilding1>(id))
-    Utility::SetSprite(RC().Get<Image>("ShipConfigBG"), AssetUtility::GetAccessoryshipimage(hall->Accessoryshipimage));
+    Utility::SetSprite(m_View.ShipConfigBG, AssetUtility::GetAccessoryshipimage(hall->Accessoryshipimage));
 }
 
 void AdmiralMainFormController::IsLock() {
-  RC().Get("TreasureLocker")->SetActive(!SystemLock::IsMatch(ESystemLockType::Treasure, false));
-  RC().Get("TalentLocker")->SetActive(!SystemLock::IsMatch(ESystemLockType::Talent, false));
+  m_View.TreasureLocker.Object()->SetActive(!SystemLock::IsMatch(ESystemLockType::Treasure, false));
+  m_View.TalentLocker.Object()->SetActive(!SystemLock::IsMatch(ESystemLockType::Talent, false));
 }
 
 }  // namespace velmora

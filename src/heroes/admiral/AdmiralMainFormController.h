@@ -6,6 +6,7 @@
 #include "messages/Forward.h"
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/AdmiralMain.h"
 
 namespace velmora {
 
@@ -40,6 +41,7 @@ class AdmiralMainFormController : public UGuiFormController, public IGuideBase {
   std::map<Msg::EAdmiralPart, Handle<Image>> m_Bgs;
   std::map<Msg::EAdmiralPart, Handle<Image>> m_Icons;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
+  AdmiralMainView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

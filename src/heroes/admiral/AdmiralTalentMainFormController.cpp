@@ -40,16 +40,18 @@ AdmiralTalentMainFormController::~AdmiralTalentMainFormController() = default;
 
 void AdmiralTalentMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("RestBtn")->OnClick.Add(this, &Self::Reset);
-  m_Content = RC().Get<RectTransform>("Content");
+  m_View.Bind(RC());
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
+  m_View.RestBtn->OnClick.Add(this, &Self::Reset);
+  m_Content = m_View.Content.Get<RectTransform>();
   m_BaseInfo = std::make_unique<AdmiralBaseInfo>(RC().Get<ReferenceCollector>("AdmiralBaseInfo"));
-  m_Nodes.Bind(RC().Get("Content"), RC().Get("AdmiraTalent"), {this, [this](AdmiralTalent& node, int index) {
-                                                                 const DRTalentteam& group = *m_Groups.at(index);
-                                                                 node.Setup(group);
-                                                                 m_Talents[group.Id] = &node;
-                                                                 if (!m_GuideTalent) m_GuideTalent = &node;
-                                                               }});
+  m_Nodes.Bind(m_View.Content.Object(), m_View.AdmiraTalent.Object(), {this, [this](AdmiralTalent& node, int index) {
+                                                                         const DRTalentteam& group =
+                                                                             *m_Groups.at(index);
+                                                                         node.Setup(group);
+                                                                         m_Talents[group.Id] = &node;
+                                                                         if (!m_GuideTalent) m_GuideTalent = &node;
+                                                                       }});
   for (const auto& [type, element] : kTabs) {
     RC().Get<CommonTab>(element)->AddTabClickEvent({this, [this, type = type] { SwitchTab(type); }});
   }
@@ -61,7 +63,7 @@ void AdmiralTalentMainFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<UserTalent::EATalentUpgrade>(this, &Self::Redraw);
   WhileOpen().Subscribe<UserTalent::EASyncTalentPoint>(this, &Self::RefleshTalentPoint);
   m_BaseInfo->OnShow();
-  RC().Get<CommonTabGroup>("Tab")->TurnTabOn(RC().Get<CommonTab>("Develop"));
+  m_View.Tab->TurnTabOn(m_View.Develop);
   SwitchTab(ETalentType::Develop);
   Redraw();
 }
@@ -86,7 +88,7 @@ void AdmiralTalentMainFormController::Redraw() {
 }
 
 void AdmiralTalentMainFormController::RefleshTalentPoint() {
-  RC().Get<Text>("TalentPointText")->SetText(Localize("TalentPointNum", Talents().m_iTalentPoint));
+  m_View.TalentPointText->SetText(Localize("TalentPointNum", Talents().m_iTalentPoint));
 }
 
 void AdmiralTalentMainFormController::RefleshTalentTree(bool resetScroll) {

@@ -7,6 +7,7 @@
 #include "heroes/admiral/AdmiralTalent.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/heroes/AdmiralTalentMain.h"
 
 namespace velmora {
 
@@ -49,6 +50,7 @@ class AdmiralTalentMainFormController : public UGuiFormController {
   AdmiralTalent* m_GuideTalent = nullptr;
   Handle<RectTransform> m_Content;
   std::unique_ptr<AdmiralBaseInfo> m_BaseInfo;
+  AdmiralTalentMainView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

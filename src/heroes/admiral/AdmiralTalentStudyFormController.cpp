@@ -51,7 +51,8 @@ AdmiralTalentStudyFormController::~AdmiralTalentStudyFormController() = default;
 
 void AdmiralTalentStudyFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
   for (int i = 0; i < CountOf(m_Conditions); ++i) {
     m_Conditions[i] = std::make_unique<Condition>(RC().Get(Format("Condition{0}", i + 1)));
     m_Conditions[i]->OnLocked = {this, &Self::Reflesh};
@@ -70,9 +71,9 @@ void AdmiralTalentStudyFormController::Reflesh(Ptr<const DRTalent> talent) {
   if (!talent) return;
   m_Talent = talent;
   if (const auto group = TableMgr::GetDataRow<DRTalentteam>(talent->Item)) {
-    RC().Get<Text>("TalentTeamName")->SetText(group->Name.ToString());
-    RC().Get<Text>("Desc")->SetText(group->Dis.ToString());
-    Utility::SetSprite(RC().Get<Image>("TargetIcon"), AssetUtility::GetAssetWithPath(group->IconPath, group->Icon));
+    m_View.TalentTeamName->SetText(group->Name.ToString());
+    m_View.Desc->SetText(group->Dis.ToString());
+    Utility::SetSprite(m_View.TargetIcon, AssetUtility::GetAssetWithPath(group->IconPath, group->Icon));
   }
   for (const auto& condition : m_Conditions) condition->Hide();
   // A short list counts as ending in zeroes.

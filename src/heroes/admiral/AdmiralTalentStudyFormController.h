@@ -4,6 +4,7 @@
 
 #include "base/Delegate.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/AdmiralTalentStudy.h"
 
 namespace velmora {
 
@@ -47,6 +48,7 @@ class AdmiralTalentStudyFormController : public UGuiFormController {
 
   Ptr<const DRTalent> m_Talent;
   std::array<std::unique_ptr<Condition>, 3> m_Conditions;
+  AdmiralTalentStudyView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

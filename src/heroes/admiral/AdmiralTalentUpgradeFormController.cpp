@@ -41,11 +41,12 @@ AdmiralTalentUpgradeFormController::~AdmiralTalentUpgradeFormController() = defa
 
 void AdmiralTalentUpgradeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_OldSliderPosY = RC().Get("Slider")->LocalPosition().y;
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgrView"));
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("LearnBtn")->OnClick.Add(this, [this] { Learn(false); });
-  RC().Get<CommonButton>("LearnAllBtn")->OnClick.Add(this, [this] { Learn(true); });
+  m_View.Bind(RC());
+  m_OldSliderPosY = m_View.Slider.Object()->LocalPosition().y;
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNodeMgrView.Object());
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
+  m_View.LearnBtn->OnClick.Add(this, [this] { Learn(false); });
+  m_View.LearnAllBtn->OnClick.Add(this, [this] { Learn(true); });
 }
 
 void AdmiralTalentUpgradeFormController::OnOpen(const UserData& userData) {
@@ -56,23 +57,23 @@ void AdmiralTalentUpgradeFormController::OnOpen(const UserData& userData) {
 }
 
 void AdmiralTalentUpgradeFormController::OnClose(const UserData& userData) {
-  RC().Get("Guide_tips_march_soldierShow")->SetActive(false);
+  m_View.Guide_tips_march_soldierShow.Object()->SetActive(false);
   UGuiFormController::OnClose(userData);
 }
 
 void AdmiralTalentUpgradeFormController::FinishStep() {
-  RC().Get("Guide_tips_march_soldierShow")->SetActive(false);
+  m_View.Guide_tips_march_soldierShow.Object()->SetActive(false);
   UGuiFormController::FinishStep();
 }
 
 void AdmiralTalentUpgradeFormController::Reflesh(Ptr<const DRTalentteam> group) {
   if (!group) return;
   m_DRTalenttram = group;
-  RC().Get<Text>("TalentTeamName")->SetText(group->Name.ToString());
-  RC().Get<Text>("Text")->SetText(group->Dis.ToString());
-  Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetAssetWithPath(group->IconPath, group->Icon));
+  m_View.TalentTeamName->SetText(group->Name.ToString());
+  m_View.Text->SetText(group->Dis.ToString());
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetAssetWithPath(group->IconPath, group->Icon));
   const int points = Talents().m_iTalentPoint;
-  RC().Get<Text>("TalentPoient")->SetText(Localize("TalentPointNum", points));
+  m_View.TalentPoient->SetText(Localize("TalentPointNum", points));
 
   const auto learnt = FindValue(Talents().m_TalentDic, group->Id);
   const auto current = learnt ? TableMgr::FindDataRow<DRTalent>(*learnt) : nullptr;
@@ -89,12 +90,12 @@ void AdmiralTalentUpgradeFormController::Reflesh(Ptr<const DRTalentteam> group) 
   for (const char* element : {"MaxLevel", "MaxLevelTag"}) RC().Get(element)->SetActive(atTop);
   if (!top) return Log::Error("maxTalent == null talentTeamId = {0}", group->Id);
 
-  const auto slider = RC().Get("Slider");
+  const auto slider = m_View.Slider.Object();
   const Vector3 place = slider->LocalPosition();
-  const auto fill = RC().Get<Image>("Proce");
+  const auto fill = m_View.Proce;
   if (atTop) {
     slider->SetLocalPosition({place.x, m_OldSliderPosY + kTopLevelRise, place.z});
-    RC().Get<Text>("TalentNumInfo")->SetText(Format("{0}", EffectText(*top, top->Effecnum)));
+    m_View.TalentNumInfo->SetText(Format("{0}", EffectText(*top, top->Effecnum)));
     fill->SetFillAmount(1);
     return;
   }
@@ -106,14 +107,13 @@ void AdmiralTalentUpgradeFormController::Reflesh(Ptr<const DRTalentteam> group) 
                       : top->Effecnum == 0
                           ? 1.0f
                           : std::clamp(static_cast<float>(had) / static_cast<float>(top->Effecnum), 0.0f, 1.0f));
-  RC().Get<Text>("TalentNumInfo")
-      ->SetText(Localize("AdmirLevelInformation07", current ? EffectText(*current, had) : "",
-                         EffectText(*next, next->Effecnum - had)));
+  m_View.TalentNumInfo->SetText(Localize("AdmirLevelInformation07", current ? EffectText(*current, had) : "",
+                                         EffectText(*next, next->Effecnum - had)));
   slider->SetLocalPosition({place.x, m_OldSliderPosY, place.z});
-  RC().Get<Text>("NowLevelText")->SetText(Format("{0}{1}"_markup, Localize("Grade"), level));
-  RC().Get<Text>("NextLevelText")->SetText(Format("{0}{1}"_markup, Localize("Grade"), level + 1));
-  RC().Get<CommonButton>("LearnBtn")->SetEnable(points > 0);
-  RC().Get<CommonButton>("LearnAllBtn")->SetEnable(points > 0);
+  m_View.NowLevelText->SetText(Format("{0}{1}"_markup, Localize("Grade"), level));
+  m_View.NextLevelText->SetText(Format("{0}{1}"_markup, Localize("Grade"), level + 1));
+  m_View.LearnBtn->SetEnable(points > 0);
+  m_View.LearnAllBtn->SetEnable(points > 0);
 }
 
 void AdmiralTalentUpgradeFormController::Learn(bool toMax) {

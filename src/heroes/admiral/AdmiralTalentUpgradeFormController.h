@@ -2,6 +2,7 @@
 
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/AdmiralTalentUpgrade.h"
 
 namespace velmora {
 
@@ -33,6 +34,7 @@ class AdmiralTalentUpgradeFormController : public UGuiFormController, public IGu
   Ptr<const DRTalentteam> m_DRTalenttram;
   float m_OldSliderPosY = 0;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
+  AdmiralTalentUpgradeView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

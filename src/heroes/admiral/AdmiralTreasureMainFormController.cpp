@@ -82,9 +82,10 @@ int AdmiralTreasureMainFormController::GetOpenLevel(int index) {
 
 void AdmiralTreasureMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   m_BaseInfo = std::make_unique<AdmiralBaseInfo>(RC().Get<ReferenceCollector>("AdmiralBaseInfo"));
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get("TreasureCell")->SetActive(false);
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
+  m_View.TreasureCell.Object()->SetActive(false);
   InitTreasureGrid();
 }
 
@@ -104,8 +105,8 @@ void AdmiralTreasureMainFormController::OnClose(const UserData& userData) {
 
 void AdmiralTreasureMainFormController::InitTreasureGrid() {
   const int count = std::max(GetIntConst(TableConst::TreasureSlots), 0);
-  const auto grid = RC().Get("TreasureGrid");
-  const auto pattern = RC().Get("TreasureCell");
+  const auto grid = m_View.TreasureGrid.Object();
+  const auto pattern = m_View.TreasureCell.Object();
   for (int i = 0; i < count; ++i) {
     const auto place = grid->Find(Format("Cell{0}", i));
     if (!place) {
@@ -141,7 +142,7 @@ void AdmiralTreasureMainFormController::ShowTreasures() {
 }
 
 void AdmiralTreasureMainFormController::EquipTreasureCount() {
-  RC().Get<Text>("PutCount")->SetText(Localize("treasure8", Treasures().GetEquippedNum(), OpenSlots()));
+  m_View.PutCount->SetText(Localize("treasure8", Treasures().GetEquippedNum(), OpenSlots()));
 }
 
 void AdmiralTreasureMainFormController::OnEvtEquipTreasure(int id, int slot) {

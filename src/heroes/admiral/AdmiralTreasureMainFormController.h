@@ -5,6 +5,7 @@
 
 #include "base/Delegate.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/AdmiralTreasureMain.h"
 
 namespace velmora {
 
@@ -66,6 +67,7 @@ class AdmiralTreasureMainFormController : public UGuiFormController {
   // One entry per slot; empty where the template has no place for it.
   std::vector<std::unique_ptr<TreasureCell>> treasureCells;
   std::unique_ptr<AdmiralBaseInfo> m_BaseInfo;
+  AdmiralTreasureMainView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -60,12 +60,13 @@ std::string TreasureListFormController::GetEffect(const DRTreasure& row) {
 
 void TreasureListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("Selected")->SetActive(false);
-  m_Treasures.Bind(RC().Get("TreasureGrid"), RC().Get("TreasureItem"), {this, &Self::FillTreasure});
-  RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("BtnExhibit")->OnClick.Add(this, &Self::BtnExhibitClick);
-  RC().Get<CommonButton>("BtnMore")->OnClick.Add(
-      this, [] { ErrorCodeManager::ShowLocalizedMessage("error.common.function_unavailable"); });
+  m_View.Bind(RC());
+  m_View.Selected.Object()->SetActive(false);
+  m_Treasures.Bind(m_View.TreasureGrid.Object(), m_View.TreasureItem.Object(), {this, &Self::FillTreasure});
+  m_View.BtnClose->OnClick.Add(this, &Self::Close);
+  m_View.BtnExhibit->OnClick.Add(this, &Self::BtnExhibitClick);
+  m_View.BtnMore->OnClick.Add(this,
+                              [] { ErrorCodeManager::ShowLocalizedMessage("error.common.function_unavailable"); });
   for (const DRTreasure& row : TableMgr::Rows<DRTreasure>()) m_TreasureData.push_back(&row);
 }
 
@@ -108,13 +109,13 @@ void TreasureListFormController::FillTreasure(TreasureItem& item, int index) {
 }
 
 void TreasureListFormController::CacheTreasures() {
-  const auto selected = RC().Get("Selected");
+  const auto selected = m_View.Selected.Object();
   selected->SetParent(Object(), false);
   selected->SetActive(false);
 }
 
 void TreasureListFormController::SelectTreasure(TreasureItem& item) {
-  const auto selected = RC().Get("Selected");
+  const auto selected = m_View.Selected.Object();
   selected->SetParent(item.Go(), false);
   selected->SetLocalPosition(Vector3(0));
   selected->SetActive(true);
@@ -122,14 +123,14 @@ void TreasureListFormController::SelectTreasure(TreasureItem& item) {
 
 void TreasureListFormController::ShowTreasureInfo(const DRTreasure& row) {
   m_CurSelectId = row.Id;
-  RC().Get<Text>("SelectName")->SetText(row.TreasureName.ToString());
-  RC().Get<Text>("Des")->SetText(row.TreasureDis.ToString());
-  Utility::SetSprite(RC().Get<Image>("SelectIcon"), AssetUtility::GetSlgTreasureIconAsset(row.TreasureIcon));
-  Utility::SetSprite(RC().Get<Image>("SelectBorder"), QualityFrame(row.TreasureLvevl));
-  const auto condition = RC().Get<Text>("UseCondition");
+  m_View.SelectName->SetText(row.TreasureName.ToString());
+  m_View.Des->SetText(row.TreasureDis.ToString());
+  Utility::SetSprite(m_View.SelectIcon, AssetUtility::GetSlgTreasureIconAsset(row.TreasureIcon));
+  Utility::SetSprite(m_View.SelectBorder, QualityFrame(row.TreasureLvevl));
+  const auto condition = m_View.UseCondition;
   condition->SetText(GetUseCondition(row));
   condition->Object().SetActive(!condition->GetText().empty());
-  RC().Get<Text>("Effect")->SetText(GetEffect(row));
+  m_View.Effect->SetText(GetEffect(row));
   TreasureState(row);
 }
 
@@ -166,10 +167,10 @@ void TreasureListFormController::TreasureState(const DRTreasure& row) {
   const char* icon = owned ? "SlgBuildingView_846_Texture" : "SlgBuildingView_845_Texture";
   const char* state = worn ? "treasure3" : owned ? "treasure1" : "treasure2";
   m_EquipBtnState = worn ? EquipBtnState::HasBeen : owned ? EquipBtnState::Equip : EquipBtnState::NotGet;
-  Utility::SetSprite(RC().Get<Image>("StateIcon"), AssetUtility::GetANewUiAsset(icon));
-  RC().Get<Text>("StateText")->SetText(Localize(state));
-  RC().Get<Text>("ExhibitStateLabel")->SetText(Localize(worn ? "treasure6" : "treasure5"));
-  RC().Get<CommonButton>("BtnExhibit")->SetEnable(owned);
+  Utility::SetSprite(m_View.StateIcon, AssetUtility::GetANewUiAsset(icon));
+  m_View.StateText->SetText(Localize(state));
+  m_View.ExhibitStateLabel->SetText(Localize(worn ? "treasure6" : "treasure5"));
+  m_View.BtnExhibit->SetEnable(owned);
 }
 
 void TreasureListFormController::BtnExhibitClick() {

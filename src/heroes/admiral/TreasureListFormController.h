@@ -9,6 +9,7 @@
 #include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/heroes/TreasureList.h"
 
 namespace velmora {
 
@@ -73,6 +74,7 @@ class TreasureListFormController : public UGuiFormController {
   // The treasure in the slot, or the first of the list, chosen when the list is filled.
   int m_FirstTreasure = 0;
   ShortList<TreasureItem> m_Treasures;
+  TreasureListView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
