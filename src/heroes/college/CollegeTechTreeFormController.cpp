@@ -172,22 +172,23 @@ void CollegeTechTreeFormController::Node::Relaease() {
 
 void CollegeTechTreeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Content = RC().Get<RectTransform>("Content");
-  m_ItemPrefab = RC().Get("Item_Prefab");
-  m_LinePrefab = RC().Get("Line_Prefab");
-  m_NodePrefab = RC().Get("Node_Prefab");
-  m_LineParent = RC().Get("LineParent");
-  m_NodeParent = RC().Get("NodeParent");
-  m_PageParent = RC().Get("CollegeTechTree");
-  m_ShowAreaSize = RC().Get<RectTransform>("ShowAreaSize");
+  m_View.Bind(RC());
+  m_Content = m_View.Content.Get<RectTransform>();
+  m_ItemPrefab = m_View.Item_Prefab.Object();
+  m_LinePrefab = m_View.Line_Prefab.Object();
+  m_NodePrefab = m_View.Node_Prefab.Object();
+  m_LineParent = m_View.LineParent.Object();
+  m_NodeParent = m_View.NodeParent.Object();
+  m_PageParent = m_View.CollegeTechTree.Object();
+  m_ShowAreaSize = m_View.ShowAreaSize.Get<RectTransform>();
   for (const auto& pattern : {m_ItemPrefab, m_LinePrefab, m_NodePrefab}) pattern->SetActive(false);
-  m_Functions.emplace(RC().Get("Functions"));
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_Functions.emplace(m_View.Functions.Object());
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
   contentWidth = m_Content->Width();
   contentHeigh = m_Content->Height();
-  m_GuideNodeMgr->AddNode("touch_CollegeTechTree_close", RC().Get("ReturnBtn"));
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("CityHallBtn")->OnClick.Add(this, &Self::OnClickCityHallBtn);
+  m_GuideNodeMgr->AddNode("touch_CollegeTechTree_close", m_View.ReturnBtn.Object());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_View.CityHallBtn->OnClick.Add(this, &Self::OnClickCityHallBtn);
 }
 
 void CollegeTechTreeFormController::OnOpen(const UserData& userData) {
@@ -288,7 +289,7 @@ void CollegeTechTreeFormController::Revert() {
   CurrentGroup = Model().CurResearchGroup;
   const auto group = TableMgr::GetDataRow<DRResearchgroup>(CurrentGroup);
   if (!group) Log::Error("can't find DRResearchgroup {0}", CurrentGroup);
-  RC().Get<Text>("TechLevel")->SetText(Localize("ScienceTitle1", CurrentGroup));
+  m_View.TechLevel->SetText(Localize("ScienceTitle1", CurrentGroup));
   if (!group) return;
 
   const std::vector<std::string> techIds = Split(group->ResearchContent, ',');

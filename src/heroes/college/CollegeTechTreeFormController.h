@@ -12,6 +12,7 @@
 #include "heroes/college/TechItemObj.h"
 #include "models/research/CollegeTech.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/CollegeTechTree.h"
 
 namespace velmora {
 
@@ -179,6 +180,7 @@ class CollegeTechTreeFormController : public UGuiFormController, public IGuideBa
   // One page turn at a time. It ends with the opening.
   std::optional<CollegePageTurnFormController> m_PageTurn;
   int m_ShowBuildingId = 0;
+  CollegeTechTreeView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

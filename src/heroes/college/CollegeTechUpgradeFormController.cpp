@@ -162,13 +162,14 @@ int CollegeTechUpgradeFormController::CalculateUltimaUpgradeTime(int researchTim
 
 void CollegeTechUpgradeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  const auto condition = RC().Get("tech");
+  m_View.Bind(RC());
+  const auto condition = m_View.tech.Object();
   m_ConditionList.Bind(condition->Parent(), condition,
                        {this, [this](ListCell& cell, int index) {
                           TechCondition(cell.transform()).SetData(m_Conditions.at(index), cell.WhileShown());
                         }});
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  m_CdText = RC().Get<CommonTimer>("cdText");
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_CdText = m_View.cdText.Get<CommonTimer>();
 }
 
 void CollegeTechUpgradeFormController::OnOpen(const UserData& userData) {
@@ -183,11 +184,11 @@ void CollegeTechUpgradeFormController::OnOpen(const UserData& userData) {
 
 void CollegeTechUpgradeFormController::AddEvents() {
   Scope& open = WhileOpen();
-  open.Listen(RC().Get<CommonButton>("upgrade")->OnClick, this, &Self::UpgradeClick);
-  open.Listen(RC().Get<CommonButton>("upgradenow")->OnClick, this, &Self::ImmediatelyUpgradeClick);
-  open.Listen(RC().Get<CommonButton>("close")->OnClick, this, &Self::ReturnClick);
-  open.Listen(RC().Get<CommonButton>("speedUp")->OnClick, this, &Self::SpeedUpClick);
-  open.Listen(RC().Get<CommonButton>("UpGradeCancel")->OnClick, this, &Self::UpGradeCancelClick);
+  open.Listen(m_View.upgrade->OnClick, this, &Self::UpgradeClick);
+  open.Listen(m_View.upgradenow->OnClick, this, &Self::ImmediatelyUpgradeClick);
+  open.Listen(m_View.close->OnClick, this, &Self::ReturnClick);
+  open.Listen(m_View.speedUp->OnClick, this, &Self::SpeedUpClick);
+  open.Listen(m_View.UpGradeCancel->OnClick, this, &Self::UpGradeCancelClick);
   open.Subscribe<CollegeTech::EASyncTechnologyState>(this, &Self::RefreshUi);
   open.Subscribe<CollegeTech::EANsTechnologyInQueue>(this, &Self::RefreshUi);
   open.Subscribe<EAQuickBuyClose>(this, &Self::RefreshUi);
@@ -211,22 +212,21 @@ void CollegeTechUpgradeFormController::ShowUI(const std::optional<TechUpgradePar
   const auto row = TableMgr::GetDataRow<DRResearchtree>(m_Id);
   if (!row) return Log::Error("config error for researchtree with id {0}", m_Id);
 
-  RC().Get<Text>("name")->SetText(row->ResearchName);
-  if (const auto icon = RC().Get<Image>("icon")) {
+  m_View.name->SetText(row->ResearchName);
+  if (const auto icon = m_View.icon) {
     Utility::SetSprite(icon, AssetUtility::GetCollegeTechIconAsset(row->ResearchIcon));
   }
-  ShowResearchBackground(*row, RC().Get<Image>("Bg_Normal"), RC().Get<Image>("Bg_Special"));
+  ShowResearchBackground(*row, m_View.Bg_Normal, m_View.Bg_Special);
   const bool finished = Model().IsTechFinished(m_Id);
-  RC().Get("MaxLvHide")->SetActive(!finished);
-  RC().Get("MaxLvShow")->SetActive(finished);
-  RC().Get("time")->SetActive(!finished);
-  RC().Get("curTime")->SetActive(!finished);
+  m_View.MaxLvHide.Object()->SetActive(!finished);
+  m_View.MaxLvShow.Object()->SetActive(finished);
+  m_View.time.Object()->SetActive(!finished);
+  m_View.curTime.Object()->SetActive(!finished);
   CreatAttrInfo(*row, finished);
   CalculatePartDes(*row);
-  RC().Get<Text>("time")->SetText(Localize("laboratoryText3", TimeText(row->ResearchTime)));
-  RC().Get<Text>("curTime")->SetText(Localize(
-      "laboratoryText4",
-      Format("<color=#{0}>{1}</color>"_markup, "34A534FF", TimeText(CalculateUltimaUpgradeTime(row->ResearchTime)))));
+  m_View.time->SetText(Localize("laboratoryText3", TimeText(row->ResearchTime)));
+  m_View.curTime->SetText(Localize("laboratoryText4", Format("<color=#{0}>{1}</color>"_markup, "34A534FF",
+                                                             TimeText(CalculateUltimaUpgradeTime(row->ResearchTime)))));
   UpdateUpgradingUI();
   ShowConditions(*row);
 }
@@ -246,7 +246,7 @@ void CollegeTechUpgradeFormController::CreatAttrInfo(const DRResearchtree& row, 
     }
   }
   const auto unlocked = ModelManager::Get<CollegeTechAttributeModel>().GetUnlockAttributes(m_Id);
-  const auto des = RC().Get<Text>("des");
+  const auto des = m_View.des;
   if (lines.empty() && (!unlocked || unlocked->empty())) return des->SetText("");
 
   Markup text;
@@ -294,7 +294,7 @@ void CollegeTechUpgradeFormController::CalculatePartDes(const DRResearchtree& ro
       }
     }
   }
-  const auto total = RC().Get<Text>("totalDes");
+  const auto total = m_View.totalDes;
   total->SetText(Localize("FightPower") + Format(kGain, sum));
   total->Object().SetActive(true);
 }
@@ -302,18 +302,18 @@ void CollegeTechUpgradeFormController::CalculatePartDes(const DRResearchtree& ro
 void CollegeTechUpgradeFormController::UpdateUpgradingUI() {
   const auto row = TableMgr::GetDataRow<DRResearchtree>(m_Id);
   if (!row) {
-    RC().Get("MaxLvHide")->SetActive(false);
-    RC().Get("MaxLvShow")->SetActive(true);
+    m_View.MaxLvHide.Object()->SetActive(false);
+    m_View.MaxLvShow.Object()->SetActive(true);
     return;
   }
   const int queue = Model().FindQueueIdByTech(m_Id);
   if (Model().IsTechFinished(m_Id)) {
-    RC().Get("beforeUpgradeUI")->SetActive(false);
-    RC().Get("upgradedUI")->SetActive(false);
+    m_View.beforeUpgradeUI.Object()->SetActive(false);
+    m_View.upgradedUI.Object()->SetActive(false);
   } else {
     m_isUpgrading = queue >= 0;
-    RC().Get("beforeUpgradeUI")->SetActive(queue < 0);
-    RC().Get("upgradedUI")->SetActive(queue >= 0);
+    m_View.beforeUpgradeUI.Object()->SetActive(queue < 0);
+    m_View.upgradedUI.Object()->SetActive(queue >= 0);
   }
 
   float price = std::ceil(static_cast<float>(CalculateUltimaUpgradeTime(row->ResearchTime)) / 60) *
@@ -340,7 +340,7 @@ void CollegeTechUpgradeFormController::UpdateUpgradingUI() {
   price += static_cast<float>(specialDiamonds);
   const auto diamonds = ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond);
   m_IsMatchinDiamond = price <= static_cast<float>(diamonds);
-  RC().Get<Text>("coin")->SetText(Format(
+  m_View.coin->SetText(Format(
       m_IsMatchinDiamond ? "<color=#7B5644>{0}</color>"_markup : "<color=#FF4040>{0}</color>"_markup, ToInt(price)));
 }
 
@@ -483,7 +483,7 @@ void CollegeTechUpgradeFormController::GoToDungeon() {
 }
 
 void CollegeTechUpgradeFormController::RefreshUpgradeQueueCondition() {
-  if (const auto condition = RC().Get("cdCondition")) condition->SetActive(false);
+  if (const auto condition = m_View.cdCondition.Object()) condition->SetActive(false);
 }
 
 // The tutorial shows a research part-way done: "…TechUpgrade_<id>_<seconds gone>".

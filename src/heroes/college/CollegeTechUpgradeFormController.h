@@ -11,6 +11,7 @@
 #include "panels/params/CollegeTechAttributeStr.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/heroes/CollegeTechUpgrade.h"
 
 namespace velmora {
 
@@ -111,6 +112,7 @@ class CollegeTechUpgradeFormController : public UGuiFormController, public IGuid
   ShortList<> m_ConditionList;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   Handle<CommonTimer> m_CdText;
+  CollegeTechUpgradeView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
