@@ -16,8 +16,9 @@ int64_t GuideHeroTrainFormController::Available(const HeroExpItem& item) const {
 
 void GuideHeroTrainFormController::OnInit(const UserData& userData, UIForm& form) {
   HeroTrainFormController::OnInit(userData, form);
-  m_GuideNodeMgr->AddNode("touch_HeroTrain_confirm", RC().Get("BtnOK"));
-  m_GuideNodeMgr->AddNode("touch_HeroTrain_cancel", RC().Get("BtnCancel"));
+  m_View.Bind(RC());
+  m_GuideNodeMgr->AddNode("touch_HeroTrain_confirm", m_View.BtnOK.Object());
+  m_GuideNodeMgr->AddNode("touch_HeroTrain_cancel", m_View.BtnCancel.Object());
   for (size_t i = 0; i < m_Items.size(); ++i) {
     m_HeroExpItemCount[m_Items[i].get()] = 0;
     m_GuideNodeMgr->AddNode(Format("touch_HeroTrain_item{0}", i + 1), m_Items[i]->AddControl());

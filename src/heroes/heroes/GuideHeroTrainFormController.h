@@ -4,6 +4,7 @@
 #include <map>
 
 #include "heroes/heroes/HeroTrainFormController.h"
+#include "views/heroes/GuideHeroTrain.h"
 
 namespace velmora {
 
@@ -37,6 +38,7 @@ class GuideHeroTrainFormController : public HeroTrainFormController {
   bool m_Trained = false;
   // What the step lets each cell take. Filled when the form is made, emptied when it closes.
   std::map<const HeroExpItem*, int> m_HeroExpItemCount;
+  GuideHeroTrainView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

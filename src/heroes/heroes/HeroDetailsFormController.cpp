@@ -123,16 +123,17 @@ HeroDetailsFormController::Parameters HeroDetailsFormController::Sample() {
 
 void HeroDetailsFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  m_GuideNodeMgr->AddNode("touch_HeroDetails_Upbtn", RC().Get("Train"));
-  m_GuideNodeMgr->AddNode("touch_HeroDetails_close", RC().Get("Return_Btn"));
-  m_Animation = RC().Get<Animator>("Animation");
+  m_View.Bind(RC());
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_GuideNodeMgr->AddNode("touch_HeroDetails_Upbtn", m_View.Train.Object());
+  m_GuideNodeMgr->AddNode("touch_HeroDetails_close", m_View.Return_Btn.Object());
+  m_Animation = m_View.Animation.Get<Animator>();
   for (size_t i = 0; i < m_Stars.size(); ++i) {
     m_Stars[i] = RC().Get(Format("Star_0{0}", i + 1));
     m_StarEffects[i] = RC().Get(Format("Stardh{0}", i + 1));
     m_StarEffects[i]->GetComponent<CommonEvents>()->OnPlayFinishCallBack = Action(this, &Self::Shake);
   }
-  RC().Get<CommonEvents>("AnimationEvent")->OnPlayFinishCallBack = Action(this, &Self::AnimationFinish);
+  m_View.AnimationEvent->OnPlayFinishCallBack = Action(this, &Self::AnimationFinish);
   for (const char* slot : {"GlobalSkill", "PveSkill", "SkillItem", "SkillItem2"}) {
     m_Skills.push_back(std::make_unique<HeroSkill>(RC().Get(slot)));
     m_Skills.back()->OnShown = {this, [this](HeroSkill& shown) {
@@ -142,12 +143,12 @@ void HeroDetailsFormController::OnInit(const UserData& userData, UIForm& form) {
                                 }};
   }
 
-  RC().Get<CommonButton>("Return_Btn")->OnClick.Add(this, &Self::ReturnClick);
-  RC().Get<CommonButton>("BtnCefeng")->OnClick.Add(this, &Self::CefengClick);
-  RC().Get<CommonButton>("LeftBtn")->OnClick.Add(this, [this] { Page(-1); });
-  RC().Get<CommonButton>("RightBtn")->OnClick.Add(this, [this] { Page(1); });
-  RC().Get<CommonButton>("StarBtn")->OnClick.Add(this, &Self::StarUpgradeClick);
-  RC().Get<CommonButton>("Train")->OnClick.Add(this, &Self::TrainClick);
+  m_View.Return_Btn->OnClick.Add(this, &Self::ReturnClick);
+  m_View.BtnCefeng->OnClick.Add(this, &Self::CefengClick);
+  m_View.LeftBtn->OnClick.Add(this, [this] { Page(-1); });
+  m_View.RightBtn->OnClick.Add(this, [this] { Page(1); });
+  m_View.StarBtn->OnClick.Add(this, &Self::StarUpgradeClick);
+  m_View.Train->OnClick.Add(this, &Self::TrainClick);
 }
 
 void HeroDetailsFormController::OnOpen(const UserData& userData) {
@@ -161,8 +162,8 @@ void HeroDetailsFormController::OnOpen(const UserData& userData) {
   m_BShowInitialized = param.Initialized;
   m_BStarUpResult = false;
   const bool paging = m_HeroList.size() > 1;
-  RC().Get("LeftBtn")->SetActive(paging);
-  RC().Get("RightBtn")->SetActive(paging);
+  m_View.LeftBtn.Object()->SetActive(paging);
+  m_View.RightBtn.Object()->SetActive(paging);
   ShowHeroInfo(param.HeroId);
 
   const bool improving = param.OpenType == OpenHeroDetailType::HeroList;
@@ -218,18 +219,18 @@ void HeroDetailsFormController::ShowHeroInfo(int id) {
 }
 
 void HeroDetailsFormController::RefreshRedPoints() {
-  RC().Get("CefengRedPoint")->SetActive(Heroes().CheckConferRedPoint(m_HeroEntity->Id));
-  RC().Get("StarRedPoint")->SetActive(Heroes().CheckStarRedPoint(m_HeroEntity->Id));
+  m_View.CefengRedPoint.Object()->SetActive(Heroes().CheckConferRedPoint(m_HeroEntity->Id));
+  m_View.StarRedPoint.Object()->SetActive(Heroes().CheckStarRedPoint(m_HeroEntity->Id));
 }
 
 void HeroDetailsFormController::LoadHeroCard() {
   const auto card = TableMgr::GetDataRow<DRAvatarcards>(m_HeroEntity->Avatarid);
   if (!card) return;
-  RC().Get<Text>("HeroName")->SetText(card->Name);
-  RC().Get<Text>("HeroNumber")->SetText(Format("No.{0}", card->Number));
+  m_View.HeroName->SetText(card->Name);
+  m_View.HeroNumber->SetText(Format("No.{0}", card->Number));
   LoadFigure(card->SpanDrawTexture);
-  Utility::SetSprite(RC().Get<Image>("HeroUR"), Ur2ImageAsset(card->UR));
-  RC().Get("SSREffect")->SetActive(card->UR == 1);
+  Utility::SetSprite(m_View.HeroUR, Ur2ImageAsset(card->UR));
+  m_View.SSREffect.Object()->SetActive(card->UR == 1);
 }
 
 void HeroDetailsFormController::LoadFigure(const std::string& assetName) {
@@ -237,7 +238,7 @@ void HeroDetailsFormController::LoadFigure(const std::string& assetName) {
   m_Figure = SpineHelper::LoadSpine({.AssetName = assetName,
                                      .AniName = SpineEntity::SpineAniName::Idle,
                                      .AniPath = SpineEntity::SpineAniPath::HeroSpine,
-                                     .ParentObj = RC().Get("Hero_Img"),
+                                     .ParentObj = m_View.Hero_Img.Object(),
                                      .LoadSuccessCallback = {this, [this](SkeletonEntity& figure) {
                                                                figure.SetPosition(Vector3(0));
                                                                figure.SetScale(Vector3(kFigureScale));
@@ -253,11 +254,9 @@ void HeroDetailsFormController::SetAttrInfo() {
     for (int type = 0; type < 3; ++type) extra[type] = m_HeroData->GetAttrExtByType(type);
     power = m_HeroData->BattlePower;
   }
-  RC().Get<Text>("HP_Number")->SetText(WithExtra(hero.Blood, extra[0], "{0} <color=#00ff00>+{1} </color>"_markup));
-  RC().Get<Text>("Attack_Number")
-      ->SetText(WithExtra(hero.Achieve, extra[1], "{0}  <color=#00ff00>+{1} </color>"_markup));
-  RC().Get<Text>("Intelligence_Number")
-      ->SetText(WithExtra(hero.Intel, extra[2], "{0}  <color=#00ff00>+{1} </color>"_markup));
+  m_View.HP_Number->SetText(WithExtra(hero.Blood, extra[0], "{0} <color=#00ff00>+{1} </color>"_markup));
+  m_View.Attack_Number->SetText(WithExtra(hero.Achieve, extra[1], "{0}  <color=#00ff00>+{1} </color>"_markup));
+  m_View.Intelligence_Number->SetText(WithExtra(hero.Intel, extra[2], "{0}  <color=#00ff00>+{1} </color>"_markup));
   const auto score = [this](const char* image, int value) {
     Utility::SetSprite(RC().Get<Image>(image),
                        AssetUtility::GetANewUiAsset(Format("AttributeScore{0}", ScoreLevel(value))));
@@ -265,12 +264,12 @@ void HeroDetailsFormController::SetAttrInfo() {
   score("HpScore_Image", hero.Blood / 10);
   score("AttackScore_Image", hero.Achieve);
   score("IntelligenceScore_Image", hero.Intel);
-  RC().Get<Text>("LabForceCount")->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(power)));
+  m_View.LabForceCount->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(power)));
 }
 
 void HeroDetailsFormController::SetStarInfo() {
   int stars = 0;
-  const auto fragments = RC().Get<Text>("StarFragmentNumber");
+  const auto fragments = m_View.StarFragmentNumber;
   if (ShownAsInitial()) {
     const auto first = TableMgr::FindDataRow<DRStartemplate>(m_HeroEntity->Starid);
     stars = first ? first->Star : 0;
@@ -283,10 +282,10 @@ void HeroDetailsFormController::SetStarInfo() {
     stars = star->Star;
     if (const auto next = NextStar(*star)) {
       fragments->SetText(Format("{1}/{0}", next->ItemNum, count));
-      RC().Get<Text>("LabStarUp")->SetText(Localize("SLGUIPrefabStarUpgrade1"));
+      m_View.LabStarUp->SetText(Localize("SLGUIPrefabStarUpgrade1"));
     } else {
       fragments->SetText(Format("{0}", count));
-      RC().Get<Text>("LabStarUp")->SetText(Localize("SLGUIPrefabStarUpgrade2"));
+      m_View.LabStarUp->SetText(Localize("SLGUIPrefabStarUpgrade2"));
     }
   }
   for (int i = 0; i < CountOf(m_Stars); ++i) m_Stars[i]->SetActive(i < stars);
@@ -329,7 +328,7 @@ void HeroDetailsFormController::SetSkillInfo() {
 }
 
 void HeroDetailsFormController::SetConferName() {
-  const auto text = RC().Get<Text>("LabConferInfo");
+  const auto text = m_View.LabConferInfo;
   const auto stage = ShownAsInitial() || m_HeroData->ConferringId <= 0
                          ? nullptr
                          : TableMgr::FindDataRow<DRConferringneeditem>(m_HeroData->ConferringId);
@@ -354,7 +353,7 @@ void HeroDetailsFormController::SetConferName() {
 }
 
 void HeroDetailsFormController::SetLastConferName() {
-  const auto name = RC().Get<Text>("ConferName");
+  const auto name = m_View.ConferName;
   const auto stage = ShownAsInitial() || m_HeroData->LastConferringId <= 0
                          ? nullptr
                          : TableMgr::FindDataRow<DRConferringneeditem>(m_HeroData->LastConferringId);
@@ -375,13 +374,12 @@ void HeroDetailsFormController::SetLastConferName() {
 
 void HeroDetailsFormController::SetTrainInfo() {
   const int level = ShownAsInitial() ? 1 : m_HeroData->Level;
-  RC().Get<Text>("LabLv")->SetText(Localize("laboratoryText1", level));
+  m_View.LabLv->SetText(Localize("laboratoryText1", level));
   const auto card = TableMgr::FindDataRow<DRAvatarcards>(m_HeroEntity->Avatarid);
   const auto row = TableMgr::FindDataRow<DRHerolevelup>(level);
   // The command of a grade that the row does not list is 0, like that of a level without a row.
   const auto command = row && card ? ElementAt(row->Command, card->UR - 1) : nullptr;
-  RC().Get<Text>("LabCommander")
-      ->SetText(command ? NumberFormatUtils::FormatNum2String(static_cast<float>(*command)) : "0");
+  m_View.LabCommander->SetText(command ? NumberFormatUtils::FormatNum2String(static_cast<float>(*command)) : "0");
 }
 
 void HeroDetailsFormController::ReturnClick() {
@@ -445,9 +443,9 @@ void HeroDetailsFormController::OnPlayCefengEffect() {
   SetAttrInfo();
   SetLastConferName();
   SetConferName();
-  RC().Get("CefengEffect")->SetActive(true);
+  m_View.CefengEffect.Object()->SetActive(true);
   GameCore::Timer().AddTask(WhileOpen(), kCefengButtonDelay, false,
-                            Action(this, [this] { RC().Get("BtnCefengEffect")->SetActive(true); }));
+                            Action(this, [this] { m_View.BtnCefengEffect.Object()->SetActive(true); }));
   RefreshRedPoints();
 }
 
@@ -463,7 +461,7 @@ void HeroDetailsFormController::AnimationFinish() {
   if (!m_BStarUpResult) return;
   SetStarInfo();
   m_ShakeCount = 0;
-  RC().Get("Stars_dh")->SetActive(true);
+  m_View.Stars_dh.Object()->SetActive(true);
 }
 
 void HeroDetailsFormController::Shake() {
@@ -488,8 +486,7 @@ void HeroDetailsFormController::OnGuideEnter(const std::string& evt) {
   if (evt.find("HeroLevel") == std::string::npos) return;
   const auto pieces = Split(evt, '_');
   if (pieces.size() < 2) return;
-  if (const auto level = TryParse<int>(pieces[1]))
-    RC().Get<Text>("LabLv")->SetText(Localize("laboratoryText1", *level));
+  if (const auto level = TryParse<int>(pieces[1])) m_View.LabLv->SetText(Localize("laboratoryText1", *level));
 }
 
 void HeroDetailsFormController::OnGuideTouch(const std::string& evt) {

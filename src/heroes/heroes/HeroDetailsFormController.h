@@ -9,6 +9,7 @@
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
 #include "ui/ids/heroes/Heroes.h"
+#include "views/heroes/HeroDetails.h"
 
 namespace velmora {
 
@@ -87,6 +88,7 @@ class HeroDetailsFormController : public UGuiFormController, public IGuideBase {
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   Handle<Animator> m_Animation;
   Scope m_StarupScope;
+  HeroDetailsView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -43,8 +43,9 @@ HeroGetFormController::Parameters HeroGetFormController::Sample() {
 
 void HeroGetFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  m_GuideNodeMgr->AddNode("touch_HeroGet_confirm", RC().Get("BtnOk"));
+  m_View.Bind(RC());
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_GuideNodeMgr->AddNode("touch_HeroGet_confirm", m_View.BtnOk.Object());
   m_Card = std::make_unique<HeroRevealCard>(&RC(), Delegate<int()>(this, &Self::FigureOrder));
   m_Animation = RC().Get<Animator>("HeroGetAnimation");
 
@@ -53,12 +54,12 @@ void HeroGetFormController::OnInit(const UserData& userData, UIForm& form) {
     if (!added) Log::Error("DrMainhero {0} fragment  exits {1}", hero.Id, known->second);
   }
 
-  RC().Get<CommonButton>("Return_Btn")->OnClick.Add(this, &Self::ReturnClick);
-  RC().Get<CommonButton>("BtnOk")->OnClick.Add(this, &Self::ReturnClick);
-  RC().Get<CommonButton>("BtnNext")->OnClick.Add(this, &Self::ShowNext);
-  RC().Get<CommonButton>("Bg")->OnClick.Add(this, &Self::BgClick);
-  RC().Get<CommonButton>("BtnSkip")->OnClick.Add(this, &Self::BtnSkipClick);
-  RC().Get<CommonButton>("BtnContinueCall")->OnClick.Add(this, &Self::ConitnueCall);
+  m_View.Return_Btn->OnClick.Add(this, &Self::ReturnClick);
+  m_View.BtnOk->OnClick.Add(this, &Self::ReturnClick);
+  m_View.BtnNext->OnClick.Add(this, &Self::ShowNext);
+  m_View.Bg->OnClick.Add(this, &Self::BgClick);
+  m_View.BtnSkip->OnClick.Add(this, &Self::BtnSkipClick);
+  m_View.BtnContinueCall->OnClick.Add(this, &Self::ConitnueCall);
   RC().Get<CommonEvents>("AnimationEvent")->OnPlayFinishCallBack = Action(this, &Self::AnimationFinish);
 }
 
@@ -76,23 +77,23 @@ void HeroGetFormController::OnOpen(const UserData& userData) {
 
   const int count = static_cast<int>(m_Param.Results.size());
   if (m_Param.OnlyShow) {
-    RC().Get("Once")->SetActive(false);
-    RC().Get("Ten")->SetActive(false);
-    RC().Get("Return_Btn")->SetActive(false);
+    m_View.Once.Object()->SetActive(false);
+    m_View.Ten.Object()->SetActive(false);
+    m_View.Return_Btn.Object()->SetActive(false);
     // There is no summary of draws to skip to.
-    RC().Get("BtnSkip")->SetActive(false);
-    RC().Get("BtnNext")->SetActive(true);
+    m_View.BtnSkip.Object()->SetActive(false);
+    m_View.BtnNext.Object()->SetActive(true);
   } else {
     // A single draw's reveal has nothing after it: "Done" and "Draw again" say what comes next.
-    RC().Get("BtnNext")->SetActive(count > 1);
-    RC().Get("BtnSkip")->SetActive(count > 1);
-    RC().Get("Once")->SetActive(count < 2);
-    RC().Get("Ten")->SetActive(count > 1);
-    RC().Get("Return_Btn")->SetActive(true);
+    m_View.BtnNext.Object()->SetActive(count > 1);
+    m_View.BtnSkip.Object()->SetActive(count > 1);
+    m_View.Once.Object()->SetActive(count < 2);
+    m_View.Ten.Object()->SetActive(count > 1);
+    m_View.Return_Btn.Object()->SetActive(true);
     const auto tickets = static_cast<float>(ModelManager::Get<UserBagModel>().GetItemNumById(kDrawTicket));
-    RC().Get<Text>("LabPropNum")->SetText(Format("1/{0}", NumberFormatUtils::FormatNum2String(tickets)));
+    m_View.LabPropNum->SetText(Format("1/{0}", NumberFormatUtils::FormatNum2String(tickets)));
   }
-  RC().Get("New")->SetActive(false);
+  m_View.New.Object()->SetActive(false);
   m_ShowIndex = 0;
   ShowHeroInfo();
 }
@@ -138,8 +139,8 @@ void HeroGetFormController::ShowHeroInfo() {
   const UserBagModel::Item& item = reward.Item;
   if (!reward.IsHero) {
     LoadSlgProp(item.ID, item.Num);
-    RC().Get("Hero")->SetActive(false);
-    RC().Get("FragmentInfo")->SetActive(true);
+    m_View.Hero.Object()->SetActive(false);
+    m_View.FragmentInfo.Object()->SetActive(true);
     return;
   }
 
@@ -155,11 +156,11 @@ void HeroGetFormController::ShowHeroInfo() {
       Log::Error("fragment {0} connot found hero", item.ID);
     }
   }
-  RC().Get("New")->SetActive(false);
+  m_View.New.Object()->SetActive(false);
   m_Hero = TableMgr::FindDataRow<DRMainhero>(heroId);
   // A reward that names no hero shows nothing rather than the one before.
-  RC().Get("Hero")->SetActive(static_cast<bool>(m_Hero));
-  RC().Get("FragmentInfo")->SetActive(false);
+  m_View.Hero.Object()->SetActive(static_cast<bool>(m_Hero));
+  m_View.FragmentInfo.Object()->SetActive(false);
   if (!m_Hero) return;
   Play("HeroGet_in");
   m_Card->Show(*m_Hero);
@@ -169,12 +170,12 @@ void HeroGetFormController::AnimationFinish() {
   if (!m_Hero) return;
   if (m_IsNewHero) {
     Play("New_in");
-    RC().Get("New")->SetActive(true);
+    m_View.New.Object()->SetActive(true);
     return;
   }
   LoadSlgProp(m_Hero->FragmentId, m_Hero->FragmentCount);
   Play("HeroCardSuipian");
-  RC().Get("FragmentInfo")->SetActive(true);
+  m_View.FragmentInfo.Object()->SetActive(true);
 }
 
 void HeroGetFormController::LoadSlgProp(int itemId, int64_t count) {
@@ -182,11 +183,11 @@ void HeroGetFormController::LoadSlgProp(int itemId, int64_t count) {
   if (!m_ItemCell) {
     m_ItemCell = UIEntityBase::Pop<SlgBagPropNew>(
         SlgBagPropNew::Param{.Id = itemId, .isShowName = true},
-        {this, [this](SlgBagPropNew& cell) { cell.SetParent(RC().Get("FragmentCell")); }});
+        {this, [this](SlgBagPropNew& cell) { cell.SetParent(m_View.FragmentCell.Object()); }});
   } else {
     m_ItemCell->SetSlgPropBaseInfo(itemId, true, false);
   }
-  RC().Get<Text>("FragmentNum")->SetText(Localize("LuckDrawCard09", count));
+  m_View.FragmentNum->SetText(Localize("LuckDrawCard09", count));
 }
 
 void HeroGetFormController::OnGuideEnter(const std::string& evt) {

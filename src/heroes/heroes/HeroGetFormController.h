@@ -6,6 +6,7 @@
 #include "models/heroes/HeroScreenParams.h"
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/HeroGet.h"
 
 namespace velmora {
 
@@ -61,6 +62,7 @@ class HeroGetFormController : public UGuiFormController, public IGuideBase {
   std::map<int, int> m_FragmentToHero;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   Handle<Animator> m_Animation;
+  HeroGetView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

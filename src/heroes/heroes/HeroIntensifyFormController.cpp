@@ -160,17 +160,18 @@ bool HeroIntensifyFormController::CheckComposeEnough(int composeId, bool deep) {
 
 void HeroIntensifyFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_View.Bind(RC());
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
   for (const char* hidden : {"Cost", "ComposeEffect", "EquipEffect"}) RC().Get(hidden)->SetActive(false);
-  const auto item = RC().Get("Item");
-  m_CenterItem = std::make_unique<IntensifyItem>(item->Clone(RC().Get("CenterSlot")));
-  m_CostList.Bind(RC().Get("CostGroup"), RC().Get("Cost"), {this, &Self::FillCost});
-  m_MaterialList.Bind(RC().Get("ComposeGroup"), item, {this, &Self::FillMaterial});
-  RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("BlackBg")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("BtnEquip")->OnClick.Add(this, &Self::OnEquip);
-  RC().Get("ComposeEffect")->GetComponent<UIEffectDuration>()->onFinish = Action(this, &Self::ComposeEffectFinish);
-  RC().Get("CefengEffect")->GetComponent<UIEffectDuration>()->onFinish = Action(this, &Self::CefengEffectFinish);
+  const auto item = m_View.Item.Object();
+  m_CenterItem = std::make_unique<IntensifyItem>(item->Clone(m_View.CenterSlot.Object()));
+  m_CostList.Bind(m_View.CostGroup.Object(), m_View.Cost.Object(), {this, &Self::FillCost});
+  m_MaterialList.Bind(m_View.ComposeGroup.Object(), item, {this, &Self::FillMaterial});
+  m_View.BtnClose->OnClick.Add(this, &Self::Close);
+  m_View.BlackBg->OnClick.Add(this, &Self::Close);
+  m_View.BtnEquip->OnClick.Add(this, &Self::OnEquip);
+  m_View.ComposeEffect.Object()->GetComponent<UIEffectDuration>()->onFinish = Action(this, &Self::ComposeEffectFinish);
+  m_View.CefengEffect.Object()->GetComponent<UIEffectDuration>()->onFinish = Action(this, &Self::CefengEffectFinish);
 }
 
 void HeroIntensifyFormController::OnOpen(const UserData& userData) {
@@ -185,9 +186,9 @@ void HeroIntensifyFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<UserHeros::EAHeroConferring>(this, &Self::OnEAHeroConferring);
   ShowCostTypeItems();
   m_CenterItem->OnClick = {this, [this](const DRSlgprop&, int) { RecordBack(); }};
-  RC().Get("CostGroup")->SetActive(true);
-  RC().Get("CefengEffect")->SetActive(false);
-  RC().Get("ComposeEffect")->SetActive(false);
+  m_View.CostGroup.Object()->SetActive(true);
+  m_View.CefengEffect.Object()->SetActive(false);
+  m_View.ComposeEffect.Object()->SetActive(false);
 }
 
 void HeroIntensifyFormController::OnClose(const UserData& userData) {
@@ -257,8 +258,8 @@ void HeroIntensifyFormController::ShowCostTypeItems() {
 
   // Without a cell there is nothing to choose, as when every item is on.
   const bool allOn = m_CostItems.empty() || m_CostItems.front()->State == State::Equipped;
-  RC().Get("ItemInfo")->SetActive(!allOn);
-  RC().Get("EquipAll")->SetActive(allOn);
+  m_View.ItemInfo.Object()->SetActive(!allOn);
+  m_View.EquipAll.Object()->SetActive(allOn);
   if (allOn) {
     m_CurItem = nullptr;
     ShowCefengName();
@@ -292,7 +293,7 @@ void HeroIntensifyFormController::CalcEquipedAttr() {
     text->Object().Parent()->SetActive(sums[type] > 0);
   }
   // Nothing worn yet: no line that names nothing.
-  RC().Get("WornRow")->SetActive(std::ranges::any_of(sums, [](const auto& sum) { return sum.second > 0; }));
+  m_View.WornRow.Object()->SetActive(std::ranges::any_of(sums, [](const auto& sum) { return sum.second > 0; }));
 }
 
 void HeroIntensifyFormController::LoadIntensifyItem(const DRSlgprop& item, int need) {
@@ -318,7 +319,7 @@ void HeroIntensifyFormController::LoadIntensifyItem(const DRSlgprop& item, int n
 void HeroIntensifyFormController::LoadComposeItems(int composeId) {
   ClearMaterials();
   if (composeId < 1) {
-    RC().Get("Compose")->SetActive(false);
+    m_View.Compose.Object()->SetActive(false);
     return;
   }
   const auto recipe = TableMgr::FindDataRow<DRConferringcomposeitem>(composeId);
@@ -327,12 +328,12 @@ void HeroIntensifyFormController::LoadComposeItems(int composeId) {
     return;
   }
   if (m_CurItem && Owned(m_CurItem->Id) > 0 && NeedsItem(m_CurItem->Id)) {
-    RC().Get("Compose")->SetActive(false);
+    m_View.Compose.Object()->SetActive(false);
     return;
   }
   m_Materials = Materials(*recipe);
   m_MaterialList.Show(CountOf(m_Materials));
-  RC().Get("Compose")->SetActive(!m_ComposeItems.empty());
+  m_View.Compose.Object()->SetActive(!m_ComposeItems.empty());
 }
 
 void HeroIntensifyFormController::ShowItems(const DRSlgprop& item) {
@@ -343,8 +344,8 @@ void HeroIntensifyFormController::ShowItems(const DRSlgprop& item) {
 
 void HeroIntensifyFormController::CheckBtnStatus() {
   m_State = BtnState::None;
-  RC().Get("BtnCefeng")->SetActive(false);
-  const auto button = RC().Get<CommonButton>("BtnEquip");
+  m_View.BtnCefeng.Object()->SetActive(false);
+  const auto button = m_View.BtnEquip;
   std::string label;
   const auto hero = Heroes().GetHeroDataById(m_Hero->Id);
   const bool missing =
@@ -367,13 +368,13 @@ void HeroIntensifyFormController::CheckBtnStatus() {
     label = "SLGUIPrefabConferringBtn1";
     const bool leveled = hero && m_Need && hero->Level >= m_Need->NeedLevel;
     button->SetEnable(leveled);
-    RC().Get("BtnCefeng")->SetActive(leveled);
+    m_View.BtnCefeng.Object()->SetActive(leveled);
     if (!leveled && m_Need) {
       const auto card = TableMgr::FindDataRow<DRAvatarcards>(m_Hero->Avatarid);
-      RC().Get<Text>("EquipAll")->SetText(Localize("CeFengTip2", card ? card->Name.ToString() : "", m_Need->NeedLevel));
+      m_View.EquipAll->SetText(Localize("CeFengTip2", card ? card->Name.ToString() : "", m_Need->NeedLevel));
     }
   }
-  RC().Get<Text>("LabBtn")->SetText(Localize(label));
+  m_View.LabBtn->SetText(Localize(label));
 }
 
 void HeroIntensifyFormController::ShowCefengName() {
@@ -387,7 +388,7 @@ void HeroIntensifyFormController::ShowCefengName() {
     }
   }
   const auto card = TableMgr::FindDataRow<DRAvatarcards>(m_Hero->Avatarid);
-  RC().Get<Text>("EquipAll")->SetText(Localize("CeFengTip1", card ? card->Name.ToString() : "", title));
+  m_View.EquipAll->SetText(Localize("CeFengTip1", card ? card->Name.ToString() : "", title));
 }
 
 void HeroIntensifyFormController::OnEquip() {
@@ -409,10 +410,10 @@ Handle<SceneObject> HeroIntensifyFormController::FlyFrom(const Handle<SceneObjec
                                                          float seconds) {
   const auto copy = from->Clone(Object());
   copy->SetPosition(from->Position());
-  RC().Get("ItemInfo")->SetActive(false);
+  m_View.ItemInfo.Object()->SetActive(false);
   Tweens::Move(copy, to->Position(), seconds).OnComplete(Action(this, [this, copy] {
     if (copy) copy->Destroy();
-    RC().Get("ItemInfo")->SetActive(true);
+    m_View.ItemInfo.Object()->SetActive(true);
   }));
   return copy;
 }
@@ -431,12 +432,12 @@ void HeroIntensifyFormController::RecordBack() {
   if (m_BackStack.empty()) return;
   const ComposePropRecord record = m_BackStack.back();
   m_BackStack.pop_back();
-  FlyFrom(m_CenterItem->Go(), RC().Get("ComposeGroup"), m_Duration);
+  FlyFrom(m_CenterItem->Go(), m_View.ComposeGroup.Object(), m_Duration);
   if (const auto item = TableMgr::FindDataRow<DRSlgprop>(record.Id)) LoadIntensifyItem(*item, record.Num);
 }
 
 void HeroIntensifyFormController::OnEvtHeroEquip(const UserHeros::EAHeroEquip& evt) {
-  const auto effect = RC().Get("EquipEffect");
+  const auto effect = m_View.EquipEffect.Object();
   effect->SetActive(false);
   effect->GetComponent<UIEffectDuration>()->onFinish = Action(this, [this, equipId = evt.EquipId] {
     const auto cell = std::ranges::find(m_CostItems, equipId, [](const auto& each) { return each->Id; });
@@ -447,7 +448,7 @@ void HeroIntensifyFormController::OnEvtHeroEquip(const UserHeros::EAHeroEquip& e
 }
 
 void HeroIntensifyFormController::OnEvtItemCompose() {
-  const auto effect = RC().Get("ComposeEffect");
+  const auto effect = m_View.ComposeEffect.Object();
   effect->SetActive(false);
   effect->SetActive(true);
 }
@@ -457,7 +458,7 @@ void HeroIntensifyFormController::ComposeEffectFinish() {
 }
 
 void HeroIntensifyFormController::OnEAHeroConferring() {
-  const auto target = RC().Get("CefengEffect");
+  const auto target = m_View.CefengEffect.Object();
   for (int i = 0; i < CountOf(m_CostItems); ++i) {
     const auto copy = m_CostItems[i]->Go()->Clone(Object());
     copy->SetPosition(m_CostItems[i]->Go()->Position());
@@ -466,13 +467,13 @@ void HeroIntensifyFormController::OnEAHeroConferring() {
         .SetEase(Ease::InBack)
         .OnComplete(Action(this, [this, copy] {
           if (copy) copy->Destroy();
-          RC().Get("ItemInfo")->SetActive(true);
+          m_View.ItemInfo.Object()->SetActive(true);
         }));
     Tweens::Scale(copy, 0.5f, kGatherScaleSeconds);
   }
-  RC().Get("CostGroup")->SetActive(false);
+  m_View.CostGroup.Object()->SetActive(false);
   GameCore::Timer().AddTask(WhileOpen(), kCefengDelay, false,
-                            Action(this, [this] { RC().Get("CefengEffect")->SetActive(true); }));
+                            Action(this, [this] { m_View.CefengEffect.Object()->SetActive(true); }));
 }
 
 void HeroIntensifyFormController::CefengEffectFinish() {

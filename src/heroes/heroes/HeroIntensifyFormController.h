@@ -12,6 +12,7 @@
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/heroes/HeroIntensify.h"
 
 namespace velmora {
 
@@ -143,6 +144,7 @@ class HeroIntensifyFormController : public UGuiFormController, public IGuideBase
   std::vector<IntensifyItem*> m_ComposeItems;
   std::vector<ComposePropRecord> m_BackStack;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
+  HeroIntensifyView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

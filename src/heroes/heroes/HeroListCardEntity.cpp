@@ -20,37 +20,38 @@ namespace velmora {
 
 void HeroListCardEntity::Init() {
   UIEntityBase::Init();
+  m_View.Bind(RC());
   for (int i = 0; i < kStarCount; ++i) m_Stars[i] = RC().Get(Format("Star_0{0}", i + 1));
 }
 
-CommonButton& HeroListCardEntity::SLGHeroCardClick() const { return *RC().Get<CommonButton>("SLGHeroCardTemplate"); }
+CommonButton& HeroListCardEntity::SLGHeroCardClick() const { return *m_View.SLGHeroCardTemplate; }
 
 void HeroListCardEntity::Init(int serialId, const DRMainhero& hero) {
   m_Hero = &hero;
   m_SerialId = serialId;
   m_FragmentEnough = false;
   if (const auto card = TableMgr::GetDataRow<DRAvatarcards>(hero.Avatarid)) {
-    RC().Get<Text>("Number_Text")->SetText(Format("{0}", card->Number));
-    RC().Get<Text>("Describe")->SetText(card->Des.ToString());
-    RC().Get<Text>("HeroName_Text")->SetText(card->Name.ToString());
+    m_View.Number_Text->SetText(Format("{0}", card->Number));
+    m_View.Describe->SetText(card->Des.ToString());
+    m_View.HeroName_Text->SetText(card->Name.ToString());
     const std::string grade = AssetUtility::Ur2ImageExt(card->UR);
-    Utility::SetSprite(RC().Get<Image>("HeroBg"), AssetUtility::GetHeroCardBgAsset(grade));
-    Utility::SetSprite(RC().Get<Image>("HeroDecorative"), AssetUtility::GetHeroCardDecorative(grade));
+    Utility::SetSprite(m_View.HeroBg, AssetUtility::GetHeroCardBgAsset(grade));
+    Utility::SetSprite(m_View.HeroDecorative, AssetUtility::GetHeroCardDecorative(grade));
     ShowSSREffect(card->UR == 1);
   }
-  RC().Get("NotGet")->SetActive(false);
-  RC().Get("RedPoint")->SetActive(false);
+  m_View.NotGet.Object()->SetActive(false);
+  m_View.RedPoint.Object()->SetActive(false);
   SetNew(false);
   SetStar(0);
   SetResolve(false);
 
   const auto owned = ModelManager::Get<UserHeros>().GetHeroDataById(hero.Id);
-  RC().Get("Lv")->SetActive(static_cast<bool>(owned));
-  if (owned) RC().Get<Text>("LabLv")->SetText(Localize("laboratoryText1", owned->Level));
+  m_View.Lv.Object()->SetActive(static_cast<bool>(owned));
+  if (owned) m_View.LabLv->SetText(Localize("laboratoryText1", owned->Level));
 
   if (std::exchange(m_NeedLoadIcon, false)) {
     m_MaskIcon = UIEntityBase::Pop<HeroMaskIcon>(
-        hero.Id, {this, [this](HeroMaskIcon& icon) { icon.SetParent(RC().Get("IconParent")); }});
+        hero.Id, {this, [this](HeroMaskIcon& icon) { icon.SetParent(m_View.IconParent.Object()); }});
   } else if (m_MaskIcon) {
     m_MaskIcon->SetHero(hero.Id);
   }
@@ -60,19 +61,19 @@ void HeroListCardEntity::SetStar(int star) {
   for (int i = 0; i < kStarCount; ++i) m_Stars[i]->SetActive(i < star);
 }
 
-void HeroListCardEntity::SetNew(bool isNew) { RC().Get("NewObj")->SetActive(isNew); }
+void HeroListCardEntity::SetNew(bool isNew) { m_View.NewObj.Object()->SetActive(isNew); }
 
-void HeroListCardEntity::SetRedPoint(bool show) { RC().Get("RedPoint")->SetActive(show); }
+void HeroListCardEntity::SetRedPoint(bool show) { m_View.RedPoint.Object()->SetActive(show); }
 
 void HeroListCardEntity::SetResolve(bool show) {
-  RC().Get("Resolve")->SetActive(show);
-  if (m_Hero) RC().Get<Text>("LabResolveNum")->SetText(Format("{0}", m_Hero->FragmentCount));
+  m_View.Resolve.Object()->SetActive(show);
+  if (m_Hero) m_View.LabResolveNum->SetText(Format("{0}", m_Hero->FragmentCount));
 }
 
-void HeroListCardEntity::ShowSSREffect(bool show) { RC().Get("SSREffect")->SetActive(show); }
+void HeroListCardEntity::ShowSSREffect(bool show) { m_View.SSREffect.Object()->SetActive(show); }
 
 void HeroListCardEntity::SetFragmentInfo() {
-  RC().Get("NotGet")->SetActive(true);
+  m_View.NotGet.Object()->SetActive(true);
   const auto star = TableMgr::FindDataRow<DRStartemplate>(m_Hero->Starid);
   if (!star) {
     Log::Error("cannot found starConfig {0}", m_Hero->Starid);
@@ -80,11 +81,11 @@ void HeroListCardEntity::SetFragmentInfo() {
   }
   const int64_t count = ModelManager::Get<UserBagModel>().GetItemNumById(star->ItemId);
   const int need = star->ItemNum;
-  RC().Get<Text>("TextFragment")->SetText(Format("{0}/{1}", count, need));
+  m_View.TextFragment->SetText(Format("{0}/{1}", count, need));
   // A star that costs nothing is full.
-  RC().Get<Slider>("ProgressBar")->SetValue(need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 1.0f);
+  m_View.ProgressBar->SetValue(need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 1.0f);
   m_FragmentEnough = count >= need;
-  RC().Get("CanGetTips")->SetActive(m_FragmentEnough);
+  m_View.CanGetTips.Object()->SetActive(m_FragmentEnough);
   ShowSSREffect(false);
   SetStar(0);
 }

@@ -4,6 +4,7 @@
 
 #include "data/rows/DRMainhero.h"
 #include "ui/UIEntityBase.h"
+#include "views/heroes/SLGHeroCardTemplate.h"
 
 namespace velmora {
 
@@ -47,6 +48,7 @@ class HeroListCardEntity : public UIEntityBase {
   bool m_NeedLoadIcon = true;
   bool m_FragmentEnough = false;
   std::array<Handle<SceneObject>, kStarCount> m_Stars;
+  SLGHeroCardTemplateView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -48,9 +48,10 @@ bool CardBefore(const DRMainhero& x, const DRMainhero& y) {
 
 void HeroListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Grid = RC().Get("Grid");
-  m_GuideNodeManager = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  m_GuideNodeManager->AddNode("touch_HeroList_close", RC().Get("Close_Btn"));
+  m_View.Bind(RC());
+  m_Grid = m_View.Grid.Object();
+  m_GuideNodeManager = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_GuideNodeManager->AddNode("touch_HeroList_close", m_View.Close_Btn.Object());
   for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
     if (hero.Id < MonsterChargeId) m_CacheCardsData.emplace_back(&hero);
   }

@@ -7,6 +7,7 @@
 #include "models/heroes/UserHeros.h"
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/HeroList.h"
 
 namespace velmora {
 
@@ -48,6 +49,7 @@ class HeroListFormController : public UGuiFormController, public IGuideBase {
   Ref<GuideNodeMgr> m_GuideNodeManager;
   Handle<SceneObject> m_Grid;
   Scope m_CardScope;
+  HeroListView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -162,17 +162,18 @@ int64_t HeroTrainFormController::Available(const HeroExpItem& item) const { retu
 
 void HeroTrainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  m_AddExpSlider = RC().Get<Slider>("AddExpSlider");
-  m_CurExpSlider = RC().Get<Slider>("CurExpSlider");
-  RC().Get<CommonButton>("BtnCancel")->OnClick.Add(this, &Self::BtnCancelClick);
-  RC().Get<CommonButton>("BtnOK")->OnClick.Add(this, &Self::Confirm);
+  m_View.Bind(RC());
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_AddExpSlider = m_View.AddExpSlider;
+  m_CurExpSlider = m_View.CurExpSlider;
+  m_View.BtnCancel->OnClick.Add(this, &Self::BtnCancelClick);
+  m_View.BtnOK->OnClick.Add(this, &Self::Confirm);
 
-  const auto templateRow = RC().Get("Item");
+  const auto templateRow = m_View.Item.Object();
   templateRow->SetActive(false);
   for (const DRSlgprop& item : TableMgr::Rows<DRSlgprop>()) {
     if (item.Type != kExperienceItem) continue;
-    const auto row = templateRow->Clone(RC().Get("Grid"));
+    const auto row = templateRow->Clone(m_View.Grid.Object());
     m_Items.push_back(std::make_unique<HeroExpItem>(*this, row, item.Id));
     row->SetActive(true);
   }
@@ -196,7 +197,7 @@ void HeroTrainFormController::OnClose(const UserData& userData) {
 
 void HeroTrainFormController::Show(int heroId) {
   m_HeroId = heroId;
-  RC().Get("Effect")->SetActive(false);
+  m_View.Effect.Object()->SetActive(false);
   SetInfo();
   SetTrainEnabled(true);
 }
@@ -215,13 +216,13 @@ void HeroTrainFormController::SetInfo() {
   const auto card = m_HeroEntity ? TableMgr::GetDataRow<DRAvatarcards>(m_HeroEntity->Avatarid) : nullptr;
   m_UR = card ? card->UR : 0;
   const int level = CurrentLevel();
-  RC().Get<Text>("LabCurLv")->SetText(Level(level));
+  m_View.LabCurLv->SetText(Level(level));
   m_CurCommand = CommandAt(level);
-  RC().Get<Text>("LabCurCommand")->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(m_CurCommand)));
+  m_View.LabCurCommand->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(m_CurCommand)));
   const int need = ExpOf(level);
   m_CurExpSlider->SetValue(Fraction(m_Hero->Exp, need));
   m_CurExpSlider->Object().SetActive(true);
-  RC().Get<Text>("LabExp")->SetText(Format("{0}/{1}", m_Hero->Exp, need));
+  m_View.LabExp->SetText(Format("{0}/{1}", m_Hero->Exp, need));
 
   m_ItemExp = 0;
   const auto lord = TableMgr::GetDataRow<DRMainlord>(ModelManager::Get<UserInfo>().UserLevel);
@@ -231,11 +232,10 @@ void HeroTrainFormController::SetInfo() {
 
   // At the last level that has a row there is nothing further to show.
   const int later = LevelRow(level + 1) ? level + 1 : level;
-  RC().Get<Text>("LabLaterCommand")
-      ->SetText(
-          Format("+{0}", NumberFormatUtils::FormatNum2String(static_cast<float>(CommandAt(later) - m_CurCommand))));
+  m_View.LabLaterCommand->SetText(
+      Format("+{0}", NumberFormatUtils::FormatNum2String(static_cast<float>(CommandAt(later) - m_CurCommand))));
   m_AddExpSlider->SetValue(0);
-  RC().Get<Text>("LabLaterLv")->SetText(Level(later));
+  m_View.LabLaterLv->SetText(Level(later));
   m_LastLv = level;
   m_LastLvExp = m_Hero->Exp;
   for (const auto& item : m_Items) item->Enabled();
@@ -257,11 +257,10 @@ bool HeroTrainFormController::OnUseExpItem(int exp) {
     total -= ExpOf(level);
     ++level;
   }
-  RC().Get<Text>("LabLaterCommand")
-      ->SetText(
-          Format("+{0}", NumberFormatUtils::FormatNum2String(static_cast<float>(CommandAt(level) - m_CurCommand))));
-  RC().Get<Text>("LabLaterLv")->SetText(Level(level));
-  RC().Get<Text>("LabExp")->SetText(Format("{0}/{1}", total, ExpOf(level)));
+  m_View.LabLaterCommand->SetText(
+      Format("+{0}", NumberFormatUtils::FormatNum2String(static_cast<float>(CommandAt(level) - m_CurCommand))));
+  m_View.LabLaterLv->SetText(Level(level));
+  m_View.LabExp->SetText(Format("{0}/{1}", total, ExpOf(level)));
   m_AddExpSlider->SetValue(Fraction(total, ExpOf(level)));
   m_CurExpSlider->Object().SetActive(level == start);
   return true;
@@ -332,14 +331,14 @@ void HeroTrainFormController::PlayTween() {
                           })
                 .OnComplete(Action(this,
                                    [this, end = next.End] {
-                                     if (end >= 1) RC().Get("Effect")->SetActive(true);
+                                     if (end >= 1) m_View.Effect.Object()->SetActive(true);
                                      PlayTween();
                                    }))
                 .In(WhileOpen());
 }
 
 // Training waits for the bar, which shows the last training, to reach the hero's level; leaving never does.
-void HeroTrainFormController::SetTrainEnabled(bool enabled) { RC().Get<CommonButton>("BtnOK")->SetEnable(enabled); }
+void HeroTrainFormController::SetTrainEnabled(bool enabled) { m_View.BtnOK->SetEnable(enabled); }
 
 Ptr<HeroTrainFormController::HeroExpItem> HeroTrainFormController::CellOf(std::string_view evt, bool& named) {
   const auto at = evt.find(kGuideItem);

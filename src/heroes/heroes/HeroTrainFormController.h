@@ -8,6 +8,7 @@
 #include "models/heroes/HeroData.h"
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/HeroTrain.h"
 
 namespace velmora {
 
@@ -121,6 +122,7 @@ class HeroTrainFormController : public UGuiFormController, public IGuideBase {
   Tween m_Tween;
   Handle<Slider> m_AddExpSlider;
   Handle<Slider> m_CurExpSlider;
+  HeroTrainView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
