@@ -90,20 +90,21 @@ void SmithyComposeFormController::ItemDisplay::SetValue(const std::string& text)
 
 void SmithyComposeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   std::vector<Handle<SceneObject>> cells;
-  CollectCells(RC().Get("ResourcesList"), cells);
+  CollectCells(m_View.ResourcesList.Object(), cells);
   for (const auto& cell : cells) m_Items.emplace_back(cell);
-  m_SelectedItem.emplace(RC().Get("SelectedItem"));
-  m_TargetItem.emplace(RC().Get("TargetItem"));
-  m_OriginalItem.emplace(RC().Get("OriginalItem"));
+  m_SelectedItem.emplace(m_View.SelectedItem.Object());
+  m_TargetItem.emplace(m_View.TargetItem.Object());
+  m_OriginalItem.emplace(m_View.OriginalItem.Object());
 }
 
 void SmithyComposeFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   Scope& open = WhileOpen();
-  open.Listen(RC().Get<CommonButton>("CloseButton")->OnClick, this, &Self::Close);
-  open.Listen(RC().Get<CommonButton>("ComposeButton")->OnClick, this, &Self::ComposeButtonClick);
-  open.Listen(RC().Get<CommonButton>("AllComposeButton")->OnClick, this, &Self::AllComposeButtonClick);
+  open.Listen(m_View.CloseButton->OnClick, this, &Self::Close);
+  open.Listen(m_View.ComposeButton->OnClick, this, &Self::ComposeButtonClick);
+  open.Listen(m_View.AllComposeButton->OnClick, this, &Self::AllComposeButtonClick);
   open.Subscribe<AdmiralConfig::EACompoundMaterialFinish>(this, &Self::OnCompoundMaterialFinish);
   ShowUI();
   SelectedButton(0);
@@ -144,7 +145,7 @@ void SmithyComposeFormController::SelectedButton(int index) {
   m_SelectedItem->SetDes(cell.Des);
   m_TargetItem->SetData(cell.id, cell.IconName, 0, {});
   m_TargetItem->SetBgName(cell.BgName);
-  const auto frame = RC().Get("SelectedObj");
+  const auto frame = m_View.SelectedObj.Object();
   frame->SetParent(cell.go, false);
 
   const auto rule = TableMgr::GetDataRow<DRMaterialsynthesis>(index + 1);
@@ -160,7 +161,7 @@ void SmithyComposeFormController::SelectedButton(int index) {
   for (const char* icon : {"NeededIcon", "NeededIconAll"}) {
     Utility::SetSprite(RC().Get<Image>(icon), AssetUtility::GetCardIconAsset(currency->Icon));
   }
-  RC().Get<Text>("NeededValue")->SetText(std::to_string(rule->CostNum));
+  m_View.NeededValue->SetText(std::to_string(rule->CostNum));
   ShowAllPrice(held, rule->MaterialNum, rule->CostNum);
   m_HasEnoughMaterial = held >= rule->MaterialNum;
   m_HasEnoughCurrency = ModelManager::Get<UserCurrency>().GetCurrenciesValue(
@@ -170,7 +171,7 @@ void SmithyComposeFormController::SelectedButton(int index) {
 // Whole compositions only.
 void SmithyComposeFormController::ShowAllPrice(int64_t held, int materialNum, int costNum) {
   const float price = materialNum > 0 ? static_cast<float>(held / materialNum) * static_cast<float>(costNum) : 0;
-  RC().Get<Text>("NeededValueAll")->SetText(Format("{0}", price));
+  m_View.NeededValueAll->SetText(Format("{0}", price));
 }
 
 // How many compose-all makes is the server's to say; only the price of one is checked here.

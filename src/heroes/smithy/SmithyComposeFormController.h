@@ -6,6 +6,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/SmithyCompose.h"
 
 namespace velmora {
 
@@ -71,6 +72,7 @@ class SmithyComposeFormController : public UGuiFormController {
   int m_SelectedIndex = -1;
   bool m_HasEnoughMaterial = false;
   bool m_HasEnoughCurrency = false;
+  SmithyComposeView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

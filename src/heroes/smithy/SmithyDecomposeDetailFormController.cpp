@@ -66,7 +66,8 @@ SmithyDecomposeDetailFormController::Parameters SmithyDecomposeDetailFormControl
 
 void SmithyDecomposeDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  const auto pattern = RC().Get("item");
+  m_View.Bind(RC());
+  const auto pattern = m_View.item.Object();
   pattern->SetActive(false);
   m_ItemRoot = pattern->Parent();
 }
@@ -77,9 +78,9 @@ void SmithyDecomposeDetailFormController::OnOpen(const UserData& userData) {
   if (!part) return Close();
   ShowUI(*part);
   Scope& open = WhileOpen();
-  open.Listen(RC().Get<CommonButton>("CloseButton")->OnClick, this, &Self::Close);
-  open.Listen(RC().Get<CommonButton>("CancelButton")->OnClick, this, &Self::Close);
-  open.Listen(RC().Get<CommonButton>("OkButton")->OnClick, this, &Self::DecomposeClick);
+  open.Listen(m_View.CloseButton->OnClick, this, &Self::Close);
+  open.Listen(m_View.CancelButton->OnClick, this, &Self::Close);
+  open.Listen(m_View.OkButton->OnClick, this, &Self::DecomposeClick);
 }
 
 void SmithyDecomposeDetailFormController::OnClose(const UserData& userData) {

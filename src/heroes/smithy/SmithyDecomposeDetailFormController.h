@@ -5,6 +5,7 @@
 
 #include "panels/cells/ItemDisplay.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/SmithyDecomposeDetail.h"
 
 namespace velmora {
 
@@ -39,6 +40,7 @@ class SmithyDecomposeDetailFormController : public UGuiFormController {
   std::vector<Ref<ItemDisplay>> m_Popped;
   Handle<SceneObject> m_ItemRoot;
   Scope m_WhileListed;
+  SmithyDecomposeDetailView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -28,23 +28,24 @@ namespace velmora {
 
 void SmithyMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   m_UIParam = {};
 }
 
 void SmithyMainFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   Scope& open = WhileOpen();
-  open.Listen(RC().Get<CommonButton>("ReturnBtn")->OnClick, this, &Self::ReturnClick);
-  open.Listen(RC().Get<CommonButton>("ManufactureButton")->OnClick, this, &Self::ManufactureClick);
-  open.Listen(RC().Get<CommonButton>("ReinForceButton")->OnClick, this, &Self::ReinforceClick);
-  open.Listen(RC().Get<CommonButton>("DecomposeButton")->OnClick, this, &Self::DecomposeClick);
-  open.Listen(RC().Get<CommonButton>("InlayButton")->OnClick, this, &Self::InlayClick);
-  open.Listen(RC().Get<CommonButton>("ComposeButton")->OnClick, this, &Self::ComposeClick);
-  open.Listen(RC().Get<CommonButton>("OverallButton")->OnClick, this, &Self::OverallClick);
-  open.Listen(RC().Get<CommonButton>("HelpButton")->OnClick, this, &Self::HelpClick);
+  open.Listen(m_View.ReturnBtn->OnClick, this, &Self::ReturnClick);
+  open.Listen(m_View.ManufactureButton->OnClick, this, &Self::ManufactureClick);
+  open.Listen(m_View.ReinForceButton->OnClick, this, &Self::ReinforceClick);
+  open.Listen(m_View.DecomposeButton->OnClick, this, &Self::DecomposeClick);
+  open.Listen(m_View.InlayButton->OnClick, this, &Self::InlayClick);
+  open.Listen(m_View.ComposeButton->OnClick, this, &Self::ComposeClick);
+  open.Listen(m_View.OverallButton->OnClick, this, &Self::OverallClick);
+  open.Listen(m_View.HelpButton->OnClick, this, &Self::HelpClick);
   open.Subscribe<WorldEvents::EABuildingLevelUp>(this, &Self::OnBuildLevelUp);
   open.Subscribe<UserCity::EABuildingInQueue>(this, &Self::OnBuildingInQueue);
-  RedDotController::Instance().BindUI(open, Msg::ERedDotId::SmithyManufacture, RC().Get("ManufactureRedPoint"));
+  RedDotController::Instance().BindUI(open, Msg::ERedDotId::SmithyManufacture, m_View.ManufactureRedPoint.Object());
 }
 
 void SmithyMainFormController::ManufactureClick() { UIExtension::OpenUIForm(UIFormId::SmithyManufacture); }

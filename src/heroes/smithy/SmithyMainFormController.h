@@ -4,6 +4,7 @@
 #include "panels/params/CityMoreInfoParam.h"
 #include "panels/params/SmithyStrengthenParam.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/SmithyMain.h"
 
 namespace velmora {
 
@@ -32,6 +33,7 @@ class SmithyMainFormController : public UGuiFormController {
 
   // One record for every strengthening form opened from here, written anew before each.
   SmithyStrengthenParam m_UIParam;
+  SmithyMainView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -77,10 +77,11 @@ void SmithyManuDetailFormController::ItemDisplay::SetValue(const ShownText& text
 
 void SmithyManuDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   std::vector<Handle<SceneObject>> slots;
-  CollectSlots(RC().Get("ResourcesList"), slots);
+  CollectSlots(m_View.ResourcesList.Object(), slots);
   for (const auto& slot : slots) m_Items.emplace_back(slot);
-  m_SelectedItem.emplace(RC().Get("SelectedItem"));
+  m_SelectedItem.emplace(m_View.SelectedItem.Object());
 }
 
 void SmithyManuDetailFormController::OnOpen(const UserData& userData) {
@@ -88,8 +89,8 @@ void SmithyManuDetailFormController::OnOpen(const UserData& userData) {
   const auto param = OpenedWith<Parameters>(userData);
   if (!param) return Close();
   Scope& open = WhileOpen();
-  open.Listen(RC().Get<CommonButton>("Close")->OnClick, this, &Self::Close);
-  open.Listen(RC().Get<CommonButton>("Manufacture")->OnClick, this, &Self::ManuFactureButtonClick);
+  open.Listen(m_View.Close->OnClick, this, &Self::Close);
+  open.Listen(m_View.Manufacture->OnClick, this, &Self::ManuFactureButtonClick);
   open.Subscribe<AdmiralConfig::EAManufacturePartFinish>(this, &Self::ManufacturePartFinish);
   ShowUI(*param);
   SelectedButton(m_DefaultIndex);
@@ -115,7 +116,7 @@ void SmithyManuDetailFormController::ShowUI(const ManuDetailParam& param) {
   const auto row = TableMgr::GetDataRow<DRPartsown>(m_PartId);
   if (!row) return Log::Error("find part cfg error : part id {0}", m_PartId);
 
-  RC().Get<Text>("Des")->SetText(CountText());
+  m_View.Des->SetText(CountText());
   const auto materials = TableMgr::Rows<DRPartsmaterialbuild>();
   for (int i = 0; i < std::ssize(materials) && i < std::ssize(m_Items); ++i) {
     const auto item = TableMgr::GetDataRow<DRSlgprop>(materials[i].MaterialId);
@@ -130,7 +131,7 @@ void SmithyManuDetailFormController::ShowUI(const ManuDetailParam& param) {
   m_CostNum = row->CostNum;
   m_MaterialNum = row->MaterialNum;
   if (const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(m_CostType)) {
-    Utility::SetSprite(RC().Get<Image>("ResourceIcon"), AssetUtility::GetCardIconAsset(currency->Icon));
+    Utility::SetSprite(m_View.ResourceIcon, AssetUtility::GetCardIconAsset(currency->Icon));
   }
   UpdateMaterialNum();
 
@@ -159,13 +160,13 @@ void SmithyManuDetailFormController::UpdateMaterialNum() {
     if (stock > 0) m_DefaultIndex = i;
   }
   const int64_t held = ModelManager::Get<UserCurrency>().GetCurrenciesValue(static_cast<Msg::EMoneyType>(m_CostType));
-  RC().Get<Text>("ResourceValue")
-      ->SetText(Format("<color=#{0}>{1}</color>"_markup, held < m_CostNum ? "DB002F" : "7B5644", m_CostNum));
+  m_View.ResourceValue->SetText(
+      Format("<color=#{0}>{1}</color>"_markup, held < m_CostNum ? "DB002F" : "7B5644", m_CostNum));
 }
 
 void SmithyManuDetailFormController::ShowButtons(bool enough) {
-  RC().Get("Manufacture")->SetActive(enough);
-  RC().Get("ManufactureDisable")->SetActive(!enough);
+  m_View.Manufacture.Object()->SetActive(enough);
+  m_View.ManufactureDisable.Object()->SetActive(!enough);
 }
 
 void SmithyManuDetailFormController::SelectedButton(int index) {
@@ -174,8 +175,8 @@ void SmithyManuDetailFormController::SelectedButton(int index) {
   const ItemDisplay& slot = m_Items[index];
   m_SelectedItem->Show(slot.id, slot.BgIndex, slot.IconName, slot.Name, slot.BgName, {});
   m_SelectedItem->SetValue(std::to_string(m_MaterialNum));
-  RC().Get<Text>("SelectedName")->SetText(slot.Name);
-  const auto frame = RC().Get("SelectedObj");
+  m_View.SelectedName->SetText(slot.Name);
+  const auto frame = m_View.SelectedObj.Object();
   frame->SetParent(slot.GO, false);
   ShowButtons(slot.Value >= m_MaterialNum);
 }
@@ -205,7 +206,7 @@ void SmithyManuDetailFormController::ManuFactureButtonClick() {
 void SmithyManuDetailFormController::ManufacturePartFinish(const AdmiralConfig::EAManufacturePartFinish& e) {
   UpdateMaterialNum();
   if (!TableMgr::GetDataRow<DRPartsown>(m_PartId)) return;
-  RC().Get<Text>("Des")->SetText(CountText());
+  m_View.Des->SetText(CountText());
   UIExtension::OpenUIForm(UIFormId::SmithyManuResult, e.m_PartId);
 }
 

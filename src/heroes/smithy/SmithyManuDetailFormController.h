@@ -8,6 +8,7 @@
 #include "heroes/smithy/SmithyManuDetailParam.h"
 #include "models/admiral/AdmiralConfig.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/SmithyManuDetail.h"
 
 namespace velmora {
 
@@ -72,6 +73,7 @@ class SmithyManuDetailFormController : public UGuiFormController {
   int m_SelectedIndex = -1;
   int m_DefaultIndex = 0;
   std::optional<ItemDisplay> m_SelectedItem;
+  SmithyManuDetailView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -39,12 +39,13 @@ SmithyManuResultFormController::Parameters SmithyManuResultFormController::Sampl
 
 void SmithyManuResultFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  const auto line = RC().Get("item");
+  m_View.Bind(RC());
+  const auto line = m_View.item.Object();
   m_Lines.Bind(line->Parent(), line, {this, [this](ListCell& cell, int index) {
                                         ShowAttribute(m_Attrs.at(index).first, m_Attrs.at(index).second,
                                                       cell.transform());
                                       }});
-  const auto star = RC().Get("Star");
+  const auto star = m_View.Star.Object();
   m_Stars.Bind(star->Parent(), star, [](ListCell&, int) {});
 }
 
@@ -52,8 +53,8 @@ void SmithyManuResultFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const auto part = OpenedWith<Parameters>(userData);
   if (!part) return Close();
-  WhileOpen().Listen(RC().Get<CommonButton>("ConfirmButton")->OnClick, this, &Self::ReturnClick);
-  WhileOpen().Listen(RC().Get<CommonButton>("CloseButton")->OnClick, this, &Self::ReturnClick);
+  WhileOpen().Listen(m_View.ConfirmButton->OnClick, this, &Self::ReturnClick);
+  WhileOpen().Listen(m_View.CloseButton->OnClick, this, &Self::ReturnClick);
   ShowUI(*part);
 }
 
@@ -64,11 +65,11 @@ void SmithyManuResultFormController::ShowUI(int64_t partId) {
   const auto row = part->DRPart;
   m_TableId = part->TableId();
   if (!row) return;
-  RC().Get<Text>("Name")->SetText(row->Name);
-  RC().Get<Text>("Level")->SetText(Localize("Smithy_ResultLevel", row->Level));
-  Utility::SetSprite(RC().Get<Image>("itemBg"), SmithyParts::QualityBg(SmithyParts::QualityOf(part->Star)));
-  Utility::SetSprite(RC().Get<Image>("icon"), AssetUtility::GetSlgPartsownIcon(row->Icon));
-  ShowAttribute(row->OwnAttributesType, row->OwnAttributesData, RC().Get("MainAttri"));
+  m_View.Name->SetText(row->Name);
+  m_View.Level->SetText(Localize("Smithy_ResultLevel", row->Level));
+  Utility::SetSprite(m_View.itemBg, SmithyParts::QualityBg(SmithyParts::QualityOf(part->Star)));
+  Utility::SetSprite(m_View.icon, AssetUtility::GetSlgPartsownIcon(row->Icon));
+  ShowAttribute(row->OwnAttributesType, row->OwnAttributesData, m_View.MainAttri.Object());
 
   m_Attrs.assign(part->Attrs.begin(), part->Attrs.end());
   m_Lines.Show(CountOf(m_Attrs));
@@ -77,10 +78,10 @@ void SmithyManuResultFormController::ShowUI(int64_t partId) {
   const auto fitted = parts.GetEquipedPart(part->Position());
   const int difference = part->GetBattlePower() - (fitted ? fitted->GetBattlePower() : 0);
   const Color colour = difference < 0 ? ColorDefine::AttributeSubtract() : ColorDefine::AttributeAdd();
-  RC().Get<Text>("PowerLabel")
-      ->SetText(Localize("Smithy_ResultPower", Format("<color=#{0}>{1}</color>"_markup, Hex(colour), difference)));
-  RC().Get("powerDown")->SetActive(difference < 0);
-  RC().Get("powerUp")->SetActive(difference >= 0);
+  m_View.PowerLabel->SetText(
+      Localize("Smithy_ResultPower", Format("<color=#{0}>{1}</color>"_markup, Hex(colour), difference)));
+  m_View.powerDown.Object()->SetActive(difference < 0);
+  m_View.powerUp.Object()->SetActive(difference >= 0);
 }
 
 void SmithyManuResultFormController::ShowAttribute(int type, int value, const Handle<SceneObject>& line) {
@@ -90,7 +91,7 @@ void SmithyManuResultFormController::ShowAttribute(int type, int value, const Ha
 
 // The new part flies off to the admiral.
 void SmithyManuResultFormController::ReturnClick() {
-  const Vector2 from = Utility::UI::RectTransform2ScreenP(RC().Get("ConfirmButton")->GetComponent<RectTransform>());
+  const Vector2 from = Utility::UI::RectTransform2ScreenP(m_View.ConfirmButton.Object()->GetComponent<RectTransform>());
   Close();
   const auto row = TableMgr::GetDataRow<DRPartsown>(m_TableId);
   if (!row) return;

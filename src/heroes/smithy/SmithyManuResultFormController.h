@@ -5,6 +5,7 @@
 
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/heroes/SmithyManuResult.h"
 
 namespace velmora {
 
@@ -32,6 +33,7 @@ class SmithyManuResultFormController : public UGuiFormController {
   std::vector<std::pair<int, int>> m_Attrs;
   ShortList<> m_Lines;
   ShortList<> m_Stars;
+  SmithyManuResultView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

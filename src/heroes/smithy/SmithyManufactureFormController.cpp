@@ -92,12 +92,13 @@ SmithyManufactureFormController::SmithyManufactureFormController() {
 
 void SmithyManufactureFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   for (const Msg::EAdmiralPart slot : SmithyParts::kTabs) m_RedDotIds.push_back(BadgeOf(slot));
   m_Capacity = SmithyParts::Capacity();
-  const auto pattern = RC().Get("Button");
+  const auto pattern = m_View.Button.Object();
   pattern->SetActive(false);
   for (int index = 0; index < std::ssize(SmithyParts::kTabs); ++index) {
-    const auto clone = pattern->Clone(RC().Get("ButtonGroup"));
+    const auto clone = pattern->Clone(m_View.ButtonGroup.Object());
     clone->SetActive(true);
     const auto rc = clone->GetComponent<ReferenceCollector>();
     if (!rc) continue;
@@ -107,7 +108,7 @@ void SmithyManufactureFormController::OnInit(const UserData& userData, UIForm& f
     m_Tabs.push_back(rc);
     m_RedPoints.push_back(rc->Get("RedPoint"));
   }
-  const auto item = RC().Get("Item");
+  const auto item = m_View.Item.Object();
   m_Items.Bind(item->Parent(), item,
                {this, [this](ItemDisplay& shown, int index) { ShowPart(shown, *m_Parts.at(index)); }});
 }
@@ -115,7 +116,7 @@ void SmithyManufactureFormController::OnInit(const UserData& userData, UIForm& f
 void SmithyManufactureFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   Scope& open = WhileOpen();
-  open.Listen(RC().Get<CommonButton>("Close")->OnClick, this, &Self::Close);
+  open.Listen(m_View.Close->OnClick, this, &Self::Close);
   open.Subscribe<AdmiralConfig::EAManufacturePartFinish>(this, &Self::ManufacturePartFinish);
   if (!m_UnlockColleges) CollectUnlockLevel();
   for (int index = 0; index < std::ssize(m_RedPoints); ++index) {
@@ -170,8 +171,8 @@ void SmithyManufactureFormController::SelectedButton(int index) {
 void SmithyManufactureFormController::ShowPartList() {
   const Msg::EAdmiralPart slot = SmithyParts::kTabs[m_SelectedIndex];
   const auto position = TableMgr::GetDataRow<DRPartsposition>(static_cast<int>(slot));
-  RC().Get<Text>("SelectedName")->SetText(m_TabNames[m_SelectedIndex]);
-  if (position) Utility::SetSprite(RC().Get<Image>("SeltectedIcon"), AssetUtility::GetSlgPartsownIcon(position->Icon));
+  m_View.SelectedName->SetText(m_TabNames[m_SelectedIndex]);
+  if (position) Utility::SetSprite(m_View.SeltectedIcon, AssetUtility::GetSlgPartsownIcon(position->Icon));
 
   m_Parts.clear();
   for (const DRPartsown& row : TableMgr::Rows<DRPartsown>()) {
@@ -180,7 +181,7 @@ void SmithyManufactureFormController::ShowPartList() {
   std::ranges::stable_sort(m_Parts, {}, &DRPartsown::Level);
 
   const int count = ModelManager::Get<AdmiralConfig>().GetPartCount(slot);
-  RC().Get<Text>("SelectedNum")->SetText(Format("{0}/{1}", count, m_Capacity));
+  m_View.SelectedNum->SetText(Format("{0}/{1}", count, m_Capacity));
   m_DetailParam.curNum = count;
   m_DetailParam.totalNum = m_Capacity;
   m_DetailParam.desName = m_TabNames[m_SelectedIndex];
@@ -192,7 +193,7 @@ void SmithyManufactureFormController::ShowPartList() {
   }
   m_Items.Show(CountOf(m_Parts));
 
-  const auto content = RC().Get<RectTransform>("ContentRoot");
+  const auto content = m_View.ContentRoot.Get<RectTransform>();
   const auto grid = content->Object().GetComponent<GridLayout>();
   const float step = grid ? grid->CellSize.y + grid->Spacing.y : 0;
   content->SetAnchoredPosition({content->AnchoredPosition().x, step * static_cast<float>(focus)});
@@ -217,7 +218,7 @@ void SmithyManufactureFormController::SelectedPart(const DRPartsown& row) {
 void SmithyManufactureFormController::ManufacturePartFinish() {
   if (m_SelectedIndex < 0 || m_SelectedIndex >= std::ssize(SmithyParts::kTabs)) return;
   const int count = ModelManager::Get<AdmiralConfig>().GetPartCount(SmithyParts::kTabs[m_SelectedIndex]);
-  RC().Get<Text>("SelectedNum")->SetText(Format("{0}/{1}", count, m_Capacity));
+  m_View.SelectedNum->SetText(Format("{0}/{1}", count, m_Capacity));
 }
 
 }  // namespace velmora

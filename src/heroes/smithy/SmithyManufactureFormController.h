@@ -8,6 +8,7 @@
 #include "messages/Forward.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/heroes/SmithyManufacture.h"
 
 namespace velmora {
 
@@ -74,6 +75,7 @@ class SmithyManufactureFormController : public UGuiFormController {
   std::vector<const DRPartsown*> m_Parts;
   ShortList<ItemDisplay> m_Items;
   std::optional<std::map<int, int>> m_UnlockColleges;
+  SmithyManufactureView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

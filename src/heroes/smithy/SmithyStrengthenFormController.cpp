@@ -64,7 +64,8 @@ std::string MainAttribute(const DRPartsown& row) {
 
 void SmithyStrengthenFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  const auto tabs = RC().Get("ButtonGroup");
+  m_View.Bind(RC());
+  const auto tabs = m_View.ButtonGroup.Object();
   int index = 0;
   for (const auto& tab : tabs->Children()) {
     const auto rc = tab->GetComponent<ReferenceCollector>();
@@ -72,19 +73,19 @@ void SmithyStrengthenFormController::OnInit(const UserData& userData, UIForm& fo
     rc->Get<CommonButton>("Button")->OnClick.Add(this, [this, index] { SelectedButton(index); });
     ++index;
   }
-  m_MarkerHome = RC().Get("xuanzhong")->Parent();
-  m_SelectedPart.emplace(RC().Get("SelectedPart"));
-  m_Item.emplace(RC().Get("item"));
-  m_Currency.emplace(RC().Get("currency"));
-  const auto star = RC().Get("StarPrefab");
+  m_MarkerHome = m_View.xuanzhong.Object()->Parent();
+  m_SelectedPart.emplace(m_View.SelectedPart.Object());
+  m_Item.emplace(m_View.item.Object());
+  m_Currency.emplace(m_View.currency.Object());
+  const auto star = m_View.StarPrefab.Object();
   m_Stars.Bind(star->Parent(), star, [](ListCell&, int) {});
-  const auto line = RC().Get("AttriPrefab");
+  const auto line = m_View.AttriPrefab.Object();
   m_Attributes.Bind(line->Parent(), line, {this, [this](ListCell& cell, int index) {
                                              const auto& [type, value] = m_Attrs.at(index);
                                              cell.transform()->GetComponent<Text>()->SetText(
                                                  StringHelper::GetPartAttrDes(static_cast<EPlayerAttr>(type), value));
                                            }});
-  RC().Get<CommonButton>("GotoSmithy")->OnClick.Add(this, &Self::GotoSmithy);
+  m_View.GotoSmithy->OnClick.Add(this, &Self::GotoSmithy);
 }
 
 SmithyStrengthenFormController::Parameters SmithyStrengthenFormController::Sample() {
@@ -95,9 +96,9 @@ SmithyStrengthenFormController::Parameters SmithyStrengthenFormController::Sampl
 void SmithyStrengthenFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   Scope& open = WhileOpen();
-  open.Listen(RC().Get<CommonButton>("CloseButton")->OnClick, this, &Self::Close);
-  open.Listen(RC().Get<CommonButton>("OkButton")->OnClick, this, &Self::OnReinforceClick);
-  open.Listen(RC().Get<CommonButton>("DecomposeButton")->OnClick, this, &Self::OnDecomposeClick);
+  open.Listen(m_View.CloseButton->OnClick, this, &Self::Close);
+  open.Listen(m_View.OkButton->OnClick, this, &Self::OnReinforceClick);
+  open.Listen(m_View.DecomposeButton->OnClick, this, &Self::OnDecomposeClick);
   open.Subscribe<AdmiralConfig::EAUpdatePartList>(this, &Self::OnPartListChanged);
   open.Subscribe<AdmiralConfig::EAUpdatePartData>(this, &Self::OnPartDataChanged);
   open.Subscribe<AdmiralConfig::EAStrengthenPartFinish>(this, &Self::OnStrengthenFinish);
@@ -120,15 +121,15 @@ void SmithyStrengthenFormController::OnClose(const UserData& userData) {
 
 void SmithyStrengthenFormController::ShowUI() {
   m_SelectedIndex = -1;
-  RC().Get("Attribute")->SetActive(!m_IsStrengthen);
-  RC().Get("DecomposeButton")->SetActive(!m_IsStrengthen);
-  RC().Get("OkButton")->SetActive(m_IsStrengthen);
+  m_View.Attribute.Object()->SetActive(!m_IsStrengthen);
+  m_View.DecomposeButton.Object()->SetActive(!m_IsStrengthen);
+  m_View.OkButton.Object()->SetActive(m_IsStrengthen);
   // Breaking up shows the part's extra attributes in place of the next step.
   if (!m_IsStrengthen) {
-    RC().Get("NormalDes")->SetActive(false);
-    RC().Get("FullLevelDes")->SetActive(false);
+    m_View.NormalDes.Object()->SetActive(false);
+    m_View.FullLevelDes.Object()->SetActive(false);
   }
-  RC().Get<Text>("TitleLabel")->SetText(Localize(m_IsStrengthen ? "lordButton19" : "lordButton20"));
+  m_View.TitleLabel->SetText(Localize(m_IsStrengthen ? "lordButton19" : "lordButton20"));
 }
 
 // The part that the form was opened on decides the tab; its row is chosen as soon as it is listed.
@@ -156,7 +157,7 @@ void SmithyStrengthenFormController::SelectedButton(int index, bool keepPart) {
 void SmithyStrengthenFormController::ShowTab(int index, bool selected) {
   if (index < 0) return;
   int at = 0;
-  for (const auto& tab : RC().Get("ButtonGroup")->Children()) {
+  for (const auto& tab : m_View.ButtonGroup.Object()->Children()) {
     const auto rc = tab->GetComponent<ReferenceCollector>();
     if (!rc) continue;
     if (at++ == index) rc->Get("SelectedBg")->SetActive(selected);
@@ -165,7 +166,7 @@ void SmithyStrengthenFormController::ShowTab(int index, bool selected) {
 
 // The mark goes back to its own place first: a recycled row may be destroyed by its pool, and the mark with it.
 void SmithyStrengthenFormController::ClearPartDisplay() {
-  const auto marker = RC().Get("xuanzhong");
+  const auto marker = m_View.xuanzhong.Object();
   marker->SetActive(false);
   marker->SetParent(m_MarkerHome, false);
   m_WhileListed.End();
@@ -177,7 +178,7 @@ void SmithyStrengthenFormController::ShowPartList(int index, bool defaultSelect,
   ClearSelectedData();
   if (index < 0 || index >= std::ssize(SmithyParts::kTabs)) return;
   const Msg::EAdmiralPart slot = SmithyParts::kTabs[index];
-  RC().Get<Text>("TypeLabel")->SetText(SmithyParts::SlotName(slot));
+  m_View.TypeLabel->SetText(SmithyParts::SlotName(slot));
   bool listed = false;
   if (const auto fitted = Parts().GetEquipedPart(slot)) {
     listed = listed || fitted->Id == m_PartId;
@@ -185,14 +186,14 @@ void SmithyStrengthenFormController::ShowPartList(int index, bool defaultSelect,
   }
   const auto spares = Parts().GetParts(slot);
   const bool any = spares && !spares->empty();
-  RC().Get("Empty")->SetActive(!any);
+  m_View.Empty.Object()->SetActive(!any);
   if (any) {
     for (const auto& [id, part] : *spares) {
       listed = listed || id == m_PartId;
       ShowPart(*part, defaultSelect, reselect);
     }
   } else {
-    RC().Get("item")->SetActive(false);
+    m_View.item.Object()->SetActive(false);
   }
   // A part that is no longer shown is no longer acted on.
   if (reselect && !listed) m_PartId = 0;
@@ -209,13 +210,13 @@ void SmithyStrengthenFormController::ShowPart(const AdmiralConfig::Part& part, b
   const bool choose = defaultSelect || reselect;
   m_Rows.push_back(
       UIEntityBase::Pop<SmithyPartCell>(m_WhileListed, param, {this, [this, id, choose](SmithyPartCell& row) {
-                                                                 row.SetParent(RC().Get("Content"));
+                                                                 row.SetParent(m_View.Content.Object());
                                                                  if (choose && id == m_PartId) OnSelectedPart(&row);
                                                                }}));
 }
 
 void SmithyStrengthenFormController::OnSelectedPart(ItemDisplay* row) {
-  const auto marker = RC().Get("xuanzhong");
+  const auto marker = m_View.xuanzhong.Object();
   if (!row || !row->Param) {
     ClearSelectedData();
     marker->SetActive(false);
@@ -225,7 +226,7 @@ void SmithyStrengthenFormController::OnSelectedPart(ItemDisplay* row) {
   marker->SetParent(row->Object(), false);
   marker->SetLocalScale(1);
   m_SelectedPart->SetData(row->Param);
-  RC().Get("SelectedIcon")->SetActive(true);
+  m_View.SelectedIcon.Object()->SetActive(true);
   UpdateSelectedData(row->Param->Id);
 }
 
@@ -240,8 +241,8 @@ void SmithyStrengthenFormController::UpdateSelectedData(int64_t id) {
   const auto row = part->DRPart;
   if (!row) return;
   const int level = part->Level;
-  RC().Get<Text>("level")->SetText(level < 1 ? "" : Format("+{0}", level));
-  RC().Get<Text>("att1")->SetText(level < 1 ? "" : Format("+{0}", GetAttributeValueDes(row->Id, level)));
+  m_View.level->SetText(level < 1 ? "" : Format("+{0}", level));
+  m_View.att[0]->SetText(level < 1 ? "" : Format("+{0}", GetAttributeValueDes(row->Id, level)));
   m_SelectedPart->SetName(row->Name.GetString());
   m_SelectedPart->SetLevel(row->Level);
   m_SelectedPart->SetValue(MainAttribute(*row));
@@ -259,26 +260,25 @@ void SmithyStrengthenFormController::ShowReinforceDetail(int64_t id) {
   const auto part = FindPart(id);
   if (!part) return;
   const bool full = part->Level >= kFullLevel;
-  RC().Get("NormalDes")->SetActive(!full);
-  RC().Get("FullLevelDes")->SetActive(full);
+  m_View.NormalDes.Object()->SetActive(!full);
+  m_View.FullLevelDes.Object()->SetActive(full);
   if (full || !part->DRPart) return;
   const auto steps = TableMgr::GetDataRow<DRIntensivedata>(part->TableId());
   const auto step = steps ? StepAt(*steps, part->Level) : nullptr;
   if (!step) return;
   const DRPartsown& row = *part->DRPart;
-  RC().Get<Text>("PartNameLabel")->SetText(row.Name);
-  RC().Get<Text>("AttrDesLabel")->SetText(MainAttribute(row));
-  RC().Get<Text>("RatioLabel")->SetText(Localize("lordButton16", step->Probability / 10));
+  m_View.PartNameLabel->SetText(row.Name);
+  m_View.AttrDesLabel->SetText(MainAttribute(row));
+  m_View.RatioLabel->SetText(Localize("lordButton16", step->Probability / 10));
   const int next = std::clamp(part->Level + 1, 1, kFullLevel);
-  RC().Get<Text>("level2")->SetText(Format("+{0}", next));
-  RC().Get<Text>("att2")->SetText(Format("+{0}", GetAttributeValueDes(row.Id, next)));
+  m_View.level2->SetText(Format("+{0}", next));
+  m_View.att[1]->SetText(Format("+{0}", GetAttributeValueDes(row.Id, next)));
   const int gain = part->GetIntensiveBattlePowerDifference();
   const Color colour = gain < 0 ? ColorDefine::CardAttributeLow() : ColorDefine::CardAttributeHigh();
-  RC().Get<Text>("PowerLabel")
-      ->SetText(UIExtension::WithColor(Localize("BattlePower", NumberFormatUtils::FormatNum(static_cast<float>(gain))),
-                                       colour));
-  RC().Get("powerDown")->SetActive(gain < 0);
-  RC().Get("powerUp")->SetActive(gain >= 0);
+  m_View.PowerLabel->SetText(
+      UIExtension::WithColor(Localize("BattlePower", NumberFormatUtils::FormatNum(static_cast<float>(gain))), colour));
+  m_View.powerDown.Object()->SetActive(gain < 0);
+  m_View.powerUp.Object()->SetActive(gain >= 0);
   ShowNeededMaterial(id);
 }
 
@@ -296,9 +296,9 @@ void SmithyStrengthenFormController::ShowNeededMaterial(int64_t id) {
     if (const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(step->CurrencyType)) {
       m_Currency->SetIcon(AssetUtility::GetCardIconAsset(currency->Icon));
       m_Currency->SetValue(std::to_string(step->CurrencyNum));
-      RC().Get("currency")->SetActive(true);
+      m_View.currency.Object()->SetActive(true);
     }
-    RC().Get("item")->SetActive(false);
+    m_View.item.Object()->SetActive(false);
     return;
   }
   m_Item->SetQuality(material->Grade);
@@ -306,14 +306,14 @@ void SmithyStrengthenFormController::ShowNeededMaterial(int64_t id) {
   m_Item->SetName(material->Name.GetString());
   m_Item->SetValue(
       Format("<color=#{0}>{1}</color>/{2}"_markup, Hex(ColorDefine::AncientCostEnough()), stock, step->ConsumeNumId));
-  RC().Get("item")->SetActive(true);
-  RC().Get("currency")->SetActive(false);
+  m_View.item.Object()->SetActive(true);
+  m_View.currency.Object()->SetActive(false);
 }
 
 void SmithyStrengthenFormController::ShowDecomposeDetail(int64_t id) {
   const auto part = FindPart(id);
   if (!part || !part->DRPart) return;
-  const auto button = RC().Get<CommonButton>("DecomposeButton");
+  const auto button = m_View.DecomposeButton;
   button->SetEnable(true);
   m_Attrs.assign(part->Attrs.begin(), part->Attrs.end());
   m_Attributes.Show(CountOf(m_Attrs));
@@ -326,14 +326,14 @@ void SmithyStrengthenFormController::ClearSelectedData() {
   for (const char* label :
        {"PartNameLabel", "AttrDesLabel", "RatioLabel", "PowerLabel", "att1", "level", "att2", "level2"})
     RC().Get<Text>(label)->SetText("");
-  RC().Get("powerDown")->SetActive(false);
-  RC().Get("powerUp")->SetActive(false);
+  m_View.powerDown.Object()->SetActive(false);
+  m_View.powerUp.Object()->SetActive(false);
   ShowStar(0);
   m_Attributes.Show(0);
-  const auto button = RC().Get<CommonButton>("DecomposeButton");
+  const auto button = m_View.DecomposeButton;
   button->SetEnable(false);
   button->ToGray();
-  RC().Get("SelectedIcon")->SetActive(false);
+  m_View.SelectedIcon.Object()->SetActive(false);
 }
 
 void SmithyStrengthenFormController::OnReinforceClick() {

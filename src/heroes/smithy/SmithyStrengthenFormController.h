@@ -10,6 +10,7 @@
 #include "panels/params/SmithyStrengthenParam.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/heroes/SmithyStrengthen.h"
 
 namespace velmora {
 
@@ -74,6 +75,7 @@ class SmithyStrengthenFormController : public UGuiFormController {
   Scope m_WhileListed;
   // Where the mark of the chosen row stands while no row holds it.
   Handle<SceneObject> m_MarkerHome;
+  SmithyStrengthenView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
