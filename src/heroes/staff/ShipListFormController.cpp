@@ -60,11 +60,12 @@ std::string ShipListFormController::ParseLable(int effectType, int upgradeValue)
 
 void ShipListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ShipItems.Bind(RC().Get("ShipGrid"), RC().Get("ShipStyleItem"), {this, &Self::FillShip});
-  RC().Get("Selected")->SetActive(false);
-  RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("BtnChangeAvatar")->OnClick.Add(this, &Self::BtnChangeAvatarClick);
-  RC().Get<CommonButton>("InfoButton")->OnClick.Add(this, [] {
+  m_View.Bind(RC());
+  m_ShipItems.Bind(m_View.ShipGrid.Object(), m_View.ShipStyleItem.Object(), {this, &Self::FillShip});
+  m_View.Selected.Object()->SetActive(false);
+  m_View.BtnClose->OnClick.Add(this, &Self::Close);
+  m_View.BtnChangeAvatar->OnClick.Add(this, &Self::BtnChangeAvatarClick);
+  m_View.InfoButton->OnClick.Add(this, [] {
     UIExtension::OpenUIForm(UIFormId::PromptMessage,
                             PromptMessageParam{Localize("NauticalTokenText15"), Localize("SubshipText3")});
   });
@@ -75,7 +76,7 @@ void ShipListFormController::OnOpen(const UserData& userData) {
   const auto team = OpenedWith<Parameters>(userData);
   if (!team) return Close();
   m_TeamSerialNum = *team;
-  if (const auto content = RC().Get("ScrollView")->GetComponentInChildren<RectTransform>()) {
+  if (const auto content = m_View.ScrollView.Object()->GetComponentInChildren<RectTransform>()) {
     content->Object().SetLocalPosition(Vector3(0));
   }
   ShowShipItems();
@@ -85,7 +86,7 @@ void ShipListFormController::OnOpen(const UserData& userData) {
 }
 
 void ShipListFormController::CacheShips() {
-  const auto selected = RC().Get("Selected");
+  const auto selected = m_View.Selected.Object();
   selected->SetParent(Object(), false);
   selected->SetActive(false);
 }
@@ -114,7 +115,7 @@ void ShipListFormController::FillShip(ShipStyleItem& item, int index) {
 }
 
 void ShipListFormController::SelectShipStyleItem(ShipStyleItem& item) {
-  const auto selected = RC().Get("Selected");
+  const auto selected = m_View.Selected.Object();
   selected->SetParent(item.Go(), false);
   selected->SetLocalPosition(Vector3(0));
   selected->SetActive(true);
@@ -124,7 +125,7 @@ void ShipListFormController::SelectShipStyleItem(ShipStyleItem& item) {
 void ShipListFormController::ShowShipInfo(const DRSubship& ship) {
   m_CurShipId = ship.Id;
   const auto dis = ElementAt(ship.Dis, 2);
-  RC().Get<Text>("ShipInfoText")->SetText(dis ? dis->ToString() : "");
+  m_View.ShipInfoText->SetText(dis ? dis->ToString() : "");
   if (!ship.attributeValue.empty()) {
     for (int i = 0; i < kAttributeLines; ++i) {
       const auto value = ElementAt(ship.attributeValue, i);
@@ -132,17 +133,16 @@ void ShipListFormController::ShowShipInfo(const DRSubship& ship) {
       label->SetText(value ? ParseLable(value->EffectType, value->UpgradeValue) : "");
       if (i > 0) label->Object().Parent()->SetActive(!label->GetText().empty());
     }
-    if (const auto first = RC().Get<Text>("LabDes4"); first->GetText().empty())
-      first->SetText(Localize("CommandRoomText2"));
+    if (const auto first = m_View.LabDes4; first->GetText().empty()) first->SetText(Localize("CommandRoomText2"));
   }
-  RC().Get<Text>("LabName")->SetText(ship.Name.ToString());
-  Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetSlgShipIconAsset(ship.Icon));
+  m_View.LabName->SetText(ship.Name.ToString());
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetSlgShipIconAsset(ship.Icon));
   ShowBtnStatus();
 }
 
 void ShipListFormController::ShowBtnStatus() {
   m_NeedBuy = false;
-  const auto button = RC().Get<CommonButton>("BtnChangeAvatar");
+  const auto button = m_View.BtnChangeAvatar;
   button->Object().SetActive(true);
   const auto ship = TableMgr::GetDataRow<DRSubship>(m_CurShipId);
   if (Ships().HasShip(m_CurShipId)) {
@@ -154,17 +154,17 @@ void ShipListFormController::ShowBtnStatus() {
     m_MoneyEnough =
         ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType{ship->Getpara[0]}) >= ship->Getpara[1];
     button->SetEnable(true);
-    RC().Get<Text>("LabBtnInfo")->SetText(Localize("UIPrefabButton12"));
+    m_View.LabBtnInfo->SetText(Localize("UIPrefabButton12"));
   } else if (ship && ship->GetWay == kNotForSale) {
     button->Object().SetActive(false);
   }
 }
 
 void ShipListFormController::SetChangeAvatarCanUse(bool usable) {
-  const auto button = RC().Get<CommonButton>("BtnChangeAvatar");
+  const auto button = m_View.BtnChangeAvatar;
   // The button greys itself while it cannot be used.
   button->SetEnable(usable);
-  RC().Get<Text>("LabBtnInfo")->SetText(Localize(usable ? "UIPrefabPveEquipPopupBtn3" : "CommandRoomText3"));
+  m_View.LabBtnInfo->SetText(Localize(usable ? "UIPrefabPveEquipPopupBtn3" : "CommandRoomText3"));
 }
 
 void ShipListFormController::ShowStaffInfo() {

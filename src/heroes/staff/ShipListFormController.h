@@ -6,6 +6,7 @@
 
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/heroes/ShipList.h"
 
 namespace velmora {
 
@@ -67,6 +68,7 @@ class ShipListFormController : public UGuiFormController {
   int m_EquippedShip = 0;
   int m_FirstShip = 0;
   ShortList<ShipStyleItem> m_ShipItems;
+  ShipListView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -87,18 +87,19 @@ std::string StaffBuildingFormController::FleetName(int staffIndex, const std::st
 
 void StaffBuildingFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("EditHeroBtn")->OnClick.Add(this, &Self::EditHero);
-  RC().Get<CommonButton>("ReplaceFleetBtn")->OnClick.Add(this, &Self::ReplaceFleet);
-  RC().Get<CommonButton>("NamedFleetBtn")->OnClick.Add(this, &Self::NamedFleet);
-  RC().Get<CommonButton>("AttrOverviewBtn")->OnClick.Add(this, &Self::AttrOverview);
-  m_StaffHeros.Bind(RC().Get("HeroInfoContent"), RC().Get("HeroTemplate"),
+  m_View.Bind(RC());
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
+  m_View.EditHeroBtn->OnClick.Add(this, &Self::EditHero);
+  m_View.ReplaceFleetBtn->OnClick.Add(this, &Self::ReplaceFleet);
+  m_View.NamedFleetBtn->OnClick.Add(this, &Self::NamedFleet);
+  m_View.AttrOverviewBtn->OnClick.Add(this, &Self::AttrOverview);
+  m_StaffHeros.Bind(m_View.HeroInfoContent.Object(), m_View.HeroTemplate.Object(),
                     {this, [this](HeroTemplate& row, int index) { row.Show(m_HeroIds.at(index)); }});
 
-  const auto line = RC().Get("AttrDesc");
+  const auto line = m_View.AttrDesc.Object();
   for (int i = 0; i < m_AttrDescCount; ++i) {
-    const auto copy = line->Clone(RC().Get("AttrInfo"));
+    const auto copy = line->Clone(m_View.AttrInfo.Object());
     copy->SetActive(true);
     m_ArrtDescList.push_back(copy->GetComponent<Text>());
   }
@@ -109,12 +110,12 @@ void StaffBuildingFormController::OnInit(const UserData& userData, UIForm& form)
     m_TabList[i]->OnLock.Add(this, [this, i] { OnLockedTab(i); });
     m_TabList[i]->AddTabClickEvent({this, [this, i] { SelectTab(i); }});
   }
-  m_OverviewTab = RC().Get<CommonTab>("OverviewTab");
+  m_OverviewTab = m_View.OverviewTab;
   m_OverviewTab->AddTabClickEvent({this, [this] {
                                      CurTab = m_OverviewTab;
                                      ShowOverview(true);
                                    }});
-  m_FleetTab = std::make_unique<AdmiralFleetTab>(RC().Get("OverviewPage"), kOverviewTab);
+  m_FleetTab = std::make_unique<AdmiralFleetTab>(m_View.OverviewPage.Object(), kOverviewTab);
 }
 
 void StaffBuildingFormController::OnOpen(const UserData& userData) {
@@ -127,7 +128,7 @@ void StaffBuildingFormController::OnOpen(const UserData& userData) {
   });
   WhileOpen().Subscribe<StaffUpdatEvent>(this, &Self::Refresh);
   if (!CurTab) CurTab = m_TabList[0];
-  RC().Get<CommonTabGroup>("Tab")->TurnTabOn(CurTab);
+  m_View.Tab->TurnTabOn(CurTab);
   if (CurTab != m_OverviewTab)
     m_StaffIndex = static_cast<int>(std::ranges::find(m_TabList, CurTab) - m_TabList.begin());
   ShowOverview(CurTab == m_OverviewTab);
@@ -148,9 +149,9 @@ void StaffBuildingFormController::SelectTab(int index) {
 }
 
 void StaffBuildingFormController::ShowOverview(bool shown) {
-  RC().Get("OverviewPage")->SetActive(shown);
-  RC().Get("FleetPage")->SetActive(!shown);
-  RC().Get("EditHeroBtn")->SetActive(!shown);
+  m_View.OverviewPage.Object()->SetActive(shown);
+  m_View.FleetPage.Object()->SetActive(!shown);
+  m_View.EditHeroBtn.Object()->SetActive(!shown);
   if (shown) {
     m_FleetTab->Show();
   } else {
@@ -172,16 +173,15 @@ void StaffBuildingFormController::ShowStaff(int index) {
   const auto team = Teams().GetTeam(index);
   if (!team) return;
   const char* titles[] = {"StaffShipsName1", "StaffShipsName2", "StaffShipsName3", "StaffShipsName4"};
-  RC().Get<Text>("TitleLabel")->SetText(index >= 0 && index < 4 ? Localize(titles[index]) : Markup());
+  m_View.TitleLabel->SetText(index >= 0 && index < 4 ? Localize(titles[index]) : Markup());
 
   std::vector<std::string> lines;
   // A fleet that the research has just opened has no ship yet (0): it shows none, not the last tab's.
   const auto ship = team->ShipId > 0 ? TableMgr::GetDataRow<DRSubship>(team->ShipId) : nullptr;
-  const auto icon = RC().Get<Image>("FleetIcon");
+  const auto icon = m_View.FleetIcon;
   icon->Object().SetActive(static_cast<bool>(ship));
-  RC().Get<Text>("FleetNameText")
-      ->SetText(ship ? ShownText(FleetName(index, ship->Name.ToString()))
-                     : ShownText(Localize("StaffBuilding_NoShip")));
+  m_View.FleetNameText->SetText(ship ? ShownText(FleetName(index, ship->Name.ToString()))
+                                     : ShownText(Localize("StaffBuilding_NoShip")));
   if (ship) {
     Utility::SetSprite(icon, AssetUtility::GetSlgShipIconAsset(ship->Icon));
     for (size_t i = 0; i < std::min<size_t>(ship->attributeValue.size(), m_AttrDescCount); ++i)
@@ -189,14 +189,14 @@ void StaffBuildingFormController::ShowStaff(int index) {
           ShipAttributeText(ship->attributeValue[i].EffectType, ship->attributeValue[i].UpgradeValue, "{0} +{1}"));
   }
   const bool hasAttributes = !lines.empty() && !lines.front().empty();
-  RC().Get("NoAttributesTips")->SetActive(ship && !hasAttributes);
-  RC().Get("AttrInfo")->SetActive(hasAttributes);
+  m_View.NoAttributesTips.Object()->SetActive(ship && !hasAttributes);
+  m_View.AttrInfo.Object()->SetActive(hasAttributes);
   for (size_t i = 0; i < m_ArrtDescList.size(); ++i) m_ArrtDescList[i]->SetText(i < lines.size() ? lines[i] : "");
 
-  RC().Get<Text>("HeroCountText")->SetText(Localize("CommandRoomText9", team->Heroes.size(), Teams().TeamCapacity));
+  m_View.HeroCountText->SetText(Localize("CommandRoomText9", team->Heroes.size(), Teams().TeamCapacity));
   m_HeroIds.assign(team->Heroes.begin(), team->Heroes.end());
   m_StaffHeros.Show(CountOf(m_HeroIds));
-  RC().Get("EmptyPanel")->SetActive(team->Heroes.empty());
+  m_View.EmptyPanel.Object()->SetActive(team->Heroes.empty());
 }
 
 void StaffBuildingFormController::ClearHeroes() { m_StaffHeros.Clear(); }
@@ -236,7 +236,7 @@ void StaffBuildingFormController::Rename(const std::string& name) {
   if (!team) return;
   GameSetting::SetUserString(team->NameSettingKey(), name);
   GameSetting::Save();
-  RC().Get<Text>("FleetNameText")->SetText(name);
+  m_View.FleetNameText->SetText(name);
 }
 
 void StaffBuildingFormController::AttrOverview() {

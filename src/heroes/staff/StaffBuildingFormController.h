@@ -7,6 +7,7 @@
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/heroes/StaffBuilding.h"
 
 namespace velmora {
 
@@ -71,6 +72,7 @@ class StaffBuildingFormController : public UGuiFormController, public IGuideBase
   std::vector<int> m_HeroIds;
   ShortList<HeroTemplate> m_StaffHeros;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
+  StaffBuildingView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

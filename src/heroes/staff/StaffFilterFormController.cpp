@@ -14,9 +14,10 @@ constexpr int kStars = 5;
 
 void StaffFilterFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Close")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("Reset")->OnClick.Add(this, &Self::Reset);
-  RC().Get<CommonButton>("Confirm")->OnClick.Add(this, &Self::Confirm);
+  m_View.Bind(RC());
+  m_View.Close->OnClick.Add(this, &Self::Close);
+  m_View.Reset->OnClick.Add(this, &Self::Reset);
+  m_View.Confirm->OnClick.Add(this, &Self::Confirm);
 }
 
 void StaffFilterFormController::OnOpen(const UserData& userData) {

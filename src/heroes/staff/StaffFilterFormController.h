@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/heroes/StaffFilter.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ class StaffFilterFormController : public UGuiFormController {
   void Confirm();
 
   Parameters m_Parameters;
+  StaffFilterView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

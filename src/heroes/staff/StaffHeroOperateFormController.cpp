@@ -30,8 +30,10 @@ StaffHeroOperateFormController::Parameters StaffHeroOperateFormController::Sampl
 
 void StaffHeroOperateFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  m_UseSkillItems.Bind(RC().Get("SkillAndButtonLayout"), RC().Get("SkillDescTemplate"), {this, &Self::FillSkill});
+  m_View.Bind(RC());
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_UseSkillItems.Bind(m_View.SkillAndButtonLayout.Object(), m_View.SkillDescTemplate.Object(),
+                       {this, &Self::FillSkill});
 }
 
 void StaffHeroOperateFormController::OnOpen(const UserData& userData) {
@@ -39,18 +41,18 @@ void StaffHeroOperateFormController::OnOpen(const UserData& userData) {
   const auto parameters = OpenedWith<Parameters>(userData);
   m_UserData = parameters ? std::optional(*parameters) : std::nullopt;
   if (!m_UserData) return Close();
-  RC().Get<CommonButton>("InTeamButton")->OnClick.Add(this, &Self::Confirm);
-  RC().Get<CommonButton>("OutTeamButton")->OnClick.Add(this, &Self::Confirm);
+  m_View.InTeamButton->OnClick.Add(this, &Self::Confirm);
+  m_View.OutTeamButton->OnClick.Add(this, &Self::Confirm);
   HeroCardEntity = UIEntityBase::Pop<HeroListCardEntity>({}, {this, [this](HeroListCardEntity& card) {
-                                                                card.SetParent(RC().Get("CardRoot"));
+                                                                card.SetParent(m_View.CardRoot.Object());
                                                                 card.SLGHeroCardClick().SetEnable(false);
                                                                 Refresh(card);
                                                               }});
 }
 
 void StaffHeroOperateFormController::OnClose(const UserData& userData) {
-  RC().Get<CommonButton>("InTeamButton")->OnClick.Remove(this, &Self::Confirm);
-  RC().Get<CommonButton>("OutTeamButton")->OnClick.Remove(this, &Self::Confirm);
+  m_View.InTeamButton->OnClick.Remove(this, &Self::Confirm);
+  m_View.OutTeamButton->OnClick.Remove(this, &Self::Confirm);
   m_UseSkillItems.Clear();
   m_SkillRows.clear();
   if (const auto card = std::exchange(HeroCardEntity, nullptr)) card->Recycle();
@@ -77,8 +79,7 @@ void StaffHeroOperateFormController::Refresh(HeroListCardEntity& card) {
     const auto avatar = TableMgr::FindDataRow<DRAvatarcards>(row->Avatarid);
     const auto level = hero ? TableMgr::FindDataRow<DRHerolevelup>(hero->Level) : nullptr;
     const auto command = level && avatar ? ElementAt(level->Command, avatar->UR - 1) : nullptr;
-    RC().Get<Text>("LabCommander")
-        ->SetText(command ? NumberFormatUtils::FormatNum2String(static_cast<float>(*command)) : "0");
+    m_View.LabCommander->SetText(command ? NumberFormatUtils::FormatNum2String(static_cast<float>(*command)) : "0");
   }
 
   m_SkillRows.clear();
@@ -94,13 +95,13 @@ void StaffHeroOperateFormController::Refresh(HeroListCardEntity& card) {
   }
   m_UseSkillItems.Show(CountOf(m_SkillRows));
 
-  RC().Get("buttonRoot")->SetAsLastSibling();
+  m_View.buttonRoot.Object()->SetAsLastSibling();
   const bool putIn = m_UserData->m_IsInOperate;
-  RC().Get("InTeamButton")->SetActive(putIn);
-  RC().Get("OutTeamButton")->SetActive(!putIn);
+  m_View.InTeamButton.Object()->SetActive(putIn);
+  m_View.OutTeamButton.Object()->SetActive(!putIn);
   const bool defense = m_UserData->m_IsForDefense;
-  RC().Get<Text>("InTeamText")->SetText(Localize(defense ? "DefenseRoomText24" : "CommandRoomTips02"));
-  RC().Get<Text>("OutTeamText")->SetText(Localize(defense ? "DefenseRoomText25" : "CommandRoomTips03"));
+  m_View.InTeamText->SetText(Localize(defense ? "DefenseRoomText24" : "CommandRoomTips02"));
+  m_View.OutTeamText->SetText(Localize(defense ? "DefenseRoomText25" : "CommandRoomTips03"));
 }
 
 void StaffHeroOperateFormController::FillSkill(SkillDescItem& item, int index) {

@@ -7,6 +7,7 @@
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/heroes/StaffHeroOperate.h"
 
 namespace velmora {
 
@@ -50,6 +51,7 @@ class StaffHeroOperateFormController : public UGuiFormController, public IGuideB
   std::vector<Ptr<const DRSlgskill>> m_SkillRows;
   ShortList<SkillDescItem> m_UseSkillItems;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
+  StaffHeroOperateView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -137,18 +137,19 @@ StaffTeamFormController::~StaffTeamFormController() = default;
 
 void StaffTeamFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  guide_node_mgr_ = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  m_Cells.Bind(RC().Get("Content"), RC().Get("HeroTemplate"), {this, &Self::FillCell});
-  RC().Get<CommonButton>("Back")->OnClick.Add(this, &Self::Close);
-  m_Sort = RC().Get<Dropdown>("Sort");
+  m_View.Bind(RC());
+  guide_node_mgr_ = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_Cells.Bind(m_View.Content.Object(), m_View.HeroTemplate.Object(), {this, &Self::FillCell});
+  m_View.Back->OnClick.Add(this, &Self::Close);
+  m_Sort = m_View.Sort;
   m_Sort->SetOptions(
       {Localize("StaffTeam_SortPower"), Localize("StaffTeam_SortStars"), Localize("StaffTeam_SortGrade")});
   m_Sort->OnValueChanged.Add(this, [this] {
     SortCandidates();
     Redraw();
   });
-  RC().Get<CommonButton>("Filter")->OnClick.Add(this, &Self::OpenFilter);
-  RC().Get<CommonButton>("BtnFormation")->OnClick.Add(this, &Self::OpenFormation);
+  m_View.Filter->OnClick.Add(this, &Self::OpenFilter);
+  m_View.BtnFormation->OnClick.Add(this, &Self::OpenFormation);
 }
 
 int StaffTeamFormController::Capacity() const {
@@ -166,9 +167,9 @@ void StaffTeamFormController::OnOpen(const UserData& userData) {
   staff_id_ = m_Parameters.m_StaffIndex;
   const char* titles[] = {"StaffShipsName1", "StaffShipsName2", "StaffShipsName3", "StaffShipsName4"};
   if (IsDefense()) {
-    RC().Get<Text>("Title")->SetText(Localize("DefenseRoomText6"));
+    m_View.Title->SetText(Localize("DefenseRoomText6"));
   } else if (staff_id_ >= 0 && staff_id_ < 4) {
-    RC().Get<Text>("Title")->SetText(Localize(titles[staff_id_]));
+    m_View.Title->SetText(Localize(titles[staff_id_]));
   }
 
   m_Slots = IsDefense() ? Defenders().HeroList()
@@ -258,7 +259,7 @@ void StaffTeamFormController::SortCandidates() {
 
 void StaffTeamFormController::Summary() {
   const auto filled = std::ranges::count_if(m_Slots, [](int hero) { return hero != -1; });
-  RC().Get<Text>("Info")->SetText(Format("{0}/{1}", filled, Capacity()));
+  m_View.Info->SetText(Format("{0}/{1}", filled, Capacity()));
 }
 
 void StaffTeamFormController::ApplyFilter(int rarity, int star) {

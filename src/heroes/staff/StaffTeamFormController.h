@@ -7,6 +7,7 @@
 #include "panels/params/StaffTeamParameters.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/heroes/StaffTeam.h"
 
 namespace velmora {
 
@@ -105,6 +106,7 @@ class StaffTeamFormController : public UGuiFormController, public IGuideBase {
   Handle<Dropdown> m_Sort;
 
   friend class HeroTemplate;
+  StaffTeamView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
