@@ -233,7 +233,9 @@ class ViewWriter {
     out += pad + "  ViewBinder binder(collector, kTemplate);\n";
     out += pad + "  Bind(binder);\n";
     out += pad + "}\n";
-    out += pad + "void Bind(ViewBinder& binder) {\n" + binds + pad + "}\n";
+    // A collector that holds no keys of its own (a guide's anchor) binds nothing, and names no binder it would not use.
+    out += pad + (binds.empty() ? "void Bind(ViewBinder& /*binder*/) {\n" : "void Bind(ViewBinder& binder) {\n") +
+           binds + pad + "}\n";
     return out;
   }
 
