@@ -185,6 +185,8 @@ TEST(SandboxProcess, AFullDiskCostsItsSavesAndNothingElse) {
     EXPECT_FALSE(Within(std::chrono::milliseconds(1500), saved));
     EXPECT_THAT(client.Exchange(NcSyncStaff()), ElementsAre("NsSyncStaff"));
   }
+  // Nothing more comes: the save after the last step fails too, and the next is the sandbox's own.
+  EXPECT_FALSE(Within(std::chrono::milliseconds(1500), saved));
   ASSERT_EQ(prlimit(server->ProcessId(), RLIMIT_FSIZE, &room, nullptr), 0);
   EXPECT_TRUE(Within(std::chrono::milliseconds(3000), saved));
   // Killed, it has lost nothing.
