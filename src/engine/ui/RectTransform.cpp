@@ -49,6 +49,7 @@ RectTransform* RectTransform::Of(const SceneObject& object) {
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   if (min == AnchorMin() && max == AnchorMax()) return;
+  if (m_PendingPosition) ApplyPlacement();
   m_Placement.AnchorMin = min;
   m_Placement.AnchorMax = max;
   ApplyPlacement();
@@ -57,6 +58,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 
 void RectTransform::SetPivot(Vector2 pivot) {
   if (pivot == Pivot()) return;
+  if (m_PendingPosition) ApplyPlacement();
   m_Placement.Pivot = pivot;
   ApplyPlacement();
   ForEachChild(*this, [](RectTransform& child) { child.ApplyPlacement(); });
@@ -64,6 +66,7 @@ void RectTransform::SetPivot(Vector2 pivot) {
 }
 
 void RectTransform::FillParent() {
+  m_PendingPosition.reset();
   m_Placement.Position = m_Placement.SizeDelta = {0, 0};
   SetAnchors({0, 0}, {1, 1});
   ApplyPlacement();
@@ -76,6 +79,7 @@ Vector2 RectTransform::AnchoredPosition() {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
+  m_PendingPosition.reset();
   m_Placement.Position = position;
   ApplyPlacement();
 }
@@ -167,6 +171,10 @@ Vector2 RectTransform::AnchorPoint() const { return PointIn(AnchorArea(), m_Plac
 // Placing the object moves nothing that the anchor area depends on, so one reading of it serves the size too.
 void RectTransform::ApplyPlacement() {
   const Rect area = AnchorArea();
+  if (m_PendingPosition) {
+    m_Placement.Position = *m_PendingPosition - PointIn(area, m_Placement) - m_Offset;
+    m_PendingPosition.reset();
+  }
   m_Moving = true;
   Object().SetLocalPosition(
       Vector3(PointIn(area, m_Placement) + m_Placement.Position + m_Offset, Object().LocalPosition().z));
@@ -180,12 +188,19 @@ void RectTransform::ApplyPlacement() {
   ForEachChild(*this, [](RectTransform& child) { child.ApplyPlacement(); });
 }
 
+// The anchors must be where they are going to stay, or the object would drift off with the next layout. Where the
+// parent's rectangle may still change with the next layout, the position is read against it once it is laid out
+// (ApplyPlacement): laying out there and then made each row that code attached lay out every row before it. While a
+// layout is under way it is read against what is laid out so far, as a read of its rectangle would be.
 void RectTransform::OnLocalPositionSet() {
   if (m_Moving) return;
-  // The anchors must be where they are going to stay, or the object would drift off with the next layout.
-  const Vector3 position = Object().LocalPosition();
-  UpdateLayout();
-  SetAnchoredPosition(Vector2(position) - AnchorPoint() - m_Offset);
+  m_PendingPosition = Vector2(Object().LocalPosition());
+  bool awaitsLayout = false;
+  for (const RectTransform* rect = m_Parent; rect && !rect->m_Arranging; rect = rect->m_Parent) {
+    awaitsLayout = awaitsLayout || rect->m_LayoutDirty;
+    if (!rect->m_Parent && awaitsLayout) return;
+  }
+  ApplyPlacement();
 }
 
 void RectTransform::OnAttached() {
@@ -207,6 +222,7 @@ void RectTransform::Remap(const CloneMap& map) {
 }
 
 void RectTransform::OnParentChanged() {
+  if (m_PendingPosition) ApplyPlacement();
   const SceneObject* parentObject = Object().ParentPointer();
   RectTransform* parent = parentObject ? Of(*parentObject) : nullptr;
   if (std::exchange(m_Parent, parent) != parent && m_PlacementBeforeFlow) {
@@ -216,6 +232,7 @@ void RectTransform::OnParentChanged() {
 }
 
 void RectTransform::SetRules(const LayoutRules& rules) {
+  if (m_PendingPosition) ApplyPlacement();
   m_Rules = rules;
   ApplyPlacement();
   ForEachChild(*this, [](RectTransform& child) { child.ApplyPlacement(); });
@@ -238,6 +255,7 @@ void RectTransform::UpdateLayout() {
     if (rect->m_Arranging) return;
   }
   if (m_Parent) m_Parent->UpdateLayout();
+  if (m_PendingPosition) ApplyPlacement();
   if (!m_LayoutDirty) return;
 
   // Still dirty, so no parent has seen to it: it is a root, or hidden.
@@ -257,6 +275,7 @@ void RectTransform::Arrange() {
   LayoutGroup* flow = ActiveFlow();
   if (flow) flow->Arrange(m_Size);
   ForEachChild(*this, [flow](RectTransform& child) {
+    if (child.m_PendingPosition) child.ApplyPlacement();
     if (!child.Object().ActiveSelf()) return;
     if (!flow || child.m_Rules.Floating) child.FitToRules();
     if (child.m_LayoutDirty) child.Arrange();
@@ -273,6 +292,7 @@ void RectTransform::FitToRules() {
 }
 
 void RectTransform::PlaceInFlow(const Rect& slot) {
+  if (m_PendingPosition) ApplyPlacement();
   if (!m_PlacementBeforeFlow) m_PlacementBeforeFlow = m_Placement;
   m_Placement.AnchorMin = m_Placement.AnchorMax = {0, 1};
   m_Placement.SizeDelta = slot.Size();
@@ -353,6 +373,7 @@ bool RectTransform::WriteAnimated(AnimatedProperty property, const Vector4& valu
   if (property == AnimatedProperty::Size) {
     SetSizeDelta(Vector2(value));
   } else if (property == AnimatedProperty::Offset) {
+    if (m_PendingPosition) ApplyPlacement();
     m_Offset = Vector2(value);
     ApplyPlacement();
   } else {

@@ -151,6 +151,8 @@ class RectTransform final : public Component, public IAnimatable {
   std::optional<Placement> m_PlacementBeforeFlow;
   // An animation's shift, on top of wherever the layout puts it.
   Vector2 m_Offset;
+  // A local position that code set while the parent was still to be laid out; the next ApplyPlacement reads it.
+  std::optional<Vector2> m_PendingPosition;
   LayoutRules m_Rules;
   Parts m_Parts;
   RectTransform* m_Parent = nullptr;

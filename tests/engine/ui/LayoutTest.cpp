@@ -12,6 +12,20 @@ namespace {
 
 class LayoutTest : public testing::Test, protected UIStage {};
 
+// Counts how often a layout moves its object.
+class MoveCounter final : public Component {
+ public:
+  VELMORA_COMPONENT(MoveCounter)
+  explicit MoveCounter(int& moves) : m_Moves(&moves) {}
+
+ protected:
+  void OnLocalPositionSet() override { ++*m_Moves; }
+
+ private:
+  int* m_Moves;
+};
+VELMORA_DEFINE_COMPONENT(MoveCounter);
+
 TEST_F(LayoutTest, ContainersPlaceTheirChildren) {
   const struct {
     const char* Xml;
@@ -112,6 +126,41 @@ TEST_F(LayoutTest, WhatCodeSetsOutlastsTheNextLayout) {
 
 // Code that gives a stretched element a length, or a size delta, sets it over what its margins leave of its parent:
 // here 1040 by 1900.
+// Attaching a row as code does (to the parent, then at its origin) only marks the list: the frame lays it out once,
+// and a read in between sees the laid-out value. The list grows about its middle, so each layout moves every row.
+TEST_F(LayoutTest, AttachingRowsLaysOutTheListOnceAFrame) {
+  Show(R"(<Box><Column key="List" at="left" gap="2"/><Box key="Row" h="40" active="false"/></Box>)");
+  int moves = 0;
+  Get("Row")->SetLocalPosition({5, 5, 0});
+  Get("Row")->AddComponent<MoveCounter>(moves);
+  const auto below = [this](const Handle<SceneObject>& row) {
+    return Get<RectTransform>("List")->WorldCorners()[1].y - RectTransform::Of(*row)->WorldCorners()[1].y;
+  };
+  constexpr int kRows = 300;
+  for (int i = 0; i < kRows; ++i) {
+    const Handle<SceneObject> row = Get("Row")->Clone(Get("List"));
+    row->SetLocalPosition({});
+    row->SetActive(true);
+    if (i == 10) {
+      EXPECT_EQ(below(row), 10 * 42.0f);
+    }
+  }
+  FrameLoop::Step(kFrame);
+  EXPECT_LE(moves, 4 * kRows) << "each row is moved a few times, not once for every row after it";
+  EXPECT_EQ(Get<RectTransform>("List")->Height(), kRows * 42 - 2);
+  EXPECT_EQ(below(Get("List")->Child(kRows - 1)), (kRows - 1) * 42.0f);
+}
+
+TEST_F(LayoutTest, APositionSetBeforeALayoutKeepsToItsAnchors) {
+  Show(R"(<Box><Box key="Panel" at="top-left"><Box key="Fill" size="200 100"/>
+          <Box key="It" at="bottom-right" size="10"/></Box></Box>)");
+  Get<RectTransform>("Fill")->SetSize({300, 200});
+  Get("It")->SetLocalPosition({-100, 0, 0});
+  EXPECT_EQ(Bounds("It"), "-110 -10 10 10") << "read against the panel as laid out";
+  Get<RectTransform>("Fill")->SetSize({400, 300});
+  EXPECT_EQ(Bounds("It"), "-10 90 10 10") << "and then it keeps to its anchors";
+}
+
 TEST_F(LayoutTest, CodeSetsTheLengthOfAStretchedElement) {
   Show(R"(<Box><Box key="It" margin="10 20"/></Box>)");
   const auto rect = Get<RectTransform>("It");
