@@ -10,8 +10,12 @@
 namespace velmora {
 namespace {
 
+// A disabled source leaves a hole, and the holes are swept out together when the list is next read, so that
+// disabling a source costs the same whatever the count: leaving a crowded sea disables tens of thousands at once.
+// The sweep is at most once for as many disablings as the list holds sources.
 struct EnabledSources {
   std::vector<DrawSource*> All;
+  size_t Holes = 0;
   uint64_t Round = 0;
   // Beside All: the count at each source's last mark.
   std::vector<uint64_t> Marks;
@@ -33,7 +37,26 @@ int SortingLayers::Value(std::string_view name) {
   return static_cast<int>(found - Names().begin());
 }
 
-const std::vector<DrawSource*>& DrawSource::All() { return AppStatic<EnabledSources>().All; }
+void DrawSource::SweepHoles() {
+  EnabledSources& sources = AppStatic<EnabledSources>();
+  if (sources.Holes == 0) return;
+  size_t kept = 0;
+  for (size_t i = 0; i < sources.All.size(); ++i) {
+    DrawSource* source = sources.All[i];
+    if (!source) continue;
+    source->m_Slot.Index = kept;
+    sources.Marks[kept] = sources.Marks[i];
+    sources.All[kept++] = source;
+  }
+  sources.All.resize(kept);
+  sources.Marks.resize(kept);
+  sources.Holes = 0;
+}
+
+const std::vector<DrawSource*>& DrawSource::All() {
+  SweepHoles();
+  return AppStatic<EnabledSources>().All;
+}
 
 uint64_t DrawSource::Round() { return AppStatic<EnabledSources>().Round; }
 
@@ -58,7 +81,10 @@ void DrawSource::MarkStaleBelow(const SceneObject& object, bool aboveChanged) {
 
 uint64_t DrawSource::MarkCount() { return AppStatic<EnabledSources>().MarkCount; }
 
-const std::vector<uint64_t>& DrawSource::Marks() { return AppStatic<EnabledSources>().Marks; }
+const std::vector<uint64_t>& DrawSource::Marks() {
+  SweepHoles();
+  return AppStatic<EnabledSources>().Marks;
+}
 
 // Every list is built afresh after a source is enabled or disabled, so a mark is not needed then.
 void DrawSource::OnEnable() {
@@ -71,12 +97,10 @@ void DrawSource::OnEnable() {
 
 void DrawSource::OnDisable() {
   EnabledSources& sources = AppStatic<EnabledSources>();
-  const auto found = std::ranges::find(sources.All, this);
-  if (found != sources.All.end()) {
-    const auto index = static_cast<size_t>(found - sources.All.begin());
-    sources.All.erase(found);
-    sources.Marks.erase(sources.Marks.begin() + static_cast<ptrdiff_t>(index));
-    for (size_t i = index; i < sources.All.size(); ++i) sources.All[i]->m_Slot.Index = i;
+  if (m_Slot.Index < sources.All.size() && sources.All[m_Slot.Index] == this) {
+    sources.All[m_Slot.Index] = nullptr;
+    // Where nothing reads the list, a client without a display, the holes are swept once they are half of it.
+    if (++sources.Holes > sources.All.size() / 2) SweepHoles();
   }
   m_Slot.Index = SIZE_MAX;
   Looks::Changed();

@@ -67,6 +67,8 @@ class DrawSource : public Behaviour {
     // Its place in All() while it is enabled.
     size_t Index = SIZE_MAX;
   };
+  static void SweepHoles();
+
   NotCloned<Slot> m_Slot;
 };
 

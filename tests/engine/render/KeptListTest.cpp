@@ -322,6 +322,33 @@ TEST_F(KeptRendererTest, ASourceThatStandsIsNotAskedUntilItIsMarked) {
   EXPECT_EQ(source->Asked, asked + 1);
 }
 
+// Disabling a source leaves a hole that the next read sweeps out: the rest keep their order and their marks.
+TEST_F(KeptRendererTest, DisabledSourcesLeaveTheRestInOrderWithTheirMarks) {
+  std::vector<Handle<CountedSource>> sources;
+  for (int i = 0; i < 6; ++i) sources.push_back(SceneObject::Create("source")->AddComponent<CountedSource>());
+  const auto indexOf = [](const DrawSource* source) {
+    const auto& all = DrawSource::All();
+    return std::ranges::find(all, source) - all.begin();
+  };
+  const auto first = indexOf(sources[0].Get());
+  sources[1]->SetEnabled(false);
+  sources[3]->SetEnabled(false);
+  sources[4]->MarkStale();
+  const uint64_t marked = DrawSource::MarkCount();
+  sources[1]->SetEnabled(true);
+
+  const auto& all = DrawSource::All();
+  ASSERT_EQ(all.size(), static_cast<size_t>(first) + 5);
+  EXPECT_THAT(
+      std::vector(all.begin() + first, all.end()),
+      testing::ElementsAre(sources[0].Get(), sources[2].Get(), sources[4].Get(), sources[5].Get(), sources[1].Get()));
+  EXPECT_EQ(DrawSource::Marks().at(indexOf(sources[4].Get())), marked);
+  sources[5]->MarkStale();
+  EXPECT_EQ(DrawSource::Marks().at(indexOf(sources[5].Get())), DrawSource::MarkCount());
+  sources[3]->Object().Destroy();
+  EXPECT_EQ(DrawSource::All().size(), static_cast<size_t>(first) + 5);
+}
+
 // Each change must show in the next frame, and the check compares the list built over the last with one afresh.
 TEST_F(KeptRendererTest, EveryChangeToWhatARendererDrawsShowsInTheNextFrame) {
   const struct {
