@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PaintSkipping.h"
 #include "engine/ui/Painter.h"
 
 namespace velmora {
@@ -210,6 +211,28 @@ const Canvas::Standing& Canvas::Stands() {
   return m_Stands;
 }
 
+namespace {
+
+// Whether painting the canvas afresh, stepping over nothing, adds what the list holds from `from` on.
+bool PaintsAsAdded(const Canvas& canvas, const DrawList& list, const SortKey& key, const DrawList::Mark& from,
+                   float scale, float alpha) {
+  DrawList::Recording added;
+  list.Record(from, added);
+  DrawList fresh;
+  fresh.Reset(list.ViewProjection());
+  fresh.BeginGroup(key);
+  const DrawList::Mark start = fresh.Here();
+  const bool skips = PaintSkipsUnseen();
+  SetPaintSkipsUnseen(false);
+  Painter(fresh, scale).PaintCanvas(canvas, alpha);
+  SetPaintSkipsUnseen(skips);
+  DrawList::Recording painted;
+  fresh.Record(start, painted);
+  return painted == added;
+}
+
+}  // namespace
+
 void Canvas::Draw(DrawList& list, const Camera* camera) {
   const Standing& stands = Stands();
   // One inside another is painted by the outer one, unless it sorts on its own.
@@ -250,6 +273,9 @@ void Canvas::Draw(DrawList& list, const Camera* camera) {
   m_Painting = ++AppStatic<Paintings>().Count;
   Painter(list, now.Scale).PaintCanvas(*this, now.Alpha, &m_Kept);
   m_Painted = now;
+  if (Looks::IsChecking() && !PaintsAsAdded(*this, list, key, from, now.Scale, now.Alpha)) {
+    Log::Error("The canvas '{0}' stepped over something that it would have painted.", Object().Path());
+  }
 }
 
 bool Canvas::ReplayPieces(DrawList& list, float scale, bool keeps) {
@@ -283,16 +309,7 @@ DrawList::Room Canvas::RoomOf(const SceneObject& object) const {
 }
 
 void Canvas::CheckKept(const DrawList& list, const SortKey& key, const DrawList::Mark& from) {
-  DrawList::Recording added;
-  list.Record(from, added);
-  DrawList fresh;
-  fresh.Reset(list.ViewProjection());
-  fresh.BeginGroup(key);
-  const DrawList::Mark start = fresh.Here();
-  Painter(fresh, m_Painted.Scale).PaintCanvas(*this, m_Painted.Alpha);
-  DrawList::Recording painted;
-  fresh.Record(start, painted);
-  if (painted == added) return;
+  if (PaintsAsAdded(*this, list, key, from, m_Painted.Scale, m_Painted.Alpha)) return;
   Log::Error("The canvas '{0}' drew what it had kept, but something that it paints had changed without a mark.",
              Object().Path());
   m_Repaint = true;

@@ -1,10 +1,13 @@
 #include "engine/ui/Painter.h"
 
+#include "base/AppStatic.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PaintSkipping.h"
 #include "engine/ui/Selectable.h"
 
 namespace velmora {
@@ -19,12 +22,50 @@ Rect WorldBounds(const RectTransform& rect) {
   return Rect::FromMinMax(center - half, center + half);
 }
 
+bool IsPlacedByFlow(const RectTransform& rect) {
+  const RectTransform* parent = rect.Parent();
+  const LayoutGroup* flow = parent ? parent->Siblings().Flow.Get() : nullptr;
+  return flow && flow->Enabled() && !rect.Rules().Floating;
+}
+
+// Painting is one walk at a time, so what the walk under way sees of the screen can stand here.
+struct Skipping {
+  bool Skips = true;
+  // The screen in the plane of the canvas under way; none for a canvas in the world.
+  std::optional<Rect> Screen;
+};
+
+// The root canvas fills the screen; one inside it may be any size.
+void SeeScreenOf(const Canvas& canvas) {
+  Skipping& skipping = AppStatic<Skipping>();
+  const Canvas& root = canvas.Root();
+  skipping.Screen.reset();
+  if (root.Mode() != Canvas::Space::World) skipping.Screen = WorldBounds(root.Transform());
+}
+
+// Only an item that a layout group placed is stepped over: the group gave it room for what it holds. Its own parts may
+// still hang over its edges a little (a frame round an icon, a badge), so it is stepped over only when it lies further
+// than its own size from the clip or the screen. Anything else may hang its children anywhere around it, and a
+// rectangle without area always does.
+bool IsUnseen(const RectTransform& rect, const std::optional<Rect>& clip) {
+  const Skipping& skipping = AppStatic<Skipping>();
+  if (!skipping.Skips || rect.CurrentRect().IsEmpty() || !IsPlacedByFlow(rect)) return false;
+  const Rect bounds = WorldBounds(rect);
+  const Rect reach = Rect::FromMinMax(bounds.Min() - bounds.Size(), bounds.Max() + bounds.Size());
+  return (clip && !clip->Overlaps(reach)) || (skipping.Screen && !skipping.Screen->Overlaps(reach));
+}
+
 }  // namespace
+
+void SetPaintSkipsUnseen(bool skips) { AppStatic<Skipping>().Skips = skips; }
+
+bool PaintSkipsUnseen() { return AppStatic<Skipping>().Skips; }
 
 Painter::Painter(DrawList& list, float pixelsPerUnit) : m_List(list), m_PixelsPerUnit(pixelsPerUnit) {}
 
 void Painter::PaintCanvas(const Canvas& canvas, float alpha, std::vector<PaintedPiece>* pieces) {
   m_Canvas = &canvas;
+  SeeScreenOf(canvas);
   m_Pieces = pieces;
   if (m_Pieces) {
     m_Before = std::exchange(*m_Pieces, {});
@@ -45,6 +86,7 @@ void Painter::KeepRun() {
 
 void Painter::PaintApart(const Canvas& canvas, PaintedPiece& piece) {
   m_Canvas = &canvas;
+  SeeScreenOf(canvas);
   m_Pieces = nullptr;
   piece.At = m_List.Here();
   if (RectTransform* rect = RectTransform::Of(*piece.Root)) {
@@ -112,6 +154,7 @@ void Painter::VisitRect(RectTransform& rect, Inherited inherited) {
   if (inherited.Tint.a <= 0) return;
   // A rectangle below a plain node is out of the canvas's reach for layout.
   if (rect.IsLayoutDirty()) rect.UpdateLayout();
+  if (&object != &m_Canvas->Object() && IsUnseen(rect, inherited.Clip)) return;
 
   if (parts.Control) {
     const Selectable::Look look = parts.Control->CurrentLook();
