@@ -364,7 +364,8 @@ TEST_F(ReplayTest, AStrengthPastTheLargestIntFallsByItsShare) {
   m_Player.Advance(90);
   m_Player.ExpectVisible("ReplayBattle/SettlementBattle/Win");
   m_Player.ExpectFill("ReplayBattle/PlayerHero/HP", 50);
-  EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/PlayerHero/Numer")), "-100000000");
+  // Whole, the loss would stand past the panel's edge.
+  EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/PlayerHero/Numer")), "-100M");
 }
 
 // A fleet that sails with wounded aboard starts the fight with its bar short by their share: 75 fit of 100.

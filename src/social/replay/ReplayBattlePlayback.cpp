@@ -17,6 +17,7 @@
 #include "ui/UIExtension.h"
 #include "ui/effects/EffGameObjectHelper.h"
 #include "ui/effects/SpineHelper.h"
+#include "ui/helpers/NumberFormatUtils.h"
 #include "ui/ids/social/Challenges.h"
 #include "ui/ids/world/Tradeking.h"
 
@@ -27,6 +28,12 @@ constexpr float kFigureScale = 80;
 constexpr int kEffectsAboveForm = 20;
 constexpr float kBarDelay = 0.5f;
 constexpr float kBarSeconds = 1.0f / 3.0f;
+
+// A side's loss, whole, or in its short form where whole it would stand wider than its place.
+void ShowLoss(Text& figure, int64_t lost) {
+  figure.SetText(Format("-{0}", lost));
+  if (figure.PreferredWidth() > figure.Transform().Width()) figure.SetText("-" + NumberFormatUtils::FormatCount(lost));
+}
 
 }  // namespace
 
@@ -201,7 +208,7 @@ void ReplayBattleFormController::ReduceHP(Side side) {
   const auto loss = rc.Get("NNumer_A");
   loss->SetActive(true);
   hero.m_LostSoldiers += std::exchange(hero.pendingSoldiers, 0);
-  rc.Get<Text>("Numer")->SetText(Format("-{0}", hero.m_LostSoldiers));
+  ShowLoss(*rc.Get<Text>("Numer"), hero.m_LostSoldiers);
   loss->GetComponent<Animator>()->Play("Numer_A");
   hero.reduceHp = 0;
 }

@@ -1,5 +1,8 @@
 #include "social/replay/SettlementBattle.h"
 
+#include <algorithm>
+#include <string>
+
 #include "base/Format.h"
 #include "base/Log.h"
 #include "core/widgets/CommonButton.h"
@@ -11,7 +14,6 @@
 #include "messages/Battle.h"
 #include "models/ModelManager.h"
 #include "models/player/UserInfo.h"
-#include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
 
@@ -22,11 +24,13 @@ SettlementBattle::Result::Result(ReferenceCollector& rc)
       m_InjureNum(rc.Get<Text>("InjureNum")),
       m_Anim(rc.Get("Anim")) {}
 
+// The counts are whole: the widest that a count holds, ten digits, fits its row. One below zero reads 0.
 void SettlementBattle::Result::Setup(const ReplayBattleParam& param, const std::string& animation, int depth) {
-  m_TotalNum->SetText(NumberFormatUtils::FormatCount(param.TotalNum));
-  m_InjureNum->SetText(NumberFormatUtils::FormatCount(param.InjureNum));
-  m_DeadNum->SetText(NumberFormatUtils::FormatCount(param.DeadNum));
-  m_LostNum->SetText(NumberFormatUtils::FormatCount(param.LostNum));
+  const auto whole = [](int count) { return std::to_string(std::max(count, 0)); };
+  m_TotalNum->SetText(whole(param.TotalNum));
+  m_InjureNum->SetText(whole(param.InjureNum));
+  m_DeadNum->SetText(whole(param.DeadNum));
+  m_LostNum->SetText(whole(param.LostNum));
   Play(animation, depth);
 }
 
