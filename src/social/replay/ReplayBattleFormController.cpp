@@ -322,8 +322,16 @@ void ReplayBattleFormController::SetupHero(Side side) {
     return;
   }
   // Another captain's names, tidied to one row of their panel; a name that draws nothing is the admiral's title.
+  // The player's own fleet bears the name he goes by now: until he first chooses one, the record holds the
+  // placeholder his character was made with, and he is the admiral.
   const ForeignText owner(army.OwnerName);
-  rc.Get<Text>("UserName")->SetText(owner.IsBlank() ? Localize("Admir") : Shown(owner));
+  const UserInfo& user = ModelManager::Get<UserInfo>();
+  if (army.OwnerId == user.UserId) {
+    const bool named = user.RenameTimes > 0 && !user.UserName.empty();
+    rc.Get<Text>("UserName")->SetText(named ? ShownText(user.UserName) : ShownText(Localize("Admir")));
+  } else {
+    rc.Get<Text>("UserName")->SetText(owner.IsBlank() ? Localize("Admir") : Shown(owner));
+  }
   rc.Get<Text>("LeagueName")->SetText(Shown(ForeignText(army.LeagueName)));
   portrait->SetActive(false);
   if (!army.Heros.empty()) {
