@@ -168,6 +168,7 @@ void ActivityQuestionnaireFormController::OnInit(const UserData& userData, UIFor
 
 void ActivityQuestionnaireFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
+  m_FromCentre = static_cast<bool>(OpenedWith<Parameters>(userData));
   m_ReturnToCentre = false;
   ShowReward();
   ShowQuestion();
@@ -184,7 +185,7 @@ void ActivityQuestionnaireFormController::OnClose(const UserData& userData) {
 }
 
 void ActivityQuestionnaireFormController::CloseByPlayer() {
-  m_ReturnToCentre = true;
+  m_ReturnToCentre = m_FromCentre;
   Close();
 }
 

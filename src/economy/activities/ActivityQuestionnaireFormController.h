@@ -97,6 +97,9 @@ class ActivityQuestionnaireFormController : public UGuiFormController {
   ShortList<QuestionItem> m_QuestionRows;
   Scope m_WhileRewardsShown;
   // Only the player's own close leads back to the activity centre, not one that closes every form.
+  // Opened from a row of the events, which the player goes back to when he closes it; the harbour's button opens it
+  // with no activity, and closing it then leaves him in the harbour.
+  bool m_FromCentre = false;
   bool m_ReturnToCentre = false;
 };
 
