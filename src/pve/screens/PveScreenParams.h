@@ -71,6 +71,7 @@ struct PveRouteDetailsParam {
   // In a dark room, or while the battle screen lets nobody leave for now.
   bool IsDarkRoom = false;
   int InstanceId = 0;
+  // The guidance points at the way home (the guided dungeon's turn-back), so the panel points on at the way out.
   bool IsGuide = false;
 };
 

@@ -407,12 +407,13 @@ TEST_F(PveFlowTest, ATapBesideTheRoutePutsItAway) {
   EXPECT_FALSE(UIExtension::GetUIFormByTableId(UIFormId::PveSettlement));
 }
 
-// The guided voyage's route points its finger at "End the voyage": between the two buttons' labels and low, so that
-// its hand, which hangs down to the right, hides neither.
+// The guided voyage's route, while the guidance points the way home, points its finger at "End the voyage": between
+// the two buttons' labels and low, so that its hand, which hangs down to the right, hides neither.
 TEST_F(PveFlowTest, TheGuidedRoutesFingerHidesNeitherLabel) {
   OpenBattle();
-  UIExtension::OpenUIForm(UIFormId::PveRouteDetails,
-                          PveRouteDetailsParam{.pve = Battle().Run().Get(), .InstanceId = pve::kGuidedDungeonId});
+  UIExtension::OpenUIForm(
+      UIFormId::PveRouteDetails,
+      PveRouteDetailsParam{.pve = Battle().Run().Get(), .InstanceId = pve::kGuidedDungeonId, .IsGuide = true});
   m_Player.WaitOpen("PveRouteDetails");
   m_Player.Advance(1);
   const auto finger = m_Player.Find("PveRouteDetails/Cancel")->FindDescendant("EFF_zhiyin");

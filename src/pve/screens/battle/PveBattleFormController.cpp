@@ -308,7 +308,7 @@ void PveBattleFormController::BackToCity() {
                           PveRouteDetailsParam{.pve = pve,
                                                .IsDarkRoom = pveData().IsDarkroom,
                                                .InstanceId = ModelManager::Get<PveModel>().UserPveInstanceId,
-                                               .IsGuide = false});
+                                               .IsGuide = m_Tutorial->PointsHome()});
 }
 
 void PveBattleFormController::HidePveBattleHeroDebut() {

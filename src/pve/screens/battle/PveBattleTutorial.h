@@ -78,6 +78,8 @@ class PveBattleTutorial : public Trackable {
   bool MayMoveOn() const { return !m_Novice.m_IsNoviceBossAppear && !m_Novice.m_IsNovicePveKillBoss; }
   // The back key may leave: not from the boss's fall to the settlement, while the loot collects itself.
   bool MayEscape() const { return !m_EscapeHeld; }
+  // The finger points at the way home.
+  bool PointsHome() const { return m_Stage.guide && m_Stage.guide->ActiveSelf(); }
   // The loot now flying home is the boss's, which ends the voyage chest by chest.
   bool CollectsLoot() const { return IsNovicePve() && m_Novice.m_IsNovicePveKillBoss; }
 

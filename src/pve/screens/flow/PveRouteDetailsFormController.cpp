@@ -131,7 +131,9 @@ void Self::OnOpen(const UserData& userData) {
   SetRouteDetailInfo();
   SetSpoilsInfo();
   ShowEstimate();
-  if (m_InstanceId == kGuidedDungeonId) ShowGuide();
+  // The finger goes on from the guidance's own, and only then: a voyage left before the guidance, or long after it,
+  // is no lesson.
+  if (m_InstanceId == kGuidedDungeonId && m_Param.IsGuide) ShowGuide();
 }
 
 void Self::OnClose(const UserData& userData) {
