@@ -112,7 +112,7 @@ void GuideManager::OnNamed() {
 }
 
 void GuideManager::CheckGuide(const std::string& formAssetName, IGuideBase& guideBase, GuideRequestType) {
-  if (!ModelManager::Get<InitModel>().IsGameInitFinish() || ModelManager::Get<PveModel>().IsGuidePveFighting) return;
+  if (!ModelManager::Get<InitModel>().IsGameInitFinish() || ModelManager::Get<PveModel>().IsGuidePveFighting()) return;
   m_Triggered.OnTriCheckGuide(formAssetName);
   if (!Progress().IsGuideModel()) return ShowNextPopup(formAssetName, IsGuiding());
 

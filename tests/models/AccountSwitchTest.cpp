@@ -139,7 +139,7 @@ void LookAtFleet(Findings& findings) {
   LOOK(UserTreasure, m.EquippedList(), Sum([&](int id) { return m.HasTreasure(id); }));
   LOOK(CollegeTech, m.CurResearchGroup, m.FinishTechState, m.NewFinishTechList, m.UpgradeQueue());
   LOOK(CollegeTechAttributeModel, m.TechnologyAttributeDic);
-  LOOK(PveModel, m.UserPveInstanceId, m.LeaveInstanceId, m.IsGuidePveFighting,
+  LOOK(PveModel, m.UserPveInstanceId, m.LeaveInstanceId(), m.IsGuidePveFighting(),
        Sum([&](int id) { return m.IsHaveId(id); }));
 }
 

@@ -44,7 +44,8 @@ TEST_F(PveTest, TheDungeonsStateIsReadAsSent) {
   PveModel& pve = Dungeons();
   EXPECT_EQ((std::vector{pve.UserPveSprite, pve.UserPveReviveCount, pve.UserPveInstanceId}),
             (std::vector{40, 2, 1031004}));
-  EXPECT_EQ((std::vector{pve.IsEnterPve, pve.IsNovicePve, pve.IsGuidePveFighting}), (std::vector{true, false, false}));
+  EXPECT_EQ((std::vector{pve.IsEnterPve(), pve.IsNovicePve(), pve.IsGuidePveFighting()}),
+            (std::vector{true, false, false}));
 }
 
 TEST_F(PveTest, ASuspendedRunStandsBeforeEveryDungeonButADailyOne) {

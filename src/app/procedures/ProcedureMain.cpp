@@ -106,7 +106,7 @@ void ProcedureMain::EnterGame() {
   EnterFirstScene();
   UIExtension::OpenUIForm(UIFormId::SLGMain);
   PveModel& pve = ModelManager::Get<PveModel>();
-  if (pve.IsGuidePveFighting) pve.EnterNoviceInstance(pve.UserPveInstanceId);
+  if (pve.IsGuidePveFighting()) pve.EnterNoviceInstance(pve.UserPveInstanceId);
   LoadingFormController::CloseForm();
 }
 

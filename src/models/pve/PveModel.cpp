@@ -1,5 +1,7 @@
 #include "models/pve/PveModel.h"
 
+#include <system_error>
+
 #include "base/Containers.h"
 #include "base/Strings.h"
 #include "core/world/events/WorldEvents.h"
@@ -65,12 +67,12 @@ void PveModel::On(const Msg::NsInitPveInfo& message) {
   UserPveSprite = message.Sprite;
   UserPveReviveCount = message.ReviveCount;
   UserPveInstanceId = message.InstanceId;
-  IsEnterPve = message.IsEnterPve;
-  IsNovicePve = message.IsNovicePve;
-  IsGuidePveFighting = message.IsGuidePveFighting;
+  m_IsEnterPve = message.IsEnterPve;
+  m_IsNovicePve = message.IsNovicePve;
+  m_IsGuidePveFighting = message.IsGuidePveFighting;
   enabledIds = message.EnabledIds;
   heroIds = message.HeroIds;
-  LeaveInstanceId = message.LeaveInstanceId;
+  m_LeaveInstanceId = message.LeaveInstanceId;
   EARefreshBuildingEntryState::Fire();
 }
 
@@ -82,7 +84,7 @@ bool PveModel::IsInstanceType(int instanceId, PveInstanceModeType type) {
 }
 
 bool PveModel::IsLeave(int instanceId, bool isLeaveData) {
-  if (!isLeaveData) return instanceId == LeaveInstanceId;
+  if (!isLeaveData) return instanceId == m_LeaveInstanceId;
   return !IsInstanceType(instanceId, PveInstanceModeType::Daily) && GetPve();
 }
 
@@ -109,7 +111,7 @@ BuildingID PveModel::GetEntryId(int pveId) {
 
 // The suspended run's dungeon or else the last of the endless ones that are unlocked.
 int PveModel::GetQuickEntryPveId() const {
-  if (IsHaveId(LeaveInstanceId)) return LeaveInstanceId;
+  if (IsHaveId(m_LeaveInstanceId)) return m_LeaveInstanceId;
   int best = kCityHallEntry;
   for (const DRCitybasics& row : TableMgr::Rows<DRCitybasics>()) {
     const bool isEndless = row.BuildingType == kDungeonBuilding && row.DungeonID >= 1 &&
@@ -145,14 +147,17 @@ void PveModel::EnterNoviceInstance(int instanceId) {
       Msg::NcPveStart({.InstanceId = instanceId, .HeroIds = heroIds, .IsNovicePve = instanceId == kNoviceDungeonId}));
 }
 
-// The hero selection handles the answer for every run but the tutorial's.
+// Every run's start tells the player's standing; the hero selection starts every run but the tutorial's, and tells
+// of its refusal.
 void PveModel::On(const Msg::NsPveStart& message) {
-  if (!IsGuidePveFighting) return;
-  if (!message.ErrorMsgKey.empty()) return ErrorCodeManager::ShowLocalizedMessage(message.ErrorMsgKey);
+  if (!message.ErrorMsgKey.empty()) {
+    if (m_IsGuidePveFighting) ErrorCodeManager::ShowLocalizedMessage(message.ErrorMsgKey);
+    return;
+  }
+  m_IsEnterPve = message.IsEnterPve;
+  m_IsNovicePve = message.IsNovicePve;
+  if (!m_IsGuidePveFighting) return;
   if (heroIds.empty()) return Log::Error("The guided run has no captain.");
-
-  IsEnterPve = message.IsEnterPve;
-  IsNovicePve = message.IsNovicePve;
   const auto mate = [this](int place) { return IsValidIndex(heroIds, place) ? std::max(0, heroIds[place]) : 0; };
   WorldEvents::InstanceHeroSelectedEvent::Fire(WorldEvents::PveStartParam(
       /*isTem=*/false, /*userInfoId=*/0,
@@ -180,6 +185,32 @@ void PveModel::EnterDreamLeaveConfirm() {
 
 void PveModel::On(const Msg::NsPveRestorePve& message) {
   if (message.IsIdIdentical) EAResumeRun::FireNow();
+}
+
+void PveModel::On(const Msg::NsPveSettlementResult& message) { m_IsNovicePve = message.IsNovicePve; }
+
+void PveModel::RunStarted(int instanceId) { m_IsNovicePve = instanceId == kNoviceDungeonId; }
+
+void PveModel::NoviceBossSunk() { m_IsNovicePve = false; }
+
+void PveModel::GuidedFightBegun() { m_IsGuidePveFighting = false; }
+
+void PveModel::FirstLandingsShown() {
+  if (!IsNovicePveModel) return;
+  m_IsEnterPve = true;
+  m_IsNovicePve = false;
+}
+
+void PveModel::RunSuspended(int instanceId) {
+  m_LeaveInstanceId = instanceId;
+  EARefreshBuildingEntryState::Fire();
+}
+
+void PveModel::ForgetSuspendedRun() {
+  std::error_code ignored;
+  std::filesystem::remove(SavePath(), ignored);
+  m_LeaveInstanceId = 0;
+  EARefreshBuildingEntryState::Fire();
 }
 
 void PveModel::EnterPveInstance() { SceneManager::EnterInstance(); }

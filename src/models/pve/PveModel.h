@@ -77,10 +77,31 @@ class PveModel : public ServerModel<PveModel> {
   static BuildingID GetEntryId(int pveId);
   static bool IsOpenProfessionUI(int /*instanceId*/) { return false; }
 
-  using Handles = Messages<Msg::NsInitPveInfo, Msg::NsPveStart, Msg::NsPveRestorePve>;
+  using Handles = Messages<Msg::NsInitPveInfo, Msg::NsPveStart, Msg::NsPveRestorePve, Msg::NsPveSettlementResult>;
   void On(const Msg::NsInitPveInfo& message);
   void On(const Msg::NsPveStart& message);
   void On(const Msg::NsPveRestorePve& message);
+  void On(const Msg::NsPveSettlementResult& message);
+
+  bool IsEnterPve() const { return m_IsEnterPve; }
+  bool IsNovicePve() const { return m_IsNovicePve; }
+  // The tutorial's fight has yet to begin.
+  bool IsGuidePveFighting() const { return m_IsGuidePveFighting; }
+  // The dungeon of the suspended run, or 0.
+  int LeaveInstanceId() const { return m_LeaveInstanceId; }
+
+  // What the screens tell of the player's voyages, which the server does not. Only the first landing is the
+  // novice's: a run that starts or resumes in any other dungeon is not, whatever the login said.
+  void RunStarted(int instanceId);
+  // The novice's boss is sunk, and what is left of the first landing is no longer a lesson.
+  void NoviceBossSunk();
+  // The tutorial's fight has begun.
+  void GuidedFightBegun();
+  // The chart has shown the first landings: the player has been to sea, and is no novice any more.
+  void FirstLandingsShown();
+  // The run is saved on this device to be resumed; or it was settled, and its file goes with it.
+  void RunSuspended(int instanceId);
+  void ForgetSuspendedRun();
 
   // Takes a row of Instance. app/ fills it, since the music is out of this folder's reach.
   Delegate<void(int)> PlayDungeonMusic;
@@ -89,12 +110,6 @@ class PveModel : public ServerModel<PveModel> {
   int UserPveSprite = 0;
   int UserPveReviveCount = 0;
   int UserPveInstanceId = 0;
-  bool IsEnterPve = false;
-  bool IsNovicePve = false;
-  // The tutorial's fight has yet to begin.
-  bool IsGuidePveFighting = false;
-  // The dungeon of the suspended run, or 0.
-  int LeaveInstanceId = 0;
 
  protected:
   void OnClear() override;
@@ -103,6 +118,12 @@ class PveModel : public ServerModel<PveModel> {
   // True when it has asked.
   bool OfferToResume(int instanceId);
 
+  friend struct PveModelTestAccess;
+
+  bool m_IsEnterPve = false;
+  bool m_IsNovicePve = false;
+  bool m_IsGuidePveFighting = false;
+  int m_LeaveInstanceId = 0;
   std::vector<int> enabledIds;
   // The captain, the first mate and the second.
   std::vector<int> heroIds;

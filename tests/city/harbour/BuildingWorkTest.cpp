@@ -131,8 +131,7 @@ TEST_F(BuildingWorkTest, TheCollegeBustlesWhileAWholeSecondOfItsResearchIsLeft) 
 // of citybasics.txt, and not the dungeon that opens a gate (none opens the fourth).
 TEST_F(BuildingWorkTest, ADungeonsGateBustlesWhileAVoyageOfItsOwnWasLeftUnfinished) {
   EXPECT_EQ(PoseOf(BuildingID::ID_Pve_4), "Idle");
-  Get<PveModel>().LeaveInstanceId = 1033002;
-  BuildingEntryMgr::EARefreshBuildingEntryState::Fire();
+  Get<PveModel>().RunSuspended(1033002);
   EXPECT_EQ(PoseOf(BuildingID::ID_Pve_4), "Work");
 }
 

@@ -44,6 +44,7 @@
 #include "models/ModelManager.h"
 #include "models/player/UserCurrency.h"
 #include "models/pve/PveModel.h"
+#include "models/support/PveModelTestAccess.h"
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveBattleRescue.h"
@@ -223,7 +224,7 @@ TEST_F(PveBattleTest, TheBoardFollowsTheRunRowByRowAndTheThirdRowIsSavedAndRepor
   EXPECT_TRUE(std::filesystem::exists(PveModel::SavePath()));
   EXPECT_EQ(Journal(), 0u);
   EXPECT_EQ(Sent("NcPveStage"), 1);
-  EXPECT_EQ(ModelManager::Get<PveModel>().LeaveInstanceId, kPlainDungeon);
+  EXPECT_EQ(ModelManager::Get<PveModel>().LeaveInstanceId(), kPlainDungeon);
   // The server resumes the run from what the report names.
   const auto stage = m_Requests.Of<Msg::NcPveStage>();
   ASSERT_EQ(stage.size(), 1u);
@@ -247,9 +248,9 @@ TEST_F(PveBattleTest, AResumedRunComesBackAtItsRowWithItsScrollsAndWithoutTheDeb
   m_Player.WaitClosed("PveBattle");
 
   // A login may have called the captain a novice; a voyage out of the tutorial's shoals is not a novice's.
-  ModelManager::Get<PveModel>().IsNovicePve = true;
+  PveModelTestAccess::SetStanding(ModelManager::Get<PveModel>().IsEnterPve(), /*isNovicePve=*/true);
   Open(true);
-  EXPECT_FALSE(ModelManager::Get<PveModel>().IsNovicePve);
+  EXPECT_FALSE(ModelManager::Get<PveModel>().IsNovicePve());
   EXPECT_EQ(Data().currentRow, 3);
   EXPECT_EQ(ShowRow(), 3);
   EXPECT_TRUE(CardsMatchTheView());

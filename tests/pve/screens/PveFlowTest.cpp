@@ -33,6 +33,7 @@
 #include "models/heroes/UserHeros.h"
 #include "models/pve/PveModel.h"
 #include "models/pve/PveScreenParams.h"
+#include "models/support/PveModelTestAccess.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/flow/InstanceDetailFormController.h"
@@ -442,9 +443,8 @@ TEST_F(PveFlowTest, TheGuidedRoutesFingerHidesNeitherLabel) {
 TEST_F(PveFlowTest, TheChartRevealsTheDungeonsInTurnAndReusesItsViews) {
   constexpr int kCove = 1031000;
   constexpr int kCave = 1032001;
-  auto& model = ModelManager::Get<PveModel>();
-  model.IsEnterPve = false;
-  model.IsNovicePve = true;
+  const auto& model = ModelManager::Get<PveModel>();
+  PveModelTestAccess::SetStanding(/*isEnterPve=*/false, /*isNovicePve=*/true);
   UIExtension::OpenUIForm(UIFormId::InstanceSelect);
   m_Player.WaitOpen("InstanceSelect");
   auto& chart = dynamic_cast<InstanceSelectFormController&>(
@@ -455,8 +455,8 @@ TEST_F(PveFlowTest, TheChartRevealsTheDungeonsInTurnAndReusesItsViews) {
   EXPECT_EQ(listed.front(), PveModel::kNoviceDungeonId);
 
   m_Player.Advance(InstanceSelectFormController::kRevealStep * static_cast<float>(listed.size()) + 1);
-  EXPECT_TRUE(model.IsEnterPve);
-  EXPECT_FALSE(model.IsNovicePve);
+  EXPECT_TRUE(model.IsEnterPve());
+  EXPECT_FALSE(model.IsNovicePve());
   EXPECT_EQ(listed[2], kCove);
   // Each stands at its own row's place on the chart: the labyrinth at (-240, 240), the Isle of Mists at (280, 160).
   const std::tuple<const char*, float, float> places[] = {{"The Drowned Labyrinth", -240, 240},

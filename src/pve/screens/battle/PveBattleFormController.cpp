@@ -216,7 +216,7 @@ void PveBattleFormController::OnOpen(const UserData& userData) {
 bool PveBattleFormController::ResumeRun() {
   if (!RestoreSuspendedRun()) return false;
   // A captain is a novice in his first landing only, whatever the login said of him.
-  ModelManager::Get<PveModel>().IsNovicePve = pveData().instanceZoneId == PveModel::kNoviceDungeonId;
+  ModelManager::Get<PveModel>().RunStarted(pveData().instanceZoneId);
   m_Rows->ForgetDungeonLook();
   m_Rows->ShowDungeonLook(pveData().instanceZoneId);
   ModelManager::Get<PveModel>().SetInstanceId(pveData().instanceZoneId);

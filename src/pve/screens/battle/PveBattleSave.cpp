@@ -4,7 +4,6 @@
 #include "dungeon/run/Pve.h"
 #include "dungeon/save/SaveFile.h"
 #include "models/ModelManager.h"
-#include "models/city/BuildingEntryEvents.h"
 #include "models/pve/PveModel.h"
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/battle/PveBattleTutorial.h"
@@ -22,8 +21,7 @@ bool PveBattleSave::SavePveBattleDataBySerialize() {
   if (!HasRun()) return false;
   if (!pve::SaveFile::Write(*m_Stage.run, PveModel::SavePath())) return false;
   SendStageToServer();
-  ModelManager::Get<PveModel>().LeaveInstanceId = m_Stage.run->pveData->instanceZoneId;
-  EARefreshBuildingEntryState::Fire();
+  ModelManager::Get<PveModel>().RunSuspended(m_Stage.run->pveData->instanceZoneId);
   return true;
 }
 

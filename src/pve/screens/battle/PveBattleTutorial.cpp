@@ -72,7 +72,7 @@ bool PveBattleTutorial::IsNovicePve() const {
 void PveBattleTutorial::OnOpen() {
   m_Stage.guide->SetActive(false);
   m_Stage.ally->SetActive(false);
-  ModelManager::Get<PveModel>().IsGuidePveFighting = false;
+  ModelManager::Get<PveModel>().GuidedFightBegun();
   m_Novice.m_IsNovicePveKillBoss = false;
   m_Novice.m_ChestCancelCount = 0;
   // The instance is reused, so what the last run's script left must go.
@@ -84,7 +84,7 @@ void PveBattleTutorial::OnOpen() {
 
 void PveBattleTutorial::OnNewRun(int instanceId) {
   // Only the first landing is the novice's: every ordinary dungeon is of the same mode, and may be left for now.
-  ModelManager::Get<PveModel>().IsNovicePve = instanceId == kNoviceDungeonId;
+  ModelManager::Get<PveModel>().RunStarted(instanceId);
   m_Novice.m_IsNoviceEquipment = false;
   m_Novice.m_IsNoviceCollege = false;
   m_Novice.m_IsNoviceScroll = false;
@@ -202,7 +202,7 @@ void PveBattleTutorial::OnCloseGuide(const EAPveLeavingMaze& e) {
 }
 
 void PveBattleTutorial::OnHandleNovicePve() {
-  if (!ModelManager::Get<PveModel>().IsNovicePve) return;
+  if (!ModelManager::Get<PveModel>().IsNovicePve()) return;
   if (GetEntityInNovicePve(GetIntConst(TableConst::NoviceFirstMonster))) {
     m_Stage.bubble.SetInfo(LocalizedString("DungeonText71").Val());
   }
@@ -244,7 +244,7 @@ Ptr<EntityInPve> PveBattleTutorial::GetEntityInNovicePve(int entityId) const {
 
 void PveBattleTutorial::OnKillBoss() {
   m_EscapeHeld = true;
-  ModelManager::Get<PveModel>().IsNovicePve = false;
+  ModelManager::Get<PveModel>().NoviceBossSunk();
   if (!HasRun()) return;
   std::vector<int> loot;
   for (const auto& [serialId, card] : m_Stage.cards) {

@@ -378,10 +378,8 @@ void Self::Confirm() {
 
 void Self::On(const Msg::NsPveStart& msg) {
   m_IsStarting = false;
+  // The model keeps the player's standing that the answer tells.
   if (!msg.ErrorMsgKey.empty()) return ErrorCodeManager::ShowLocalizedMessage(msg.ErrorMsgKey);
-  auto& model = ModelManager::Get<PveModel>();
-  model.IsEnterPve = msg.IsEnterPve;
-  model.IsNovicePve = msg.IsNovicePve;
   WorldEvents::InstanceHeroSelectedEvent::Fire(WorldEvents::PveStartParam(
       /*isTem=*/false, /*userInfoId=*/0,
       {-1, instance_id_, m_ElectHeroCardDic[kCaptain], MateId(kFirstMate), MateId(kSecondMate), msg.Blood, msg.Attack,

@@ -88,8 +88,7 @@ void Self::DungeonInfo::PlayAnimation() {
 void Self::DungeonInfo::SetCanUse() {
   auto& model = ModelManager::Get<PveModel>();
   if (!model.IsNovicePveModel) return;
-  model.IsEnterPve = true;
-  model.IsNovicePve = false;
+  model.FirstLandingsShown();
   if (m_TableId == PveModel::kNoviceDungeonId) return;
   m_Go->SetActive(true);
   m_Go->SetLocalScale(Vector3(kRevealFromScale));

@@ -124,7 +124,7 @@ void Self::OnOpen(const UserData& userData) {
   RC().Get("Guide")->SetActive(false);
 
   const auto& model = ModelManager::Get<PveModel>();
-  const bool canLeaveForNow = !m_Param.IsDarkRoom && !model.IsNovicePve &&
+  const bool canLeaveForNow = !m_Param.IsDarkRoom && !model.IsNovicePve() &&
                               !PveModel::IsInstanceType(m_InstanceId, pve::PveInstanceModeType::Daily);
   RC().Get("Confirm")->SetActive(canLeaveForNow);
 
@@ -236,7 +236,7 @@ void Self::OnEnd() {
     SendSettlementEvent(true);
     return LeaveSettlement();
   }
-  if (ModelManager::Get<PveModel>().IsNovicePve) return ErrorCodeManager::ShowLocalizedMessage("DungeonText53");
+  if (ModelManager::Get<PveModel>().IsNovicePve()) return ErrorCodeManager::ShowLocalizedMessage("DungeonText53");
   LeaveSettlement();
 }
 

@@ -1,7 +1,5 @@
 #include "pve/screens/flow/PveSettlementPages.h"
 
-#include <filesystem>
-
 #include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Log.h"
@@ -27,7 +25,6 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "game/network/NetworkEvents.h"
 #include "models/ModelManager.h"
-#include "models/city/BuildingEntryEvents.h"
 #include "models/player/UserCurrency.h"
 #include "models/player/UserInfo.h"
 #include "models/pve/PveModel.h"
@@ -53,11 +50,7 @@ bool IsDaily(const Ptr<const DRInstance>& dungeon) {
 
 // The suspended run is settled: the harbour must neither offer it again nor settle it twice.
 void ForgetSuspendedRun() {
-  if (IsDaily(CurrentDungeon())) return;
-  std::error_code ignored;
-  std::filesystem::remove(PveModel::SavePath(), ignored);
-  ModelManager::Get<PveModel>().LeaveInstanceId = 0;
-  EARefreshBuildingEntryState::Fire();
+  if (!IsDaily(CurrentDungeon())) ModelManager::Get<PveModel>().ForgetSuspendedRun();
 }
 
 }  // namespace
@@ -106,7 +99,6 @@ void PveLabyrinthSettlement::ShowSettlementAttribute() {
 
 // The server's items count over those counted here.
 void PveLabyrinthSettlement::On(const Msg::NsPveSettlementResult& result) {
-  ModelManager::Get<PveModel>().IsNovicePve = result.IsNovicePve;
   for (const Msg::PbItem& item : result.Items) {
     if (item.TableId >= 1) m_PbItmesDic[item.TableId] = item.Num;
   }
