@@ -188,7 +188,7 @@ void LookAtActivities(Findings& findings) {
   LOOK(DailyTourModel, m.TourCtiy(), m.StartTimeCurrentDay, m.CompleteTimeCurrentDay, !!m.CurrentTargetCity);
   LOOK(OnLineRewardModel, m.NextPickId, m.RewardId, m.LastReceiveTime);
   LOOK(LuckDrawModel, m.LuckDrawInfos());
-  LOOK(GiftModel, m.Gifts);
+  LOOK(GiftModel, m.Gifts());
   LOOK(Charge, m.ReceiveAward, m.IsFirstCharge());
 }
 

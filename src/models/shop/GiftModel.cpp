@@ -1,5 +1,7 @@
 #include "models/shop/GiftModel.h"
 
+#include <utility>
+
 #include "messages/Item.h"
 #include "models/RequestLayer.h"
 #include "models/player/UserInfo.h"
@@ -15,15 +17,21 @@ void GiftModel::GetGift() { SendRequest(Msg::NcGetPropGift()); }
 
 void GiftModel::SynchronizationGifts() const {
   Msg::NcRevertPropGift request;
-  for (const NewGift& gift : Gifts)
+  for (const NewGift& gift : m_Gifts)
     request.Gifts.push_back(Msg::PbPropGift({.Id = gift.GiftId, .Num = gift.Num, .Type = gift.Type}));
   SendRequest(request);
 }
 
+std::vector<GiftModel::NewGift> GiftModel::TakeGifts() {
+  std::vector<NewGift> taken = std::exchange(m_Gifts, {});
+  SynchronizationGifts();
+  return taken;
+}
+
 void GiftModel::On(const Msg::NsPropGift& message) {
-  Gifts.clear();
+  m_Gifts.clear();
   for (const Msg::PbPropGift& gift : message.Gifts)
-    Gifts.push_back({.GiftId = gift.Id, .Num = gift.Num, .Type = gift.Type});
+    m_Gifts.push_back({.GiftId = gift.Id, .Num = gift.Num, .Type = gift.Type});
   EANewGift::Fire();
 }
 

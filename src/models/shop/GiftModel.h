@@ -20,18 +20,21 @@ class GiftModel : public ServerModel<GiftModel> {
   static void GetGift();
   // Tells the server which gifts are still to be shown.
   void SynchronizationGifts() const;
+  const std::vector<NewGift>& Gifts() const { return m_Gifts; }
+  // The gifts to show now: none is left to be shown, and the server is told so.
+  std::vector<NewGift> TakeGifts();
 
   using Handles = Messages<Msg::NsPropGift>;
   void On(const Msg::NsPropGift& message);
 
-  std::vector<NewGift> Gifts;
-
  protected:
   void OnInit() override;
-  void OnClear() override { Gifts.clear(); }
+  void OnClear() override { m_Gifts.clear(); }
 
  private:
   void AllReady() { GetGift(); }
+
+  std::vector<NewGift> m_Gifts;
 };
 
 }  // namespace velmora

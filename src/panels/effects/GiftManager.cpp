@@ -20,15 +20,13 @@ void CreatAwarded(const GiftModel::NewGift& gift, ItemEffectParameters& effect) 
 
 }  // namespace
 
-bool GiftManager::CheckHaveNewGifts() const { return !ModelManager::Get<GiftModel>().Gifts.empty(); }
+bool GiftManager::CheckHaveNewGifts() const { return !ModelManager::Get<GiftModel>().Gifts().empty(); }
 
 void GiftManager::PlayNewGift() {
   if (!CheckHaveNewGifts()) return;
-  auto& model = ModelManager::Get<GiftModel>();
   auto effect = ItemGetEffectHelper::CreateEffectParameters();
-  for (const auto& gift : std::exchange(model.Gifts, {})) CreatAwarded(gift, effect);
+  for (const auto& gift : ModelManager::Get<GiftModel>().TakeGifts()) CreatAwarded(gift, effect);
   ItemGetEffectHelper::ShowEffect(std::move(effect));
-  model.SynchronizationGifts();
 }
 
 }  // namespace velmora
