@@ -36,15 +36,16 @@ constexpr AssetUtility::Pattern<1> kQualityBorder{"Bg_CommonUI_QualityBg{0}"};
 
 void LeagueGiftBoxListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("BtnReturn")->OnClick.Add(this, &Self::Close);
-  RC().Get("BoxItem")->SetActive(false);
+  m_View.Bind(RC());
+  m_View.BtnReturn->OnClick.Add(this, &Self::Close);
+  m_View.BoxItem.Object()->SetActive(false);
 }
 
 void LeagueGiftBoxListFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   if (m_Items.empty()) {
     for (const DRUniontreasurechest& chest : TableMgr::Rows<DRUniontreasurechest>()) {
-      const auto item = RC().Get("BoxItem")->Clone(RC().Get("GridBox"));
+      const auto item = m_View.BoxItem.Object()->Clone(m_View.GridBox.Object());
       item->SetActive(true);
       m_Items.push_back(item);
       ReferenceCollector& view = *item->GetOrAddComponent<ReferenceCollector>();
@@ -61,7 +62,7 @@ void LeagueGiftBoxListFormController::OnOpen(const UserData& userData) {
   const auto current =
       std::ranges::find_if(chests, [boxId](const DRUniontreasurechest& each) { return each.Id == boxId; });
   const size_t at = std::min<size_t>(std::distance(chests.begin(), current), m_Items.size() - 1);
-  const auto scroll = RC().Get<ScrollView>("ScrollView");
+  const auto scroll = m_View.ScrollView;
   scroll->Content->UpdateLayout();
   scroll->Reveal(*m_Items[at]->GetComponent<RectTransform>());
 }

@@ -9,6 +9,7 @@
 #include "messages/LeagueServices.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
+#include "views/social/LeagueGiftBoxList.h"
 
 namespace velmora {
 
@@ -27,6 +28,7 @@ class LeagueGiftBoxListFormController : public UGuiFormController {
  private:
   // Built at the first opening, one for each chest level.
   std::vector<Handle<SceneObject>> m_Items;
+  LeagueGiftBoxListView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

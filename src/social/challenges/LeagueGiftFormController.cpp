@@ -50,14 +50,13 @@ void FlyIn(LootType type, int id, const Handle<SceneObject>& from) {
 
 void LeagueGiftFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("BtnReturn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("BtnBoxList")->OnClick.Add(this, [this] {
-    UIExtension::OpenUIForm(UIFormId::LeagueGiftBoxList, m_BoxId);
-  });
-  RC().Get<CommonButton>("BtnOpenBox")->OnClick.Add(this, &Self::OnOpenBox);
-  m_Progress = RC().Get<Text>("LabProgress");
-  m_Slider = RC().Get<Slider>("ProgressBar");
-  m_List.Bind(RC().Get("ScrollView"), {this, &Self::FillGift});
+  m_View.Bind(RC());
+  m_View.BtnReturn->OnClick.Add(this, &Self::Close);
+  m_View.BtnBoxList->OnClick.Add(this, [this] { UIExtension::OpenUIForm(UIFormId::LeagueGiftBoxList, m_BoxId); });
+  m_View.BtnOpenBox->OnClick.Add(this, &Self::OnOpenBox);
+  m_Progress = m_View.LabProgress;
+  m_Slider = m_View.ProgressBar;
+  m_List.Bind(m_View.ScrollView.Object(), {this, &Self::FillGift});
 }
 
 void LeagueGiftFormController::OnOpen(const UserData& userData) {
@@ -73,7 +72,7 @@ void LeagueGiftFormController::On(const Msg::NsLeagueGift& answer) {
   ShowBox(answer.Box ? *answer.Box : Msg::PbLeagueBox());
   m_Gifts = answer.Gifts;
   m_List.Show(CountOf(m_Gifts));
-  RC().Get("NoGift")->SetActive(m_Gifts.empty());
+  m_View.NoGift.Object()->SetActive(m_Gifts.empty());
 }
 
 void LeagueGiftFormController::ShowBox(const Msg::PbLeagueBox& box) {
@@ -81,18 +80,18 @@ void LeagueGiftFormController::ShowBox(const Msg::PbLeagueBox& box) {
   const auto chest = TableMgr::FindDataRow<DRUniontreasurechest>(box.CfgId);
   if (!chest || chest->OpenEnergy <= 0) {
     Log::Error("The alliance chest {0} has no row that can be filled.", box.CfgId);
-    RC().Get("Box")->SetActive(false);
+    m_View.Box.Object()->SetActive(false);
     return;
   }
-  RC().Get("Box")->SetActive(true);
+  m_View.Box.Object()->SetActive(true);
   const bool full = box.Exp >= chest->OpenEnergy;
   m_Progress->SetText(Format("{0}/{1}", box.Exp, chest->OpenEnergy));
   m_Slider->SetNormalizedValue(static_cast<float>(box.Exp) / static_cast<float>(chest->OpenEnergy));
   m_Slider->Object().SetActive(!full);
-  RC().Get("BtnOpenBox")->SetActive(full);
-  RC().Get<Text>("BoxName")->SetText(chest->TreasureChestName);
-  Utility::SetSprite(RC().Get<Image>("BoxIcon"), AssetUtility::GetANewUiAsset(chest->TreasureChestIcon));
-  RC().Get<Text>("BoxLv")->SetText(Localize(kLevel, chest->Id));
+  m_View.BtnOpenBox.Object()->SetActive(full);
+  m_View.BoxName->SetText(chest->TreasureChestName);
+  Utility::SetSprite(m_View.BoxIcon, AssetUtility::GetANewUiAsset(chest->TreasureChestIcon));
+  m_View.BoxLv->SetText(Localize(kLevel, chest->Id));
 }
 
 void LeagueGiftFormController::FillGift(ListCell& cell, int index) {
@@ -134,7 +133,7 @@ void LeagueGiftFormController::OnTakeGift(const Msg::PbLeagueGift& gift, const H
 void LeagueGiftFormController::OnOpenBox() {
   League::NcLeagueGiftBoxOpen();
   if (const auto chest = TableMgr::FindDataRow<DRUniontreasurechest>(m_BoxId)) {
-    FlyIn(LootType{chest->RewardType}, chest->RewardTd, RC().Get("BoxIcon"));
+    FlyIn(LootType{chest->RewardType}, chest->RewardTd, m_View.BoxIcon.Object());
   }
 }
 

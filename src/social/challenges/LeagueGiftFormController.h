@@ -9,6 +9,7 @@
 #include "messages/LeagueServices.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
+#include "views/social/LeagueGift.h"
 
 namespace velmora {
 class Slider;
@@ -43,6 +44,7 @@ class LeagueGiftFormController : public UGuiFormController {
   LoopList<> m_List;
   Handle<Text> m_Progress;
   Handle<Slider> m_Slider;
+  LeagueGiftView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

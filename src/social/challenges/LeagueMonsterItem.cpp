@@ -37,12 +37,11 @@ Ptr<const DRMonsterslg> PictureOf(int leagueMonsterId) {
 
 }  // namespace
 
-LeagueMonsterItem::LeagueMonsterItem(const Handle<SceneObject>& root)
-    : gameObject(root),
-      m_Rc(root->GetComponent<ReferenceCollector>()),
-      m_MonsterImage(m_Rc->Get<Image>("MonsterImage")),
-      m_FrameImage(m_Rc->Get<Image>("MonsterFrameImage")) {
-  m_Rc->Get<CommonButton>("ItemButton")->OnClick.Add(this, &LeagueMonsterItem::OnClick);
+LeagueMonsterItem::LeagueMonsterItem(const Handle<SceneObject>& root) : gameObject(root) {
+  m_View.Bind(*root->GetComponent<ReferenceCollector>());
+  m_MonsterImage = m_View.MonsterImage;
+  m_FrameImage = m_View.MonsterFrameImage;
+  m_View.ItemButton->OnClick.Add(this, &LeagueMonsterItem::OnClick);
   SetSelected(false);
 }
 
@@ -75,7 +74,7 @@ void LeagueMonsterItem::RefreshState() {
   }
 }
 
-void LeagueMonsterItem::SetSelected(bool selected) { m_Rc->Get("SelectImage")->SetActive(selected); }
+void LeagueMonsterItem::SetSelected(bool selected) { m_View.SelectImage.Object()->SetActive(selected); }
 
 void LeagueMonsterItem::OnClick() {
   if (m_OnClick) m_OnClick(*this);

@@ -2,6 +2,7 @@
 
 #include "base/Delegate.h"
 #include "engine/scene/SceneObject.h"
+#include "views/social/UILeagueMonsterMain.h"
 
 namespace velmora {
 
@@ -30,7 +31,8 @@ class LeagueMonsterItem : public Trackable {
   void ShowPicture();
   void OnClick();
 
-  Handle<ReferenceCollector> m_Rc;
+  // The cell of the monsters' list in its form's template.
+  UILeagueMonsterMainView::MonsterItemView m_View;
   Handle<Image> m_MonsterImage;
   Handle<Image> m_FrameImage;
   Clicked m_OnClick;

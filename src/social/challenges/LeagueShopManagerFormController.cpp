@@ -6,7 +6,8 @@ namespace velmora {
 
 void LeagueShopManagerFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/social/LeagueShopManager.h"
 
 namespace velmora {
 
@@ -11,6 +12,9 @@ class LeagueShopManagerFormController : public UGuiFormController {
   using Self = LeagueShopManagerFormController;
 
   void OnInit(const UserData& userData, UIForm& form) override;
+
+ private:
+  LeagueShopManagerView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -49,15 +49,16 @@ int SoldiersLed(int staffIndex) {
 
 void UILeagueMonsterFightFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_SelectQueue = std::make_unique<MarchSelectQueue>(RC().Get("MarchSelectQueue"));
+  m_View.Bind(RC());
+  m_SelectQueue = std::make_unique<MarchSelectQueue>(m_View.MarchSelectQueue.Object());
   m_SelectQueue->Init(MarchSelectQueue::EType::LeagueMonsterFight, {this, &Self::OnStaffSelect});
-  const auto pattern = RC().Get("SoliderSelectTemplate");
+  const auto pattern = m_View.SoliderSelectTemplate.Object();
   for (const ESoldierType type : kSoldierTypes) {
-    const auto row = type == ESoldierType::StSwordsman ? pattern : pattern->Clone(RC().Get("ScrollContent"));
+    const auto row = type == ESoldierType::StSwordsman ? pattern : pattern->Clone(m_View.ScrollContent.Object());
     m_SoldierItems[type] = std::make_unique<SoldierSelectItem>(row, SoldierSelectItem::ValueChanged());
     row->SetActive(false);
   }
-  RC().Get<CommonButton>("BtnFight")->OnClick.Add(this, &Self::OnBtnFightClick);
+  m_View.BtnFight->OnClick.Add(this, &Self::OnBtnFightClick);
 }
 
 void UILeagueMonsterFightFormController::OnOpen(const UserData& userData) {

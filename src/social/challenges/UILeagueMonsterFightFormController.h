@@ -9,6 +9,7 @@
 #include "panels/army/MarchSelectQueue.h"
 #include "panels/army/SoldierSelectItem.h"
 #include "ui/UIFormController.h"
+#include "views/social/UILeagueMonsterFight.h"
 
 namespace velmora {
 
@@ -49,6 +50,7 @@ class UILeagueMonsterFightFormController : public UGuiFormController {
   int m_CurSelectStaffIndex = 0;
   std::map<Msg::ESoldierType, std::unique_ptr<SoldierSelectItem>> m_SoldierItems;
   std::vector<FightSoldierData> m_Soldiers;
+  UILeagueMonsterFightView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

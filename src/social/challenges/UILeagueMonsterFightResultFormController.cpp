@@ -20,7 +20,8 @@ constexpr int kWinsAbove[] = {0, 3, 6};
 
 void UILeagueMonsterFightResultFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("RewardButton")->OnClick.Add(this, &Self::OnRewardClick);
+  m_View.Bind(RC());
+  m_View.RewardButton->OnClick.Add(this, &Self::OnRewardClick);
 }
 
 void UILeagueMonsterFightResultFormController::OnOpen(const UserData& userData) {
@@ -42,8 +43,9 @@ void UILeagueMonsterFightResultFormController::Refresh() {
   m_Rewards.reset();
   m_ChestOpened = false;
   const int wins = m_Parameters ? m_Parameters->WinTimes : 0;
-  RC().Get("WinResult")->SetActive(wins > 0);
-  for (int star = 0; star < 3; ++star) RC().Get(Format("Star_0{0}", star + 1))->SetActive(wins > kWinsAbove[star]);
+  m_View.WinResult.Object()->SetActive(wins > 0);
+  for (size_t star = 0; star < m_View.Star.size(); ++star)
+    m_View.Star[star].Object()->SetActive(wins > kWinsAbove[star]);
   // Every challenge is of some monster; without one there is nothing to confirm and no loot to wait for.
   if (!m_Parameters || m_Parameters->LeagueMonsterId == 0) return;
   UserLeagueMonsterFight::NcConfirmLeagueMonsterFightResult(m_Parameters->LeagueMonsterId);

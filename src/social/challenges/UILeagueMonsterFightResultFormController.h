@@ -7,6 +7,7 @@
 #include "models/league/UserLeagueMonsterFight.h"
 #include "panels/params/ReplayParams.h"
 #include "ui/UIFormController.h"
+#include "views/social/UILeagueMonsterFightResult.h"
 
 namespace velmora {
 
@@ -33,6 +34,7 @@ class UILeagueMonsterFightResultFormController : public UGuiFormController {
   std::optional<Parameters> m_Parameters;
   std::optional<std::vector<LootResult>> m_Rewards;
   bool m_ChestOpened = false;
+  UILeagueMonsterFightResultView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -38,13 +38,14 @@ Ptr<const DRUnionmonster> MonsterRow(int leagueMonsterId) {
 
 void UILeagueMonsterMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_NameText = RC().Get<Text>("NameText");
-  m_BattlePowerText = RC().Get<Text>("BattlePowerText");
-  m_FightTimesText = RC().Get<Text>("FightTimesText");
-  m_DescriptionText = RC().Get<Text>("MonsterDescriptionText");
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("UnLockButton")->OnClick.Add(this, &Self::OnUnlockClick);
-  RC().Get<CommonButton>("FightButton")->OnClick.Add(this, &Self::OnFightClick);
+  m_View.Bind(RC());
+  m_NameText = m_View.NameText;
+  m_BattlePowerText = m_View.BattlePowerText;
+  m_FightTimesText = m_View.FightTimesText;
+  m_DescriptionText = m_View.MonsterDescriptionText;
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_View.UnLockButton->OnClick.Add(this, &Self::OnUnlockClick);
+  m_View.FightButton->OnClick.Add(this, &Self::OnFightClick);
 }
 
 void UILeagueMonsterMainFormController::OnOpen(const UserData& userData) {
@@ -62,12 +63,12 @@ void UILeagueMonsterMainFormController::OnClose(const UserData& userData) {
 }
 
 void UILeagueMonsterMainFormController::Refresh() {
-  const auto pattern = RC().Get("MonsterItem");
+  const auto pattern = m_View.MonsterItem.Object();
   if (!m_TopItem) m_TopItem = std::make_unique<LeagueMonsterItem>(pattern);
   if (m_Items.empty()) {
     for (const DRUnionmonster& row : TableMgr::Rows<DRUnionmonster>()) {
       auto& item =
-          m_Items.emplace_back(std::make_unique<LeagueMonsterItem>(pattern->Clone(RC().Get("MonsterListContent"))));
+          m_Items.emplace_back(std::make_unique<LeagueMonsterItem>(pattern->Clone(m_View.MonsterListContent.Object())));
       item->SetMonster(row.Id, {this, &Self::OnSelect});
     }
     if (!m_Items.empty()) OnSelect(*m_Items.front());
@@ -90,15 +91,16 @@ void UILeagueMonsterMainFormController::ShowMonster(int leagueMonsterId) {
   const auto row = MonsterRow(leagueMonsterId);
   if (!row) return;
   const bool unlocked = ModelManager::Get<League>().IsLeagueMonsterUnlock(leagueMonsterId);
-  RC().Get("FightButton")->SetActive(unlocked);
-  RC().Get("FightTimesText")->SetActive(unlocked);
-  RC().Get("UnLockButton")->SetActive(!unlocked);
-  RC().Get("NoneOpenText")->SetActive(!unlocked);
+  m_View.FightButton.Object()->SetActive(unlocked);
+  m_View.FightTimesText.Object()->SetActive(unlocked);
+  m_View.UnLockButton.Object()->SetActive(!unlocked);
+  m_View.NoneOpenText.Object()->SetActive(!unlocked);
 
   const auto& fights = ModelManager::Get<UserLeagueMonsterFight>();
   const int stars = fights.GetFightStar(leagueMonsterId);
-  for (int star = 1; star <= kStars; ++star)
-    RC().Get(Format("StarFrontImage{0}", star))->SetActive(unlocked && stars >= star);
+  for (int star = 1; star <= kStars; ++star) {
+    m_View.StarFrontImage.at(static_cast<size_t>(star - 1)).Object()->SetActive(unlocked && stars >= star);
+  }
 
   m_NameText->SetText(Localize("UnionMonster_7", row->Name.GetString()));
   m_BattlePowerText->SetText(Localize("UnionMonster_8", row->PowerShow));
@@ -120,7 +122,7 @@ void UILeagueMonsterMainFormController::ShowRewards(int leagueMonsterId) {
     if (!item) continue;
     UIEntityBase::Pop<SlgBagPropNew>(
         m_Rewards, SlgBagPropNew::Param{.Num = 0, .Id = *item, .GoodsType = LootGoodsType::Slgprop},
-        {this, [this](SlgBagPropNew& cell) { cell.SetParent(RC().Get("RewardContent")); }});
+        {this, [this](SlgBagPropNew& cell) { cell.SetParent(m_View.RewardContent.Object()); }});
   }
 }
 

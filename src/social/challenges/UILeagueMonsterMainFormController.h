@@ -5,6 +5,7 @@
 
 #include "social/challenges/LeagueMonsterItem.h"
 #include "ui/UIFormController.h"
+#include "views/social/UILeagueMonsterMain.h"
 
 namespace velmora {
 
@@ -37,6 +38,7 @@ class UILeagueMonsterMainFormController : public UGuiFormController {
   Handle<Text> m_BattlePowerText;
   Handle<Text> m_FightTimesText;
   Handle<Text> m_DescriptionText;
+  UILeagueMonsterMainView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

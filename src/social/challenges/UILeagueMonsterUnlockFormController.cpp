@@ -19,7 +19,8 @@ namespace velmora {
 
 void UILeagueMonsterUnlockFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("BtnUnlock")->OnClick.Add(this, &Self::OnUnlockClick);
+  m_View.Bind(RC());
+  m_View.BtnUnlock->OnClick.Add(this, &Self::OnUnlockClick);
 }
 
 void UILeagueMonsterUnlockFormController::OnOpen(const UserData& userData) {
@@ -33,11 +34,11 @@ void UILeagueMonsterUnlockFormController::OnOpen(const UserData& userData) {
 void UILeagueMonsterUnlockFormController::Refresh() {
   const auto row = TableMgr::FindDataRow<DRUnionmonster>(m_LeagueMonsterId);
   if (!row) return;
-  RC().Get<Text>("ConditionCostText")->SetText(Format("2.{0}", row->UnionConsume));
+  m_View.ConditionCostText->SetText(Format("2.{0}", row->UnionConsume));
   const int64_t funds = ModelManager::Get<League>().PublicMoney;
   const Markup pattern =
       funds < row->UnionConsume ? "<color=#FF0000>{0}</color>/{1}"_markup : "<color=#00ff00>{0}</color>/{1}"_markup;
-  RC().Get<Text>("CurCoinText")->SetText(Format(pattern, funds, row->UnionConsume));
+  m_View.CurCoinText->SetText(Format(pattern, funds, row->UnionConsume));
 }
 
 // The server decides; the new list and funds come back to the main form through the alliance.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/social/UILeagueMonsterUnlock.h"
 
 namespace velmora {
 
@@ -22,6 +23,7 @@ class UILeagueMonsterUnlockFormController : public UGuiFormController {
   void OnUnlockClick();
 
   int m_LeagueMonsterId = 0;
+  UILeagueMonsterUnlockView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
