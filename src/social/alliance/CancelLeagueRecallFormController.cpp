@@ -33,7 +33,8 @@ namespace velmora {
 
 void CancelLeagueRecallFormController::OnInit(const UserData& userData, UIForm& form) {
   LeagueRecallInfoFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ConfirmBtn")->OnClick.Add(this, [this] {
+  m_View.Bind(RC());
+  m_View.ConfirmBtn->OnClick.Add(this, [this] {
     League::NcCancleLeagueRecall();
     UIExtension::CloseUIForm(UIFormId::LeagueMemberOperate);
     Close();

@@ -11,6 +11,7 @@
 #include "panels/league/LeagueMemberTab.h"
 #include "social/alliance/LeagueRecallInfoFormController.h"
 #include "ui/UIFormController.h"
+#include "views/social/CancelLeagueRecall.h"
 
 namespace velmora {
 
@@ -18,6 +19,9 @@ namespace velmora {
 class CancelLeagueRecallFormController : public LeagueRecallInfoFormController {
  public:
   void OnInit(const UserData& userData, UIForm& form) override;
+
+ private:
+  CancelLeagueRecallView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -38,12 +38,13 @@ bool ViewerMay(ELeagueRight right) {
 
 void LeagueApplicantListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ScrollRoot = RC().Get("ScrollRoot");
-  m_CurrectApplicantNum = RC().Get<Text>("CurrectApplicantNum");
-  m_NoApplicant = RC().Get("NoApplicant");
+  m_View.Bind(RC());
+  m_ScrollRoot = m_View.ScrollRoot.Object();
+  m_CurrectApplicantNum = m_View.CurrectApplicantNum;
+  m_NoApplicant = m_View.NoApplicant.Object();
   ShowCount(0);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("Bg")->OnClick.Add(this, &Self::Close);
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
+  m_View.Bg->OnClick.Add(this, &Self::Close);
 }
 
 void LeagueApplicantListFormController::OnOpen(const UserData& userData) {

@@ -9,6 +9,7 @@
 #include "data/TableConst.h"
 #include "panels/league/LeagueMemberTab.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueApplicantList.h"
 
 namespace velmora {
 
@@ -41,6 +42,7 @@ class LeagueApplicantListFormController : public UGuiFormController {
   // How many rows the last drawing shows, and how many of them are ready.
   int m_Expected = 0;
   int m_Ready = 0;
+  LeagueApplicantListView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

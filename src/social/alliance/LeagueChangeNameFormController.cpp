@@ -36,11 +36,12 @@ int RenameItem() { return GetIntConst(TableConst::UnionRenameItem); }
 
 void LeagueChangeNameFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Name = RC().Get<CommonInputField>("InputFieldName");
-  m_ShortName = RC().Get<CommonInputField>("InputFieldShortName");
-  RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &LeagueChangeNameFormController::Close);
-  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &LeagueChangeNameFormController::Close);
-  RC().Get<CommonButton>("BtnOk")->OnClick.Add(this, &LeagueChangeNameFormController::BtnOkClick);
+  m_View.Bind(RC());
+  m_Name = m_View.InputFieldName;
+  m_ShortName = m_View.InputFieldShortName;
+  m_View.BtnClose->OnClick.Add(this, &LeagueChangeNameFormController::Close);
+  m_View.Mask->OnClick.Add(this, &LeagueChangeNameFormController::Close);
+  m_View.BtnOk->OnClick.Add(this, &LeagueChangeNameFormController::BtnOkClick);
   m_Name->DeselectEvent.Add(this, &LeagueChangeNameFormController::NameInputDeselect);
   m_ShortName->DeselectEvent.Add(this, &LeagueChangeNameFormController::ShortNameInputDeselect);
 }
@@ -54,20 +55,19 @@ void LeagueChangeNameFormController::OnOpen(const UserData& userData) {
   m_ShortNameValid = true;
   m_NamesAsked.Clear();
   m_ShortNamesAsked.Clear();
-  RC().Get("CheckName")->SetActive(false);
-  RC().Get("CheckShortName")->SetActive(false);
+  m_View.CheckName.Object()->SetActive(false);
+  m_View.CheckShortName.Object()->SetActive(false);
   const auto name = OpenedWith<Parameters>(userData);
   if (!name) return Close();
   isChangeName = *name;
   m_ErrKey.clear();
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
-  RC().Get("Group_1")->SetActive(isChangeName);
-  RC().Get("Group_2")->SetActive(!isChangeName);
+  m_View.Group[0].Object()->SetActive(isChangeName);
+  m_View.Group[1].Object()->SetActive(!isChangeName);
   // The amount alone, in red when it cannot be paid.
-  const bool enough = SlgPropHelper::CostSlgprop(RenameItem(), 1, RC().Get<Image>("CostItem"),
-                                                 RC().Get<Text>("CostNum"), RC().Get<Text>("CostNum"));
+  const bool enough = SlgPropHelper::CostSlgprop(RenameItem(), 1, m_View.CostItem, m_View.CostNum, m_View.CostNum);
   (isChangeName ? m_ChangeNameMoneyEnough : m_ChangeShortNameMoneyEnough) = enough;
-  RC().Get<Text>("Title")->SetText(Localize(isChangeName ? "LM_ChangeLeagueName" : "LM_ChangeLeagueShortName"));
+  m_View.Title->SetText(Localize(isChangeName ? "LM_ChangeLeagueName" : "LM_ChangeLeagueShortName"));
   WhileOpen().Subscribe<WorldEvents::EALeagueNameChange>(this, [this](const auto&) { Close(); });
 }
 
@@ -80,13 +80,13 @@ void LeagueChangeNameFormController::NameInputDeselect() {
   if (StringLengthUtil::StringLengthIllegal(name, StringLengthUtil::LeagueNameMaxCount,
                                             StringLengthUtil::LeagueNameMinCount)) {
     m_NameValid = false;
-    SetCheck(RC().Get<Image>("CheckName"), false);
+    SetCheck(m_View.CheckName, false);
     m_ErrKey = "U_tipsText04";
     return;
   }
   m_NamesAsked.Asked(name);
   League::NcCheckNameVaild(name);
-  SetCheck(RC().Get<Image>("CheckName"), true);
+  SetCheck(m_View.CheckName, true);
   m_NameValid = true;
 }
 
@@ -95,27 +95,27 @@ void LeagueChangeNameFormController::ShortNameInputDeselect() {
   if (StringLengthUtil::StringLengthIllegal(shortName, StringLengthUtil::LeagueShortNameCount,
                                             StringLengthUtil::LeagueShortNameCount)) {
     m_ShortNameValid = false;
-    SetCheck(RC().Get<Image>("CheckShortName"), false);
+    SetCheck(m_View.CheckShortName, false);
     m_ErrKey = "U_tipsText06";
     return;
   }
   m_ShortNamesAsked.Asked(shortName);
   League::NcCheckShortNameVaild(shortName);
-  SetCheck(RC().Get<Image>("CheckShortName"), true);
+  SetCheck(m_View.CheckShortName, true);
   m_ShortNameValid = true;
 }
 
 void LeagueChangeNameFormController::On(const Msg::NsCheckNameVaild& answer) {
   if (!m_NamesAsked.Answers(m_Name->GetText())) return;
   m_NameValid = answer.Vaild;
-  SetCheck(RC().Get<Image>("CheckName"), answer.Vaild);
+  SetCheck(m_View.CheckName, answer.Vaild);
   if (!answer.Vaild) m_ErrKey = "U_tipsText05";
 }
 
 void LeagueChangeNameFormController::On(const Msg::NsCheckShortNameVaild& answer) {
   if (!m_ShortNamesAsked.Answers(m_ShortName->GetText())) return;
   m_ShortNameValid = answer.Vaild;
-  SetCheck(RC().Get<Image>("CheckShortName"), answer.Vaild);
+  SetCheck(m_View.CheckShortName, answer.Vaild);
   if (!answer.Vaild) m_ErrKey = "U_tipsText07";
 }
 

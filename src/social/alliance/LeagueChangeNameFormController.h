@@ -5,6 +5,7 @@
 #include "game/network/MessageDispatcher.h"
 #include "social/alliance/NameChecks.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueChangeName.h"
 
 namespace velmora {
 
@@ -41,6 +42,7 @@ class LeagueChangeNameFormController : public UGuiFormController {
   bool m_ChangeShortNameMoneyEnough = false;
   bool isChangeName = true;
   std::string m_ErrKey;
+  LeagueChangeNameView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -39,8 +39,10 @@ LeagueClassChangeFormController::Parameters LeagueClassChangeFormController::Sam
 
 void LeagueClassChangeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  for (const char* button : {"CloseBtn", "Mask", "CancelBtn"})
-    RC().Get<CommonButton>(button)->OnClick.Add(this, &LeagueClassChangeFormController::Close);
+  m_View.Bind(RC());
+  m_View.CloseBtn->OnClick.Add(this, &LeagueClassChangeFormController::Close);
+  m_View.Mask->OnClick.Add(this, &LeagueClassChangeFormController::Close);
+  m_View.CancelBtn->OnClick.Add(this, &LeagueClassChangeFormController::Close);
 }
 
 void LeagueClassChangeFormController::OnOpen(const UserData& userData) {
@@ -50,24 +52,24 @@ void LeagueClassChangeFormController::OnOpen(const UserData& userData) {
   m_Param = *param;
   const bool upgrade = m_Param->m_bUpgrade;
   const int authority = m_Param->m_Member.Authority;
-  RC().Get<Text>("UserName")->SetText(m_Param->m_Member.GetFullName());
-  RC().Get("UpArrow")->SetActive(upgrade);
-  RC().Get("DownArrow")->SetActive(!upgrade);
-  RC().Get<Text>("Title")->SetText(Localize(upgrade ? "LeagueClassUpgrade" : "LeagueClassDowngrade"));
-  RC().Get<Text>("Desc")->SetText(
+  m_View.UserName->SetText(m_Param->m_Member.GetFullName());
+  m_View.UpArrow.Object()->SetActive(upgrade);
+  m_View.DownArrow.Object()->SetActive(!upgrade);
+  m_View.Title->SetText(Localize(upgrade ? "LeagueClassUpgrade" : "LeagueClassDowngrade"));
+  m_View.Desc->SetText(
       Localize("LeagueClassChange", upgrade ? "2BB339" : "BA2D36", Localize(upgrade ? "LC_Upgrade" : "LC_Downgrade")));
-  SetBadge("SrcClass", authority);
-  SetBadge("DstClass", upgrade ? authority + 1 : authority - 1);
-  WhileOpen().Listen(RC().Get<CommonButton>("ConfirmBtn")->OnClick, this, [this] { OnConfirm(); });
+  SetBadge(m_View.SrcClass, authority);
+  SetBadge(m_View.DstClass, upgrade ? authority + 1 : authority - 1);
+  WhileOpen().Listen(m_View.ConfirmBtn->OnClick, this, [this] { OnConfirm(); });
 }
 
-void LeagueClassChangeFormController::SetBadge(std::string_view image, int authority) {
+void LeagueClassChangeFormController::SetBadge(const Handle<Image>& image, int authority) {
   const auto row = TableMgr::FindDataRow<DRUnionclassright>(authority);
   if (!row) {
     Log::Error("dRUnionclassright == null authority = {0}", authority);
     return;
   }
-  Utility::SetSprite(RC().Get<Image>(image), AssetUtility::GetANewUiAsset(row->Picture));
+  Utility::SetSprite(image, AssetUtility::GetANewUiAsset(row->Picture));
 }
 
 void LeagueClassChangeFormController::OnConfirm() {

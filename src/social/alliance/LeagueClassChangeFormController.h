@@ -10,6 +10,7 @@
 #include "messages/LeagueSettings.h"
 #include "panels/league/LeagueMemberTab.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueClassChange.h"
 
 namespace velmora {
 
@@ -27,10 +28,11 @@ class LeagueClassChangeFormController : public UGuiFormController {
   void OnOpen(const UserData& userData) override;
 
  private:
-  void SetBadge(std::string_view image, int authority);
+  void SetBadge(const Handle<Image>& image, int authority);
   void OnConfirm();
 
   std::optional<Param> m_Param;
+  LeagueClassChangeView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

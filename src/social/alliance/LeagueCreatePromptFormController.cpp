@@ -24,13 +24,15 @@ LeagueCreatePromptFormController::Parameters LeagueCreatePromptFormController::S
 
 void LeagueCreatePromptFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  for (const char* key : {"BtnClose", "Mask", "BtnAbandon"})
-    RC().Get<CommonButton>(key)->OnClick.Add(this, &LeagueCreatePromptFormController::Close);
-  RC().Get<CommonButton>("BtnOk")->OnClick.Add(this, [this] {
+  m_View.Bind(RC());
+  m_View.BtnClose->OnClick.Add(this, &LeagueCreatePromptFormController::Close);
+  m_View.Mask->OnClick.Add(this, &LeagueCreatePromptFormController::Close);
+  m_View.BtnAbandon->OnClick.Add(this, &LeagueCreatePromptFormController::Close);
+  m_View.BtnOk->OnClick.Add(this, [this] {
     if (m_Info) League::NcCreateLeague(*m_Info);
   });
   m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
-                                                flag.SetParent(RC().Get("LeagueIconAnchor"));
+                                                flag.SetParent(m_View.LeagueIconAnchor.Object());
                                                 m_FlagReady = true;
                                                 ShowFlag();
                                               }});
@@ -42,10 +44,10 @@ void LeagueCreatePromptFormController::OnOpen(const UserData& userData) {
   if (!given) return Close();
   m_Info = *given;
   const League::LeagueSimpleInfo& info = *m_Info;
-  RC().Get<Text>("LabName")->SetText(Localize("U_UnionName", Shown(info.ShortName), Shown(info.Name)));
-  RC().Get<Text>("LabMaster")->SetText(Localize("U_LeaderShow", ModelManager::Get<UserInfo>().UserName));
+  m_View.LabName->SetText(Localize("U_UnionName", Shown(info.ShortName), Shown(info.Name)));
+  m_View.LabMaster->SetText(Localize("U_LeaderShow", ModelManager::Get<UserInfo>().UserName));
   const auto language = TableMgr::FindDataRow<DRMainlanguage>(info.Langue);
-  RC().Get<Text>("LabLangue")->SetText(language ? language->MainLanguage.GetString() : "");
+  m_View.LabLangue->SetText(language ? language->MainLanguage.GetString() : "");
   ShowFlag();
   WhileOpen().Subscribe<WorldEvents::EALeagueChange>(this, [this](const auto&) { Close(); });
 }

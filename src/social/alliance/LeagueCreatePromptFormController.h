@@ -5,6 +5,7 @@
 #include "base/Ref.h"
 #include "models/league/League.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueCreatePrompt.h"
 
 namespace velmora {
 
@@ -25,6 +26,7 @@ class LeagueCreatePromptFormController : public UGuiFormController {
   std::optional<League::LeagueSimpleInfo> m_Info;
   Ref<LeagueIcon> m_Flag;
   bool m_FlagReady = false;
+  LeagueCreatePromptView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

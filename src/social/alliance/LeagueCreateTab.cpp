@@ -55,16 +55,17 @@ bool LeagueCreateTab::IsShortNameAllowed(const std::string& shortName) {
 }
 
 void LeagueCreateTab::OnInit() {
-  m_Name = RC().Get<CommonInputField>("InputFieldName");
-  m_ShortName = RC().Get<CommonInputField>("InputFieldShortName");
-  m_CheckName = RC().Get<Image>("CheckName");
-  m_CheckShortName = RC().Get<Image>("CheckShortName");
-  m_LabLangue = RC().Get<Text>("LabLangue");
-  RC().Get<CommonButton>("BtnCreate")->OnClick.Add(this, &LeagueCreateTab::OnCreate);
-  RC().Get<CommonButton>("BtnDesign")->OnClick.Add(this, [this] {
+  m_View.Bind(RC());
+  m_Name = m_View.InputFieldName;
+  m_ShortName = m_View.InputFieldShortName;
+  m_CheckName = m_View.CheckName;
+  m_CheckShortName = m_View.CheckShortName;
+  m_LabLangue = m_View.LabLangue;
+  m_View.BtnCreate->OnClick.Add(this, &LeagueCreateTab::OnCreate);
+  m_View.BtnDesign->OnClick.Add(this, [this] {
     if (m_FlagReady) UIExtension::OpenUIForm(UIFormId::LeagueIconSetup, m_Flag);
   });
-  RC().Get<CommonButton>("BtnSelectLangue")->OnClick.Add(this, [this] {
+  m_View.BtnSelectLangue->OnClick.Add(this, [this] {
     UIExtension::OpenUIForm(UIFormId::LeagueLangue,
                             LeagueOpenParam(m_Langue, {this, &LeagueCreateTab::SelectLangue}, 0, 0));
   });
@@ -73,7 +74,7 @@ void LeagueCreateTab::OnInit() {
   m_CheckName->Object().SetActive(false);
   m_CheckShortName->Object().SetActive(false);
   m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
-                                                flag.SetParent(RC().Get("LeagueIconAnchor"));
+                                                flag.SetParent(m_View.LeagueIconAnchor.Object());
                                                 m_FlagReady = true;
                                                 flag.Random();
                                               }});

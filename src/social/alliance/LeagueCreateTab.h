@@ -8,6 +8,7 @@
 #include "models/league/League.h"
 #include "social/alliance/NameChecks.h"
 #include "ui/widgets/TabBase.h"
+#include "views/social/LeagueCreateTab.h"
 
 namespace velmora {
 
@@ -58,6 +59,7 @@ class LeagueCreateTab : public TabBase {
   // The key of the check that failed last.
   std::string m_ErrorKey;
   Scope m_WhileShown;
+  LeagueCreateTabView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -68,26 +68,26 @@ Msg::PbLeagueHelp HelpFor(const League::LeagueHelpItem& request) {
 // The rows.
 
 void HelpMyItem::SetData(const League::LeagueHelpItem& request) {
-  RC().Get<Text>("LabProgress")->SetText(Format("{0}/{1}", request.HelpCount, request.HelpMaxNum));
-  RC().Get<Slider>("Progress")->SetValueWithoutNotify(LeagueHelpTab::Progress(request.HelpCount, request.HelpMaxNum));
-  RC().Get<Text>("LabDes")->SetText(ResearchNameOf(request.BuildQueue));
+  m_View.LabProgress->SetText(Format("{0}/{1}", request.HelpCount, request.HelpMaxNum));
+  m_View.Progress->SetValueWithoutNotify(LeagueHelpTab::Progress(request.HelpCount, request.HelpMaxNum));
+  m_View.LabDes->SetText(ResearchNameOf(request.BuildQueue));
 }
 
 HelpOtherItem::HelpOtherItem(ListCell& cell) : ListRow(cell) {
-  RC().Get<CommonButton>("BtnHelp")->OnClick.Add(this, &HelpOtherItem::BtnHelpClick);
-  RC().Get<CommonButton>("HelpItem")->OnClick.Add(this, &HelpOtherItem::Click);
+  m_View.Bind(RC());
+  m_View.BtnHelp->OnClick.Add(this, &HelpOtherItem::BtnHelpClick);
+  m_View.HelpItem->OnClick.Add(this, &HelpOtherItem::Click);
 }
 
 void HelpOtherItem::SetData(const League::LeagueHelpItem& request) {
   Request = request;
-  RC().Get<CommonButton>("BtnHelp")->SetEnable(!HelpedByPlayer(request));
-  RC().Get<Text>("LabName")->SetText(Shown(request.UserName));
-  RC().Get<Text>("LabProgress")->SetText(Format("{0}/{1}", request.HelpCount, request.HelpMaxNum));
-  RC().Get<Slider>("ProgressBar")
-      ->SetValueWithoutNotify(LeagueHelpTab::Progress(request.HelpCount, request.HelpMaxNum));
-  RC().Get<Text>("LabDes")->SetText(ResearchNameOf(request.BuildQueue));
+  m_View.BtnHelp->SetEnable(!HelpedByPlayer(request));
+  m_View.LabName->SetText(Shown(request.UserName));
+  m_View.LabProgress->SetText(Format("{0}/{1}", request.HelpCount, request.HelpMaxNum));
+  m_View.ProgressBar->SetValueWithoutNotify(LeagueHelpTab::Progress(request.HelpCount, request.HelpMaxNum));
+  m_View.LabDes->SetText(ResearchNameOf(request.BuildQueue));
   if (const auto head = TableMgr::FindDataRow<DRLordhead>(request.UserIcon)) {
-    Utility::SetSprite(RC().Get<Image>("HeadIcon"), AssetUtility::GetSlgLordHeadAsset(head->Picture));
+    Utility::SetSprite(m_View.HeadIcon, AssetUtility::GetSlgLordHeadAsset(head->Picture));
   } else {
     Log::Error("dRLordhead == null userInfo.UserIcon = {0}", request.UserIcon);
   }
@@ -118,14 +118,15 @@ float LeagueHelpTab::Progress(int helpCount, int helpMaxNum) {
 }
 
 void LeagueHelpTab::OnInit() {
-  m_BtnHelpAll = RC().Get<CommonButton>("BtnHelpAll");
-  m_MyHelpItem = RC().Get("MyHelpItem");
-  m_MyHelpGroup = RC().Get("MyHelpGroup");
-  m_HelpItem = RC().Get("HelpItem");
-  m_HelpGrid = RC().Get("HelpGrid");
-  m_NoHelp = RC().Get("NoHelp");
-  m_LabMoney = RC().Get<Text>("LabMoney");
-  m_HelpTime = RC().Get<Text>("HelpTime");
+  m_View.Bind(RC());
+  m_BtnHelpAll = m_View.BtnHelpAll;
+  m_MyHelpItem = m_View.MyHelpItem.Object();
+  m_MyHelpGroup = m_View.MyHelpGroup.Object();
+  m_HelpItem = m_View.HelpItem.Object();
+  m_HelpGrid = m_View.HelpGrid.Object();
+  m_NoHelp = m_View.NoHelp.Object();
+  m_LabMoney = m_View.LabMoney;
+  m_HelpTime = m_View.HelpTime;
   m_OtherRows.Bind(m_HelpGrid, m_HelpItem,
                    {this, [this](HelpOtherItem& row, int index) { row.SetData(m_OtherCalls.at(index)); }});
   m_MyRows.Bind(m_MyHelpGroup, m_MyHelpItem,
@@ -191,8 +192,8 @@ void LeagueHelpTab::BtnHelpAllClick() {
                                   ModelManager::Get<League>().Bounty, static_cast<int>(m_NotHelped.size()));
   if (flights < 1) return;
   ItemEffectParameters effects = ItemGetEffectHelper::CreateEffectParameters();
-  const Vector2 from = Utility::UI::RectTransform2ScreenP(RC().Get<RectTransform>("BtnHelpAll"));
-  const Vector2 to = Utility::UI::RectTransform2ScreenP(RC().Get<RectTransform>("moneyIcon"));
+  const Vector2 from = Utility::UI::RectTransform2ScreenP(m_View.BtnHelpAll.Get<RectTransform>());
+  const Vector2 to = Utility::UI::RectTransform2ScreenP(m_View.moneyIcon.Get<RectTransform>());
   for (int i = 0; i < flights; ++i) {
     ItemEffectVO flight{.m_EffectType = ItemEffectType::ET_ValueData,
                         .m_EffectImagePath = AssetUtility::GetCardIconAsset(coin->Icon),

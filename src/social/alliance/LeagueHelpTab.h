@@ -9,6 +9,7 @@
 #include "models/league/League.h"
 #include "ui/widgets/ShortList.h"
 #include "ui/widgets/TabBase.h"
+#include "views/social/LeagueHelpTab.h"
 
 namespace velmora {
 
@@ -20,8 +21,11 @@ class Text;
 // A call of the player's own: how far the helps have come.
 class HelpMyItem : public ListRow {
  public:
-  explicit HelpMyItem(ListCell& cell) : ListRow(cell) {}
+  explicit HelpMyItem(ListCell& cell) : ListRow(cell) { m_View.Bind(RC()); }
   void SetData(const League::LeagueHelpItem& request);
+
+ private:
+  LeagueHelpTabView::MyHelpItemView m_View;
 };
 
 // Another member's call, with the button to help; its buttons are wired once, for the row's life.
@@ -35,6 +39,7 @@ class HelpOtherItem : public ListRow {
   void Click();
 
   std::optional<League::LeagueHelpItem> Request;
+  LeagueHelpTabView::HelpItemView m_View;
 };
 
 class LeagueHelpTab : public TabBase {
@@ -77,6 +82,7 @@ class LeagueHelpTab : public TabBase {
   ShortList<HelpOtherItem> m_OtherRows;
   ShortList<HelpMyItem> m_MyRows;
   Scope m_WhileShown;
+  LeagueHelpTabView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -44,32 +44,34 @@ float LeagueIconSetupFormController::PageStep(int shapes) {
 
 void LeagueIconSetupFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ScrollView = RC().Get<ScrollView>("IconBackScrollView");
+  m_View.Bind(RC());
+  m_ScrollView = m_View.IconBackScrollView;
   for (int k = 0; k < kAreaButtons; ++k) {
-    const auto button = RC().Get<CommonButton>(Format("AreaBtn{0}", k + 1));
+    const Handle<CommonButton> button = m_View.AreaBtn.at(static_cast<size_t>(k));
     m_AreaDic[k] = button;
     button->OnClick.Add(this, [this, k] { OnClickArea(k); });
   }
 
-  const auto swatch = RC().Get("ColorIconTmp");
+  const auto swatch = m_View.ColorIconTmp.Object();
   swatch->SetActive(false);
   for (const DRUnionflagcolour& row : TableMgr::Rows<DRUnionflagcolour>()) {
-    const auto copy = swatch->Clone(RC().Get("ScrollRootColor"));
+    const auto copy = swatch->Clone(m_View.ScrollRootColor.Object());
     if (const auto colour = RichText::ParseColor(row.Colour)) copy->GetComponent<Image>()->SetColor(*colour);
-    Utility::UI::AttachChild(RC().Get("ScrollRootColor"), copy);
+    Utility::UI::AttachChild(m_View.ScrollRootColor.Object(), copy);
     copy->SetActive(true);
     const int id = row.Id;
     copy->GetComponent<CommonButton>()->OnClick.Add(this, [this, id] { OnClickColor(id); });
     m_ColorDic[id] = copy;
   }
 
-  const auto choice = RC().Get("IconTmp");
+  const auto choice = m_View.IconTmp.Object();
   choice->SetActive(false);
   bool first = true;
   for (const DRUnionflagicon& row : TableMgr::Rows<DRUnionflagicon>()) {
-    const auto copy = choice->Clone(RC().Get("ScrollRootIcon"));
-    auto& rc = *copy->GetComponent<ReferenceCollector>();
-    FlagIcon item{.Btn = copy, .m_Empty = rc.Get("Empty"), .m_Icon = rc.Get<Image>("Icon")};
+    const auto copy = choice->Clone(m_View.ScrollRootIcon.Object());
+    LeagueIconSetupView::IconTmpView cell;
+    cell.Bind(*copy->GetComponent<ReferenceCollector>());
+    FlagIcon item{.Btn = copy, .m_Empty = cell.Empty.Object(), .m_Icon = cell.Icon};
     // The first emblem is none, and keeps its empty look.
     if (!first) {
       Utility::SetSprite(item.m_Icon, AssetUtility::GetLeagueIconAsset(row.Icon));
@@ -78,10 +80,10 @@ void LeagueIconSetupFormController::OnInit(const UserData& userData, UIForm& for
       item.m_Icon->Object().SetActive(false);
     }
     first = false;
-    Utility::UI::AttachChild(RC().Get("ScrollRootIcon"), copy);
+    Utility::UI::AttachChild(m_View.ScrollRootIcon.Object(), copy);
     copy->SetActive(true);
     const int id = row.Id;
-    rc.Get<CommonButton>("Btn")->OnClick.Add(this, [this, id] { OnClickIcon(id); });
+    cell.Btn->OnClick.Add(this, [this, id] { OnClickIcon(id); });
     m_IconDic[id] = item;
   }
 
@@ -89,15 +91,15 @@ void LeagueIconSetupFormController::OnInit(const UserData& userData, UIForm& for
   const auto given = OpenedWith(userData, Ref<LeagueIcon>());
   m_LeagueIcon = UIEntityBase::Pop<LeagueIcon>(given ? UserData(given) : UserData(),
                                                {this, &LeagueIconSetupFormController::OnIconInit});
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &LeagueIconSetupFormController::Close);
-  RC().Get<CommonButton>("RandomBtn")->OnClick.Add(this, &LeagueIconSetupFormController::OnRandom);
-  RC().Get<CommonButton>("ConfirmBtn")->OnClick.Add(this, &LeagueIconSetupFormController::OnConfirm);
-  RC().Get<CommonButton>("LeftBtn")->OnClick.Add(this, [this] { Page(-1); });
-  RC().Get<CommonButton>("RightBtn")->OnClick.Add(this, [this] { Page(1); });
+  m_View.ReturnBtn->OnClick.Add(this, &LeagueIconSetupFormController::Close);
+  m_View.RandomBtn->OnClick.Add(this, &LeagueIconSetupFormController::OnRandom);
+  m_View.ConfirmBtn->OnClick.Add(this, &LeagueIconSetupFormController::OnConfirm);
+  m_View.LeftBtn->OnClick.Add(this, [this] { Page(-1); });
+  m_View.RightBtn->OnClick.Add(this, [this] { Page(1); });
 }
 
 void LeagueIconSetupFormController::OnIconInit(LeagueIcon& preview) {
-  preview.SetParent(RC().Get("LeagueIconAnchor"));
+  preview.SetParent(m_View.LeagueIconAnchor.Object());
   m_PreviewReady = true;
   if (!m_IconData) preview.Random();
   if (m_SamplesAsked) return;
@@ -116,7 +118,7 @@ void LeagueIconSetupFormController::OnAddIconType(LeagueIcon& sample) {
     m_LeagueIcon->Icon().Random();
     OnClickBack(number);
   });
-  sample.SetParent(RC().Get("ScrollRootIconBack"));
+  sample.SetParent(m_View.ScrollRootIconBack.Object());
   sample.HideAreaIcon();
   m_LeagueIconTypeDic[number] = sample;
   if (number == m_LeagueIcon->TypeCount()) {
@@ -131,10 +133,9 @@ void LeagueIconSetupFormController::OnOpen(const UserData& userData) {
   m_IconData = OpenedWith(userData, Ref<LeagueIcon>());
   SetupIcon();
   const bool inLeague = ModelManager::Get<League>().LeagueId != 0;
-  RC().Get("Cost")->SetActive(inLeague && !m_IconData);
+  m_View.Cost.Object()->SetActive(inLeague && !m_IconData);
   if (inLeague && !m_IconData) {
-    SlgPropHelper::CostSlgprop(FlagItem(), 1, RC().Get<Image>("CostImage"), RC().Get<Text>("CostInfo"),
-                               RC().Get<Text>("CostNum"));
+    SlgPropHelper::CostSlgprop(FlagItem(), 1, m_View.CostImage, m_View.CostInfo, m_View.CostNum);
   }
 }
 
@@ -165,7 +166,7 @@ void LeagueIconSetupFormController::OnClickBack(int background) {
   for (const auto& [number, sample] : m_LeagueIconTypeDic) {
     if (number == background) {
       sample->ToNormal();
-      MoveMarker(RC().Get("SelectIconBack"), sample->Object());
+      MoveMarker(m_View.SelectIconBack.Object(), sample->Object());
     } else {
       sample->ToGray();
     }
@@ -178,7 +179,7 @@ void LeagueIconSetupFormController::OnClickArea(int area) {
   m_iSelectArea = area >= 0 && area < static_cast<int>(areas.size()) ? area : 0;
   const auto button = m_AreaDic.find(m_iSelectArea);
   if (button == m_AreaDic.end() || areas.empty()) return;
-  MoveMarker(RC().Get("SelectArea"), Handle<SceneObject>(&button->second->Object()));
+  MoveMarker(m_View.SelectArea.Object(), Handle<SceneObject>(&button->second->Object()));
   const auto& selected = areas[static_cast<size_t>(m_iSelectArea)];
   OnClickColor(selected.Color());
   OnClickIcon(selected.Icon());
@@ -188,7 +189,7 @@ void LeagueIconSetupFormController::OnClickColor(int id) {
   const auto swatch = m_ColorDic.find(id);
   if (swatch == m_ColorDic.end()) return;
   m_iSelectColor = id;
-  MoveMarker(RC().Get("SelectColor"), swatch->second);
+  MoveMarker(m_View.SelectColor.Object(), swatch->second);
   auto& areas = m_LeagueIcon->Icon().Areas;
   if (static_cast<size_t>(m_iSelectArea) < areas.size()) areas[static_cast<size_t>(m_iSelectArea)].SetColor(id);
 }
@@ -197,7 +198,7 @@ void LeagueIconSetupFormController::OnClickIcon(int id) {
   const auto choice = m_IconDic.find(id);
   if (choice == m_IconDic.end()) return;
   m_iSelectIcon = id;
-  MoveMarker(RC().Get("SelectIcon"), choice->second.Btn);
+  MoveMarker(m_View.SelectIcon.Object(), choice->second.Btn);
   auto& areas = m_LeagueIcon->Icon().Areas;
   if (static_cast<size_t>(m_iSelectArea) < areas.size()) areas[static_cast<size_t>(m_iSelectArea)].SetIcon(id);
 }

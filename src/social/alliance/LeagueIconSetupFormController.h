@@ -5,6 +5,7 @@
 
 #include "base/Ref.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueIconSetup.h"
 
 namespace velmora {
 
@@ -64,6 +65,7 @@ class LeagueIconSetupFormController : public UGuiFormController {
   Ref<LeagueIcon> m_IconData;
   float scollPos = 1;
   Handle<ScrollView> m_ScrollView;
+  LeagueIconSetupView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

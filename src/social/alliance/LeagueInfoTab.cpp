@@ -52,31 +52,32 @@ Markup PresidentName(const League& league) {
 LeagueInfoTab::LeagueInfoTab(Handle<SceneObject> parent) : TabBase("LeagueInfo", std::move(parent), 0) {}
 
 void LeagueInfoTab::OnInit() {
-  m_LeagueName = RC().Get<Text>("LeagueName");
-  m_PresidentName = RC().Get<Text>("PresidentName");
-  m_BattlePower = RC().Get<Text>("BattlePower");
-  m_LanguageText = RC().Get<Text>("LanguageText");
-  m_ExpText = RC().Get<Text>("ExpText");
-  m_MemberCountText = RC().Get<Text>("MemberCountText");
-  m_Notice = RC().Get<Text>("Notice");
-  m_Date = RC().Get<Text>("Date");
-  m_LevelText = RC().Get<Text>("LevelText");
-  m_LeagueMoney = RC().Get<Text>("LeagueMoney");
-  m_Slider = RC().Get<Image>("Slider");
+  m_View.Bind(RC());
+  m_LeagueName = m_View.LeagueName;
+  m_PresidentName = m_View.PresidentName;
+  m_BattlePower = m_View.BattlePower;
+  m_LanguageText = m_View.LanguageText;
+  m_ExpText = m_View.ExpText;
+  m_MemberCountText = m_View.MemberCountText;
+  m_Notice = m_View.Notice;
+  m_Date = m_View.Date;
+  m_LevelText = m_View.LevelText;
+  m_LeagueMoney = m_View.LeagueMoney;
+  m_Slider = m_View.Slider;
 
-  const auto on = [this](std::string_view key, auto action) { RC().Get<CommonButton>(key)->OnClick.Add(this, action); };
-  on("ManagerFunction", [] { UIExtension::OpenUIForm(UIFormId::LeagueManager); });
-  on("RecruitmentApplications", [] { UIExtension::OpenUIForm(UIFormId::LeagueApplicantList); });
-  on("MoreInfoBtn", [this] { UIExtension::OpenUIForm(UIFormId::LeagueUpgradeInfo, m_Exp); });
-  on("DiplomaticMessageBtn", [this] { OpenBoard(); });
-  on("LeagueStrore", [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StLeagueShop); });
-  on("LeagueGift", [] { UIExtension::OpenUIForm(UIFormId::LeagueGift); });
-  on("LeagueActivities", [] { ErrorCodeManager::ShowLocalizedMessage("UnionMonster_msg04"); });
+  const auto on = [this](const Handle<CommonButton>& button, auto action) { button->OnClick.Add(this, action); };
+  on(m_View.ManagerFunction, [] { UIExtension::OpenUIForm(UIFormId::LeagueManager); });
+  on(m_View.RecruitmentApplications, [] { UIExtension::OpenUIForm(UIFormId::LeagueApplicantList); });
+  on(m_View.MoreInfoBtn, [this] { UIExtension::OpenUIForm(UIFormId::LeagueUpgradeInfo, m_Exp); });
+  on(m_View.DiplomaticMessageBtn, [this] { OpenBoard(); });
+  on(m_View.LeagueStrore, [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StLeagueShop); });
+  on(m_View.LeagueGift, [] { UIExtension::OpenUIForm(UIFormId::LeagueGift); });
+  on(m_View.LeagueActivities, [] { ErrorCodeManager::ShowLocalizedMessage("UnionMonster_msg04"); });
 
   m_Exp = 0;
   // A flag from the pool is ready before Pop returns it, so it is set up here, not through m_Flag.
   m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
-                                                flag.SetParent(RC().Get("LeagueIcon"));
+                                                flag.SetParent(m_View.LeagueIcon.Object());
                                                 m_FlagReady = true;
                                                 flag.Setup(Model().Icon);
                                               }});
@@ -91,10 +92,10 @@ void LeagueInfoTab::OnShow() {
   m_WhileShown.Subscribe<WorldEvents::EALeagueRefreshInfo>(this, [this](const auto&) { Refresh(); });
   m_WhileShown.Subscribe<WorldEvents::EALeagueMemberRefresh>(this, [this](const auto&) { ShowPresident(); });
   auto& dots = RedDotController::Instance();
-  dots.BindUI(m_WhileShown, Msg::ERedDotId::LeagueInfoDiplomaticMessage, RC().Get("DiplomaticMessageRedPoint"));
-  dots.BindUI(m_WhileShown, Msg::ERedDotId::LeagueInfoLeagueGift, RC().Get("LeagueGiftRedPoint"));
+  dots.BindUI(m_WhileShown, Msg::ERedDotId::LeagueInfoDiplomaticMessage, m_View.DiplomaticMessageRedPoint.Object());
+  dots.BindUI(m_WhileShown, Msg::ERedDotId::LeagueInfoLeagueGift, m_View.LeagueGiftRedPoint.Object());
   dots.BindUI(m_WhileShown, Msg::ERedDotId::LeagueInfoRecruitmentApplications,
-              RC().Get("RecruitmentApplicationsRedPoint"));
+              m_View.RecruitmentApplicationsRedPoint.Object());
   Refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "base/Ref.h"
 #include "base/Scope.h"
 #include "ui/widgets/TabBase.h"
+#include "views/social/LeagueInfo.h"
 
 namespace velmora {
 
@@ -46,6 +47,7 @@ class LeagueInfoTab : public TabBase {
   // What the level form is shown; taken at the last complete refresh.
   int m_Exp = 0;
   Scope m_WhileShown;
+  LeagueInfoView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

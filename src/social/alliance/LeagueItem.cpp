@@ -18,16 +18,17 @@ namespace velmora {
 
 void LeagueItem::Init() {
   UIEntityBase::Init();
-  m_BtnJoin = RC().Get<CommonButton>("BtnJoin");
-  m_BtnRevocation = RC().Get<CommonButton>("BtnRevocation");
+  m_View.Bind(RC());
+  m_BtnJoin = m_View.BtnJoin;
+  m_BtnRevocation = m_View.BtnRevocation;
   m_BtnJoin->OnClick.Add(this, [this] { League::NcApplyLeague(m_LeagueId); });
   m_BtnRevocation->OnClick.Add(this, [this] { League::NcRevocationApply(m_LeagueId); });
-  RC().Get<CommonButton>("BtnObserve")->OnClick.Add(this, [this] {
+  m_View.BtnObserve->OnClick.Add(this, [this] {
     if (OnObserve) OnObserve(m_LeagueId);
   });
   // The flag stays with the row for all its uses.
   m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
-                                                flag.SetParent(RC().Get("LeagueIconAnchor"));
+                                                flag.SetParent(m_View.LeagueIconAnchor.Object());
                                                 m_FlagReady = true;
                                                 if (m_Icon) flag.Setup(*m_Icon);
                                               }});
@@ -40,15 +41,15 @@ void LeagueItem::Setup(const UserData& userData) {
 
 void LeagueItem::SetLeagueData(const League::LeagueSimpleInfo& info) {
   m_LeagueId = info.Id;
-  RC().Get<Text>("LabName")->SetText(Localize("U_UnionName", Shown(info.ShortName), Shown(info.Name)));
-  RC().Get<Text>("LabMaster")->SetText(Shown(info.ChiefName));
-  RC().Get<Text>("LabPower")->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(info.BattlePower)));
+  m_View.LabName->SetText(Localize("U_UnionName", Shown(info.ShortName), Shown(info.Name)));
+  m_View.LabMaster->SetText(Shown(info.ChiefName));
+  m_View.LabPower->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(info.BattlePower)));
   SetApplied(info.Applied);
   const auto level = TableMgr::FindDataRow<DRUnionmainlevel>(info.Level);
   const int limit = level && !level->ClassNum.empty() ? level->ClassNum[0] : 0;
-  RC().Get<Text>("LabMemberNum")->SetText(Format("{0}/{1}", info.MemberCount, limit));
+  m_View.LabMemberNum->SetText(Format("{0}/{1}", info.MemberCount, limit));
   const auto language = TableMgr::FindDataRow<DRMainlanguage>(info.Langue);
-  RC().Get<Text>("LabLangue")->SetText(language ? language->MainLanguage.GetString() : "");
+  m_View.LabLangue->SetText(language ? language->MainLanguage.GetString() : "");
   m_Icon = info.Icon;
   if (m_FlagReady) m_Flag->Setup(*m_Icon);
 }

@@ -4,6 +4,7 @@
 
 #include "models/league/League.h"
 #include "ui/UIEntityBase.h"
+#include "views/social/LeagueItem.h"
 
 namespace velmora {
 
@@ -36,6 +37,7 @@ class LeagueItem : public UIEntityBase {
   bool m_FlagReady = false;
   Handle<CommonButton> m_BtnJoin;
   Handle<CommonButton> m_BtnRevocation;
+  LeagueItemView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -26,10 +26,13 @@ void Observe(int64_t leagueId) { UIExtension::OpenUIForm(UIFormId::LeagueObserve
 
 }  // namespace
 
-LeagueListTab::LeagueListTab(std::string_view assetName, Handle<SceneObject> parent, int eTab, std::string_view grid)
-    : TabBase(assetName, std::move(parent), eTab), m_GridKey(grid) {}
+LeagueListTab::LeagueListTab(std::string_view assetName, Handle<SceneObject> parent, int eTab)
+    : TabBase(assetName, std::move(parent), eTab) {}
 
-void LeagueListTab::OnInit() { m_Grid = RC().Get(m_GridKey); }
+void LeagueListTab::SetList(Handle<SceneObject> grid, Handle<SceneObject> empty) {
+  m_Grid = std::move(grid);
+  m_NoLeague = std::move(empty);
+}
 
 void LeagueListTab::BeginShowing() {
   HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
@@ -43,7 +46,7 @@ void LeagueListTab::ClearRows() {
 
 void LeagueListTab::ShowList(const std::vector<League::LeagueSimpleInfo>& leagues) {
   ClearRows();
-  RC().Get("NoLeague")->SetActive(leagues.empty());
+  m_NoLeague->SetActive(leagues.empty());
   for (size_t i = 0; i < leagues.size(); ++i) {
     const int index = static_cast<int>(i);
     // Rows that come from the pool are ready at once, new ones later: each takes its own place.
@@ -68,14 +71,13 @@ void LeagueListTab::On(const Msg::NsRevocationApply& message) { MarkApplied(mess
 
 void LeagueListTab::OnHide() {
   ClearRows();
-  RC().Get("NoLeague")->SetActive(true);
+  m_NoLeague->SetActive(true);
   m_WhileShown.End();
 }
 
 // The page of alliances to join.
 
-LeagueJoinTab::LeagueJoinTab(Handle<SceneObject> parent)
-    : LeagueListTab("LeagueJoinTab", std::move(parent), 1, "LeagueGrid") {}
+LeagueJoinTab::LeagueJoinTab(Handle<SceneObject> parent) : LeagueListTab("LeagueJoinTab", std::move(parent), 1) {}
 
 void LeagueJoinTab::Sort(std::vector<League::LeagueSimpleInfo>& leagues, int ownLanguage) {
   std::stable_sort(leagues.begin(), leagues.end(), [ownLanguage](const auto& a, const auto& b) {
@@ -98,11 +100,12 @@ std::vector<League::LeagueSimpleInfo> LeagueJoinTab::Filter(const std::vector<Le
 }
 
 void LeagueJoinTab::OnInit() {
-  LeagueListTab::OnInit();
-  m_Search = RC().Get<InputField>("InputFieldName");
-  m_LabLangue = RC().Get<Text>("LabLangue");
-  RC().Get<CommonButton>("BtnSearch")->OnClick.Add(this, &LeagueJoinTab::Search);
-  RC().Get<CommonButton>("BtnLangue")->OnClick.Add(this, [this] {
+  m_View.Bind(RC());
+  SetList(m_View.LeagueGrid.Object(), m_View.NoLeague.Object());
+  m_Search = m_View.InputFieldName;
+  m_LabLangue = m_View.LabLangue;
+  m_View.BtnSearch->OnClick.Add(this, &LeagueJoinTab::Search);
+  m_View.BtnLangue->OnClick.Add(this, [this] {
     UIExtension::OpenUIForm(UIFormId::LeagueLangue,
                             LeagueOpenParam(m_LangueFilter, {this, &LeagueJoinTab::SelectLangue}, 0, 0));
   });
@@ -114,7 +117,7 @@ void LeagueJoinTab::OnShow() {
   m_LabLangue->SetText("");
   BeginShowing();
   League::NcReqApplicantLeague(false);
-  RC().Get("Placeholder")->SetActive(true);
+  m_View.Placeholder.Object()->SetActive(true);
 }
 
 void LeagueJoinTab::OnLeagueList(const League::EALeagueList& list) {
@@ -132,7 +135,7 @@ void LeagueJoinTab::Search() {
 }
 
 void LeagueJoinTab::SelectLangue(int id) {
-  RC().Get("Placeholder")->SetActive(false);
+  m_View.Placeholder.Object()->SetActive(false);
   m_LangueFilter = id;
   const auto language = TableMgr::FindDataRow<DRMainlanguage>(id);
   m_LabLangue->SetText(language ? language->MainLanguage.GetString() : "");
@@ -140,8 +143,12 @@ void LeagueJoinTab::SelectLangue(int id) {
 
 // The page of applications.
 
-LeagueApplyTab::LeagueApplyTab(Handle<SceneObject> parent)
-    : LeagueListTab("LeagueApplyTab", std::move(parent), 2, "Grid") {}
+LeagueApplyTab::LeagueApplyTab(Handle<SceneObject> parent) : LeagueListTab("LeagueApplyTab", std::move(parent), 2) {}
+
+void LeagueApplyTab::OnInit() {
+  m_View.Bind(RC());
+  SetList(m_View.Grid.Object(), m_View.NoLeague.Object());
+}
 
 void LeagueApplyTab::OnShow() {
   BeginShowing();

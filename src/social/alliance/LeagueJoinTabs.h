@@ -7,6 +7,8 @@
 #include "game/network/MessageDispatcher.h"
 #include "models/league/League.h"
 #include "ui/widgets/TabBase.h"
+#include "views/social/LeagueApplyTab.h"
+#include "views/social/LeagueJoinTab.h"
 
 namespace velmora {
 
@@ -22,9 +24,10 @@ class LeagueListTab : public TabBase {
   void On(const Msg::NsRevocationApply& message);
 
  protected:
-  LeagueListTab(std::string_view assetName, Handle<SceneObject> parent, int eTab, std::string_view grid);
+  LeagueListTab(std::string_view assetName, Handle<SceneObject> parent, int eTab);
 
-  void OnInit() override;
+  // From the page's OnInit: where the rows go, and what shows when there are none.
+  void SetList(Handle<SceneObject> grid, Handle<SceneObject> empty);
   void OnHide() override;
   // Starts a showing: its handlers and the list's event last until the page is hidden.
   void BeginShowing();
@@ -36,8 +39,8 @@ class LeagueListTab : public TabBase {
   Scope m_WhileShown;
 
  private:
-  std::string m_GridKey;
   Handle<SceneObject> m_Grid;
+  Handle<SceneObject> m_NoLeague;
   Scope m_Rows;
   std::vector<Handle<LeagueItem>> m_ActiveItems;
 };
@@ -67,6 +70,7 @@ class LeagueJoinTab : public LeagueListTab {
   Handle<InputField> m_Search;
   Handle<Text> m_LabLangue;
   int m_LangueFilter = 0;
+  LeagueJoinTabView m_View;  // the elements of its template, bound once
 };
 
 // The alliances that the player has applied to, in the order the server keeps the applications.
@@ -75,8 +79,12 @@ class LeagueApplyTab : public LeagueListTab {
   explicit LeagueApplyTab(Handle<SceneObject> parent);
 
  protected:
+  void OnInit() override;
   void OnShow() override;
   void OnLeagueList(const League::EALeagueList& list) override;
+
+ private:
+  LeagueApplyTabView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

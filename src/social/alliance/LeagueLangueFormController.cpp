@@ -11,22 +11,24 @@ namespace velmora {
 
 void LeagueLangueFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  const auto pattern = RC().Get("LangueItem");
+  m_View.Bind(RC());
+  const auto pattern = m_View.LangueItem.Object();
   pattern->SetActive(false);
-  RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &LeagueLangueFormController::Close);
-  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &LeagueLangueFormController::Close);
-  RC().Get<CommonButton>("BtnOK")->OnClick.Add(this, &LeagueLangueFormController::BtnOkClick);
+  m_View.BtnClose->OnClick.Add(this, &LeagueLangueFormController::Close);
+  m_View.Mask->OnClick.Add(this, &LeagueLangueFormController::Close);
+  m_View.BtnOK->OnClick.Add(this, &LeagueLangueFormController::BtnOkClick);
 
-  const auto grid = RC().Get("LangueGrid");
+  const auto grid = m_View.LangueGrid.Object();
   for (const DRMainlanguage& row : TableMgr::Rows<DRMainlanguage>()) {
     const auto item = pattern->Clone(grid);
-    auto& rc = *item->GetComponent<ReferenceCollector>();
-    rc.Get<Text>("LabName")->SetText(row.MainLanguage);
+    LeagueLangueView::LangueItemView cell;
+    cell.Bind(*item->GetComponent<ReferenceCollector>());
+    cell.LabName->SetText(row.MainLanguage);
     const int id = row.Id;
-    rc.Get<CommonButton>("BtnItem")->OnClick.Add(this, [this, id] { SelectLangue(id); });
+    cell.BtnItem->OnClick.Add(this, [this, id] { SelectLangue(id); });
     item->SetActive(true);
     Utility::UI::AttachChild(grid, item);
-    m_ActiveLangueItems.push_back({.Root = item, .m_SelectItem = rc.Get("SelectItem"), .Id = id});
+    m_ActiveLangueItems.push_back({.Root = item, .m_SelectItem = cell.SelectItem.Object(), .Id = id});
   }
 }
 
@@ -36,7 +38,7 @@ void LeagueLangueFormController::OnOpen(const UserData& userData) {
   if (!param) return Close();
   m_Param = *param;
   SelectLangue(m_Param.CurId);
-  RC().Get("Cost")->SetActive(m_Param.CostId > 0);
+  m_View.Cost.Object()->SetActive(m_Param.CostId > 0);
 }
 
 void LeagueLangueFormController::SelectLangue(int id) {

@@ -4,6 +4,7 @@
 
 #include "base/Delegate.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueLangue.h"
 
 namespace velmora {
 
@@ -48,6 +49,7 @@ class LeagueLangueFormController : public UGuiFormController {
   LeagueOpenParam m_Param;
   std::vector<LangueItem> m_ActiveLangueItems;
   int m_LangueId = 0;
+  LeagueLangueView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

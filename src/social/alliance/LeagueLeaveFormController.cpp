@@ -28,9 +28,11 @@ namespace velmora {
 
 void LeagueLeaveFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  for (const char* button : {"CloseBtn", "Mask", "CancelBtn"})
-    RC().Get<CommonButton>(button)->OnClick.Add(this, &LeagueLeaveFormController::Close);
-  RC().Get<CommonButton>("ConfirmBtn")->OnClick.Add(this, [this] {
+  m_View.Bind(RC());
+  m_View.CloseBtn->OnClick.Add(this, &LeagueLeaveFormController::Close);
+  m_View.Mask->OnClick.Add(this, &LeagueLeaveFormController::Close);
+  m_View.CancelBtn->OnClick.Add(this, &LeagueLeaveFormController::Close);
+  m_View.ConfirmBtn->OnClick.Add(this, [this] {
     League::NcLeaveLeague();
     Close();
   });
@@ -38,7 +40,7 @@ void LeagueLeaveFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void LeagueLeaveFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  RC().Get<Text>("Desc")->SetText(
+  m_View.Desc->SetText(
       Format("{0}<color=#BA2D36>{1}</color>"_markup, Localize("LeagueLeaveDesc1"), Localize("LeagueLeaveDesc2")));
 }
 

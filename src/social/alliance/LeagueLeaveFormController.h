@@ -9,6 +9,7 @@
 #include "data/TableConst.h"
 #include "panels/league/LeagueMemberTab.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueLeave.h"
 
 namespace velmora {
 
@@ -17,6 +18,9 @@ class LeagueLeaveFormController : public UGuiFormController {
  public:
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
+
+ private:
+  LeagueLeaveView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -24,14 +24,15 @@ namespace velmora {
 
 void LeagueLevelUpFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<UIEffectDuration>("Effect")->onFinish = {this, &LeagueLevelUpFormController::Close};
+  m_View.Bind(RC());
+  m_View.Effect.Get<UIEffectDuration>()->onFinish = {this, &LeagueLevelUpFormController::Close};
 }
 
 void LeagueLevelUpFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  RC().Get<Text>("LabLv")->SetText(std::to_string(ModelManager::Get<League>().Level));
+  m_View.LabLv->SetText(std::to_string(ModelManager::Get<League>().Level));
   // Showing the effect starts its run again.
-  const auto effect = RC().Get("Effect");
+  const auto effect = m_View.Effect.Object();
   effect->SetActive(false);
   effect->SetActive(true);
 }

@@ -2,6 +2,7 @@
 
 #include "game/network/MessageDispatcher.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueLevelUp.h"
 
 namespace velmora {
 
@@ -10,6 +11,9 @@ class LeagueLevelUpFormController : public UGuiFormController {
  public:
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
+
+ private:
+  LeagueLevelUpView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -19,27 +19,16 @@
 #include "ui/ids/social/Alliance.h"
 
 namespace velmora {
-namespace {
-
-constexpr std::string_view kTabKeys[] = {"Info", "Member", "War", "Help"};
-constexpr std::pair<Msg::ERedDotId, std::string_view> kRedDots[] = {
-    {Msg::ERedDotId::LeagueInfo, "InfoRedPoint"},
-    {Msg::ERedDotId::LeagueMember, "MemberRedPoint"},
-    {Msg::ERedDotId::LeagueWar, "WarRedPoint"},
-    {Msg::ERedDotId::LeagueHelp, "HelpRedPoint"},
-};
-
-}  // namespace
-
 LeagueMainFormController::LeagueMainFormController() = default;
 LeagueMainFormController::~LeagueMainFormController() = default;
 
 void LeagueMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_TabGroup = RC().Get<CommonTabGroup>("Tab");
-  for (size_t i = 0; i < m_TabButtons.size(); ++i) m_TabButtons[i] = RC().Get<CommonTab>(kTabKeys[i]);
+  m_View.Bind(RC());
+  m_TabGroup = m_View.Tab;
+  m_TabButtons = {m_View.Info, m_View.Member, m_View.War, m_View.Help};
 
-  const auto pages = RC().Get("TabBg");
+  const auto pages = m_View.TabBg.Object();
   const League& league = ModelManager::Get<League>();
   m_Pages[0] = std::make_unique<LeagueInfoTab>(pages);
   m_Pages[1] =
@@ -51,7 +40,7 @@ void LeagueMainFormController::OnInit(const UserData& userData, UIForm& form) {
   m_Pages[3] = std::make_unique<LeagueHelpTab>(pages);
 
   m_TabGroup->AddTabsClickEvent({this, [this](CommonTab& tab, const PointerEventData&) { OnTabClick(tab); }});
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
 }
 
 void LeagueMainFormController::OnOpen(const UserData& userData) {
@@ -74,7 +63,11 @@ void LeagueMainFormController::OnOpen(const UserData& userData) {
   ShowTab(first);
 
   WhileOpen().Subscribe<WorldEvents::EALeagueChange>(this, [this](const auto&) { Close(); });
-  for (const auto& [id, mount] : kRedDots) RedDotController::Instance().BindUI(WhileOpen(), id, RC().Get(mount));
+  auto& dots = RedDotController::Instance();
+  dots.BindUI(WhileOpen(), Msg::ERedDotId::LeagueInfo, m_View.InfoRedPoint.Object());
+  dots.BindUI(WhileOpen(), Msg::ERedDotId::LeagueMember, m_View.MemberRedPoint.Object());
+  dots.BindUI(WhileOpen(), Msg::ERedDotId::LeagueWar, m_View.WarRedPoint.Object());
+  dots.BindUI(WhileOpen(), Msg::ERedDotId::LeagueHelp, m_View.HelpRedPoint.Object());
 }
 
 void LeagueMainFormController::OnClose(const UserData& userData) {

@@ -6,6 +6,7 @@
 
 #include "panels/params/LeagueParams.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueMain.h"
 
 namespace velmora {
 
@@ -43,6 +44,7 @@ class LeagueMainFormController : public UGuiFormController {
   std::array<std::unique_ptr<TabBase>, 4> m_Pages;
   ELeagueMainTab m_CurTab = ELeagueMainTab::Num;
   std::optional<Param> m_Param;
+  LeagueMainView m_View;
 };
 
 }  // namespace velmora

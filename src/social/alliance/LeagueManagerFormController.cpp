@@ -39,8 +39,10 @@ bool ViewerMay(ELeagueRight right) {
 LeagueManagerFormController::OperateButton::OperateButton(Handle<SceneObject> root) : Root(std::move(root)) {
   const auto rc = Root->GetOrAddComponent<ReferenceCollector>();
   rc->Refresh();
-  m_BtnTmp = rc->Get<CommonButton>("BtnTmp");
-  m_Text = rc->Get<velmora::Text>("Text");
+  LeagueManagerView::BtnTmpView cell;
+  cell.Bind(*rc);
+  m_BtnTmp = cell.BtnTmp;
+  m_Text = cell.Text;
   Root->SetActive(true);
 }
 
@@ -50,11 +52,11 @@ int64_t LeagueManagerFormController::CountTime(int coolDownSeconds, int64_t chan
 
 void LeagueManagerFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ScrollRoot = RC().Get("ScrollRoot");
-  m_BtnTmp = RC().Get("BtnTmp");
+  m_View.Bind(RC());
+  m_ScrollRoot = m_View.ScrollRoot.Object();
+  m_BtnTmp = m_View.BtnTmp.Object();
   m_BtnTmp->SetActive(false);
-  RC().Get<CommonButton>("Bg");
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
 }
 
 void LeagueManagerFormController::OnOpen(const UserData& userData) {

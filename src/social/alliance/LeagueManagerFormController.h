@@ -9,6 +9,7 @@
 #include "data/TableConst.h"
 #include "panels/league/LeagueMemberTab.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueManager.h"
 
 namespace velmora {
 
@@ -68,6 +69,7 @@ class LeagueManagerFormController : public UGuiFormController {
   Handle<SceneObject> m_BtnTmp;
   std::array<std::unique_ptr<OperateButton>, static_cast<size_t>(EOperate::LM_NUM)> m_OperateButtons;
   std::array<bool, static_cast<size_t>(EOperate::LM_NUM)> m_Shown{};
+  LeagueManagerView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

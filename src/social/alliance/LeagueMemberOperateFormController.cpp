@@ -49,13 +49,14 @@ bool ViewerMay(ELeagueRight right) { return LeagueHelper::CheckRight(ViewerClass
 // One entry.
 
 LeagueMemberOperateFormController::OperateButton::OperateButton(Handle<SceneObject> root) : Root(std::move(root)) {
-  RC = Root->GetOrAddComponent<ReferenceCollector>();
-  RC->Refresh();
-  Button = RC->Get<CommonButton>("Button");
-  Label = RC->Get<velmora::Text>("Text");
-  NormalImg = RC->Get<Image>("NormalImg");
-  RecallImg = RC->Get<Image>("RecallImg");
-  RecallTimer = RC->Get<CommonTimer>("RecallTimer");
+  const auto collector = Root->GetOrAddComponent<ReferenceCollector>();
+  collector->Refresh();
+  View.Bind(*collector);
+  Button = View.Button;
+  Label = View.Text;
+  NormalImg = View.NormalImg;
+  RecallImg = View.RecallImg;
+  RecallTimer = View.RecallTimer.Get<CommonTimer>();
   Root->SetActive(true);
 }
 
@@ -63,18 +64,20 @@ void LeagueMemberOperateFormController::OperateButton::ShowNormalBtn() {
   Root->SetActive(true);
   NormalImg->Object().SetActive(true);
   Label->Object().SetActive(true);
-  for (const char* part : {"RecallImg", "RecallText", "RecallTimer", "RecallPresidentRedPoint"})
-    RC->Get(part)->SetActive(false);
+  for (const Handle<SceneObject>& part : {View.RecallImg.Object(), View.RecallText.Object(), View.RecallTimer.Object(),
+                                          View.RecallPresidentRedPoint.Object()})
+    part->SetActive(false);
   RecallTimer->StopTimer();
 }
 
 void LeagueMemberOperateFormController::OperateButton::ShowRecallBtn(Scope& scope) {
   Root->SetActive(true);
-  for (const char* part : {"RecallImg", "RecallText", "RecallTimer", "RecallPresidentRedPoint"})
-    RC->Get(part)->SetActive(true);
+  for (const Handle<SceneObject>& part : {View.RecallImg.Object(), View.RecallText.Object(), View.RecallTimer.Object(),
+                                          View.RecallPresidentRedPoint.Object()})
+    part->SetActive(true);
   NormalImg->Object().SetActive(false);
   Label->Object().SetActive(false);
-  RedDotController::Instance().BindUI(scope, kRecallRedDot, RC->Get("RecallPresidentRedPoint"));
+  RedDotController::Instance().BindUI(scope, kRecallRedDot, View.RecallPresidentRedPoint.Object());
 }
 
 void LeagueMemberOperateFormController::OperateButton::SetEnable(bool enable) {
@@ -106,12 +109,13 @@ int64_t LeagueMemberOperateFormController::RemarkWait(int64_t lastTicks, int64_t
 
 void LeagueMemberOperateFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_UserName = RC().Get<Text>("UserName");
-  m_ScrollRoot = RC().Get("ScrollRoot");
-  m_BtnTmp = RC().Get("BtnTmp");
+  m_View.Bind(RC());
+  m_UserName = m_View.UserName;
+  m_ScrollRoot = m_View.ScrollRoot.Object();
+  m_BtnTmp = m_View.BtnTmp.Object();
   m_BtnTmp->SetActive(false);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &Self::Close);
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
+  m_View.Mask->OnClick.Add(this, &Self::Close);
 }
 
 void LeagueMemberOperateFormController::OnOpen(const UserData& userData) {

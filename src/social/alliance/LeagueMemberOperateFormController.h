@@ -10,6 +10,7 @@
 #include "messages/LeagueSettings.h"
 #include "panels/league/LeagueMemberTab.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueMemberOperate.h"
 
 namespace velmora {
 
@@ -44,7 +45,8 @@ class LeagueMemberOperateFormController : public UGuiFormController {
     void SetEnable(bool enable);
 
     Handle<SceneObject> Root;
-    Handle<ReferenceCollector> RC;
+    // The elements of the entry's pattern in the form's template.
+    LeagueMemberOperateView::BtnTmpView View;
     Handle<CommonButton> Button;
     Handle<velmora::Text> Label;
     Handle<Image> NormalImg;
@@ -95,6 +97,7 @@ class LeagueMemberOperateFormController : public UGuiFormController {
   std::array<bool, static_cast<size_t>(EOperate::LO_Num)> m_Shown{};
   std::optional<int> m_ChangeRemarkUI;
   int64_t m_TimeLeft = 0;
+  LeagueMemberOperateView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -111,9 +111,10 @@ LeagueMessageFormController::RowsOf(const std::vector<Entry>& entries) {
 
 void LeagueMessageFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Input = RC().Get<InputField>("InputMessage");
-  RC().Get<CommonButton>("SendBtn")->OnClick.Add(this, &LeagueMessageFormController::OnClickSendMessage);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &LeagueMessageFormController::Close);
+  m_View.Bind(RC());
+  m_Input = m_View.InputMessage;
+  m_View.SendBtn->OnClick.Add(this, &LeagueMessageFormController::OnClickSendMessage);
+  m_View.ReturnBtn->OnClick.Add(this, &LeagueMessageFormController::Close);
 }
 
 void LeagueMessageFormController::OnOpen(const UserData& userData) {
@@ -139,8 +140,8 @@ void LeagueMessageFormController::OnRefocus(const UserData& userData) {
 void LeagueMessageFormController::ShowBoard(const Param& param) {
   m_Param = param;
   // Whether the board is empty is known once it has answered.
-  RC().Get("NoMessage")->SetActive(false);
-  RC().Get<Text>("LeagueNameText")->SetText(Format("[{0}]{1}"_markup, m_Param.ShortName, m_Param.Name));
+  m_View.NoMessage.Object()->SetActive(false);
+  m_View.LeagueNameText->SetText(Format("[{0}]{1}"_markup, m_Param.ShortName, m_Param.Name));
   League::NcReqDiplomaticMessages(m_Param.LeagueId);
   const League& league = ModelManager::Get<League>();
   if (m_Param.LeagueId == league.LeagueId && !league.KnowsMembers()) League::NcReqMemberList(league.LeagueId);
@@ -207,7 +208,7 @@ void LeagueMessageFormController::ClearMessagesUI() {
 
 void LeagueMessageFormController::ReflashMessageList() {
   ClearMessagesUI();
-  RC().Get("NoMessage")->SetActive(m_Messages.empty());
+  m_View.NoMessage.Object()->SetActive(m_Messages.empty());
   m_bReflashing = true;
   const auto ready = [this](auto&) {
     ++m_ReadyCount;
@@ -236,7 +237,7 @@ void LeagueMessageFormController::ReflashMessageList() {
 // The rows go up together and in order, once the last of them is ready.
 void LeagueMessageFormController::AfterAddUIEntity() {
   if (m_bReflashing || m_ReadyCount < m_NeedAddUIEntitys.size()) return;
-  const auto content = RC().Get("Content");
+  const auto content = m_View.Content.Object();
   for (const auto& row : m_NeedAddUIEntitys) row->SetParent(content);
   m_NeedAddUIEntitys.clear();
   m_ReadyCount = 0;
@@ -246,7 +247,8 @@ void LeagueMessageFormController::AfterAddUIEntity() {
 
 void DiplomaticMessage::Init() {
   UIEntityBase::Init();
-  RC().Get<CommonButton>("DeleteBtn")->OnClick.Add(this, [this] {
+  m_View.Bind(RC());
+  m_View.DeleteBtn->OnClick.Add(this, [this] {
     if (m_Data) League::NcDeleteDiplomaticMessages(m_Data->Ticks);
   });
 }
@@ -256,32 +258,31 @@ void DiplomaticMessage::Setup(const UserData& userData) {
   const auto entry = SetupWith(userData, LeagueMessageFormController::Entry());
   m_Data = std::dynamic_pointer_cast<const LeagueMessageFormController::DiplomaticMessageBase>(entry);
   if (!m_Data) return;
-  RC().Get<Text>("Message")->SetText(Shown(m_Data->Message));
+  m_View.Message->SetText(Shown(m_Data->Message));
   // Under a minute old, a post reads as just written rather than as a count of seconds.
   const int64_t since = TimeHelper::ClientTicks() - m_Data->Ticks;
   const int seconds = since > 0 ? TimeHelper::ToSeconds(since) : 0;
-  RC().Get<Text>("Date")->SetText(seconds < kMinute ? Localize("LeagueMessageJustNow")
-                                                    : Localize("PassTime", Utility::Text::FormatPassTime(seconds)));
-  const auto anchor = RC().Get("IconAnchor");
+  m_View.Date->SetText(seconds < kMinute ? Localize("LeagueMessageJustNow")
+                                         : Localize("PassTime", Utility::Text::FormatPassTime(seconds)));
+  const auto anchor = m_View.IconAnchor.Object();
   if (const auto user = std::dynamic_pointer_cast<const LeagueMessageFormController::UserMessage>(m_Data)) {
-    RC().Get<CaptainText>("PlayerName")->SetName(Captains::Instance().Passing(user->Uid, user->Name));
-    RC().Get("Outsider")->SetActive(user->IsOutsider);
+    m_View.PlayerName->SetName(Captains::Instance().Passing(user->Uid, user->Name));
+    m_View.Outsider.Object()->SetActive(user->IsOutsider);
     m_PlayerIcon = UIEntityBase::Pop<AdmiralIcon>(
         user->Icon, WhileInUse().Bind(Delegate<void(AdmiralIcon&)>(this, [this, anchor](AdmiralIcon& icon) {
           icon.SetParent(anchor);
           icon.BtnClick->OnClick.Add(this, &DiplomaticMessage::OnClickAdmiralIcon);
         })));
   } else if (const auto league = std::dynamic_pointer_cast<const LeagueMessageFormController::LeagueMessage>(m_Data)) {
-    RC().Get("Outsider")->SetActive(false);
-    RC().Get<CaptainText>("PlayerName")
-        ->SetWithoutName(Format("[{0}]{1}"_markup, Shown(league->ShortName), Shown(league->Name)));
+    m_View.Outsider.Object()->SetActive(false);
+    m_View.PlayerName->SetWithoutName(Format("[{0}]{1}"_markup, Shown(league->ShortName), Shown(league->Name)));
     m_LeagueIcon = UIEntityBase::Pop<LeagueIcon>(
         league->LeagueIcon, WhileInUse().Bind(Delegate<void(LeagueIcon&)>(this, [this, anchor](LeagueIcon& flag) {
           flag.SetParent(anchor);
           flag.Button->OnClick.Add(this, &DiplomaticMessage::OnClickLeagueIcon);
         })));
   }
-  RC().Get("DeleteBtn")->SetActive(ModelManager::Get<League>().LeagueId != 0);
+  m_View.DeleteBtn.Object()->SetActive(ModelManager::Get<League>().LeagueId != 0);
 }
 
 void DiplomaticMessage::Recycle() {

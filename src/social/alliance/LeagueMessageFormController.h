@@ -12,6 +12,8 @@
 #include "social/alliance/LeagueMessageParam.h"
 #include "ui/UIEntityBase.h"
 #include "ui/UIFormController.h"
+#include "views/social/DiplomaticMessage.h"
+#include "views/social/LeagueMessage.h"
 
 namespace velmora {
 
@@ -96,6 +98,7 @@ class LeagueMessageFormController : public UGuiFormController {
   size_t m_ReadyCount = 0;
   bool m_bReflashing = false;
   Scope m_Rows;
+  LeagueMessageView m_View;  // the elements of its template, bound once
 };
 
 // One message of the board.
@@ -115,6 +118,7 @@ class DiplomaticMessage : public UIEntityBase {
   std::shared_ptr<const LeagueMessageFormController::DiplomaticMessageBase> m_Data;
   Ref<AdmiralIcon> m_PlayerIcon;
   Ref<LeagueIcon> m_LeagueIcon;
+  DiplomaticMessageView m_View;  // the elements of its template, bound once
 };
 
 // Where a message was taken down.

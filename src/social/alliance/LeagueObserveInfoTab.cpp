@@ -34,10 +34,11 @@ LeagueObserveInfoTab::LeagueObserveInfoTab(Handle<SceneObject> parent)
     : TabBase("LeagueObserveInfo", std::move(parent), 0) {}
 
 void LeagueObserveInfoTab::OnInit() {
-  RC().Get<CommonButton>("DiplomaticMessageBtn")->OnClick.Add(this, &LeagueObserveInfoTab::OpenBoard);
-  RC().Get<CommonButton>("LeagueGift")->OnClick.Add(this, &LeagueObserveInfoTab::WriteToChief);
+  m_View.Bind(RC());
+  m_View.DiplomaticMessageBtn->OnClick.Add(this, &LeagueObserveInfoTab::OpenBoard);
+  m_View.LeagueGift->OnClick.Add(this, &LeagueObserveInfoTab::WriteToChief);
   m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
-                                                flag.SetParent(RC().Get("LeagueIconAnchor"));
+                                                flag.SetParent(m_View.LeagueIconAnchor.Object());
                                                 m_FlagReady = true;
                                                 flag.Setup(m_Icon);
                                               }});
@@ -62,25 +63,24 @@ void LeagueObserveInfoTab::On(const Msg::NsReqLeagueObserveInfo& answer) {
   m_ChiefId = info.ChiefId;
   m_Name = league.Name;
   m_ShortName = league.ShortName;
-  RC().Get<Text>("LeagueName")->SetText(Localize("U_UnionName", m_ShortName, m_Name));
-  RC().Get<Text>("PresidentName")->SetText(Localize("U_LeaderShow", m_ChiefName));
-  RC().Get<Text>("BattlePower")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(info.BattlePower)));
+  m_View.LeagueName->SetText(Localize("U_UnionName", m_ShortName, m_Name));
+  m_View.PresidentName->SetText(Localize("U_LeaderShow", m_ChiefName));
+  m_View.BattlePower->SetText(NumberFormatUtils::FormatNum(static_cast<float>(info.BattlePower)));
   const bool noDesc = info.Desc.empty();
-  RC().Get<Text>("Notice")->SetText(noDesc ? Localize("U_tipsText10")
-                                           : Shown(ForeignText(info.Desc, kMaxDescription, /*keepLineFeeds=*/true)));
-  RC().Get<Text>("Date")->SetText(noDesc ? "" : DateTime(info.DescModifyTime).ToString("d"));
+  m_View.Notice->SetText(noDesc ? Localize("U_tipsText10")
+                                : Shown(ForeignText(info.Desc, kMaxDescription, /*keepLineFeeds=*/true)));
+  m_View.Date->SetText(noDesc ? "" : DateTime(info.DescModifyTime).ToString("d"));
   if (OnLeagueLevelChange) OnLeagueLevelChange(info.Level);
 
   const auto level = TableMgr::FindDataRow<DRUnionmainlevel>(info.Level);
   if (!level || level->ClassNum.empty()) return Log::Error("drLevel == null Level = {0}", info.Level);
-  RC().Get<Text>("MemberCountText")->SetText(Format("{0}/{1}", info.MemberCount, level->ClassNum[0]));
+  m_View.MemberCountText->SetText(Format("{0}/{1}", info.MemberCount, level->ClassNum[0]));
   const auto language = TableMgr::FindDataRow<DRMainlanguage>(info.Language);
   if (!language) return Log::Error("drLanguage == null Language = {0}", info.Language);
-  RC().Get<Text>("LanguageText")->SetText(language->MainLanguage);
-  RC().Get<Text>("LabJoinType")->SetText(Localize(info.NeedConfirm ? "NeedApply" : "OpenRecruit"));
-  RC().Get<Text>("LabJoinPower")
-      ->SetText(
-          Localize("UnionApplyNum", NumberFormatUtils::FormatNum2String(static_cast<float>(info.BattlePowerLimit))));
+  m_View.LanguageText->SetText(language->MainLanguage);
+  m_View.LabJoinType->SetText(Localize(info.NeedConfirm ? "NeedApply" : "OpenRecruit"));
+  m_View.LabJoinPower->SetText(
+      Localize("UnionApplyNum", NumberFormatUtils::FormatNum2String(static_cast<float>(info.BattlePowerLimit))));
   m_Icon.Setup(info.Icon.OrDefault());
   if (m_FlagReady) m_Flag->Setup(m_Icon);
 }

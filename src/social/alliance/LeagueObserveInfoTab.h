@@ -8,6 +8,7 @@
 #include "game/network/MessageDispatcher.h"
 #include "models/league/League.h"
 #include "ui/widgets/TabBase.h"
+#include "views/social/LeagueObserveInfo.h"
 
 namespace velmora {
 
@@ -47,6 +48,7 @@ class LeagueObserveInfoTab : public TabBase {
   Ref<LeagueIcon> m_Flag;
   bool m_FlagReady = false;
   Scope m_WhileShown;
+  LeagueObserveInfoView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

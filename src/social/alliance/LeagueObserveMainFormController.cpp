@@ -25,9 +25,10 @@ LeagueObserveMainFormController::~LeagueObserveMainFormController() = default;
 
 void LeagueObserveMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_TabGroup = RC().Get<CommonTabGroup>("TabGroup");
-  m_TabButtons = {RC().Get<CommonTab>("TabInfo"), RC().Get<CommonTab>("TabMember")};
-  const auto pages = RC().Get("TabBg");
+  m_View.Bind(RC());
+  m_TabGroup = m_View.TabGroup;
+  m_TabButtons = {m_View.TabInfo, m_View.TabMember};
+  const auto pages = m_View.TabBg.Object();
   m_Info = std::make_unique<LeagueObserveInfoTab>(pages);
   // The same host as the alliance window's, so that the rows offer the same rights and ranking buttons.
   m_Members = std::make_unique<LeagueMemberTab>(
@@ -37,7 +38,7 @@ void LeagueObserveMainFormController::OnInit(const UserData& userData, UIForm& f
                                     .LeagueLevel = 1});
   m_Info->OnLeagueLevelChange = {this, [this](int level) { m_Members->SetLeagueLevel(level); }};
   m_TabGroup->AddTabsClickEvent({this, [this](CommonTab& tab, const PointerEventData&) { OnTabClick(tab); }});
-  RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &LeagueObserveMainFormController::Close);
+  m_View.BtnClose->OnClick.Add(this, &LeagueObserveMainFormController::Close);
 }
 
 void LeagueObserveMainFormController::OnOpen(const UserData& userData) {

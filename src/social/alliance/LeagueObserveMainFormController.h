@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ui/UIFormController.h"
+#include "views/social/LeagueObserveMain.h"
 
 namespace velmora {
 
@@ -44,6 +45,7 @@ class LeagueObserveMainFormController : public UGuiFormController {
   std::unique_ptr<LeagueObserveInfoTab> m_Info;
   std::unique_ptr<LeagueMemberTab> m_Members;
   Tab m_CurTab = Tab::Num;
+  LeagueObserveMainView m_View;
 };
 
 }  // namespace velmora

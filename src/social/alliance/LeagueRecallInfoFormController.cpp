@@ -34,9 +34,10 @@ namespace velmora {
 
 void LeagueRecallInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &LeagueRecallInfoFormController::Close);
-  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &LeagueRecallInfoFormController::Close);
-  m_Timer = RC().Get<CommonTimer>("Timer");
+  m_View.Bind(RC());
+  m_View.CloseBtn->OnClick.Add(this, &LeagueRecallInfoFormController::Close);
+  m_View.Mask->OnClick.Add(this, &LeagueRecallInfoFormController::Close);
+  m_Timer = m_View.Timer.Get<CommonTimer>();
   m_Timer->SetTimeFormat(Localize("LeagueRecalling_2"));
 }
 

@@ -10,6 +10,7 @@
 #include "messages/LeagueSettings.h"
 #include "panels/league/LeagueMemberTab.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueRecallInfo.h"
 
 namespace velmora {
 
@@ -32,6 +33,9 @@ class LeagueRecallInfoFormController : public UGuiFormController {
 
   Handle<CommonTimer> m_Timer;
   int64_t m_TimeLeft = 0;
+
+ private:
+  LeagueRecallInfoView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

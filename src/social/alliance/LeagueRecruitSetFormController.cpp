@@ -42,33 +42,33 @@ std::optional<int> LeagueRecruitSetFormController::ParseLimit(const std::string&
 
 void LeagueRecruitSetFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ChangeBtn = RC().Get<CommonButton>("ChangeBtn");
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &LeagueRecruitSetFormController::Close);
-  RC().Get<CommonButton>("Bg")->OnClick.Add(this, &LeagueRecruitSetFormController::Close);
+  m_View.Bind(RC());
+  m_ChangeBtn = m_View.ChangeBtn;
+  m_View.CloseBtn->OnClick.Add(this, &LeagueRecruitSetFormController::Close);
+  m_View.Bg->OnClick.Add(this, &LeagueRecruitSetFormController::Close);
   Clear();
 }
 
 void LeagueRecruitSetFormController::Clear() {
   m_ChangeBtn->SetEnable(false);
   m_ChangeBtn->ToGray();
-  RC().Get<CommonButton>("OpenRecruitBtn")->SetInteractable(false);
-  RC().Get<CommonButton>("NeedApplyBtn")->SetInteractable(false);
-  RC().Get<InputField>("Writer")->SetInteractable(false);
+  m_View.OpenRecruitBtn->SetInteractable(false);
+  m_View.NeedApplyBtn->SetInteractable(false);
+  m_View.Writer->SetInteractable(false);
 }
 
 void LeagueRecruitSetFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_bShow = true;
-  RC().Get<InputField>("Writer")->SetTextWithoutNotify(Localize("InputNum").Source());
-  RC().Get<Text>("BattlePowerText")->SetText(Localize("Null"));
+  m_View.Writer->SetTextWithoutNotify(Localize("InputNum").Source());
+  m_View.BattlePowerText->SetText(Localize("Null"));
   // Whatever closes the form, the back key too, ends its handlers.
   HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
   League::NcReqApplyConditon();
   m_WhileShown.Listen(m_ChangeBtn->OnClick, this, [this] { OnChangeClick(); });
-  m_WhileShown.Listen(RC().Get<CommonButton>("OpenRecruitBtn")->OnClick, this, [this] { OnOpenRecruitClick(); });
-  m_WhileShown.Listen(RC().Get<CommonButton>("NeedApplyBtn")->OnClick, this, [this] { OnNeedApplyClick(); });
-  m_WhileShown.Listen(RC().Get<InputField>("Writer")->OnValueChanged, this,
-                      [this](const std::string& text) { OnValueChanged(text); });
+  m_WhileShown.Listen(m_View.OpenRecruitBtn->OnClick, this, [this] { OnOpenRecruitClick(); });
+  m_WhileShown.Listen(m_View.NeedApplyBtn->OnClick, this, [this] { OnNeedApplyClick(); });
+  m_WhileShown.Listen(m_View.Writer->OnValueChanged, this, [this](const std::string& text) { OnValueChanged(text); });
 }
 
 void LeagueRecruitSetFormController::OnClose(const UserData& userData) {
@@ -82,13 +82,13 @@ void LeagueRecruitSetFormController::On(const Msg::NsSyncApplyConditon& conditio
   if (!m_bShow) return;
   BattlePowerLmt = BattlePowerLmt_Bak = conditions.BattlePower;
   bNeedConfim = bNeedConfim_Bak = conditions.NeedConfim;
-  RC().Get<Text>("BattlePowerText")
-      ->SetText(conditions.BattlePower == 0
-                    ? Localize("Null")
-                    : Format("{0}"_markup, NumberFormatUtils::FormatNum(static_cast<float>(conditions.BattlePower))));
-  RC().Get<CommonButton>("OpenRecruitBtn")->SetInteractable(true);
-  RC().Get<CommonButton>("NeedApplyBtn")->SetInteractable(true);
-  RC().Get<InputField>("Writer")->SetInteractable(true);
+  m_View.BattlePowerText->SetText(
+      conditions.BattlePower == 0
+          ? Localize("Null")
+          : Format("{0}"_markup, NumberFormatUtils::FormatNum(static_cast<float>(conditions.BattlePower))));
+  m_View.OpenRecruitBtn->SetInteractable(true);
+  m_View.NeedApplyBtn->SetInteractable(true);
+  m_View.Writer->SetInteractable(true);
   CheckChange();
   RefleshNeedConfim();
 }
@@ -98,7 +98,7 @@ void LeagueRecruitSetFormController::OnValueChanged(const std::string& text) {
   if (!value) return;
   BattlePowerLmt = *value;
   CheckChange();
-  RC().Get<InputField>("Writer")->SetTextWithoutNotify(std::to_string(BattlePowerLmt));
+  m_View.Writer->SetTextWithoutNotify(std::to_string(BattlePowerLmt));
 }
 
 void LeagueRecruitSetFormController::OnOpenRecruitClick() {
@@ -114,8 +114,8 @@ void LeagueRecruitSetFormController::OnNeedApplyClick() {
 }
 
 void LeagueRecruitSetFormController::RefleshNeedConfim() {
-  RC().Get("ActiveOpenRecruitBtn")->SetActive(!bNeedConfim);
-  RC().Get("ActiveNeedApplyBtn")->SetActive(bNeedConfim);
+  m_View.ActiveOpenRecruitBtn.Object()->SetActive(!bNeedConfim);
+  m_View.ActiveNeedApplyBtn.Object()->SetActive(bNeedConfim);
 }
 
 void LeagueRecruitSetFormController::CheckChange() {

@@ -4,6 +4,7 @@
 
 #include "game/network/MessageDispatcher.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueRecruitSet.h"
 
 namespace velmora {
 
@@ -39,6 +40,7 @@ class LeagueRecruitSetFormController : public UGuiFormController {
   bool bNeedConfim_Bak = false;
   bool m_bShow = false;
   Scope m_WhileShown;
+  LeagueRecruitSetView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -12,10 +12,11 @@ namespace velmora {
 
 void LeagueRight::Init() {
   UIEntityBase::Init();
-  m_Right = RC().Get<Text>("Right");
-  m_Bg = RC().Get("Bg");
+  m_View.Bind(RC());
+  m_Right = m_View.Right;
+  m_Bg = m_View.Bg.Object();
   for (size_t i = 0; i < m_LeagueClass.size(); ++i) {
-    m_LeagueClass[i] = RC().Get(Format("Image{0}", m_LeagueClass.size() - i));
+    m_LeagueClass[i] = m_View.Image.at(m_LeagueClass.size() - 1 - i).Object();
     m_LeagueClass[i]->SetActive(false);
   }
 }
@@ -48,8 +49,9 @@ void LeagueRight::Setup(const UserData& userData) {
 
 void LeagueRightFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ScrollItemRoot = RC().Get("ScrollItemRoot");
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &LeagueRightFormController::Close);
+  m_View.Bind(RC());
+  m_ScrollItemRoot = m_View.ScrollItemRoot.Object();
+  m_View.CloseBtn->OnClick.Add(this, &LeagueRightFormController::Close);
 }
 
 void LeagueRightFormController::OnOpen(const UserData& userData) {
@@ -62,7 +64,7 @@ void LeagueRightFormController::OnOpen(const UserData& userData) {
                                                                                    }});
   }
   WhileOpen().Defer([this] { m_Lines = 0; });
-  RC().Get<ScrollView>("RightScroll")->SetVerticalNormalizedPosition(1);
+  m_View.RightScroll->SetVerticalNormalizedPosition(1);
 }
 
 }  // namespace velmora

@@ -6,6 +6,8 @@
 #include "data/LeagueRights.h"
 #include "ui/UIEntityBase.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueRight.h"
+#include "views/social/LeagueRightEntity.h"
 
 namespace velmora {
 
@@ -28,6 +30,7 @@ class LeagueRight : public UIEntityBase {
   ELeagueRight m_eRight = ELeagueRight::UR_ChangeName;
   // By rank − 1: the president's mark is the leftmost column, the member's the rightmost.
   std::array<Handle<SceneObject>, 5> m_LeagueClass;
+  LeagueRightEntityView m_View;  // the elements of its template, bound once
 };
 
 class LeagueRightFormController : public UGuiFormController {
@@ -41,6 +44,7 @@ class LeagueRightFormController : public UGuiFormController {
   Handle<SceneObject> m_ScrollItemRoot;
   // Whatever closes the form, the back key too, sends the lines back to their pool with the opening.
   int m_Lines = 0;
+  LeagueRightView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

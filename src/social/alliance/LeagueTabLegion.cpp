@@ -46,9 +46,10 @@ bool LeagueTabLegion::ListedBefore(const Msg::PbLegion& a, const Msg::PbLegion& 
 }
 
 void LeagueTabLegion::OnInit() {
-  m_LegionsArea = RC().Get("Legions");
-  m_NoLegions = RC().Get("NoLegions");
-  m_Rows.Bind(RC().Get("LegionContainer"), RC().Get("LegionTemplate"), {this, &LeagueTabLegion::FillRow});
+  m_View.Bind(RC());
+  m_LegionsArea = m_View.Legions.Object();
+  m_NoLegions = m_View.NoLegions.Object();
+  m_Rows.Bind(m_View.LegionContainer.Object(), m_View.LegionTemplate.Object(), {this, &LeagueTabLegion::FillRow});
 }
 
 void LeagueTabLegion::OnShow() {
@@ -121,20 +122,20 @@ void LeagueTabLegion::ShowLegionsNonEmpty() {
 
 void LeagueTabLegion::FillRow(ListCell& row, int index) {
   const Msg::PbLegion& legion = m_Legions.at(static_cast<size_t>(index));
-  ReferenceCollector& rc = row.RC();
-  LegionDisplay::ShowCommander(legion, rc.Get<Image>("AllianceAvatar"), *rc.Get<Text>("AllianceName"));
-  rc.Get<Text>("AllianceArmies")
-      ->SetText(Localize("FightSet55", legion.ArmiesCount,
-                         CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtAssembleLegionMemberMax)));
-  rc.Get<Text>("AllianceTroops")->SetText(Format("{0}/{1}", legion.SoldiersCount, legion.SoldiersLimit));
+  LeagueTabLegionView::LegionTemplateView cell;
+  cell.Bind(row.RC());
+  LegionDisplay::ShowCommander(legion, cell.AllianceAvatar, *cell.AllianceName);
+  cell.AllianceArmies->SetText(
+      Localize("FightSet55", legion.ArmiesCount,
+               CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtAssembleLegionMemberMax)));
+  cell.AllianceTroops->SetText(Format("{0}/{1}", legion.SoldiersCount, legion.SoldiersLimit));
   const bool joined = LegionDisplay::SelfInLegion(legion);
-  rc.Get("InLegion")->SetActive(joined);
-  rc.Get("NotInLegion")->SetActive(!joined);
-  LegionDisplay::ShowTarget(legion, rc.Get<Image>("EnemyAvatar"), *rc.Get<Text>("EnemyName"));
-  LegionDisplay::StartCountDown(row.WhileShown(), legion.LaunchTime, legion.Latency, rc.Get<Slider>("Deadline"),
-                                rc.Get<Text>("Timer"));
+  cell.InLegion.Object()->SetActive(joined);
+  cell.NotInLegion.Object()->SetActive(!joined);
+  LegionDisplay::ShowTarget(legion, cell.EnemyAvatar, *cell.EnemyName);
+  LegionDisplay::StartCountDown(row.WhileShown(), legion.LaunchTime, legion.Latency, cell.Deadline, cell.Timer);
   // The window gets a copy of its own.
-  row.WhileShown().Listen(rc.Get<CommonButton>("LegionButton")->OnClick, this,
+  row.WhileShown().Listen(cell.LegionButton->OnClick, this,
                           [record = legion] { UIExtension::OpenUIForm(UIFormId::Legion, record); });
 }
 

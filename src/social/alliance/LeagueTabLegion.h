@@ -10,6 +10,7 @@
 #include "messages/Legion.h"
 #include "ui/widgets/ShortList.h"
 #include "ui/widgets/TabBase.h"
+#include "views/social/LeagueTabLegion.h"
 
 namespace velmora {
 
@@ -46,6 +47,7 @@ class LeagueTabLegion : public TabBase {
   // Own copies, in the order shown.
   std::vector<Msg::PbLegion> m_Legions;
   Scope m_WhileShown;
+  LeagueTabLegionView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -22,16 +22,17 @@ constexpr std::string_view kTabKeys[] = {"TabCreate", "TabJoin", "TabApply"};
 
 void LeagueUnjoinFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   const auto openOn = [this](LeagueUnjoinTab tab) {
     return [this, tab] {
       UIExtension::OpenUIForm(UIFormId::LeagueUnjoinMain, tab);
       Close();
     };
   };
-  RC().Get<CommonButton>("BtnCreate")->OnClick.Add(this, openOn(LeagueUnjoinTab::Create));
-  RC().Get<CommonButton>("BtnJoin")->OnClick.Add(this, openOn(LeagueUnjoinTab::Join));
-  RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &LeagueUnjoinFormController::Close);
-  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &LeagueUnjoinFormController::Close);
+  m_View.BtnCreate->OnClick.Add(this, openOn(LeagueUnjoinTab::Create));
+  m_View.BtnJoin->OnClick.Add(this, openOn(LeagueUnjoinTab::Join));
+  m_View.BtnClose->OnClick.Add(this, &LeagueUnjoinFormController::Close);
+  m_View.Mask->OnClick.Add(this, &LeagueUnjoinFormController::Close);
 }
 
 }  // namespace velmora

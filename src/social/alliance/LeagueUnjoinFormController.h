@@ -5,6 +5,7 @@
 
 #include "panels/params/LeagueUnjoinTab.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueUnjoin.h"
 
 namespace velmora {
 
@@ -12,6 +13,9 @@ namespace velmora {
 class LeagueUnjoinFormController : public UGuiFormController {
  public:
   void OnInit(const UserData& userData, UIForm& form) override;
+
+ private:
+  LeagueUnjoinView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -13,26 +13,21 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr std::string_view kTabKeys[] = {"TabCreate", "TabJoin", "TabApply"};
-
-}  // namespace
-
 LeagueUnjoinMainFormController::LeagueUnjoinMainFormController() = default;
 
 LeagueUnjoinMainFormController::~LeagueUnjoinMainFormController() = default;
 
 void LeagueUnjoinMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_TabGroup = RC().Get<CommonTabGroup>("TabGroup");
-  for (size_t i = 0; i < m_TabButtons.size(); ++i) m_TabButtons[i] = RC().Get<CommonTab>(kTabKeys[i]);
-  const auto pages = RC().Get("TabBg");
+  m_View.Bind(RC());
+  m_TabGroup = m_View.TabGroup;
+  m_TabButtons = {m_View.TabCreate, m_View.TabJoin, m_View.TabApply};
+  const auto pages = m_View.TabBg.Object();
   m_Pages[0] = std::make_unique<LeagueCreateTab>(pages);
   m_Pages[1] = std::make_unique<LeagueJoinTab>(pages);
   m_Pages[2] = std::make_unique<LeagueApplyTab>(pages);
   m_TabGroup->AddTabsClickEvent({this, [this](CommonTab& tab, const PointerEventData&) { OnTabClick(tab); }});
-  RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &LeagueUnjoinMainFormController::Close);
+  m_View.BtnClose->OnClick.Add(this, &LeagueUnjoinMainFormController::Close);
 }
 
 void LeagueUnjoinMainFormController::OnOpen(const UserData& userData) {

@@ -5,6 +5,7 @@
 
 #include "panels/params/LeagueUnjoinTab.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueUnjoinMain.h"
 
 namespace velmora {
 class CommonTab;
@@ -34,6 +35,7 @@ class LeagueUnjoinMainFormController : public UGuiFormController {
   std::array<Handle<CommonTab>, 3> m_TabButtons;
   std::array<std::unique_ptr<TabBase>, 3> m_Pages;
   LeagueUnjoinTab m_CurTab = LeagueUnjoinTab::Num;
+  LeagueUnjoinMainView m_View;
 };
 
 }  // namespace velmora

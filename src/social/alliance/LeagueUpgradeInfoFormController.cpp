@@ -24,8 +24,9 @@ namespace velmora {
 
 void LeagueUpgradeInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &LeagueUpgradeInfoFormController::Close);
-  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &LeagueUpgradeInfoFormController::Close);
+  m_View.Bind(RC());
+  m_View.CloseBtn->OnClick.Add(this, &LeagueUpgradeInfoFormController::Close);
+  m_View.Mask->OnClick.Add(this, &LeagueUpgradeInfoFormController::Close);
 }
 
 void LeagueUpgradeInfoFormController::OnOpen(const UserData& userData) {
@@ -36,26 +37,27 @@ void LeagueUpgradeInfoFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<WorldEvents::EALeagueLangueChange>(this, [this](const auto&) { Close(); });
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   League::NcReqTodayLeagueExp();
-  for (const char* key : {"TodayLeagueExp", "TodayMyLeagueExp", "TodayGainLeagueCoin"})
-    RC().Get<Text>(key)->SetText("0");
+  m_View.TodayLeagueExp->SetText("0");
+  m_View.TodayMyLeagueExp->SetText("0");
+  m_View.TodayGainLeagueCoin->SetText("0");
 
   const int level = ModelManager::Get<League>().Level;
-  RC().Get<Text>("LevelText")->SetText(std::to_string(level));
+  m_View.LevelText->SetText(std::to_string(level));
   const auto row = TableMgr::FindDataRow<DRUnionmainlevel>(level);
   if (!row) return Log::Error("drLevel == null Level = {0}", level);
-  RC().Get<Text>("ExpText")->SetText(Format("{0}/{1}", NumberFormatUtils::FormatNum(static_cast<float>(m_Exp)),
-                                            NumberFormatUtils::FormatNum(static_cast<float>(row->ExpTime))));
+  m_View.ExpText->SetText(Format("{0}/{1}", NumberFormatUtils::FormatNum(static_cast<float>(m_Exp)),
+                                 NumberFormatUtils::FormatNum(static_cast<float>(row->ExpTime))));
   // The top level needs no more: its bar is full.
-  RC().Get<Image>("Slider")->SetFillAmount(
+  m_View.Slider->SetFillAmount(
       row->ExpTime > 0 ? std::clamp(static_cast<float>(m_Exp) / static_cast<float>(row->ExpTime), 0.0f, 1.0f) : 1.0f);
-  RC().Get<Text>("Desc")->SetText(
+  m_View.Desc->SetText(
       Localize("LeagueUpgradeDesc", UIExtension::WithColor(Localize("LeagueAddExpFunc"), ColorDefine::AttributeAdd())));
 }
 
 void LeagueUpgradeInfoFormController::On(const Msg::NsRespondTodayLeagueExp& answer) {
-  RC().Get<Text>("TodayLeagueExp")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(answer.LeagueExp)));
-  RC().Get<Text>("TodayMyLeagueExp")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(answer.Exp)));
-  RC().Get<Text>("TodayGainLeagueCoin")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(answer.LeagueCoin)));
+  m_View.TodayLeagueExp->SetText(NumberFormatUtils::FormatNum(static_cast<float>(answer.LeagueExp)));
+  m_View.TodayMyLeagueExp->SetText(NumberFormatUtils::FormatNum(static_cast<float>(answer.Exp)));
+  m_View.TodayGainLeagueCoin->SetText(NumberFormatUtils::FormatNum(static_cast<float>(answer.LeagueCoin)));
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "game/network/MessageDispatcher.h"
 #include "ui/UIFormController.h"
+#include "views/social/LeagueUpgradeInfo.h"
 
 namespace velmora {
 
@@ -20,6 +21,7 @@ class LeagueUpgradeInfoFormController : public UGuiFormController {
 
  private:
   int m_Exp = 0;
+  LeagueUpgradeInfoView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -33,8 +33,9 @@ void PlaceHero(Scope& scope, const Handle<SceneObject>& mount, int heroId) {
 
 void LegionArmyHeroesFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Close")->OnClick.Add(this, &Self::Close);
-  m_Cells.Bind(RC().Get("Content"), RC().Get("HeroTemplate"), {this, &Self::FillHero});
+  m_View.Bind(RC());
+  m_View.Close->OnClick.Add(this, &Self::Close);
+  m_Cells.Bind(m_View.Content.Object(), m_View.HeroTemplate.Object(), {this, &Self::FillHero});
 }
 
 void LegionArmyHeroesFormController::OnOpen(const UserData& userData) {
@@ -42,7 +43,7 @@ void LegionArmyHeroesFormController::OnOpen(const UserData& userData) {
   const auto heroes = OpenedWith<Parameters>(userData);
   if (!heroes) return Close();
   m_Heroes = *heroes;
-  RC().Get<Text>("NumberOfHeroes")->SetText(Localize("FightSet47", CountOf(m_Heroes)));
+  m_View.NumberOfHeroes->SetText(Localize("FightSet47", CountOf(m_Heroes)));
   m_Cells.Show(CountOf(m_Heroes));
 }
 

@@ -8,6 +8,7 @@
 #include "messages/Legion.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/social/LegionArmyHeroes.h"
 
 namespace velmora {
 
@@ -27,6 +28,7 @@ class LegionArmyHeroesFormController : public UGuiFormController {
 
   Parameters m_Heroes;
   ShortList<> m_Cells;
+  LegionArmyHeroesView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -97,10 +97,11 @@ LegionFormController::Slots LegionFormController::SlotsFor(const Msg::PbLegion& 
 
 void LegionFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Close")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("ButtonLeft")->OnClick.Add(this, &Self::OnButtonLeftClicked);
-  RC().Get<CommonButton>("ButtonRight")->OnClick.Add(this, &Self::OnButtonRightClicked);
-  m_Slots.Bind(RC().Get("ArmyContainer"), RC().Get("ArmyTemplate"), {this, &Self::FillSlot});
+  m_View.Bind(RC());
+  m_View.Close->OnClick.Add(this, &Self::Close);
+  m_View.ButtonLeft->OnClick.Add(this, &Self::OnButtonLeftClicked);
+  m_View.ButtonRight->OnClick.Add(this, &Self::OnButtonRightClicked);
+  m_Slots.Bind(m_View.ArmyContainer.Object(), m_View.ArmyTemplate.Object(), {this, &Self::FillSlot});
 }
 
 void LegionFormController::OnOpen(const UserData& userData) {
@@ -110,7 +111,7 @@ void LegionFormController::OnOpen(const UserData& userData) {
   m_Legion = *legion;
   Update();
   // A window from the pool would open where the last rally's list was left.
-  const auto list = RC().Get<ScrollView>("ArmyScrollView");
+  const auto list = m_View.ArmyScrollView;
   list->StopMovement();
   list->Content->SetAnchoredPosition({list->Content->AnchoredPosition().x, 0});
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
@@ -135,25 +136,24 @@ void LegionFormController::On(const Msg::NsLegionDisbanded& message) {
 
 void LegionFormController::Update() {
   m_WhileShown.End();
-  LegionDisplay::ShowCommander(m_Legion, RC().Get<Image>("AllianceAvatar"), *RC().Get<Text>("AllianceName"));
-  RC().Get<Text>("AllianceArmies")
-      ->SetText(Localize("FightSet55", m_Legion.ArmiesCount,
-                         CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtAssembleLegionMemberMax)));
-  RC().Get<Text>("AllianceTroops")
-      ->SetText(Format("{0}{1}/{2}"_markup, Localize("FightSet34"), m_Legion.SoldiersCount, m_Legion.SoldiersLimit));
-  RC().Get<Text>("AllianceLocation")->SetText(StringHelper::FormatLongitudeLatitude(m_Legion.Origin));
-  LegionDisplay::ShowTarget(m_Legion, RC().Get<Image>("EnemyAvatar"), *RC().Get<Text>("EnemyName"));
-  RC().Get<Text>("EnemyLocation")->SetText(StringHelper::FormatLongitudeLatitude(m_Legion.Destination));
+  LegionDisplay::ShowCommander(m_Legion, m_View.AllianceAvatar, *m_View.AllianceName);
+  m_View.AllianceArmies->SetText(
+      Localize("FightSet55", m_Legion.ArmiesCount,
+               CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtAssembleLegionMemberMax)));
+  m_View.AllianceTroops->SetText(
+      Format("{0}{1}/{2}"_markup, Localize("FightSet34"), m_Legion.SoldiersCount, m_Legion.SoldiersLimit));
+  m_View.AllianceLocation->SetText(StringHelper::FormatLongitudeLatitude(m_Legion.Origin));
+  LegionDisplay::ShowTarget(m_Legion, m_View.EnemyAvatar, *m_View.EnemyName);
+  m_View.EnemyLocation->SetText(StringHelper::FormatLongitudeLatitude(m_Legion.Destination));
   m_Slots.Show(SlotsFor(m_Legion).Total());
-  LegionDisplay::StartCountDown(m_WhileShown, m_Legion.LaunchTime, m_Legion.Latency, RC().Get<Slider>("Deadline"),
-                                RC().Get<Text>("Timer"));
+  LegionDisplay::StartCountDown(m_WhileShown, m_Legion.LaunchTime, m_Legion.Latency, m_View.Deadline, m_View.Timer);
   InitButton();
 }
 
 void LegionFormController::InitButton() {
   m_Left = LeftButtonFor(m_Legion);
-  RC().Get<Text>("ButtonLeftText")->SetText(Localize(m_Left.Label));
-  RC().Get<CommonButton>("ButtonLeft")->SetEnable(m_Left.Enabled);
+  m_View.ButtonLeftText->SetText(Localize(m_Left.Label));
+  m_View.ButtonLeft->SetEnable(m_Left.Enabled);
 }
 
 // The player's choices.

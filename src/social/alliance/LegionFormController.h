@@ -12,6 +12,7 @@
 #include "messages/Legion.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/social/Legion.h"
 
 namespace velmora {
 
@@ -85,6 +86,7 @@ class LegionFormController : public UGuiFormController {
   ShortList<SlotRow> m_Slots;
   // Ends with each refresh: the count-down.
   Scope m_WhileShown;
+  LegionView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -75,13 +75,12 @@ std::string LegionMilitaryDetailsFormController::Proportion(int total, int comba
 
 void LegionMilitaryDetailsFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Close")->OnClick.Add(this, &Self::Close);
-  RC().Get("SoldiersScrollView")->SetActive(false);
-  m_ArmyRows.Bind(RC().Get("HeroesContent"), RC().Get("HeroesTemplate"), {this, &Self::FillArmy});
-  m_SoldierRows.Bind(RC().Get("SoldiersContent"), RC().Get("SoldiersTemplate"), {this, &Self::FillSoldiers});
-  RC().Get<CommonTabGroup>("TabGroup")->AddTabsClickEvent({this, [this](CommonTab& tab, const PointerEventData&) {
-                                                             OnTabSwitch(tab);
-                                                           }});
+  m_View.Bind(RC());
+  m_View.Close->OnClick.Add(this, &Self::Close);
+  m_View.SoldiersScrollView.Object()->SetActive(false);
+  m_ArmyRows.Bind(m_View.HeroesContent.Object(), m_View.HeroesTemplate.Object(), {this, &Self::FillArmy});
+  m_SoldierRows.Bind(m_View.SoldiersContent.Object(), m_View.SoldiersTemplate.Object(), {this, &Self::FillSoldiers});
+  m_View.TabGroup->AddTabsClickEvent({this, [this](CommonTab& tab, const PointerEventData&) { OnTabSwitch(tab); }});
 }
 
 void LegionMilitaryDetailsFormController::OnOpen(const UserData& userData) {
@@ -89,22 +88,22 @@ void LegionMilitaryDetailsFormController::OnOpen(const UserData& userData) {
   const auto found = OpenedWith<Parameters>(userData);
   if (!found) return Close();
   const Msg::PbLegion& legion = *found;
-  RC().Get<Text>("CombatPowerText")->SetText(std::to_string(legion.BattlePower));
+  m_View.CombatPowerText->SetText(std::to_string(legion.BattlePower));
   m_Combatants = legion.SoldiersCount;
-  RC().Get<Text>("NumberOfCombatantsText")->SetText(std::to_string(m_Combatants));
-  const auto heroTab = RC().Get<CommonTab>("HeroTab");
-  RC().Get<CommonTabGroup>("TabGroup")->TurnTabOn(heroTab);
+  m_View.NumberOfCombatantsText->SetText(std::to_string(m_Combatants));
+  const auto heroTab = m_View.HeroTab;
+  m_View.TabGroup->TurnTabOn(heroTab);
   OnTabSwitch(*heroTab);
 
   m_Armies = SortedArmies(legion);
   m_Soldiers = SoldierTotals(m_Armies);
   int heroes = 0;
   for (const Msg::PbLegionArmy& army : m_Armies) heroes += CountOf(army.Heroes);
-  RC().Get<Text>("NumberOfHeroesText")->SetText(std::to_string(heroes));
+  m_View.NumberOfHeroesText->SetText(std::to_string(heroes));
   m_ArmyRows.Show(CountOf(m_Armies));
   m_SoldierRows.Show(CountOf(m_Soldiers));
-  for (const char* page : {"HeroesScrollView", "SoldiersScrollView"})
-    RC().Get<ScrollView>(page)->SetVerticalNormalizedPosition(1);
+  m_View.HeroesScrollView->SetVerticalNormalizedPosition(1);
+  m_View.SoldiersScrollView->SetVerticalNormalizedPosition(1);
 }
 
 void LegionMilitaryDetailsFormController::OnClose(const UserData& userData) {
@@ -117,8 +116,8 @@ void LegionMilitaryDetailsFormController::OnClose(const UserData& userData) {
 }
 
 void LegionMilitaryDetailsFormController::OnTabSwitch(const CommonTab& tab) {
-  RC().Get("HeroesScrollView")->SetActive(&tab == RC().Get<CommonTab>("HeroTab").Get());
-  RC().Get("SoldiersScrollView")->SetActive(&tab == RC().Get<CommonTab>("SoliderTab").Get());
+  m_View.HeroesScrollView.Object()->SetActive(&tab == m_View.HeroTab.Get());
+  m_View.SoldiersScrollView.Object()->SetActive(&tab == m_View.SoliderTab.Get());
 }
 
 LegionMilitaryDetailsFormController::ArmyRow::ArmyRow(ListCell& cell) : ListRow(cell) {

@@ -8,6 +8,7 @@
 #include "messages/Legion.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/social/LegionMilitaryDetails.h"
 
 namespace velmora {
 
@@ -53,6 +54,7 @@ class LegionMilitaryDetailsFormController : public UGuiFormController {
   std::vector<std::pair<int, int>> m_Soldiers;
   ShortList<ArmyRow> m_ArmyRows;
   ShortList<> m_SoldierRows;
+  LegionMilitaryDetailsView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
