@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "ui/UIComponent.h"
+#include "views/ui/ErrorMessage.h"
 
 namespace velmora {
 namespace {
@@ -25,7 +26,9 @@ void ErrorToast::Init() {
     m_View = prefab->Instantiate();
     m_View->SetLayerRecursively(Layers::kUI);
     HotfixMain::UI().AddToUIGroup(UIConstant::UIGroup::Hint, m_View, false);
-    m_Text = m_View->GetComponent<ReferenceCollector>()->Get<Text>("Text");
+    ErrorMessageView elements;
+    elements.Bind(*m_View->GetComponent<ReferenceCollector>());
+    m_Text = elements.Text;
     Reset();
     if (m_Waiting) Open(*m_Waiting);
   };

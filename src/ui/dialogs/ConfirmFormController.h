@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
+
+class Button;
+class Text;
+struct ConfirmView;
 
 // An empty text shows the default one.
 struct ConfirmParameters {
@@ -40,11 +45,18 @@ class ConfirmFormController : public UGuiFormController {
   using Parameters = ConfirmParameters;
   static Parameters Sample();
 
+  ConfirmFormController();
+  ~ConfirmFormController() override;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
 
  private:
-  void ShowText(std::string_view element, const ShownText& text, std::string_view defaultKey);
-  void AnswerWith(std::string_view button, const Action& answer);
+  void ShowText(const Handle<Text>& element, const ShownText& text, std::string_view defaultKey);
+  void AnswerWith(const Handle<Button>& button, const Action& answer);
+
+  // Held apart, so that the many files that ask a question do not read the template's view.
+  std::unique_ptr<ConfirmView> m_View;
 };
 
 }  // namespace velmora

@@ -9,6 +9,11 @@
 
 namespace velmora {
 
+void DialogFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
+}
+
 void DialogFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const auto params = OpenedWith<DialogParams>(userData);
@@ -17,19 +22,23 @@ void DialogFormController::OnOpen(const UserData& userData) {
     return Close();
   }
   m_Params = *params;
-  RC().Get<Text>("Title")->SetText(m_Params.Title);
-  RC().Get<Text>("Message")->SetText(m_Params.Message);
+  m_View.Title->SetText(m_Params.Title);
+  m_View.Message->SetText(m_Params.Message);
   if (m_Params.PauseGame) GameCore::Base().PauseGame();
-  SetUpButton("Confirm", m_Params.Mode >= 1, m_Params.ConfirmText, "Dialog.ConfirmButton", m_Params.OnClickConfirm);
-  SetUpButton("Cancel", m_Params.Mode >= 2, m_Params.CancelText, "Dialog.CancelButton", m_Params.OnClickCancel);
-  SetUpButton("Other", m_Params.Mode >= 3, m_Params.OtherText, "Dialog.OtherButton", m_Params.OnClickOther);
+  SetUpButton(m_View.Confirm, m_View.ConfirmLabel, m_Params.Mode >= 1, m_Params.ConfirmText, "Dialog.ConfirmButton",
+              m_Params.OnClickConfirm);
+  SetUpButton(m_View.Cancel, m_View.CancelLabel, m_Params.Mode >= 2, m_Params.CancelText, "Dialog.CancelButton",
+              m_Params.OnClickCancel);
+  SetUpButton(m_View.Other, m_View.OtherLabel, m_Params.Mode >= 3, m_Params.OtherText, "Dialog.OtherButton",
+              m_Params.OnClickOther);
 }
 
-void DialogFormController::SetUpButton(const std::string& name, bool shown, const ShownText& label,
-                                       std::string_view defaultKey, const DialogParams::Answer& answer) {
-  RC().Get(name)->SetActive(shown);
-  RC().Get<Text>(name + "Label")->SetText(label.Empty() ? ShownText(Localize(defaultKey)) : label);
-  WhileOpen().Listen(RC().Get<Button>(name)->OnClick, this, [this, answer, data = m_Params.UserData] {
+void DialogFormController::SetUpButton(const Handle<Button>& button, const Handle<Text>& labelText, bool shown,
+                                       const ShownText& label, std::string_view defaultKey,
+                                       const DialogParams::Answer& answer) {
+  button->Object().SetActive(shown);
+  labelText->SetText(label.Empty() ? ShownText(Localize(defaultKey)) : label);
+  WhileOpen().Listen(button->OnClick, this, [this, answer, data = m_Params.UserData] {
     Close();
     answer(data);
   });

@@ -4,6 +4,7 @@
 
 #include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
+#include "views/ui/Dialog.h"
 
 namespace velmora {
 
@@ -30,14 +31,16 @@ class DialogFormController : public UGuiFormController {
  public:
   using Parameters = DialogParams;
 
+  void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
   void OnClose(const UserData& userData) override;
 
  private:
-  void SetUpButton(const std::string& name, bool shown, const ShownText& label, std::string_view defaultKey,
-                   const DialogParams::Answer& answer);
+  void SetUpButton(const Handle<Button>& button, const Handle<Text>& labelText, bool shown, const ShownText& label,
+                   std::string_view defaultKey, const DialogParams::Answer& answer);
 
   DialogParams m_Params;
+  DialogView m_View;
 };
 
 }  // namespace velmora

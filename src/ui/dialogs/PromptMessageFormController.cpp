@@ -4,12 +4,17 @@
 
 namespace velmora {
 
+void PromptMessageFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
+}
+
 void PromptMessageFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const auto message = OpenedWith<PromptMessageParam>(userData);
   if (!message) return Close();
-  RC().Get<Text>("Title")->SetText(message->Title);
-  RC().Get<Text>("Content")->SetText(message->Content);
+  m_View.Title->SetText(message->Title);
+  m_View.Content->SetText(message->Content);
 }
 
 PromptMessageFormController::Parameters PromptMessageFormController::Sample() {

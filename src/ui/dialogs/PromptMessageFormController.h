@@ -4,6 +4,7 @@
 
 #include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
+#include "views/ui/PromptMessage.h"
 
 namespace velmora {
 
@@ -15,11 +16,15 @@ struct PromptMessageParam {
 // A text to read, such as the rules of a screen.
 class PromptMessageFormController : public UGuiFormController {
  public:
+  void OnInit(const UserData& userData, UIForm& form) override;
   using PromptMessageParam = velmora::PromptMessageParam;
   using Parameters = PromptMessageParam;
   static Parameters Sample();
 
   void OnOpen(const UserData& userData) override;
+
+ private:
+  PromptMessageView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -24,9 +24,14 @@ void DisconnectSoon() { GameCore::Timer().AddTask(kSecondsToDisconnect, false, &
 
 }  // namespace
 
+void WaitImageFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
+}
+
 void WaitImageFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const Tween spin = Tweens::LocalRotateBy(RC().Get("LoadingCicle"), {0, 0, -360}, kSecondsPerTurn)
+  const Tween spin = Tweens::LocalRotateBy(m_View.LoadingCicle.Object(), {0, 0, -360}, kSecondsPerTurn)
                          .SetEase(Ease::Linear)
                          .SetLoops(Tween::kForever);
   WhileOpen().Defer([spin] { spin.Kill(); });

@@ -16,6 +16,8 @@ void TapBtnBase::Bind(const Handle<SceneObject>& go, Action onClick) {
 void TapBtnBase::SetSelect(bool select) {
   m_IsSelect = select;
   if (!m_Obj) return;
+  // By string: the button is any element with these two keys in its own collector, of whichever template the
+  // caller's tab bar has.
   const auto elements = m_Obj->GetComponent<ReferenceCollector>();
   Utility::SetGameObjectActive(elements->Get("SelectedIcon"), select);
   Utility::SetGameObjectActive(elements->Get("NoSelectBtnText"), !select);
