@@ -58,11 +58,12 @@ void ReplayFight(const UserGuide::EAGuideFight& fight) {
 
 void GuideSceneUIFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("RedPoint")->SetActive(false);
-  RC().Get("AlarmPanel")->SetActive(false);
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_View.Bind(RC());
+  m_View.RedPoint.Object()->SetActive(false);
+  m_View.AlarmPanel.Object()->SetActive(false);
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
   // The way out is only ever taken through its step.
-  m_GuideNodeMgr->AddNode("touch_back_button", RC().Get("Close"));
+  m_GuideNodeMgr->AddNode("touch_back_button", m_View.Close.Object());
 }
 
 void GuideSceneUIFormController::OnOpen(const UserData& userData) {
@@ -74,7 +75,7 @@ void GuideSceneUIFormController::OnOpen(const UserData& userData) {
 
 void GuideSceneUIFormController::OnClose(const UserData& userData) {
   RecycleAlarmFigure();
-  RC().Get("AlarmPanel")->SetActive(false);
+  m_View.AlarmPanel.Object()->SetActive(false);
   for (const RedExclamationMark& mark : std::exchange(m_Marks, {})) {
     if (mark.m_GameObj) mark.m_GameObj->Destroy();
   }
@@ -120,19 +121,19 @@ void GuideSceneUIFormController::OnGuideEnter(const std::string& evt) {
 }
 
 void GuideSceneUIFormController::ShowAlarm() {
-  RC().Get("AlarmPanel")->SetActive(true);
+  m_View.AlarmPanel.Object()->SetActive(true);
   RecycleAlarmFigure();
   m_spineEntity = SpineHelper::LoadSpine({.AssetName = kAlarmFigure,
                                           .AniName = SpineEntity::SpineAniName::Idle,
                                           .AniPath = SpineEntity::SpineAniPath::HeroSpine,
-                                          .ParentObj = RC().Get("AlarmHero"),
+                                          .ParentObj = m_View.AlarmHero.Object(),
                                           .LoadSuccessCallback = {this, [this](SkeletonEntity& figure) {
                                                                     figure.SetPosition(Vector3(0));
                                                                     figure.SetScale(Vector3(kFigureScale));
                                                                     figure.SetOrder(FigureOrder());
                                                                   }}});
   GameCore::Timer().AddTask(WhileOpen(), HideAlarmPanelTime, false, Action(this, [this] {
-                              RC().Get("AlarmPanel")->SetActive(false);
+                              m_View.AlarmPanel.Object()->SetActive(false);
                               EAStepFinish::Fire();
                             }));
 }
@@ -151,7 +152,7 @@ void GuideSceneUIFormController::OnGuideTouch(const std::string& evt) {
 }
 
 void GuideSceneUIFormController::ShowExclamationMark(const Vector3& screenPos) {
-  const auto mark = RC().Get("RedPoint")->Clone(RC().Get("RedDotGroup"));
+  const auto mark = m_View.RedPoint.Object()->Clone(m_View.RedDotGroup.Object());
   mark->SetActive(true);
   const auto rect = mark->GetComponent<RectTransform>();
   rect->SetAnchoredPosition(Utility::UI::ScreenP2AnchoredPosition(rect, Vector2(screenPos)) + kMarkOffset);

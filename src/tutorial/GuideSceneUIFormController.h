@@ -5,6 +5,7 @@
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/Guide.h"
 #include "ui/UIFormController.h"
+#include "views/tutorial/GuideSceneUI.h"
 
 namespace velmora {
 
@@ -44,6 +45,7 @@ class GuideSceneUIFormController : public UGuiFormController, public IGuideBase,
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   Ref<SkeletonEntity> m_spineEntity;
   std::vector<RedExclamationMark> m_Marks;
+  GuideSceneUIView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -21,10 +21,12 @@ namespace {
 
 using Self = GuideStepFormController;
 
-constexpr std::pair<Self::ETipsArrowType, std::string_view> kArrows[] = {{Self::TT_Top, "TopArrow"},
-                                                                         {Self::TT_Bottom, "BottomArrow"},
-                                                                         {Self::TT_Left, "LeftArrow"},
-                                                                         {Self::TT_Right, "RightArrow"}};
+using Arrow = decltype(GuideStepView::TopArrow);
+constexpr std::pair<Self::ETipsArrowType, Arrow GuideStepView::*> kArrows[] = {
+    {Self::TT_Top, &GuideStepView::TopArrow},
+    {Self::TT_Bottom, &GuideStepView::BottomArrow},
+    {Self::TT_Left, &GuideStepView::LeftArrow},
+    {Self::TT_Right, &GuideStepView::RightArrow}};
 constexpr int kTouchEffectCount = 3;
 // The finger's picture in the template, under the touch effects that show it.
 constexpr std::string_view kHandName = "Hand";
@@ -82,15 +84,18 @@ void StandClear(const Handle<RectTransform>& bubble, const Handle<RectTransform>
 
 void GuideStepFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("RootButton")->OnClick.Add(this, &Self::OnRootButtonClick);
-  RC().Get<Button>("TouchButton")->OnClick.Add(this, &Self::OnTouchButtonClick);
-  RC().Get<Button>("ExCloseBtn")->OnClick.Add(this, &Self::OnExCloseBtnClick);
+  m_View.Bind(RC());
+  m_View.RootButton->OnClick.Add(this, &Self::OnRootButtonClick);
+  m_View.TouchButton->OnClick.Add(this, &Self::OnTouchButtonClick);
+  m_View.ExCloseBtn->OnClick.Add(this, &Self::OnExCloseBtnClick);
 }
 
 void GuideStepFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_IsStepCanFinish = false;
-  for (const auto key : {"TipsBg", "TouchRoot", "ExamplePic"}) RC().Get(key)->SetActive(false);
+  for (const auto& element : {m_View.TipsBg.Object(), m_View.TouchRoot.Object(), m_View.ExamplePic.Object()}) {
+    element->SetActive(false);
+  }
   const auto parameter = OpenedWith<GuideStepParameter>(userData);
   if (!parameter) return CloseDontTrigerGuide();
   if (!parameter->m_GuideStep) {
@@ -102,7 +107,7 @@ void GuideStepFormController::OnOpen(const UserData& userData) {
   m_GuideForm = parameter->m_GuideForm;
   WhileOpen().Subscribe<EAStepFinish>(this, &Self::OnStepFinish);
   RefreshUI(*m_CurGuideStep);
-  RC().Get<Button>("TouchButton")->SetInteractable(true);
+  m_View.TouchButton->SetInteractable(true);
 }
 
 void GuideStepFormController::OnClose(const UserData& userData) {
@@ -134,18 +139,18 @@ void GuideStepFormController::RefreshUI(const DRGuidestep& step) {
 
 void GuideStepFormController::ShowTips(const DRGuidestep& step) {
   if (step.Tipspos.empty()) return;
-  RC().Get("TipsBg")->SetActive(true);
-  RC().Get<Text>("TipsText")->SetText(step.TipsContent);
-  for (const auto& [type, key] : kArrows) RC().Get(key)->SetActive(step.TipsArrowType == type);
+  m_View.TipsBg.Object()->SetActive(true);
+  m_View.TipsText->SetText(step.TipsContent);
+  for (const auto& [type, arrow] : kArrows) (m_View.*arrow).Object()->SetActive(step.TipsArrowType == type);
   PlaceTips(step);
 }
 
 void GuideStepFormController::PlaceTips(const DRGuidestep& step) {
-  SetPosition("TipsBg", step.Tipspos);
+  SetPosition(m_View.TipsBg.Get<RectTransform>(), step.Tipspos);
   const auto arrow = std::ranges::find(kArrows, step.TipsArrowType, [](const auto& entry) { return entry.first; });
   if (arrow == std::end(kArrows)) return;
-  const auto bubble = RC().Get<RectTransform>("TipsBg");
-  const auto tip = RC().Get<RectTransform>(arrow->second);
+  const auto bubble = m_View.TipsBg.Get<RectTransform>();
+  const auto tip = (m_View.*arrow->second).Get<RectTransform>();
   const Axis along = arrow->first == TT_Top || arrow->first == TT_Bottom ? kHorizontal : kVertical;
   const Axis across = along == kHorizontal ? kVertical : kHorizontal;
 
@@ -195,15 +200,15 @@ void GuideStepFormController::PlaceTips(const DRGuidestep& step) {
 }
 
 void GuideStepFormController::ShowTouchEffect() {
-  RC().Get("TouchRoot")->SetActive(true);
-  SetPosition("TouchRoot", m_CurGuideStep->TouchEvent);
+  m_View.TouchRoot.Object()->SetActive(true);
+  SetPosition(m_View.TouchRoot.Get<RectTransform>(), m_CurGuideStep->TouchEvent);
   const Vector2 fingerAt = FitTouchToControl();
   for (int type = 1; type <= kTouchEffectCount; ++type) {
-    RC().Get(Format("TouchEffect{0}", type))->SetActive(m_CurGuideStep->TouchEffectType == type);
-    RC().Get<RectTransform>(Format("TouchEffect{0}", type))->SetAnchoredPosition(fingerAt);
+    m_View.TouchEffect.at(type - 1).Object()->SetActive(m_CurGuideStep->TouchEffectType == type);
+    m_View.TouchEffect.at(type - 1).Get<RectTransform>()->SetAnchoredPosition(fingerAt);
   }
   // The form may have laid out or moved what the finger touches while it waited.
-  if (RC().Get("TipsBg")->ActiveSelf()) PlaceTips(*m_CurGuideStep);
+  if (m_View.TipsBg.Object()->ActiveSelf()) PlaceTips(*m_CurGuideStep);
   TurnHandClear();
 }
 
@@ -211,12 +216,13 @@ void GuideStepFormController::ShowTouchEffect() {
 // label is, and beside a card its name, so the hand turns about the fingertip to the first way that hides no words of
 // the form or the bubble and stays on the screen, or else to the way that hides the least ink.
 void GuideStepFormController::TurnHandClear() {
-  const auto effect = RC().Get(Format("TouchEffect{0}", m_CurGuideStep->TouchEffectType));
+  const int type = m_CurGuideStep->TouchEffectType;  // from the table: none, or one of the view's effects
+  const auto effect = type >= 1 && type <= kTouchEffectCount ? m_View.TouchEffect.at(type - 1).Object() : nullptr;
   const auto handObject = effect ? effect->FindDescendant(kHandName) : nullptr;
   const auto hand = handObject ? handObject->GetComponent<RectTransform>() : nullptr;
   if (!hand) return;
   const std::vector<Rect> words = WordsUnderTheHand();
-  const Rect screen = RC().Get<RectTransform>("RootButton")->ScreenRect();
+  const Rect screen = m_View.RootButton.Get<RectTransform>()->ScreenRect();
   effect->SetLocalEulerAngles({});
   // A turned hand's box on the screen grows round its corners, so the hand is taken as a square round its middle, as
   // wide as the hand in its picture and as far out as it sways.
@@ -251,7 +257,7 @@ std::vector<Rect> GuideStepFormController::WordsUnderTheHand() {
       words.push_back(Rect{low.x, low.y, line.Width * scale.x, line.Height * scale.y});
     }
   };
-  if (const auto bubble = RC().Get<Text>("TipsText"); bubble->Object().ActiveInHierarchy()) add(*bubble);
+  if (const auto bubble = m_View.TipsText; bubble->Object().ActiveInHierarchy()) add(*bubble);
   const auto form = m_GuideForm.Object();
   if (!form) return words;
   for (const auto& text : form->GetComponentsInChildren<Text>()) add(*text);
@@ -263,7 +269,7 @@ std::vector<Rect> GuideStepFormController::WordsUnderTheHand() {
 // label in the middle names a place beside the label, which the rings would hide, and a player taps the rings there.
 // Returns where they stand from the middle of the touch box.
 Vector2 GuideStepFormController::FitTouchToControl() {
-  const auto root = RC().Get<RectTransform>("TouchRoot");
+  const auto root = m_View.TouchRoot.Get<RectTransform>();
   root->SetSize({kTouchBoxSize, kTouchBoxSize});
   IGuideBase* form = m_GuideForm.Get();
   const auto control = form ? form->GetGuideNodeMgr()->GetNode(m_CurGuideStep->TouchEvent) : nullptr;
@@ -284,8 +290,8 @@ Vector2 GuideStepFormController::FitTouchToControl() {
 
 void GuideStepFormController::ShowPicture(const DRGuidestep& step) {
   if (step.PicShowName.empty()) return;
-  RC().Get("ExamplePic")->SetActive(true);
-  Utility::SetSprite(RC().Get<Image>("ExShowImage"), AssetUtility::GetErectDrawingAsset(step.PicShowName));
+  m_View.ExamplePic.Object()->SetActive(true);
+  Utility::SetSprite(m_View.ExShowImage, AssetUtility::GetErectDrawingAsset(step.PicShowName));
 }
 
 // The step ends when the story does, or is skipped.
@@ -294,11 +300,10 @@ void GuideStepFormController::ShowNpcDialogue(const DRGuidestep& step) {
                           StoryParameter{step.NewplotId, WhileOpen().Bind(Action(this, &Self::HandleFinishStep))});
 }
 
-void GuideStepFormController::SetPosition(std::string_view element, const std::string& anchorName) {
+void GuideStepFormController::SetPosition(const Handle<RectTransform>& rect, const std::string& anchorName) {
   IGuideBase* form = m_GuideForm.Get();
   const auto anchor = form ? form->GetGuideNodeMgr()->GetNode(anchorName) : nullptr;
   if (!anchor) return;
-  const auto rect = RC().Get<RectTransform>(element);
   rect->SetAnchoredPosition(Utility::UI::SwitchToRectTransform(anchor, rect));
 }
 
@@ -308,7 +313,7 @@ void GuideStepFormController::OnRootButtonClick() {
 
 void GuideStepFormController::OnTouchButtonClick() {
   if (!m_CurGuideStep || !m_IsStepCanFinish) return;
-  RC().Get<Button>("TouchButton")->SetInteractable(false);
+  m_View.TouchButton->SetInteractable(false);
   HandleFinishStep();
 }
 

@@ -3,6 +3,7 @@
 #include "panels/guide/GuideShared.h"
 #include "tutorial/GuideSteps.h"
 #include "ui/UIFormController.h"
+#include "views/tutorial/GuideStep.h"
 
 namespace velmora {
 
@@ -32,7 +33,7 @@ class GuideStepFormController : public UGuiFormController, public IShieldSimpleB
   std::vector<Rect> WordsUnderTheHand();
   void ShowPicture(const DRGuidestep& step);
   void ShowNpcDialogue(const DRGuidestep& step);
-  void SetPosition(std::string_view element, const std::string& anchorName);
+  void SetPosition(const Handle<RectTransform>& rect, const std::string& anchorName);
   void OnRootButtonClick();
   void OnTouchButtonClick();
   void OnExCloseBtnClick() { HandleFinishStep(); }
@@ -43,6 +44,7 @@ class GuideStepFormController : public UGuiFormController, public IShieldSimpleB
   GuidedForm m_GuideForm;
   // Touches end the step only once it is on show.
   bool m_IsStepCanFinish = false;
+  GuideStepView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -13,7 +13,8 @@ constexpr const char* kSplashTag = "UI Splash";
 
 void OpenAnimationFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Duration = RC().Get<UIEffectDuration>("Duration");
+  m_View.Bind(RC());
+  m_Duration = m_View.Duration;
 }
 
 void OpenAnimationFormController::OnOpen(const UserData& userData) {

@@ -2,6 +2,7 @@
 
 #include "game/ProcedureEvents.h"
 #include "ui/UIFormController.h"
+#include "views/tutorial/OpenAnimation.h"
 
 namespace velmora {
 
@@ -22,6 +23,7 @@ class OpenAnimationFormController : public UGuiFormController {
 
  private:
   Handle<UIEffectDuration> m_Duration;
+  OpenAnimationView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

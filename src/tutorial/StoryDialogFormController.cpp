@@ -27,14 +27,15 @@ StoryDialogFormController::Parameters StoryDialogFormController::Sample() {
 
 void StoryDialogFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("RootButton")->OnClick.Add(this, &Self::NextStep);
-  RC().Get<CommonButton>("SkipButton")->OnClick.Add(this, &Self::SkipStory);
+  m_View.Bind(RC());
+  m_View.RootButton->OnClick.Add(this, &Self::NextStep);
+  m_View.SkipButton->OnClick.Add(this, &Self::SkipStory);
   ClearView();
 }
 
 void StoryDialogFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  RC().Get<Canvas>("MessageArea")->SortAt(Depth() + 2);
+  m_View.MessageArea.Get<Canvas>()->SortAt(Depth() + 2);
   Step = -1;
   m_Data = OpenedWith(userData, Parameters());
   m_PlotRows.clear();
@@ -52,11 +53,11 @@ void StoryDialogFormController::OnClose(const UserData& userData) {
 void StoryDialogFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
   UGuiFormController::OnDepthChanged(uiGroupDepth, depthInUIGroup);
   if (m_SpineEntity) m_SpineEntity->SetOrder(FigureOrder());
-  if (const auto area = RC().Get<Canvas>("MessageArea")) area->SortAt(Depth() + 2);
+  if (const auto area = m_View.MessageArea.Get<Canvas>()) area->SortAt(Depth() + 2);
 }
 
 void StoryDialogFormController::ClearView() {
-  Utility::ClearSprite(RC().Get<Image>("NpcImage"));
+  Utility::ClearSprite(m_View.NpcImage);
   SpineHelper::RecycleSpine(std::exchange(m_SpineEntity, nullptr));
 }
 
@@ -65,8 +66,8 @@ void StoryDialogFormController::NextStep() {
   ClearView();
   if (Step >= static_cast<int>(m_PlotRows.size())) return FinishStory();
   const DRPlot& line = *m_PlotRows[Step];
-  RC().Get<Text>("NameText")->SetText(line.TalkTitle);
-  RC().Get<Text>("DialogueText")->SetText(line.TalkContent);
+  m_View.NameText->SetText(line.TalkTitle);
+  m_View.DialogueText->SetText(line.TalkContent);
   if (line.TalkImage.empty()) return;
   if (line.Type == static_cast<int>(EHeroType::Spine)) {
     ShowFigure(line);
@@ -76,14 +77,14 @@ void StoryDialogFormController::NextStep() {
 }
 
 void StoryDialogFormController::ShowPicture(const DRPlot& line) {
-  const auto image = RC().Get<Image>("NpcImage");
+  const auto image = m_View.NpcImage;
   SceneObject& portrait = image->Object();
   float scale = 1;
   if (line.TalkImagePosType == static_cast<int>(ENpcImgPosType::NT_Right)) {
-    portrait.SetParent(RC().Get("NpcRightPos"), false);
+    portrait.SetParent(m_View.NpcRightPos.Object(), false);
     scale = kRightPortraitScale;
   } else if (line.TalkImagePosType == static_cast<int>(ENpcImgPosType::NT_Left)) {
-    portrait.SetParent(RC().Get("NpcLeftPos"), false);
+    portrait.SetParent(m_View.NpcLeftPos.Object(), false);
   }
   portrait.SetLocalScale(scale);
   portrait.SetLocalPosition(Vector3(0));
@@ -92,15 +93,16 @@ void StoryDialogFormController::ShowPicture(const DRPlot& line) {
 
 void StoryDialogFormController::ShowFigure(const DRPlot& line) {
   const bool right = line.TalkImagePosType == static_cast<int>(ENpcImgPosType::NT_Right);
-  m_SpineEntity = SpineHelper::LoadSpine({.AssetName = line.TalkImage,
-                                          .AniName = SpineEntity::SpineAniName::Idle,
-                                          .AniPath = SpineEntity::SpineAniPath::HeroSpine,
-                                          .ParentObj = RC().Get(right ? "SpineRightPos" : "SpineLeftPos"),
-                                          .LoadSuccessCallback = {this, [this](SkeletonEntity& figure) {
-                                                                    figure.SetPosition(Vector3(0));
-                                                                    figure.SetScale(Vector3(kFigureScale));
-                                                                    figure.SetOrder(FigureOrder());
-                                                                  }}});
+  m_SpineEntity =
+      SpineHelper::LoadSpine({.AssetName = line.TalkImage,
+                              .AniName = SpineEntity::SpineAniName::Idle,
+                              .AniPath = SpineEntity::SpineAniPath::HeroSpine,
+                              .ParentObj = right ? m_View.SpineRightPos.Object() : m_View.SpineLeftPos.Object(),
+                              .LoadSuccessCallback = {this, [this](SkeletonEntity& figure) {
+                                                        figure.SetPosition(Vector3(0));
+                                                        figure.SetScale(Vector3(kFigureScale));
+                                                        figure.SetOrder(FigureOrder());
+                                                      }}});
 }
 
 void StoryDialogFormController::SkipStory() {

@@ -4,6 +4,7 @@
 
 #include "panels/guide/GuideShared.h"
 #include "ui/UIFormController.h"
+#include "views/tutorial/StoryDialog.h"
 
 namespace velmora {
 
@@ -44,6 +45,7 @@ class StoryDialogFormController : public UGuiFormController {
   StoryParameter m_Data;
   std::vector<const DRPlot*> m_PlotRows;
   Ref<SkeletonEntity> m_SpineEntity;
+  StoryDialogView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
