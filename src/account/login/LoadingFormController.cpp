@@ -33,8 +33,9 @@ std::optional<int> LoadingFormController::SerialId() { return AppStatic<LoadingS
 
 void LoadingFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Progress = RC().Get<ProgressBar>("Progress");
-  m_RandomTips = LoadingRandomTips(RC().Get("LoadingRandomTips"));
+  m_View.Bind(RC());
+  m_Progress = m_View.Progress.Get<ProgressBar>();
+  m_RandomTips = LoadingRandomTips(m_View.LoadingRandomTips.Object());
 }
 
 void LoadingFormController::OnOpen(const UserData& userData) {

@@ -4,6 +4,7 @@
 
 #include "account/login/LoadingRandomTips.h"
 #include "ui/UIFormController.h"
+#include "views/account/Loading.h"
 
 namespace velmora {
 
@@ -29,6 +30,7 @@ class LoadingFormController : public UGuiFormController, public IShieldSimpleBlu
 
   Handle<ProgressBar> m_Progress;
   LoadingRandomTips m_RandomTips;
+  LoadingView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -35,13 +35,14 @@ bool WasSdkLoggedIn() { return GameSetting::GetBool(GameSetting::SDK_LOGINED); }
 
 void LoginFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   m_SDK = *HotfixMain::SDK().Get<PlatformSDK>();
-  m_EnterButton = RC().Get<CommonButton>("EnterButton");
+  m_EnterButton = m_View.EnterButton;
   m_EnterButton->OnClick.Add(this, &Self::OnClickEnterButton);
-  m_Loading = RC().Get("Loading");
-  m_RandomTips = LoadingRandomTips(RC().Get("LoadingRandomTips"));
-  m_NoticeBox = RC().Get("Notice");
-  m_Notice = RC().Get<Text>("Notice_Txt");
+  m_Loading = m_View.Loading.Object();
+  m_RandomTips = LoadingRandomTips(m_View.LoadingRandomTips.Object());
+  m_NoticeBox = m_View.Notice.Object();
+  m_Notice = m_View.Notice_Txt;
 }
 
 void LoginFormController::OnOpen(const UserData& userData) {
@@ -232,7 +233,7 @@ void LoginFormController::CloseReLogin() {
   HideLoading();
 }
 
-void LoginFormController::SetLoginUI(bool isLogin) { RC().Get("LoginingRoot")->SetActive(isLogin); }
+void LoginFormController::SetLoginUI(bool isLogin) { m_View.LoginingRoot.Object()->SetActive(isLogin); }
 
 void LoginFormController::ShowLoading() {
   m_EnterButton->SetInteractable(false);
@@ -243,7 +244,7 @@ void LoginFormController::ShowLoading() {
 // Turns the wheel until the indicator hides.
 void LoginFormController::LoadingAnim() {
   if (m_Spin.IsActive()) return;
-  m_Spin = Tweens::LocalRotateBy(RC().Get("LoadingCicle"), {0, 0, -360}, kSecondsPerTurn)
+  m_Spin = Tweens::LocalRotateBy(m_View.LoadingCicle.Object(), {0, 0, -360}, kSecondsPerTurn)
                .SetEase(Ease::Linear)
                .SetLoops(Tween::kForever);
 }

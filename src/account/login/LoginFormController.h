@@ -9,6 +9,7 @@
 #include "game/ProcedureEvents.h"
 #include "game/sdk/PlatformSDK.h"
 #include "ui/UIFormController.h"
+#include "views/account/Login.h"
 
 namespace velmora {
 
@@ -72,6 +73,7 @@ class LoginFormController : public UGuiFormController, public IShieldSimpleBlur 
   Handle<Text> m_Notice;
   std::optional<DateTime> m_RetryAt;
   bool m_IsInUseElsewhere = false;
+  LoginView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

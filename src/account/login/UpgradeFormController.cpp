@@ -6,18 +6,23 @@
 
 namespace velmora {
 
-void UpgradeFormController::OpenUpgradeDialog(int64_t updateTotalZipLength) {
-  RC().Get<Text>("Title")->SetText(Localize("CheckVersion.Title"));
-  RC().Get<Text>("Infomation")->SetText(Localize("CheckVersion.Message", updateTotalZipLength));
-  RC().Get<Text>("ConfirmButtonText")->SetText(Localize("CheckVersion.ConfirmButton"));
-  RC().Get<Text>("CancelButtonText")->SetText(Localize("CheckVersion.CancelButton"));
-  RC().Get("ConfirmDialog")->SetActive(true);
+void UpgradeFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
 }
 
-void UpgradeFormController::CloseUpgradeDialog() { RC().Get("ConfirmDialog")->SetActive(false); }
+void UpgradeFormController::OpenUpgradeDialog(int64_t updateTotalZipLength) {
+  m_View.Title->SetText(Localize("CheckVersion.Title"));
+  m_View.Infomation->SetText(Localize("CheckVersion.Message", updateTotalZipLength));
+  m_View.ConfirmButtonText->SetText(Localize("CheckVersion.ConfirmButton"));
+  m_View.CancelButtonText->SetText(Localize("CheckVersion.CancelButton"));
+  m_View.ConfirmDialog.Object()->SetActive(true);
+}
 
-void UpgradeFormController::UpdateUpgradeInfo(const std::string& info) { RC().Get<Text>("UpgradeInfo")->SetText(info); }
+void UpgradeFormController::CloseUpgradeDialog() { m_View.ConfirmDialog.Object()->SetActive(false); }
 
-void UpgradeFormController::UpgradeProcess(float process) { RC().Get<Slider>("Process")->SetValue(process); }
+void UpgradeFormController::UpdateUpgradeInfo(const std::string& info) { m_View.UpgradeInfo->SetText(info); }
+
+void UpgradeFormController::UpgradeProcess(float process) { m_View.Process->SetValue(process); }
 
 }  // namespace velmora

@@ -22,8 +22,9 @@ void NoticeTitleRow::Show(const GameNoticeValue& notice, Delegate<void(NoticeTit
 
 void GameNoticeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_NoticeContentItem = RC().Get("NoticeContentItem");
-  m_Titles.Bind(RC().Get("Content"), RC().Get("NoticeTitleItem"), {this, &GameNoticeFormController::FillTitle});
+  m_View.Bind(RC());
+  m_NoticeContentItem = m_View.NoticeContentItem.Object();
+  m_Titles.Bind(m_View.Content.Object(), m_View.NoticeTitleItem.Object(), {this, &GameNoticeFormController::FillTitle});
 }
 
 void GameNoticeFormController::OnOpen(const UserData& userData) {
@@ -32,7 +33,7 @@ void GameNoticeFormController::OnOpen(const UserData& userData) {
   m_UnfoldedTitle = nullptr;
   const auto& notices = ModelManager::Get<GameNoticeModel>().NoticeValueList();
   m_Titles.Show(static_cast<int>(notices.size()));
-  RC().Get("NoNotices")->SetActive(notices.empty());
+  m_View.NoNotices.Object()->SetActive(notices.empty());
 }
 
 void GameNoticeFormController::OnClose(const UserData& userData) {
@@ -54,7 +55,7 @@ void GameNoticeFormController::OnClickNoticeTitle(NoticeTitleRow& title) {
   m_UnfoldedTitle = m_UnfoldedTitle == row ? nullptr : row;
   m_NoticeContentItem->SetActive(static_cast<bool>(m_UnfoldedTitle));
   if (!m_UnfoldedTitle) return;
-  RC().Get<Text>("ContentTxt")->SetText(notice.Content);
+  m_View.ContentTxt->SetText(notice.Content);
   // From the end, so that moving the panel does not shift the title.
   m_NoticeContentItem->SetAsLastSibling();
   m_NoticeContentItem->SetSiblingIndex(row->SiblingIndex() + 1);

@@ -4,6 +4,7 @@
 #include "models/account/GameNoticeModel.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/account/GameNotice.h"
 
 namespace velmora {
 
@@ -37,6 +38,7 @@ class GameNoticeFormController : public UGuiFormController {
   Handle<SceneObject> m_NoticeContentItem;
   ShortList<NoticeTitleRow> m_Titles;
   Handle<SceneObject> m_UnfoldedTitle;
+  GameNoticeView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -15,9 +15,10 @@ namespace velmora {
 
 void ChangeHeadIconFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("Comfirm")->OnClick.Add(this, &Self::OnClickConfirm);
-  m_HeadCells.Bind(RC().Get("ScrollItemRoot"), RC().Get("HeadTemp"), {this, &Self::FillHeadCell});
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_View.Comfirm->OnClick.Add(this, &Self::OnClickConfirm);
+  m_HeadCells.Bind(m_View.ScrollItemRoot.Object(), m_View.HeadTemp.Object(), {this, &Self::FillHeadCell});
 }
 
 void ChangeHeadIconFormController::OnOpen(const UserData& userData) {
@@ -52,15 +53,15 @@ void ChangeHeadIconFormController::OnSelectChange(int iconId) {
   m_SelectIcon = iconId;
   for (const auto& [id, cell] : m_HeadIcons) cell->Get("SelectFrame")->SetActive(id == iconId);
   ResetHeadIconShow(iconId);
-  RC().Get<CommonButton>("Comfirm")->SetEnable(iconId != m_iNowIcon);
+  m_View.Comfirm->SetEnable(iconId != m_iNowIcon);
 }
 
 void ChangeHeadIconFormController::ResetHeadIconShow(int iconId) {
   const auto row = FindHeadIcon(iconId);
   if (!row) return;
-  ShowHeadIcon(RC().Get<Image>("HeadIcon"), iconId);
-  RC().Get<Text>("IconName")->SetText(row->Name);
-  RC().Get<Text>("IconDesc")->SetText(row->Dis);
+  ShowHeadIcon(m_View.HeadIcon, iconId);
+  m_View.IconName->SetText(row->Name);
+  m_View.IconDesc->SetText(row->Dis);
 }
 
 void ChangeHeadIconFormController::OnClickConfirm() {

@@ -5,6 +5,7 @@
 
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/account/ChangeHeadIcon.h"
 
 namespace velmora {
 
@@ -28,6 +29,7 @@ class ChangeHeadIconFormController : public UGuiFormController {
   std::map<int, Handle<ReferenceCollector>> m_HeadIcons;  // By row of Lordhead.
   int m_iNowIcon = 0;                                     // At the opening.
   int m_SelectIcon = 0;
+  ChangeHeadIconView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -44,11 +44,10 @@ Markup LeagueTitle(const Msg::NsGetUserInfo& profile) {
 
 void UserInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("BtnShowLeague")->OnClick.Add(this, &Self::OnClickShowLeague);
-  RC().Get<Button>("BtnInteract")->OnClick.Add(this, [this] {
-    UIExtension::OpenUIForm(UIFormId::UserInteract, m_Player);
-  });
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_View.BtnShowLeague->OnClick.Add(this, &Self::OnClickShowLeague);
+  m_View.BtnInteract->OnClick.Add(this, [this] { UIExtension::OpenUIForm(UIFormId::UserInteract, m_Player); });
 }
 
 void UserInfoFormController::OnOpen(const UserData& userData) {
@@ -64,8 +63,8 @@ void UserInfoFormController::InitInfo(int64_t uid) {
   for (const auto& [position, slot] : kSlots) ShowSlot(slot, 0, AssetUtility::GetANewUiAsset("icon_CommonUI_PlusIcon"));
   m_IsSelf = uid == ModelManager::Get<UserInfo>().UserId;
   // What can be done with a player needs their profile: until it comes, the menu would show an empty record.
-  RC().Get("BtnInteract")->SetActive(false);
-  RC().Get("BtnShowLeague")->SetActive(!m_IsSelf);
+  m_View.BtnInteract.Object()->SetActive(false);
+  m_View.BtnShowLeague.Object()->SetActive(!m_IsSelf);
   GetUserInfo(uid);
 }
 
@@ -85,14 +84,14 @@ void UserInfoFormController::On(const Msg::NsGetUserInfo& profile) {
               .IsReinforeRoomOpen = profile.IsReinforceRoomOpen,
               .Power = profile.FightPower,
               .Level = profile.Level};
-  ShowHeadIcon(RC().Get<Image>("HeadIcon"), profile.HeadIcon);
-  RC().Get<Text>("UserName")->SetText(Shown(m_Player.Name));
-  RC().Get<Text>("LeagueName")->SetText(LeagueTitle(profile));
-  RC().Get<Text>("FightPower")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(profile.FightPower)));
+  ShowHeadIcon(m_View.HeadIcon, profile.HeadIcon);
+  m_View.UserName->SetText(Shown(m_Player.Name));
+  m_View.LeagueName->SetText(LeagueTitle(profile));
+  m_View.FightPower->SetText(NumberFormatUtils::FormatNum(static_cast<float>(profile.FightPower)));
   for (const Msg::PbPart& part : profile.Parts) ShowPart(part);
   ShowShip(profile.CurResearchGroup);
-  RC().Get<CommonButton>("BtnShowLeague")->SetEnable(profile.LeagueId > 0);
-  RC().Get("BtnInteract")->SetActive(!m_IsSelf);
+  m_View.BtnShowLeague->SetEnable(profile.LeagueId > 0);
+  m_View.BtnInteract.Object()->SetActive(!m_IsSelf);
 }
 
 void UserInfoFormController::ShowPart(const Msg::PbPart& record) {
@@ -104,6 +103,7 @@ void UserInfoFormController::ShowPart(const Msg::PbPart& record) {
 }
 
 void UserInfoFormController::ShowSlot(std::string_view slot, int star, const std::string& icon) {
+  // By string: the slot comes from the table of part positions, kSlots.
   ReferenceCollector& images = *RC().Get<ReferenceCollector>(slot);
   const std::string frame = Format("Bg_CommonUI_QualityBg{0}", star / kStarsPerQuality + 1);
   Utility::SetSprite(images.Get<Image>("Bg"), AssetUtility::GetANewUiAsset(frame));
@@ -113,8 +113,7 @@ void UserInfoFormController::ShowSlot(std::string_view slot, int star, const std
 void UserInfoFormController::ShowShip(int researchGroup) {
   const auto hall = TableMgr::GetDataRow<DRBuilding1>(
       SLGItemHelper::GetBuildingTableIdByLevel(Msg::EBuildingType::BtCityHall, researchGroup));
-  if (hall)
-    Utility::SetSprite(RC().Get<Image>("ShipModel"), AssetUtility::GetAccessoryshipimage(hall->Accessoryshipimage));
+  if (hall) Utility::SetSprite(m_View.ShipModel, AssetUtility::GetAccessoryshipimage(hall->Accessoryshipimage));
 }
 
 void UserInfoFormController::OnClickShowLeague() {

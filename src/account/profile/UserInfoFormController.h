@@ -4,6 +4,7 @@
 #include "game/network/MessageDispatcher.h"
 #include "messages/Forward.h"
 #include "ui/UIFormController.h"
+#include "views/account/UserInfo.h"
 
 namespace velmora {
 
@@ -34,6 +35,7 @@ class UserInfoFormController : public UGuiFormController {
 
   UserInteractFormController::UserInteractOpenParam m_Player;
   bool m_IsSelf = false;
+  UserInfoView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

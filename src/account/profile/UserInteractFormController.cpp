@@ -40,13 +40,14 @@ void Refuse(std::string_view key) { ErrorCodeManager::ShowLocalizedMessage(key);
 
 void UserInteractFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("BtnClose")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("BtnSendMsg")->OnClick.Add(this, &Self::WriteLetter);
-  RC().Get<Button>("BtnChat")->OnClick.Add(this, &Self::StartChat);
-  RC().Get<Button>("BtnCarriageRes")->OnClick.Add(this, &Self::SendTransport);
-  RC().Get<Button>("BtnReinforcement")->OnClick.Add(this, &Self::SendReinforcement);
-  RC().Get<Button>("BtnConferRank")->OnClick.Add(this, &Self::ConferRank);
-  RC().Get<Button>("BtnStationed")->OnClick.Add([] { Refuse("error.common.function_unavailable"); });
+  m_View.Bind(RC());
+  m_View.BtnClose->OnClick.Add(this, &Self::Close);
+  m_View.BtnSendMsg->OnClick.Add(this, &Self::WriteLetter);
+  m_View.BtnChat->OnClick.Add(this, &Self::StartChat);
+  m_View.BtnCarriageRes->OnClick.Add(this, &Self::SendTransport);
+  m_View.BtnReinforcement->OnClick.Add(this, &Self::SendReinforcement);
+  m_View.BtnConferRank->OnClick.Add(this, &Self::ConferRank);
+  m_View.BtnStationed->OnClick.Add([] { Refuse("error.common.function_unavailable"); });
 }
 
 void UserInteractFormController::OnOpen(const UserData& userData) {
@@ -54,17 +55,19 @@ void UserInteractFormController::OnOpen(const UserData& userData) {
   const auto param = OpenedWith<Parameters>(userData);
   if (!param) return Close();
   m_Param = *param;
-  ShowHeadIcon(RC().Get<Image>("HeadIcon"), m_Param.IconId);
-  RC().Get<Text>("LabName")->SetText(Shown(m_Param.Name));
-  RC().Get<Text>("LabLv")->SetText(Localize("UnionPlayerInteraction_1", m_Param.Level));
-  RC().Get<Text>("LabPower")
-      ->SetText(Localize("UnionPlayerInteraction_2", NumberFormatUtils::FormatNum(static_cast<float>(m_Param.Power))));
-  RC().Get<Text>("LabPos")->SetText(Localize("UnionPlayerInteraction_3") +
-                                    StringHelper::FormatLongitudeLatitude(m_Param.Pos));
+  ShowHeadIcon(m_View.HeadIcon, m_Param.IconId);
+  m_View.LabName->SetText(Shown(m_Param.Name));
+  m_View.LabLv->SetText(Localize("UnionPlayerInteraction_1", m_Param.Level));
+  m_View.LabPower->SetText(
+      Localize("UnionPlayerInteraction_2", NumberFormatUtils::FormatNum(static_cast<float>(m_Param.Power))));
+  m_View.LabPos->SetText(Localize("UnionPlayerInteraction_3") + StringHelper::FormatLongitudeLatitude(m_Param.Pos));
 
   const bool isAlly = m_Param.LeagueId > 0 && m_Param.LeagueId == ModelManager::Get<League>().LeagueId;
-  for (const char* button : {"BtnCarriageRes", "BtnStationed", "BtnReinforcement"}) RC().Get(button)->SetActive(isAlly);
-  RC().Get("BtnConferRank")->SetActive(ModelManager::Get<KingCityModel>().IsGreatKing());
+  for (const auto& button :
+       {m_View.BtnCarriageRes.Object(), m_View.BtnStationed.Object(), m_View.BtnReinforcement.Object()}) {
+    button->SetActive(isAlly);
+  }
+  m_View.BtnConferRank.Object()->SetActive(ModelManager::Get<KingCityModel>().IsGreatKing());
 }
 
 void UserInteractFormController::WriteLetter() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Math.h"
 #include "ui/FormId.h"
 #include "ui/UIFormController.h"
+#include "views/account/UserInteract.h"
 
 namespace velmora {
 
@@ -39,6 +40,7 @@ class UserInteractFormController : public UGuiFormController {
   void OpenMarchForm(FormId form) const;
 
   UserInteractOpenParam m_Param;
+  UserInteractView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -7,7 +7,8 @@ namespace velmora {
 
 void FeedbackFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("BtnClose")->OnClick.Add(this, &FeedbackFormController::Close);
+  m_View.Bind(RC());
+  m_View.BtnClose->OnClick.Add(this, &FeedbackFormController::Close);
   ListContacts(RC());
 }
 

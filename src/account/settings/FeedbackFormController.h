@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/account/Feedback.h"
 
 namespace velmora {
 
@@ -8,6 +9,9 @@ namespace velmora {
 class FeedbackFormController : public UGuiFormController {
  public:
   void OnInit(const UserData& userData, UIForm& form) override;
+
+ private:
+  FeedbackView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -11,8 +11,9 @@ namespace velmora {
 
 void GMInputFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("CloseButton")->OnClick.Add(this, &GMInputFormController::Close);
-  RC().Get<Button>("SendButton")->OnClick.Add(this, &GMInputFormController::SendMsg);
+  m_View.Bind(RC());
+  m_View.CloseButton->OnClick.Add(this, &GMInputFormController::Close);
+  m_View.SendButton->OnClick.Add(this, &GMInputFormController::SendMsg);
 }
 
 void GMInputFormController::OnOpen(const UserData& userData) {
@@ -20,11 +21,11 @@ void GMInputFormController::OnOpen(const UserData& userData) {
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
 }
 
-void GMInputFormController::On(const Msg::NsGMCommand& reply) { RC().Get<Text>("ResponseText")->SetText(reply.Ret); }
+void GMInputFormController::On(const Msg::NsGMCommand& reply) { m_View.ResponseText->SetText(reply.Ret); }
 
 void GMInputFormController::SendMsg() {
-  const std::string command = RC().Get<InputField>("InputField")->GetText();
-  if (command.empty()) return RC().Get<Text>("ResponseText")->SetText("Please Input GMCommand");
+  const std::string command = m_View.InputField->GetText();
+  if (command.empty()) return m_View.ResponseText->SetText("Please Input GMCommand");
   UserInfo::NcGMCommand(command);
 }
 

@@ -3,6 +3,7 @@
 #include "game/network/MessageDispatcher.h"
 #include "messages/Forward.h"
 #include "ui/UIFormController.h"
+#include "views/account/GMInput.h"
 
 namespace velmora {
 
@@ -17,6 +18,7 @@ class GMInputFormController : public UGuiFormController {
 
  private:
   void SendMsg();
+  GMInputView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

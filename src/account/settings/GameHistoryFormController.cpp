@@ -18,28 +18,27 @@ namespace velmora {
 
 void GameHistoryFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_YearAlert = RC().Get("YearAlert");
+  m_View.Bind(RC());
+  m_YearAlert = m_View.YearAlert.Object();
   m_MaxYearPage = (static_cast<int>(TableMgr::Rows<DRHistoryyears>().size()) - 1) / YEAR_NUMBER_OF_PAGE;
   for (int cell = 0; cell < YEAR_NUMBER_OF_PAGE; ++cell) {
-    m_YearItems[cell] = AddCell(RC().Get("YearItem"), RC().Get("YearGrid"));
+    m_YearItems[cell] = AddCell(m_View.YearItem.Object(), m_View.YearGrid.Object());
     m_YearItems[cell]->Get<Button>("YearButton")->OnClick.Add(this, [this, cell] {
       m_YearAlert->SetActive(false);
       ShowYearInfo(YearInCell(cell));
     });
   }
 
-  const auto onClick = [this](std::string_view button, auto handler) {
-    RC().Get<Button>(button)->OnClick.Add(this, handler);
-  };
+  const auto onClick = [this](const Handle<Button>& button, auto handler) { button->OnClick.Add(this, handler); };
   BindSettingsEntries(RC());
-  onClick("BtnClose", [this] { Close(); });
-  onClick("BtnLeft", [this] { ShowYearInfo(m_CurYear - 1); });
-  onClick("BtnRight", [this] { ShowYearInfo(m_CurYear + 1); });
-  onClick("BtnHistory", [this] { OnClickHistory(); });
-  onClick("BtnCloseAlert", [this] { m_YearAlert->SetActive(false); });
-  onClick("BtnPre", [this] { ShowYearPage(m_CurYearPage - 1); });
-  onClick("BtnNext", [this] { ShowYearPage(m_CurYearPage + 1); });
-  onClick("BtnTerms", [] { HotfixMain::SDK().Get<PlatformSDK>()->OpenPrivacyDetails(); });
+  onClick(m_View.BtnClose, [this] { Close(); });
+  onClick(m_View.BtnLeft, [this] { ShowYearInfo(m_CurYear - 1); });
+  onClick(m_View.BtnRight, [this] { ShowYearInfo(m_CurYear + 1); });
+  onClick(m_View.BtnHistory, [this] { OnClickHistory(); });
+  onClick(m_View.BtnCloseAlert, [this] { m_YearAlert->SetActive(false); });
+  onClick(m_View.BtnPre, [this] { ShowYearPage(m_CurYearPage - 1); });
+  onClick(m_View.BtnNext, [this] { ShowYearPage(m_CurYearPage + 1); });
+  onClick(m_View.BtnTerms, [] { HotfixMain::SDK().Get<PlatformSDK>()->OpenPrivacyDetails(); });
 }
 
 void GameHistoryFormController::OnOpen(const UserData& userData) {
@@ -47,16 +46,16 @@ void GameHistoryFormController::OnOpen(const UserData& userData) {
   m_YearAlert->SetActive(false);
   const auto server = TableMgr::GetDataRow<DRSeverlist>(ModelManager::Get<UserInfo>().ServerId);
   if (!server) {
-    RC().Get<Text>("LabInfo")->SetText("");
-    RC().Get("BtnLeft")->SetActive(false);
-    RC().Get("BtnRight")->SetActive(false);
+    m_View.LabInfo->SetText("");
+    m_View.BtnLeft.Object()->SetActive(false);
+    m_View.BtnRight.Object()->SetActive(false);
     return;
   }
   const DateTime opened = DateTime::TryParse(server->OpenServiceTime).value_or(DateTime());
   // The device's clock may be behind the opening.
   m_ElapsedYear = std::max((Clock::Now() - opened).Days(), 0) + 1;
   ShowYearInfo(m_ElapsedYear);
-  RC().Get("BtnTerms")->SetActive(false);
+  m_View.BtnTerms.Object()->SetActive(false);
 }
 
 void GameHistoryFormController::OnClickHistory() {
@@ -68,20 +67,20 @@ void GameHistoryFormController::OnClickHistory() {
 
 void GameHistoryFormController::ShowYearInfo(int year) {
   m_CurYear = year;
-  RC().Get<Text>("LabBtnInfo")->SetText(Localize(year == m_ElapsedYear ? "Setup_ViewHistory" : "WorldProcessText1"));
-  RC().Get("BtnLeft")->SetActive(year > 1);
-  RC().Get("BtnRight")->SetActive(year < m_ElapsedYear);
+  m_View.LabBtnInfo->SetText(Localize(year == m_ElapsedYear ? "Setup_ViewHistory" : "WorldProcessText1"));
+  m_View.BtnLeft.Object()->SetActive(year > 1);
+  m_View.BtnRight.Object()->SetActive(year < m_ElapsedYear);
   if (const auto row = TableMgr::FindDataRow<DRHistoryyears>(year)) {
-    RC().Get<Text>("LabInfo")->SetText(row->News);
-    RC().Get<Text>("LabYear")->SetText(std::to_string(row->Year));
+    m_View.LabInfo->SetText(row->News);
+    m_View.LabYear->SetText(std::to_string(row->Year));
   }
 }
 
 void GameHistoryFormController::ShowYearPage(int page) {
   if (page < 0 || page > m_MaxYearPage) return;
   m_CurYearPage = page;
-  RC().Get("BtnPre")->SetActive(page > 0);
-  RC().Get("BtnNext")->SetActive(page < m_MaxYearPage);
+  m_View.BtnPre.Object()->SetActive(page > 0);
+  m_View.BtnNext.Object()->SetActive(page < m_MaxYearPage);
 
   int firstYear = -1;
   int lastYear = -1;
@@ -95,7 +94,7 @@ void GameHistoryFormController::ShowYearPage(int page) {
     if (firstYear == -1) firstYear = row->Year;
     lastYear = row->Year;
   }
-  RC().Get<Text>("LabYearRange")->SetText(Localize("WorldProcessText2", firstYear, lastYear));
+  m_View.LabYearRange->SetText(Localize("WorldProcessText2", firstYear, lastYear));
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/UIFormController.h"
+#include "views/account/GameHistory.h"
 
 namespace velmora {
 
@@ -27,6 +28,7 @@ class GameHistoryFormController : public UGuiFormController {
   int m_CurYear = 1;
   int m_CurYearPage = 0;
   int m_MaxYearPage = 0;
+  GameHistoryView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -30,14 +30,15 @@ bool IsRefusal(std::string_view reply) { return reply == "201" || reply == "202"
 
 void SettingAccountFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   PlatformSDK* sdk = HotfixMain::SDK().Get<PlatformSDK>().Get();
   m_PlatformSDK = *sdk;
-  RC().Get<Text>("RewardNum")->SetText(std::to_string(GetIntConst(TableConst::BindAccountReward)));
-  RC().Get<Button>("BtnClose")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("BtnReTry")->OnClick.Add(this, &Self::OnClickRetry);
-  RC().Get<Button>("BtnBinding")->OnClick.Add(sdk, &PlatformSDK::SDKBindAccount);
-  RC().Get<Button>("BtnSwitch")->OnClick.Add(sdk, &PlatformSDK::SwtichAccount);
-  RC().Get<Button>("BtnUserCenter")->OnClick.Add(sdk, &PlatformSDK::OpenUserCenter);
+  m_View.RewardNum->SetText(std::to_string(GetIntConst(TableConst::BindAccountReward)));
+  m_View.BtnClose->OnClick.Add(this, &Self::Close);
+  m_View.BtnReTry->OnClick.Add(this, &Self::OnClickRetry);
+  m_View.BtnBinding->OnClick.Add(sdk, &PlatformSDK::SDKBindAccount);
+  m_View.BtnSwitch->OnClick.Add(sdk, &PlatformSDK::SwtichAccount);
+  m_View.BtnUserCenter->OnClick.Add(sdk, &PlatformSDK::OpenUserCenter);
 
   m_WhileLoaded.Subscribe<PlatformSDK::EAInit>(this, &Self::OnSDKInited);
   m_WhileLoaded.Subscribe<PlatformSDK::EALoginResult>(this, &Self::OnLoginResult);
@@ -50,10 +51,10 @@ void SettingAccountFormController::OnInit(const UserData& userData, UIForm& form
 void SettingAccountFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const UserInfo& user = ModelManager::Get<UserInfo>();
-  RC().Get<Text>("LabUserName")->SetText(user.UserName);
-  RC().Get<Text>("LabUserWorld")->SetText(Localize("AccountSettings_world", user.ServerId));
-  RC().Get<Text>("LabUserLv")->SetText(Localize("MainCityLevel", user.UserLevel));
-  ShowHeadIcon(RC().Get<Image>("HeadIcon"), user.UserIcon);
+  m_View.LabUserName->SetText(user.UserName);
+  m_View.LabUserWorld->SetText(Localize("AccountSettings_world", user.ServerId));
+  m_View.LabUserLv->SetText(Localize("MainCityLevel", user.UserLevel));
+  ShowHeadIcon(m_View.HeadIcon, user.UserIcon);
   UpdatePlatformInfo();
   OnClickRetry();
 }
@@ -61,13 +62,13 @@ void SettingAccountFormController::OnOpen(const UserData& userData) {
 void SettingAccountFormController::UpdatePlatformInfo() {
   const bool isLoggedIn = m_PlatformSDK->IsInited && m_PlatformSDK->IsLogined;
   const bool isTourist = m_PlatformSDK->IsTourist;
-  RC().Get("UnLogin")->SetActive(!isLoggedIn);
-  RC().Get("UnBind")->SetActive(isLoggedIn && isTourist);
-  RC().Get("SwitchAccount")->SetActive(isLoggedIn && isTourist);
-  RC().Get("Binded")->SetActive(isLoggedIn && !isTourist);
-  RC().Get("AccountInfo")->SetActive(isLoggedIn);
-  RC().Get<Text>("AccountInfo")
-      ->SetText(isTourist ? Localize("SDKGameWaring_6") : Localize("SDKGameWaring_9") + m_PlatformSDK->AccountName);
+  m_View.UnLogin.Object()->SetActive(!isLoggedIn);
+  m_View.UnBind.Object()->SetActive(isLoggedIn && isTourist);
+  m_View.SwitchAccount.Object()->SetActive(isLoggedIn && isTourist);
+  m_View.Binded.Object()->SetActive(isLoggedIn && !isTourist);
+  m_View.AccountInfo.Object()->SetActive(isLoggedIn);
+  m_View.AccountInfo->SetText(isTourist ? Localize("SDKGameWaring_6")
+                                        : Localize("SDKGameWaring_9") + m_PlatformSDK->AccountName);
 }
 
 void SettingAccountFormController::OnClickRetry() {

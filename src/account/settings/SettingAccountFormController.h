@@ -2,6 +2,7 @@
 
 #include "game/sdk/PlatformSDK.h"
 #include "ui/UIFormController.h"
+#include "views/account/SettingAccount.h"
 
 namespace velmora {
 
@@ -35,6 +36,7 @@ class SettingAccountFormController : public UGuiFormController {
   int m_iBindAccountReq = -1;
   // The SDK's pages may outlast the opening, so the form goes on listening while it is closed.
   Scope m_WhileLoaded;
+  SettingAccountView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -26,16 +26,17 @@ constexpr int kOperatorTapCount = 7;
 
 void SettingCenterFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   BindSettingsEntries(RC());
-  RC().Get<Button>("BtnNotice")->OnClick.Add(this, &SettingCenterFormController::OnClickNotice);
-  RC().Get<Button>("BtnTerms")->OnClick.Add(this, &SettingCenterFormController::OnClickTerms);
-  RC().Get<Button>("GMButton")->OnClick.Add(this, [this] { ++m_GmCount; });
+  m_View.BtnNotice->OnClick.Add(this, &SettingCenterFormController::OnClickNotice);
+  m_View.BtnTerms->OnClick.Add(this, &SettingCenterFormController::OnClickTerms);
+  m_View.GMButton->OnClick.Add(this, [this] { ++m_GmCount; });
 }
 
 void SettingCenterFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_GmCount = 0;
-  RC().Get("BtnTerms")->SetActive(false);
+  m_View.BtnTerms.Object()->SetActive(false);
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
 }
 

@@ -3,6 +3,7 @@
 #include "game/network/MessageDispatcher.h"
 #include "messages/Forward.h"
 #include "ui/UIFormController.h"
+#include "views/account/SettingCenter.h"
 
 namespace velmora {
 
@@ -21,6 +22,7 @@ class SettingCenterFormController : public UGuiFormController {
   void OnClickTerms();
 
   int m_GmCount = 0;
+  SettingCenterView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -20,6 +20,7 @@ struct SoundSwitch {
   bool IsOn() const { return !GameSetting::HasSetting(Setting) || GameSetting::GetBool(Setting); }
 };
 
+// Its keys are reached by string: the two switches share one table of them.
 constexpr SoundSwitch kSound{GameSetting::SETTING_SOUND, "ToggleSound", "LabSoundState", "SoundState"};
 constexpr SoundSwitch kMusic{GameSetting::SETTING_BG_MUSIC, "ToggleBgMusic", "LabBgMusicState", "BgMusicState"};
 
@@ -35,7 +36,8 @@ void Turn(const SoundSwitch& soundSwitch, bool isOn) {
 
 void SettingFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("BtnClose")->OnClick.Add(this, &SettingFormController::Close);
+  m_View.Bind(RC());
+  m_View.BtnClose->OnClick.Add(this, &SettingFormController::Close);
   for (const SoundSwitch& soundSwitch : {kSound, kMusic}) {
     RC().Get<Toggle>(soundSwitch.Toggle)->OnValueChanged.Add(this, [this, soundSwitch](bool isOn) {
       Turn(soundSwitch, isOn);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/account/Setting.h"
 
 namespace velmora {
 
@@ -12,6 +13,7 @@ class SettingFormController : public UGuiFormController {
 
  private:
   void Refresh();
+  SettingView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

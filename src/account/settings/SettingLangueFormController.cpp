@@ -32,10 +32,11 @@ void ChangeLangueOfAll() {
 
 void SettingLangueFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("BtnClose")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("Mask")->OnClick.Add(this, &Self::Close);
-  RC().Get<Button>("BtnOK")->OnClick.Add(this, &Self::OnClickOK);
-  m_Langues.Bind(RC().Get("LangueGrid"), RC().Get("LangueItem"), {this, &Self::FillLangue});
+  m_View.Bind(RC());
+  m_View.BtnClose->OnClick.Add(this, &Self::Close);
+  m_View.Mask->OnClick.Add(this, &Self::Close);
+  m_View.BtnOK->OnClick.Add(this, &Self::OnClickOK);
+  m_Langues.Bind(m_View.LangueGrid.Object(), m_View.LangueItem.Object(), {this, &Self::FillLangue});
   m_Langues.Show(static_cast<int>(TableMgr::Rows<DRSystemlanguage>().size()));
 }
 
@@ -56,7 +57,7 @@ void SettingLangueFormController::OnOpen(const UserData& userData) {
 void SettingLangueFormController::SelectLangue(Language language) {
   m_LangueId = language;
   for (const auto& [offered, mark] : m_SelectedMarks) mark->SetActive(offered == language);
-  RC().Get<CommonButton>("BtnOK")->SetEnable(language != GameCore::Localization().Language());
+  m_View.BtnOK->SetEnable(language != GameCore::Localization().Language());
 }
 
 void SettingLangueFormController::OnClickOK() {

@@ -5,6 +5,7 @@
 #include "core/services/localization/Language.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/account/SettingLangue.h"
 
 namespace velmora {
 
@@ -29,6 +30,7 @@ class SettingLangueFormController : public UGuiFormController {
   Language m_LangueId{};
   // The change goes through even if the form is closed before the texts have loaded.
   Scope m_WhileLoadingTexts;
+  SettingLangueView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
