@@ -37,14 +37,15 @@ void Military::Init(const Handle<SceneObject>& go) {
   m_Obj = go;
   m_Obj->SetActive(true);
   const auto rc = m_Obj->GetOrAddComponent<ReferenceCollector>();
-  m_MilitaryText = rc->Get<Text>("MilitaryText");
-  m_MilitaryTotal = rc->Get("MilitaryTotal");
-  m_MilitaryTotalText = rc->Get<Text>("MilitaryTotalText");
-  m_MilitaryBtn = rc->Get<Button>("MilitaryBtn");
-  m_MilitaryInfoRoot = rc->Get("MilitaryInfoRoot");
-  m_MilitaryInfoItem = rc->Get("MilitaryInfoItem");
-  m_SoliderInfoRoot = rc->Get("SoliderInfoRoot");
-  m_SoliderItem = rc->Get("SoliderItem");
+  m_View.Bind(*rc);
+  m_MilitaryText = m_View.MilitaryText;
+  m_MilitaryTotal = m_View.MilitaryTotal.Object();
+  m_MilitaryTotalText = m_View.MilitaryTotalText;
+  m_MilitaryBtn = m_View.MilitaryBtn;
+  m_MilitaryInfoRoot = m_View.MilitaryInfoRoot.Object();
+  m_MilitaryInfoItem = m_View.MilitaryInfoItem.Object();
+  m_SoliderInfoRoot = m_View.SoliderInfoRoot.Object();
+  m_SoliderItem = m_View.SoliderItem.Object();
   SetShown(m_MilitaryInfoItem, false);
   SetShown(m_SoliderItem, false);
   if (m_MilitaryInfoRoot && m_MilitaryInfoItem)

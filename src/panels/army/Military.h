@@ -6,6 +6,7 @@
 #include "messages/Report.h"
 #include "panels/army/SoliderInfo.h"
 #include "ui/widgets/ShortList.h"
+#include "views/panels/Military.h"
 
 namespace velmora {
 
@@ -70,6 +71,7 @@ class Military : public Trackable {
   Handle<SceneObject> m_MilitaryInfoItem;
   Handle<SceneObject> m_SoliderInfoRoot;
   Handle<SceneObject> m_SoliderItem;
+  MilitaryView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -15,10 +15,11 @@ ReinforeSoldierItem::ReinforeSoldierItem(const Handle<SceneObject>& root) : Root
 
 void ReinforeSoldierItem::InitObjectRC() {
   const auto rc = Root->GetOrAddComponent<ReferenceCollector>();
+  m_View.Bind(*rc);
   rc->Refresh();
-  m_SoliderInfoText = rc->Get<Text>("SoliderInfoText");
-  m_SoliderImage = rc->Get<Image>("SoliderImage");
-  m_SoliderNumText = rc->Get<Text>("SoliderNumText");
+  m_SoliderInfoText = m_View.SoliderInfoText;
+  m_SoliderImage = m_View.SoliderImage;
+  m_SoliderNumText = m_View.SoliderNumText;
 }
 
 void ReinforeSoldierItem::RefreshWith(int soldierTableId, int num) {

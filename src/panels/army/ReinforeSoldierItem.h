@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "views/panels/ReinforeSoldierItem.h"
 
 namespace velmora {
 
@@ -24,6 +25,7 @@ class ReinforeSoldierItem : public Trackable {
   Handle<Text> m_SoliderInfoText;
   Handle<Image> m_SoliderImage;
   Handle<Text> m_SoliderNumText;
+  ReinforeSoldierItemView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

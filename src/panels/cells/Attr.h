@@ -2,6 +2,7 @@
 
 #include "data/PlayerAttributes.h"
 #include "ui/UIEntityBase.h"
+#include "views/panels/Attr.h"
 
 namespace velmora {
 
@@ -15,8 +16,13 @@ class Attr : public UIEntityBase {
 
   Attr() : UIEntityBase("Attr") {}
 
+  void Init() override;
+
  protected:
   void Setup(const UserData& userData) override;
+
+ private:
+  AttrView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

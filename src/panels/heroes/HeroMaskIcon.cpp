@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+void HeroMaskIcon::Init() { m_View.Bind(RC()); }
+
 void HeroMaskIcon::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   HeroId = *SetupWith<int>(userData);
@@ -20,8 +22,8 @@ void HeroMaskIcon::SetHero(int heroId) {
   const auto hero = TableMgr::GetDataRow<DRMainhero>(heroId);
   const auto card = hero ? TableMgr::GetDataRow<DRAvatarcards>(hero->Avatarid) : nullptr;
   if (!card) return;
-  Utility::SetSprite(RC().Get<Image>("Bg_img"), AssetUtility::GetHeroCardEdge(card->UR));
-  Utility::SetSprite(RC().Get<Image>("Hero_img"), AssetUtility::GetHeroIconAsset(card->Texture));
+  Utility::SetSprite(m_View.Bg_img, AssetUtility::GetHeroCardEdge(card->UR));
+  Utility::SetSprite(m_View.Hero_img, AssetUtility::GetHeroIconAsset(card->Texture));
 }
 
 }  // namespace velmora

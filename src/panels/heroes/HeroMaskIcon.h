@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIEntityBase.h"
+#include "views/panels/HeroMaskIcon.h"
 
 namespace velmora {
 
@@ -8,6 +9,7 @@ namespace velmora {
 class HeroMaskIcon : public UIEntityBase {
  public:
   HeroMaskIcon() : UIEntityBase("HeroMaskIcon") {}
+  void Init() override;
 
   // An unknown hero leaves the pictures as they are.
   void SetHero(int heroId);
@@ -18,6 +20,9 @@ class HeroMaskIcon : public UIEntityBase {
 
  protected:
   void Setup(const UserData& userData) override;
+
+ private:
+  HeroMaskIconView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -93,11 +93,12 @@ Vector2 CommonItemTipsFormController::PlaceBox(Vector2 touch, Vector2 box, Vecto
 
 void CommonItemTipsFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_TipsTitle = RC().Get<Text>("TipsTitle");
-  m_TipsDes = RC().Get<Text>("TipsDes");
-  m_DetailsTrans = RC().Get<RectTransform>("DetailsTrans");
-  m_StarParent = RC().Get("StarParent");
-  m_Star = RC().Get("Star");
+  m_View.Bind(RC());
+  m_TipsTitle = m_View.TipsTitle;
+  m_TipsDes = m_View.TipsDes;
+  m_DetailsTrans = m_View.DetailsTrans.Get<RectTransform>();
+  m_StarParent = m_View.StarParent.Object();
+  m_Star = m_View.Star.Object();
   m_Stars.Bind(m_StarParent, m_Star, {});
   Object()->GetComponent<Canvas>()->SetSortingLayer("Tips");
 }

@@ -6,6 +6,7 @@
 #include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/panels/CommonItemTips.h"
 
 namespace velmora {
 
@@ -48,6 +49,7 @@ class CommonItemTipsFormController : public UGuiFormController, public IShieldSi
   Handle<SceneObject> m_Star;
   // Copies of "Star" under "StarParent": a star needs nothing but to be shown.
   ShortList<> m_Stars;
+  CommonItemTipsView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

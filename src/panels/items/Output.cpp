@@ -23,16 +23,17 @@ void SetShown(const Handle<SceneObject>& object, bool shown) {
 void Output::Init(const Handle<SceneObject>& go) {
   m_Go = go;
   const auto rc = m_Go->GetOrAddComponent<ReferenceCollector>();
-  m_Item = rc->Get("Item");
-  m_ItemIcon = rc->Get<Image>("ItemIcon");
-  m_Hero = rc->Get("Hero");
-  m_HeroFrame = rc->Get<Image>("HeroFrame");
-  m_HeroIcon = rc->Get<Image>("HeroIcon");
-  m_OutputNameTips = rc->Get("OutputNameTips");
-  m_OutputName = rc->Get<Text>("OutputName");
-  m_ItemBg = rc->Get<Image>("ItemBg");
-  m_ItemBtn = rc->Get<CommonButton>("ItemBg");
-  m_HeroBtn = rc->Get<CommonButton>("HeroIcon");
+  m_View.Bind(*rc);
+  m_Item = m_View.Item.Object();
+  m_ItemIcon = m_View.ItemIcon;
+  m_Hero = m_View.Hero.Object();
+  m_HeroFrame = m_View.HeroFrame;
+  m_HeroIcon = m_View.HeroIcon;
+  m_OutputNameTips = m_View.OutputNameTips.Object();
+  m_OutputName = m_View.OutputName;
+  m_ItemBg = m_View.ItemBg.Get<Image>();
+  m_ItemBtn = m_View.ItemBg;
+  m_HeroBtn = m_View.HeroIcon.Get<CommonButton>();
   if (m_ItemBtn) {
     m_ItemBtn->onPressDown.Set(Action(this, &Output::OnShowItemTips));
     m_ItemBtn->onPressUp.Set(Action(this, &Output::OnHideItemTips));

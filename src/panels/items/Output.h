@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "views/panels/Output.h"
 
 namespace velmora {
 
@@ -40,6 +41,7 @@ class Output : public Trackable {
   Handle<CommonButton> m_ItemBtn;
   Handle<CommonButton> m_HeroBtn;
   std::string m_Name;
+  OutputView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -17,11 +17,12 @@
 
 namespace velmora {
 
-Handle<RectTransform> ShopGoods::PropTrs() const { return RC().Get<RectTransform>("SlgPropAnchor"); }
+Handle<RectTransform> ShopGoods::PropTrs() const { return m_View.SlgPropAnchor.Get<RectTransform>(); }
 
 void ShopGoods::Init() {
-  Button1 = RC().Get<CommonButton>("Button1");
-  Button2 = RC().Get<CommonButton>("Button2");
+  m_View.Bind(RC());
+  Button1 = m_View.Button[0];
+  Button2 = m_View.Button[1];
   Button2->Object().SetActive(false);
 }
 
@@ -67,20 +68,20 @@ void ShopGoods::OnAddLeagueGoods(SlgBagPropNew& cell) {
 }
 
 bool ShopGoods::ShowItem(SlgBagPropNew& cell, int itemId, int price) {
-  RC().Get<Text>("CurrencyNum")->SetText(std::to_string(price));
+  m_View.CurrencyNum->SetText(std::to_string(price));
   cell.SetSlgPropBaseInfo(itemId, false, true);
   const auto item = TableMgr::FindDataRow<DRSlgprop>(itemId);
   if (!item) return false;
-  RC().Get<Text>("Name")->SetText(item->Name);
-  RC().Get<Text>("Desc")->SetText(item->Des);
-  cell.SetParent(RC().Get("SlgPropAnchor"));
+  m_View.Name->SetText(item->Name);
+  m_View.Desc->SetText(item->Des);
+  cell.SetParent(m_View.SlgPropAnchor.Object());
   return true;
 }
 
 bool ShopGoods::ShowCurrency(SlgBagPropNew& cell, int moneyType) {
   const auto currency = TableMgr::FindDataRow<DRSlgcurrency>(moneyType);
   if (!currency) return false;
-  Utility::SetSprite(RC().Get<Image>("CurrencyIcon"), AssetUtility::GetCardIconAsset(currency->Icon));
+  Utility::SetSprite(m_View.CurrencyIcon, AssetUtility::GetCardIconAsset(currency->Icon));
   cell.WhileInUse().Listen(cell.Button().OnClick, this, [this] { m_Param.ClickGoods(*this); });
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "base/Enum.h"
 #include "ui/UIEntityBase.h"
+#include "views/panels/ShopGoods.h"
 
 namespace velmora {
 
@@ -45,6 +46,7 @@ class ShopGoods : public UIEntityBase {
   bool ShowCurrency(SlgBagPropNew& cell, int moneyType);
 
   Param m_Param;
+  ShopGoodsView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

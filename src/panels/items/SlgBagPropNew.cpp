@@ -53,17 +53,18 @@ void SlgBagPropNew::Fill(Scope& scope, const Handle<SceneObject>& parent, const 
 }
 
 void SlgBagPropNew::Init() {
-  m_Icon = RC().Get<Image>("Icon");
-  m_Name = RC().Get<Text>("Name");
-  m_NewTag = RC().Get("NewTag");
-  m_LeftNum = RC().Get<Text>("LeftNum");
-  m_BG = RC().Get<CommonButton>("BG");
-  m_ExtText = RC().Get<Text>("ExtText");
-  m_BackImg = RC().Get<Image>("BackImg");
-  m_Quality = RC().Get<Image>("Quality");
-  m_Patch = RC().Get("Patch");
-  m_HeroIcon = RC().Get<Image>("HeroIcon");
-  m_ItemName = RC().Get("ItemName");
+  m_View.Bind(RC());
+  m_Icon = m_View.Icon;
+  m_Name = m_View.Name;
+  m_NewTag = m_View.NewTag.Object();
+  m_LeftNum = m_View.LeftNum;
+  m_BG = m_View.BG;
+  m_ExtText = m_View.ExtText;
+  m_BackImg = m_View.BackImg;
+  m_Quality = m_View.Quality;
+  m_Patch = m_View.Patch.Object();
+  m_HeroIcon = m_View.HeroIcon;
+  m_ItemName = m_View.ItemName.Object();
   m_BG->OnClick.Add(this, &SlgBagPropNew::OnClick);
   m_BG->onLongPress.Add(this, &SlgBagPropNew::OnLongPress);
   m_BG->onPressUp.Add(this, &SlgBagPropNew::OnPressUp);

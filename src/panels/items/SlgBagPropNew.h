@@ -5,6 +5,7 @@
 
 #include "data/LootResult.h"
 #include "ui/UIEntityBase.h"
+#include "views/panels/SLGBagProp.h"
 
 namespace velmora {
 
@@ -80,6 +81,7 @@ class SlgBagPropNew : public UIEntityBase {
   Handle<Text> m_Name;
   Handle<Text> m_LeftNum;
   Handle<Text> m_ExtText;
+  SLGBagPropView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

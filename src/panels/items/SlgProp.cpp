@@ -21,19 +21,21 @@ std::string IconOf(const LoadSlgpropAssetParam& param) {
 
 }  // namespace
 
+void SlgProp::Init() { m_View.Bind(RC()); }
+
 void SlgProp::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   const auto param = SetupWith<LoadSlgpropAssetParam>(userData);
   if (!param) return;
-  const auto icon = RC().Get<Image>("Icon");
+  const auto icon = m_View.Icon;
   const std::string path = IconOf(*param);
   path.empty() ? Utility::ClearSprite(icon) : Utility::SetSprite(icon, path);
-  RC().Get<Text>("Name")->SetText(param->name);
+  m_View.Name->SetText(param->name);
   SetCount(param->count);
 }
 
 void SlgProp::SetCount(int count) {
-  const auto label = RC().Get<Text>("Num");
+  const auto label = m_View.Num;
   label->Object().SetActive(count != 0);
   label->SetText(Format(count < 1 ? "<color=#b52b2e><b>{0}</b></color>"_markup : "+{0}"_markup, count));
 }

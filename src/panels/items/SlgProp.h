@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIEntityBase.h"
+#include "views/panels/SLGProp.h"
 
 namespace velmora {
 
@@ -19,11 +20,16 @@ class SlgProp : public UIEntityBase {
 
   SlgProp() : UIEntityBase("SLGProp") {}
 
+  void Init() override;
+
   // 0 hides the count, and a loss is red.
   void SetCount(int count);
 
  protected:
   void Setup(const UserData& userData) override;
+
+ private:
+  SLGPropView m_View;  // the elements of its template, bound once
 };
 
 using LoadSlgpropAssetParam = SlgProp::LoadSlgpropAssetParam;

@@ -12,8 +12,9 @@ namespace velmora {
 
 void LeagueIcon::Init() {
   UIEntityBase::Init();
-  Button = RC().Get<CommonButton>("Button");
-  LeagueIconBg = RC().Get<RectTransform>("LeagueIconBg");
+  m_View.Bind(RC());
+  Button = m_View.Button;
+  LeagueIconBg = m_View.LeagueIconBg.Get<RectTransform>();
   m_Painter.emplace(*Object());
   SetIconType(1);
 }

@@ -6,6 +6,7 @@
 #include "messages/Forward.h"
 #include "models/league/League.h"
 #include "ui/UIEntityBase.h"
+#include "views/panels/LeagueIconBg.h"
 
 namespace velmora {
 
@@ -58,6 +59,7 @@ class LeagueIcon : public UIEntityBase {
   void SetOpacity(float alpha);
 
   std::optional<LeagueIconClass> m_Painter;
+  LeagueIconBgView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

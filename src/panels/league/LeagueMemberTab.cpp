@@ -73,18 +73,19 @@ bool LeagueMember::LooksLikeAnother(int64_t uid, const ForeignText& name) {
 
 void LeagueMember::Init() {
   UIEntityBase::Init();
-  m_Name = RC().Get<Text>("Name");
-  m_Online = RC().Get<Text>("Online");
-  m_BattlePowerText = RC().Get<Text>("BattlePowerText");
-  m_Btn1 = RC().Get<CommonButton>("Btn1");
-  m_Btn2 = RC().Get<CommonButton>("Btn2");
-  m_MemberIcon = RC().Get<CommonButton>("MemberIcon");
-  m_BG = RC().Get("BG");
-  m_Pattern = RC().Get("Pattern");
-  m_Btn1Text = RC().Get<Text>("Btn1Text");
-  m_Btn2Text = RC().Get<Text>("Btn2Text");
-  m_ManageRedPoint = RC().Get("ManageRedPoint");
-  m_Timer = RC().Get<CommonTimer>("Timer");
+  m_View.Bind(RC());
+  m_Name = m_View.Name;
+  m_Online = m_View.Online;
+  m_BattlePowerText = m_View.BattlePowerText;
+  m_Btn1 = m_View.Btn[0];
+  m_Btn2 = m_View.Btn[1];
+  m_MemberIcon = m_View.MemberIcon;
+  m_BG = m_View.BG.Object();
+  m_Pattern = m_View.Pattern.Object();
+  m_Btn1Text = m_View.Btn1Text;
+  m_Btn2Text = m_View.Btn2Text;
+  m_ManageRedPoint = m_View.ManageRedPoint.Object();
+  m_Timer = m_View.Timer.Get<CommonTimer>();
   m_Btn2->Object().SetActive(false);
 }
 
@@ -127,7 +128,7 @@ void LeagueMember::Show() {
   UIEntityBase::Pop<AdmiralIcon>(WhileInUse(), m_Param.Icon,
                                  WhileInUse().Bind(Delegate<void(AdmiralIcon&)>(this, [this](AdmiralIcon& icon) {
                                    ClearIcon();
-                                   icon.SetParent(RC().Get("MemberIcon"));
+                                   icon.SetParent(m_View.MemberIcon.Object());
                                    icon.BtnClick->OnClick.Add(this, &LeagueMember::MemberIconClick);
                                    m_Icon = Handle<AdmiralIcon>(&icon);
                                  })));
@@ -169,7 +170,7 @@ void LeagueMember::Recycle() {
     m_Btn2->SetEnable(true);
     m_Timer->StopTimer();
     // The next user of the row may show no time.
-    RC().Get<Text>("Timer")->SetText("");
+    m_View.Timer->SetText("");
   }
   UIEntityBase::Recycle();
 }
@@ -178,13 +179,14 @@ void LeagueMember::Recycle() {
 
 void LeagueClass::Init() {
   UIEntityBase::Init();
-  m_LeagueClass = RC().Get<CommonButton>("LeagueClass");
-  m_MemberCountText = RC().Get<Text>("MemberCountText");
-  m_Icon = RC().Get<Image>("Icon");
-  m_LeagueClassName = RC().Get<Text>("LeagueClassName");
-  m_Arrow1 = RC().Get("Arrow1");
-  m_Arrow2 = RC().Get("Arrow2");
-  m_MemberCount = RC().Get("MemberCount");
+  m_View.Bind(RC());
+  m_LeagueClass = m_View.LeagueClass;
+  m_MemberCountText = m_View.MemberCountText;
+  m_Icon = m_View.Icon;
+  m_LeagueClassName = m_View.LeagueClassName;
+  m_Arrow1 = m_View.Arrow[0].Object();
+  m_Arrow2 = m_View.Arrow[1].Object();
+  m_MemberCount = m_View.MemberCount.Object();
 }
 
 void LeagueClass::Setup(const UserData& userData) {
@@ -317,9 +319,10 @@ void LeagueMemberTab::SetIsGreatKingReward(bool isReward) {
 }
 
 void LeagueMemberTab::OnInit() {
-  m_RightDetialBtn = RC().Get<CommonButton>("RightDetialBtn");
-  m_BattlePowtLstBtn = RC().Get<CommonButton>("BattlePowtLstBtn");
-  m_ScrollItemRoot = RC().Get("ScrollItemRoot");
+  m_View.Bind(RC());
+  m_RightDetialBtn = m_View.RightDetialBtn;
+  m_BattlePowtLstBtn = m_View.BattlePowtLstBtn;
+  m_ScrollItemRoot = m_View.ScrollItemRoot.Object();
   SetIsGreatKingReward(m_IsGreatKingReward);
 }
 

@@ -17,6 +17,9 @@
 #include "ui/FormId.h"
 #include "ui/UIEntityBase.h"
 #include "ui/widgets/TabBase.h"
+#include "views/panels/LeagueClass.h"
+#include "views/panels/LeagueMember.h"
+#include "views/panels/LeagueMemberTab.h"
 
 namespace velmora {
 
@@ -106,6 +109,7 @@ class LeagueMember : public UIEntityBase {
   Param m_Param;
   bool m_HasParam = false;
   bool m_BoundRedDot = false;
+  LeagueMemberView m_View;  // the elements of its template, bound once
 };
 
 // The header of one rank and its members below it; a tap folds them away or out again.
@@ -161,6 +165,7 @@ class LeagueClass : public UIEntityBase {
   bool m_HasParam = false;
   bool m_bShowList = false;
   Scope m_Pending;
+  LeagueClassView m_View;  // the elements of its template, bound once
 };
 
 // A page that lists one alliance's members: the player's own from the alliance model, any other from the server.
@@ -213,6 +218,7 @@ class LeagueMemberTab : public TabBase {
   bool m_IsGreatKingReward = false;
   // What the showing started ends with it.
   Scope m_WhileShown;
+  LeagueMemberTabView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -56,6 +56,7 @@ void LegionLatencyFormController::SelectLegionLatency(Parameters parameters) {
 
 void LegionLatencyFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   for (const auto& [button, seconds] : kOptions) {
     RC().Get<Button>(button)->OnClick.Add(this, [this, seconds] {
       OnSelected(seconds);
@@ -70,7 +71,7 @@ void LegionLatencyFormController::OnOpen(const UserData& userData) {
   if (!parameters) return Close();
   m_Parameters = *parameters;
   // A target whose picture is unknown still may be rallied against.
-  const auto avatar = RC().Get<Image>("Avatar");
+  const auto avatar = m_View.Avatar;
   if (m_Parameters.Avatar.empty()) {
     Utility::ClearSprite(avatar);
     avatar->SetEnabled(false);
@@ -78,8 +79,8 @@ void LegionLatencyFormController::OnOpen(const UserData& userData) {
     Utility::SetSprite(avatar, m_Parameters.Avatar);
   }
   // A player's name, or a monster's from the tables: either goes in as it reads.
-  RC().Get<Text>("Name")->SetText(m_Parameters.Name);
-  RC().Get<Text>("Level")->SetText(Localize("SlgBuildingNameGrade", m_Parameters.Level));
+  m_View.Name->SetText(m_Parameters.Name);
+  m_View.Level->SetText(Localize("SlgBuildingNameGrade", m_Parameters.Level));
 }
 
 void LegionLatencyFormController::OnSelected(int seconds) {

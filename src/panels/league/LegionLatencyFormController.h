@@ -2,6 +2,7 @@
 
 #include "models/league/LegionLatencyParameters.h"
 #include "ui/UIFormController.h"
+#include "views/panels/LegionLatency.h"
 
 namespace velmora {
 
@@ -20,6 +21,7 @@ class LegionLatencyFormController : public UGuiFormController {
 
  private:
   Parameters m_Parameters;
+  LegionLatencyView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

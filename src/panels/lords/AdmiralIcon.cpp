@@ -12,9 +12,10 @@ namespace velmora {
 
 void AdmiralIcon::Init() {
   UIEntityBase::Init();
-  m_HeadBG = RC().Get<Image>("HeadBG");
-  m_Icon = RC().Get<Image>("Icon");
-  BtnClick = RC().Get<CommonButton>("BtnClick");
+  m_View.Bind(RC());
+  m_HeadBG = m_View.HeadBG;
+  m_Icon = m_View.Icon;
+  BtnClick = m_View.BtnClick;
 }
 
 // An unknown head leaves the picture of the last use.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIEntityBase.h"
+#include "views/panels/AdmiralIcon.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ class AdmiralIcon : public UIEntityBase {
  private:
   Handle<Image> m_HeadBG;
   Handle<Image> m_Icon;
+  AdmiralIconView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -12,9 +12,10 @@ constexpr int kNumMax = 99;
 }  // namespace
 
 void RedDotView::Init() {
-  m_RedIcon = RC().Get("RedIcon");
-  m_RedNum = RC().Get("RedNum");
-  m_RedDotPanel = RC().Get("RedDotPanel");
+  m_View.Bind(RC());
+  m_RedIcon = m_View.RedIcon.Object();
+  m_RedNum = m_View.RedNum.Object();
+  m_RedDotPanel = m_View.RedDotPanel.Object();
 }
 
 void RedDotView::Setup(const UserData& userData) {

@@ -2,6 +2,7 @@
 
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIEntityBase.h"
+#include "views/panels/RedPoint.h"
 
 namespace velmora {
 
@@ -23,6 +24,7 @@ class RedDotView : public UIEntityBase {
   Handle<SceneObject> m_RedIcon;
   Handle<SceneObject> m_RedNum;
   Handle<SceneObject> m_RedDotPanel;
+  RedPointView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -15,12 +15,13 @@ namespace velmora {
 
 void ConfirmChangeNameFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Writer = RC().Get<InputField>("Writer");
+  m_View.Bind(RC());
+  m_Writer = m_View.Writer;
   m_Writer->OnValueChanged.Add(this, &Self::NameEndEdit);
-  m_ConfirmBtn = RC().Get<CommonButton>("ConfirmBtn");
+  m_ConfirmBtn = m_View.ConfirmBtn;
   m_ConfirmBtn->OnClick.Add(this, &Self::OnCnfirm);
-  RC().Get<Button>("LargeComfirmBtn")->OnClick.Add(this, &Self::OnCnfirm);
-  RC().Get<Button>("RandomBtn")->OnClick.Add(this, [this] { m_Writer->SetText(ChangeFleetNameHelper::RandomName()); });
+  m_View.LargeComfirmBtn->OnClick.Add(this, &Self::OnCnfirm);
+  m_View.RandomBtn->OnClick.Add(this, [this] { m_Writer->SetText(ChangeFleetNameHelper::RandomName()); });
   for (const char* button : {"CloseBtn", "CancelBtn", "Mask"})
     RC().Get<Button>(button)->OnClick.Add(this, &Self::OnEscape);
 }
@@ -30,15 +31,15 @@ void ConfirmChangeNameFormController::OnOpen(const UserData& userData) {
   const auto param = OpenedWith<Param>(userData);
   if (!param) return Close();
   m_Param = *param;
-  RC().Get("RandomBtn")->SetActive(m_Param.CanRandomName);
-  RC().Get("GuideEffect")->SetActive(m_Param.IsGuide);
-  RC().Get("LargeComfirmBtn")->SetActive(m_Param.IsMustChange);
+  m_View.RandomBtn.Object()->SetActive(m_Param.CanRandomName);
+  m_View.GuideEffect.Object()->SetActive(m_Param.IsGuide);
+  m_View.LargeComfirmBtn.Object()->SetActive(m_Param.IsMustChange);
   for (const char* button : {"CloseBtn", "CancelBtn", "ConfirmBtn"}) RC().Get(button)->SetActive(!m_Param.IsMustChange);
-  RC().Get<Text>("Title")->SetText(m_Param.m_Title);
-  RC().Get<Text>("Desc")->SetText(m_Param.m_Desc);
+  m_View.Title->SetText(m_Param.m_Title);
+  m_View.Desc->SetText(m_Param.m_Desc);
   std::visit([this](const auto& words) { m_Writer->SetText(words); }, m_Param.m_Originate);
 
-  RC().Get("Cost")->SetActive(m_Param.m_NeedCost);
+  m_View.Cost.Object()->SetActive(m_Param.m_NeedCost);
   if (m_Param.m_NeedCost) {
     WhileOpen().Subscribe<UserBagModel::EAUserItemRefresh>(this, &Self::RefleshCost);
     WhileOpen().Subscribe<UserCurrency::EAUserCurrencyRefresh>(this, &Self::RefleshCost);
@@ -47,11 +48,11 @@ void ConfirmChangeNameFormController::OnOpen(const UserData& userData) {
   // A player who cannot pay may still try, and is then told what is short.
   m_IsCoolingDown = m_Param.IsTimeLmt;
   m_ConfirmBtn->SetEnable(!m_IsCoolingDown);
-  RC().Get("Time")->SetActive(false);
+  m_View.Time.Object()->SetActive(false);
 }
 
 void ConfirmChangeNameFormController::OnClose(const UserData& userData) {
-  RC().Get<CommonTimer>("Timer")->StopTimer();
+  m_View.Timer.Get<CommonTimer>()->StopTimer();
   UGuiFormController::OnClose(userData);
 }
 
@@ -60,8 +61,8 @@ void ConfirmChangeNameFormController::OnEscape() {
 }
 
 void ConfirmChangeNameFormController::SetLastTime(int64_t totalTime, int64_t needTime) {
-  RC().Get("Time")->SetActive(true);
-  const auto timer = RC().Get<CommonTimer>("Timer");
+  m_View.Time.Object()->SetActive(true);
+  const auto timer = m_View.Timer.Get<CommonTimer>();
   timer->OnFinish = Action(this, &Self::RefreshTime);
   timer->StartTimer(static_cast<float>(needTime), static_cast<float>(totalTime), 1);
 }
@@ -77,7 +78,7 @@ void ConfirmChangeNameFormController::NameEndEdit(const std::string& text) {
 }
 
 void ConfirmChangeNameFormController::OnCnfirm() {
-  RC().Get("GuideEffect")->SetActive(false);
+  m_View.GuideEffect.Object()->SetActive(false);
   m_Param.m_Confirm(m_Writer->GetText());
   if (m_Param.CloseUiWhenComfirm && IsOpen()) Close();
 }
@@ -85,8 +86,8 @@ void ConfirmChangeNameFormController::OnCnfirm() {
 void ConfirmChangeNameFormController::RefleshCost() { m_ConfirmBtn->SetEnable(ShowCost() && !m_IsCoolingDown); }
 
 bool ConfirmChangeNameFormController::ShowCost() {
-  return SlgPropHelper::CostSlgprop(m_Param.m_ItemId, m_Param.m_ItemNum, RC().Get<Image>("CostImage"),
-                                    RC().Get<Text>("CostInfo"), RC().Get<Text>("CostNum"));
+  return SlgPropHelper::CostSlgprop(m_Param.m_ItemId, m_Param.m_ItemNum, m_View.CostImage, m_View.CostInfo,
+                                    m_View.CostNum);
 }
 
 ConfirmChangeNameFormController::Parameters ConfirmChangeNameFormController::Sample() {

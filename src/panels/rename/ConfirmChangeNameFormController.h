@@ -2,6 +2,7 @@
 
 #include "panels/rename/ConfirmChangeNameParam.h"
 #include "ui/UIFormController.h"
+#include "views/account/ConfirmChangeName.h"
 
 namespace velmora {
 
@@ -38,6 +39,7 @@ class ConfirmChangeNameFormController : public UGuiFormController {
   Handle<CommonButton> m_ConfirmBtn;
   Param m_Param;
   bool m_IsCoolingDown = false;
+  ConfirmChangeNameView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
