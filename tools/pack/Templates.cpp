@@ -80,7 +80,8 @@ void WriteTemplateViews(Build& build, const std::filesystem::path& folder) {
   AddFiles(build);
   const SourcesInLibrary sources(build);
   std::vector<ViewSource> views;
-  for (const auto& [kind, headers] : {std::pair{"templates", "views"}, std::pair{"prefabs", "views/prefabs"}}) {
+  for (const auto& [kind, headers] : {std::pair{"templates", "views"}, std::pair{"prefabs", "views/prefabs"},
+                                      std::pair{"builtin", "views/builtin"}}) {
     for (const Source& source : build.Sources(kind)) {
       if (!source.File.string().ends_with(kTemplateExtension)) continue;
       const std::string below =

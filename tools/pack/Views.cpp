@@ -180,10 +180,12 @@ class ViewWriter {
 
   std::string Write(const Collector& collector, const std::string& typeName, int indent, bool isTop) {
     const std::string pad(indent, ' ');
+    m_TypePath.push_back(typeName);
     std::string out = pad + "struct " + typeName + " {\n";
     if (isTop) out += pad + "  static constexpr std::string_view kTemplate = \"" + m_Template + "\";\n\n";
     out += Body(collector, indent + 2);
     out += pad + "};\n";
+    m_TypePath.pop_back();
     return out;
   }
 
@@ -208,13 +210,15 @@ class ViewWriter {
         members += pad + "// '" + member.Key + "' is reached by string: another key makes the name " + name + "\n";
         continue;
       }
+      m_LastInner.clear();
       std::string type = ElementType(member, name, indent, types);
+      const std::string inner = std::exchange(m_LastInner, "");
       if (Index && run != runs.end()) {
         for (size_t i = 0; i < run->Places.size(); ++i) {
           Record(collector.Members[run->Places[i]], name + "[" + std::to_string(i) + "]");
         }
       } else if (Index) {
-        Record(member, name);
+        Record(member, name, inner);
       }
       if (run != runs.end()) {
         std::string keys;
@@ -301,27 +305,33 @@ class ViewWriter {
     const auto keys = std::exchange(m_KeyPrefix, m_KeyPrefix + member.Key + "/");
     const auto path = std::exchange(m_PathPrefix, m_PathPrefix + name + ".Keys.");
     std::string inner;
+    std::string qualified;
     if (!member.Inner->Included.empty()) {
-      inner = member.Inner->Included;
+      qualified = inner = member.Inner->Included;
       if (Index) Body(*member.Inner, indent);  // only for the index
     } else {
       inner = MemberName(member.Key) + "View";
+      for (const std::string& outer : m_TypePath) qualified += outer + "::";
+      qualified += inner;
       types += Write(*member.Inner, inner, indent, false) + "\n";
     }
+    m_LastInner = qualified;
     m_KeyPrefix = keys;
     m_PathPrefix = path;
     return "Collected<" + inner + ", " + arguments + ">";
   }
 
   // A line of the index: the key, the member, its type, the other components it gives.
-  void Record(const Member& member, const std::string& name) {
+  void Record(const Member& member, const std::string& name, const std::string& inner = "") {
     std::string also;
     for (const std::string& other : member.Also) also += (also.empty() ? "" : ",") + other;
     Index->push_back(m_KeyPrefix + member.Key + "\t" + m_PathPrefix + name + "\t" +
-                     (member.IsAsset ? "Sprite" : member.Type) + "\t" + also);
+                     (member.IsAsset ? "Sprite" : member.Type) + "\t" + also + "\t" + inner);
   }
 
   std::string m_KeyPrefix;
+  std::vector<std::string> m_TypePath;  // the structs being written, outermost first
+  std::string m_LastInner;              // the view of the last collector member, qualified
   std::string m_PathPrefix;
 
   void ReadChildren(const TemplateNode& node, Collector& collector, Member* owner) {
@@ -490,7 +500,7 @@ void WriteViews(const std::vector<ViewSource>& sources, const fs::path& folder, 
   std::map<std::string, ViewWriter::Known> byRoot;
   std::set<std::string> written;
   // For scripts/views-codemod: a line for each key of each view.
-  std::string index = "#template\tview\theader\tkey\tmember\ttype\talso\n";
+  std::string index = "#template\tview\theader\tkey\tmember\ttype\talso\tview of its keys\n";
   for (int round = 0; round < 3; ++round) {
     for (Expanded& view : expanded) {
       try {
