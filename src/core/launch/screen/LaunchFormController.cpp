@@ -58,23 +58,26 @@ LaunchFormController& LaunchFormController::Instance() {
 
 LaunchFormController::LaunchFormController(Handle<SceneObject> view)
     : m_LaunchFormGo(view),
-      m_Elements(view->GetComponent<ReferenceCollector>()),
-      m_SimulationProgress(m_Elements->Get<ProgressBar>("Progress"), m_Elements->Get<Text>("UpgradeInfo")),
-      m_LaunchNetCircle(m_Elements->Get("Loading")) {
-  const auto onClick = [this](const char* key, Action action) { m_Elements->Get<Button>(key)->OnClick.Add(action); };
-  onClick("Comfirm", {this, &LaunchFormController::OnComfirmButtonClick});
-  onClick("Cancel", {this, &LaunchFormController::OnCancelButtonClick});
-  onClick("UpdateErrorButton", {this, &LaunchFormController::OnErrorButtonClick});
-  onClick("AnnouncementCloseButton", {this, &LaunchFormController::OnAnnouncementCloseButtonClick});
+      m_View([&view] {
+        LaunchFormView bound;
+        bound.Bind(*view->GetComponent<ReferenceCollector>());
+        return bound;
+      }()),
+      m_SimulationProgress(m_View.Progress.Get<ProgressBar>(), m_View.UpgradeInfo),
+      m_LaunchNetCircle(m_View.Loading.Object()) {
+  m_View.Comfirm->OnClick.Add({this, &LaunchFormController::OnComfirmButtonClick});
+  m_View.Cancel->OnClick.Add({this, &LaunchFormController::OnCancelButtonClick});
+  m_View.UpdateErrorButton->OnClick.Add({this, &LaunchFormController::OnErrorButtonClick});
+  m_View.AnnouncementCloseButton->OnClick.Add({this, &LaunchFormController::OnAnnouncementCloseButtonClick});
 
-  m_Elements->Get<CanvasGroup>("TextAniRoot")->SetAlpha(0);
+  m_View.TextAniRoot.Get<CanvasGroup>()->SetAlpha(0);
   ShowProgress(false);
   HideErrorDialog();
 }
 
 void LaunchFormController::Show(bool isShow) { m_LaunchFormGo->SetActive(isShow); }
 
-void LaunchFormController::ShowCheckInfo(const ShownText& message) { SetText("UpgradeInfo", message); }
+void LaunchFormController::ShowCheckInfo(const ShownText& message) { SetText(m_View.UpgradeInfo, message); }
 
 void LaunchFormController::ShowNetCircle(bool isShow) {
   if (isShow) {
@@ -86,9 +89,9 @@ void LaunchFormController::ShowNetCircle(bool isShow) {
 
 void LaunchFormController::ShowAniMsg(const ShownText& message) {
   m_TextAniSequence.Kill();
-  SetText("TextMessage", message);
-  const auto group = m_Elements->Get<CanvasGroup>("TextAniRoot");
-  const auto root = m_Elements->Get<RectTransform>("TextAniRoot");
+  SetText(m_View.TextMessage, message);
+  const auto group = m_View.TextAniRoot.Get<CanvasGroup>();
+  const auto root = m_View.TextAniRoot.Get<RectTransform>();
   group->SetAlpha(1);
   root->SetAnchoredPosition({root->AnchoredPosition().x, 0});
   m_TextAniSequence = Tweens::Sequence(*root)
@@ -98,9 +101,9 @@ void LaunchFormController::ShowAniMsg(const ShownText& message) {
 }
 
 void LaunchFormController::ShowAnnouncement(const ShownText& title, const ShownText& content) {
-  SetActive("Announcement", true);
-  SetText("AnnouncementTitle", title);
-  SetText("AnnouncementContent", content);
+  SetActive(m_View.Announcement.Object(), true);
+  SetText(m_View.AnnouncementTitle, title);
+  SetText(m_View.AnnouncementContent, content);
 }
 
 void LaunchFormController::ShowDownloadDialog(int64_t zipLength) {
@@ -112,14 +115,14 @@ void LaunchFormController::ShowErrorDialog(const ShownText& text, Action clickCa
   ShowDialog(text, /*isError=*/true);
 }
 
-void LaunchFormController::HideErrorDialog() { SetActive("ComfirmDialog", false); }
+void LaunchFormController::HideErrorDialog() { SetActive(m_View.ComfirmDialog.Object(), false); }
 
 void LaunchFormController::ShowDialog(const ShownText& message, bool isError) {
-  SetActive("ComfirmDialog", true);
-  SetActive("Comfirm", !isError);
-  SetActive("Cancel", !isError);
-  SetActive("UpdateErrorButton", isError);
-  SetText("Message", message);
+  SetActive(m_View.ComfirmDialog.Object(), true);
+  SetActive(m_View.Comfirm.Object(), !isError);
+  SetActive(m_View.Cancel.Object(), !isError);
+  SetActive(m_View.UpdateErrorButton.Object(), isError);
+  SetText(m_View.Message, message);
 }
 
 void LaunchFormController::OnComfirmButtonClick() {
@@ -135,7 +138,7 @@ void LaunchFormController::OnErrorButtonClick() { m_ClickErrorComfirmAction(); }
 void LaunchFormController::OnAnnouncementCloseButtonClick() { EUserCloseAnnouncementEventArgs::Fire(); }
 
 void LaunchFormController::ShowProgress(bool isShow) {
-  SetActive("ProgressB", isShow);
+  SetActive(m_View.ProgressB.Object(), isShow);
   if (isShow) SetProgress(0, 0);
 }
 
@@ -150,19 +153,16 @@ void LaunchFormController::RefreshUnZipProgress(int64_t doneSize, int64_t allSiz
 }
 
 void LaunchFormController::ShowSimulationProgress() {
-  SetActive("ProgressB", true);
+  SetActive(m_View.ProgressB.Object(), true);
   m_SimulationProgress.StartProgress();
 }
 
-void LaunchFormController::SetActive(const char* key, bool active) { m_Elements->Get(key)->SetActive(active); }
+void LaunchFormController::SetActive(const Handle<SceneObject>& element, bool active) { element->SetActive(active); }
 
-void LaunchFormController::SetText(const char* key, const ShownText& text) {
-  m_Elements->Get<Text>(key)->SetText(text);
-}
+void LaunchFormController::SetText(const Handle<Text>& element, const ShownText& text) { element->SetText(text); }
 
 void LaunchFormController::SetProgress(int64_t done, int64_t total) {
-  m_Elements->Get<ProgressBar>("Progress")
-      ->SetProgress(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0);
+  m_View.Progress.Get<ProgressBar>()->SetProgress(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0);
 }
 
 }  // namespace velmora

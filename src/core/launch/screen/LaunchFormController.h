@@ -7,6 +7,7 @@
 #include "core/launch/screen/LaunchNetCircle.h"
 #include "core/launch/screen/SimulationProgress.h"
 #include "engine/text/Markup.h"
+#include "views/builtin/LaunchForm.h"
 
 namespace velmora {
 
@@ -52,12 +53,12 @@ class LaunchFormController : public Trackable {
   void OnCancelButtonClick();
   void OnErrorButtonClick();
   void OnAnnouncementCloseButtonClick();
-  void SetActive(const char* key, bool active);
-  void SetText(const char* key, const ShownText& text);
+  void SetActive(const Handle<SceneObject>& element, bool active);
+  void SetText(const Handle<Text>& element, const ShownText& text);
   void SetProgress(int64_t done, int64_t total);
 
   Handle<SceneObject> m_LaunchFormGo;
-  Handle<ReferenceCollector> m_Elements;
+  LaunchFormView m_View;  // the elements of the launch form, bound once
   SimulationProgress m_SimulationProgress;
   LaunchNetCircle m_LaunchNetCircle;
   Action m_ClickErrorComfirmAction;
