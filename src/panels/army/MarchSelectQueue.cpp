@@ -30,9 +30,10 @@ constexpr int kResearchesPerLevel = 100;
 }  // namespace
 
 MarchSelectQueue::MarchSelectQueue(const Handle<SceneObject>& go) : m_Rc(go->GetComponent<ReferenceCollector>()) {
-  const auto line = m_Rc->Get("AttrDesc");
+  m_View.Bind(*m_Rc);
+  const auto line = m_View.AttrDesc.Object();
   for (int i = 0; i < kAttrDescCount; ++i) {
-    m_ArrtDescList.push_back(line->Clone(m_Rc->Get("AttrInfo"))->GetComponent<Text>());
+    m_ArrtDescList.push_back(line->Clone(m_View.AttrInfo.Object())->GetComponent<Text>());
   }
   line->SetActive(false);
 
@@ -42,7 +43,7 @@ MarchSelectQueue::MarchSelectQueue(const Handle<SceneObject>& go) : m_Rc(go->Get
     tab->AddTabClickEvent({this, [this, i] { OnTabSwitch(i); }});
     m_TabList.push_back(tab);
   }
-  m_Rc->Get<Button>("StaffInfoButton")->OnClick.Add(this, &MarchSelectQueue::OnSaffInfoButtonClick);
+  m_View.StaffInfoButton->OnClick.Add(this, &MarchSelectQueue::OnSaffInfoButtonClick);
 }
 
 void MarchSelectQueue::Init(EType type, Delegate<void(int staff)> selectAction) {
@@ -58,7 +59,7 @@ void MarchSelectQueue::Refresh() {
   }
   // Another account may have had more fleets.
   if (m_CurSelectIndex >= fleetCount) m_CurSelectIndex = 0;
-  m_Rc->Get<CommonTabGroup>("Tab")->TurnTabOn(m_TabList[m_CurSelectIndex]);
+  m_View.Tab->TurnTabOn(m_TabList[m_CurSelectIndex]);
   OnTabSwitch(m_CurSelectIndex);
 }
 
@@ -73,11 +74,11 @@ void MarchSelectQueue::RefreshStaffInfo(int staffIndex) {
   if (!fleet) return;
   // A fleet that the research has just opened has no ship yet (0), and must not show the ship of the last tab.
   const auto ship = fleet->ShipId > 0 ? TableMgr::GetDataRow<DRSubship>(fleet->ShipId) : nullptr;
-  m_Rc->Get("FleetImage")->SetActive(static_cast<bool>(ship));
-  if (ship) Utility::SetSprite(m_Rc->Get<Image>("FleetImage"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
+  m_View.FleetImage.Object()->SetActive(static_cast<bool>(ship));
+  if (ship) Utility::SetSprite(m_View.FleetImage, AssetUtility::GetSlgShipIconAsset(ship->Icon));
   const std::string byDefault =
       ship ? ship->Name.Val() : Localize(Format("StaffShipsName{0}", staffIndex + 1)).Source();
-  m_Rc->Get<Text>("FleetNameText")->SetText(GameSetting::GetUserString(fleet->NameSettingKey(), byDefault));
+  m_View.FleetNameText->SetText(GameSetting::GetUserString(fleet->NameSettingKey(), byDefault));
   if (m_MarchType != EType::SlgMarch)
     SetAttrDesc({Format("{0} {1}"_markup, Localize("StaffHeroNum"), fleet->Heroes.size())});
 }

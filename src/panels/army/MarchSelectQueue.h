@@ -6,6 +6,7 @@
 #include "base/Delegate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Markup.h"
+#include "views/world/MarchSelectQueue.h"
 
 namespace velmora {
 
@@ -41,6 +42,7 @@ class MarchSelectQueue : public Trackable {
   Delegate<void(int)> m_StaffSelectAction;
   EType m_MarchType = EType::SlgMarch;
   int m_CurSelectIndex = 0;
+  MarchSelectQueueView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -15,8 +15,9 @@ namespace velmora {
 SoldierSelectItem::SoldierSelectItem(const Handle<SceneObject>& go, ValueChanged valueChangeCallback)
     : gameObject(go),
       m_Rc(go->GetComponent<ReferenceCollector>()),
-      m_Slider(m_Rc->Get<ExtendedSlider>("Slider")),
       m_ValueChangedAction(std::move(valueChangeCallback)) {
+  m_View.Bind(*m_Rc);
+  m_Slider = m_View.Slider;
   go->SetActive(true);
   m_Slider->onDecrease = Action(this, &SoldierSelectItem::OnSliderDecrease);
   m_Slider->onIncrease = Action(this, &SoldierSelectItem::OnSliderIncrease);
@@ -32,9 +33,9 @@ void SoldierSelectItem::Reset(Msg::ESoldierType soldierType, int soldierLevel, i
   m_SoldierLevel = soldierLevel;
   m_MaxValue = maxValue;
   SetCurValue(curValue);
-  Utility::SetSprite(m_Rc->Get<Image>("SoliderTypeImage"), SoldierHelper::GetSoldierTypeImagePath(soldierType));
-  m_Rc->Get<Text>("NameAndLevelTxt")
-      ->SetText(Localize("TerritorialWatersText5", soldierLevel) + SoldierHelper::GetSoldierName(soldierType));
+  Utility::SetSprite(m_View.SoliderTypeImage, SoldierHelper::GetSoldierTypeImagePath(soldierType));
+  m_View.NameAndLevelTxt->SetText(Localize("TerritorialWatersText5", soldierLevel) +
+                                  SoldierHelper::GetSoldierName(soldierType));
 }
 
 void SoldierSelectItem::SetCurValue(int curValue) {
@@ -69,6 +70,6 @@ void SoldierSelectItem::SliderChanged(float value) {
   m_ValueChangedAction(m_SoldierType, m_SoldierLevel, m_CurValue);
 }
 
-void SoldierSelectItem::ShowAmount() { m_Rc->Get<Text>("AmountValue")->SetText(std::to_string(m_CurValue)); }
+void SoldierSelectItem::ShowAmount() { m_View.AmountValue->SetText(std::to_string(m_CurValue)); }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "base/Delegate.h"
 #include "engine/scene/SceneObject.h"
 #include "messages/Forward.h"
+#include "views/world/SoldierSelectItem.h"
 
 namespace velmora {
 
@@ -40,6 +41,7 @@ class SoldierSelectItem : public Trackable {
   int m_SoldierLevel = 0;
   int m_MaxValue = 0;
   int m_CurValue = 0;
+  SoldierSelectItemView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -8,16 +8,17 @@ namespace velmora {
 
 void CostMoneyTips::Init(const Handle<SceneObject>& panel) {
   m_Rc = panel->GetComponent<ReferenceCollector>();
+  m_View.Bind(*m_Rc);
   Hide();
   for (const auto key : {"Bg", "CancelBtn"}) m_Rc->Get<Button>(key)->OnClick.Set(this, &CostMoneyTips::Hide);
-  m_Rc->Get<Button>("OKBtn")->OnClick.Set(this, &CostMoneyTips::Accept);
+  m_View.OKBtn->OnClick.Set(this, &CostMoneyTips::Accept);
 }
 
 void CostMoneyTips::SetTipsInfo(int cost, int owned, const std::string& name, Action action) {
   m_Rc->Object().SetActive(true);
   m_Action = std::move(action);
-  m_Rc->Get<Text>("Desc")->SetText(Localize("DungeonText40", cost, name));
-  m_Rc->Get<Text>("MoneyTip")->SetText(Localize("DungeonText41", owned));
+  m_View.Desc->SetText(Localize("DungeonText40", cost, name));
+  m_View.MoneyTip->SetText(Localize("DungeonText41", owned));
 }
 
 void CostMoneyTips::Accept() {

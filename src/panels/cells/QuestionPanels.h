@@ -5,6 +5,7 @@
 
 #include "base/Delegate.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "views/panels/CostMoneyTips.h"
 
 namespace velmora {
 
@@ -20,6 +21,7 @@ class CostMoneyTips : public Trackable {
 
   Handle<ReferenceCollector> m_Rc;
   Action m_Action;
+  CostMoneyTipsView m_View;  // the elements of its template, bound once
 };
 
 // Whether to delete letters, or else an explanation that the template holds. Its template is "MailTips".
