@@ -49,7 +49,9 @@ void GameNoticeFormController::FillTitle(NoticeTitleRow& row, int index) {
 void GameNoticeFormController::OnClickNoticeTitle(NoticeTitleRow& title) {
   const GameNoticeValue& notice = title.Notice();
   ModelManager::Get<GameNoticeModel>().SetNoticeAsRead(notice.Id);
-  title.RC().Get("NewTips")->SetActive(false);
+  GameNoticeView::NoticeTitleItemView titleView;  // the keys of its collector
+  titleView.Bind(title.RC());
+  titleView.NewTips.Object()->SetActive(false);
 
   const Handle<SceneObject> row = title.Object();
   m_UnfoldedTitle = m_UnfoldedTitle == row ? nullptr : row;

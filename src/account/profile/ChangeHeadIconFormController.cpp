@@ -43,9 +43,11 @@ void ChangeHeadIconFormController::RefleshScrollView() {
 void ChangeHeadIconFormController::FillHeadCell(ListCell& cell, int index) {
   const int iconId = m_ShownIcons[index];
   ReferenceCollector& elements = cell.RC();
-  elements.Get<Text>("Text")->SetText(FindHeadIcon(iconId)->Name.GetString());
-  ShowHeadIcon(elements.Get<Image>("Icon"), iconId);
-  cell.WhileShown().Listen(elements.Get<Button>("HeadBG")->OnClick, this, [this, iconId] { OnSelectChange(iconId); });
+  ChangeHeadIconView::HeadTempView elementsView;  // the keys of its collector
+  elementsView.Bind(elements);
+  elementsView.Text->SetText(FindHeadIcon(iconId)->Name.GetString());
+  ShowHeadIcon(elementsView.Icon, iconId);
+  cell.WhileShown().Listen(elementsView.HeadBG->OnClick, this, [this, iconId] { OnSelectChange(iconId); });
   m_HeadIcons[iconId] = elements;
 }
 

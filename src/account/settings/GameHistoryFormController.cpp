@@ -89,8 +89,10 @@ void GameHistoryFormController::ShowYearPage(int page) {
     const auto row = TableMgr::FindDataRow<DRHistoryyears>(YearInCell(cell));
     item.Object().SetActive(static_cast<bool>(row));
     if (!row) continue;
-    item.Get<Text>("Year")->SetText(std::to_string(row->Year));
-    item.Get("SelectYear")->SetActive(row->Id == m_CurYear);
+    GameHistoryView::YearItemView itemView;  // the keys of its collector
+    itemView.Bind(item);
+    itemView.Year->SetText(std::to_string(row->Year));
+    itemView.SelectYear.Object()->SetActive(row->Id == m_CurYear);
     if (firstYear == -1) firstYear = row->Year;
     lastYear = row->Year;
   }

@@ -44,9 +44,11 @@ void SettingLangueFormController::FillLangue(ListCell& cell, int index) {
   const DRSystemlanguage& row = TableMgr::Rows<DRSystemlanguage>()[index];
   const auto language = static_cast<Language>(row.Id);
   ReferenceCollector& entry = cell.RC();
-  entry.Get<CommonText>("LabName")->SetKey(row.SystemLanguage.key);
-  cell.WhileShown().Listen(entry.Get<Button>("BtnItem")->OnClick, this, [this, language] { SelectLangue(language); });
-  m_SelectedMarks[language] = entry.Get("Selected");
+  SettingLangueView::LangueItemView entryView;  // the keys of its collector
+  entryView.Bind(entry);
+  entryView.LabName->SetKey(row.SystemLanguage.key);
+  cell.WhileShown().Listen(entryView.BtnItem->OnClick, this, [this, language] { SelectLangue(language); });
+  m_SelectedMarks[language] = entryView.Selected.Object();
 }
 
 void SettingLangueFormController::OnOpen(const UserData& userData) {
