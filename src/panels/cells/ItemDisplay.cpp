@@ -29,6 +29,8 @@ void ItemDisplay::Setup(const UserData& userData) {
   SetData(param ? std::optional(*param) : std::nullopt);
 }
 
+// By string: the element is a part cell of its own template, or one of another form's template that has only some of
+// these keys (a chat line's item has no level), and a missing key is no fault here.
 void ItemDisplay::CollectUI() {
   m_Bg = m_Refs->Get<Image>("bg");
   m_Icon = m_Refs->Get<Image>("icon");

@@ -22,13 +22,14 @@ constexpr float kAlternateSeconds = 3;
 
 QueueTemplate::QueueTemplate(Handle<SceneObject> go) : gameObject(std::move(go)) {
   const auto rc = gameObject->GetComponent<ReferenceCollector>();
-  m_Icon = rc->Get<Image>("Icon");
-  m_Free = rc->Get("Free");
-  m_Timer = rc->Get<CommonTimer>("Timer");
-  m_BtnQueue = rc->Get<CommonButton>("BtnQueue");
-  m_Animation = rc->Get<Animator>("Animation");
-  m_Working = rc->Get("Working");
-  m_CompleteEffect = rc->Get("CompleteEffect");
+  m_View.Bind(*rc);
+  m_Icon = m_View.Icon;
+  m_Free = m_View.Free.Object();
+  m_Timer = m_View.Timer.Get<CommonTimer>();
+  m_BtnQueue = m_View.BtnQueue;
+  m_Animation = m_View.Animation.Get<Animator>();
+  m_Working = m_View.Working.Object();
+  m_CompleteEffect = m_View.CompleteEffect.Object();
   m_BtnQueue->OnClick.Set(this, &QueueTemplate::OnClick);
   QueueTemplate::Idle();
   m_Timer->SetTimeFormat("{0}D {1}h");

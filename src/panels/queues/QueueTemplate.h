@@ -5,6 +5,7 @@
 #include "base/Scope.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Markup.h"
+#include "views/panels/QueueCell.h"
 
 namespace velmora {
 
@@ -59,6 +60,7 @@ class QueueTemplate : public Trackable {
   ShownText m_AlternateText;
   Scope m_WorkEffect;
   Scope m_WhileAlive;
+  QueueCellView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
