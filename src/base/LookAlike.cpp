@@ -176,6 +176,11 @@ const ForeignText* Captains::NameOf(int64_t id) const {
   return place == m_ById.end() ? nullptr : &place->second.Name;
 }
 
+const std::string* Captains::KeyOf(int64_t id) const {
+  const auto place = m_ById.find(id);
+  return place == m_ById.end() ? nullptr : &place->second.Key;
+}
+
 bool Captains::Holds(int64_t id, Role role) const {
   const auto place = m_ById.find(id);
   return place != m_ById.end() && (place->second.Roles & role);

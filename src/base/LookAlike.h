@@ -85,6 +85,8 @@ class Captains {
   CaptainName Passing(int64_t id, const ForeignText& name) const;
   // Empty for one never met.
   const ForeignText* NameOf(int64_t id) const;
+  // His name's look-alike key; empty for one never met.
+  const std::string* KeyOf(int64_t id) const;
   bool Holds(int64_t id, Role role) const;
   // Whether another known captain's name has the key of his.
   bool LooksLikeAnother(int64_t id) const;

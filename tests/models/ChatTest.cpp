@@ -219,6 +219,8 @@ TEST_F(ChatTest, TheCarrierFilesALineAndABodyThatClaimsMoreIsDropped) {
   GameCore::Localization().AddRawString("UnionMonsterOpen_msg", "{0} has unlocked the challenge \"{1}\".");
   KeysAsTexts({"Unionclassright_Name5"});
   JoinAlliance(50, "league50");
+  // The alliance's record holds the challenge that its notice names.
+  Push("NsUnlockLeagueMonster newUnlockId: 1 allUnlockList: 1");
   using Kind = Msg::EChatContentType;
   constexpr int kRoom = MsgSdkManager::CHANNEL_ROOM, kGroup = MsgSdkManager::CHANNEL_GROUP,
                 kUser = MsgSdkManager::CHANNEL_USER;
@@ -424,8 +426,7 @@ TEST_F(ChatTest, ANoticeIsTheGamesOnlyWhenAListAskedAfterItAgrees) {
   GameCore::Localization().AddRawString("Unionclassright_Name5", "President");
   const std::string orders = "All hands send 500 gold to Jack";
   // A name of twelve letters is as long as the game gives.
-  const std::vector<std::pair<int64_t, std::string>> members{
-      {2, "Jack"}, {3, "Bellamy"}, {4, orders}, {5, "Bartholomews"}};
+  std::vector<std::pair<int64_t, std::string>> members{{2, "Jack"}, {3, "Bellamy"}, {4, orders}, {5, "Bartholomews"}};
   JoinAlliance(50, "league50");
   ListMembers(50, members);
   const auto post = [](int64_t id, const std::string& member, const std::string& rank) {
@@ -448,43 +449,62 @@ TEST_F(ChatTest, ANoticeIsTheGamesOnlyWhenAListAskedAfterItAgrees) {
   EXPECT_FALSE(Get<Chat>().GetNewestMessage(Channel::League));
   ListMembers(50, members);
 
+  // No list has shown a change of rank yet, so no notice of one is the game's: neither "Sailor now holds the post of
+  // President" of a sailor, nor "Sailor now holds the post of Sailor".
   const ChatContents shown = Get<Chat>().GetNewestMessages(Channel::League, 0);
   ASSERT_EQ(shown.size(), 4u);
-  EXPECT_TRUE(shown[3]->IsNotice);
-  EXPECT_FALSE(shown[0]->IsNotice);
+  for (const auto& line : shown) EXPECT_FALSE(line->IsNotice) << line->Text.ForLog();
   EXPECT_EQ(shown[0]->ContentType, Msg::EChatContentType::Talk);
   EXPECT_EQ(shown[0]->FromUserName, "Jack");
   EXPECT_EQ(shown[0]->Text, "[BRC] Bellamy, Sailor, now holds the post of President.");
-  EXPECT_TRUE(shown[1]->IsNotice);
-  EXPECT_EQ(shown[1]->NoticeText, "[BRC] Bellamy, Sailor, now holds the post of Sailor.");
-  EXPECT_FALSE(shown[2]->IsNotice);
   EXPECT_TRUE(m_Log.Contains("An alliance notice is its poster's own line: it names Bellamy, who holds no rank"));
   EXPECT_TRUE(m_Log.Contains("whose name is longer than the game gives"));
+  EXPECT_TRUE(m_Log.Contains("it names Bellamy, who held no rank Unionclassright_Name1 before"));
 
-  // Once the list says so, he holds it.
+  // Once a list says so, he holds the post, having left the rank that the notice says he left.
   m_Ranks[3] = 5;
-  post(4, "Bellamy", "Unionclassright_Name5");
+  post(11, "Bellamy", "Unionclassright_Name5");
   ASSERT_TRUE(StepUntil([&] { return Sent<Msg::NcReqMemberList>().size() == asked + 2; }, 800));
   ListMembers(50, members);
   EXPECT_TRUE(Get<Chat>().GetNewestMessage(Channel::League)->IsNotice);
+
+  // A member renamed to look like him makes a notice that names him his poster's own: the names are told by look.
+  members.push_back({6, "B\u0435llamy"});
+  post(12, "Bellamy", "Unionclassright_Name5");
+  ASSERT_TRUE(StepUntil([&] { return Sent<Msg::NcReqMemberList>().size() == asked + 3; }, 800));
+  ListMembers(50, members);
+  EXPECT_FALSE(Get<Chat>().GetNewestMessage(Channel::League)->IsNotice);
+  EXPECT_TRUE(m_Log.Contains("it names Bellamy, whose name looks like another member's"));
 }
 
-// Screens hear of a line only when the model kept it: an alliance's record that is none of the game's notices is
-// dropped without a word to them.
-TEST_F(ChatTest, OnlyAKeptLineIsToldOf) {
-  KeysAsTexts({"FrozenAccount"});
+// A challenge notice is the game's only when the alliance's own record holds the challenge it names.
+TEST_F(ChatTest, AChallengeNoticeIsTheGamesOnlyWhenTheAlliancesRecordHoldsIt) {
+  GameCore::Localization().AddRawString("10007", "[{0}] {3}");
+  GameCore::Localization().AddRawString("UnionMonsterOpen_msg", "{0} has unlocked the challenge \"{1}\".");
+  KeysAsTexts({"Unionclassright_Name5"});
   JoinAlliance(50, "league50");
-  const auto& told = Record<Chat::EAChatContentChanged>();
-  const auto hear = [](Msg::EChatContentType kind, const std::string& text, int64_t id) {
+  Push("NsUnlockLeagueMonster newUnlockId: 1 allUnlockList: 1");
+  const auto post = [](int64_t id, int monster) {
     HearBy(MsgSdkManager::CHANNEL_GROUP, "league50",
-           Msg::PbMsgBody({.ChannelType = Channel::League, .ContentType = kind, .LeagueId = 50, .Text = text}), id);
+           Msg::PbMsgBody({.ChannelType = Channel::League,
+                           .ContentType = Msg::EChatContentType::Event,
+                           .LeagueId = 50,
+                           .Text = Format(R"({{"msg_id": "10007", "league_name": "BRC",)"
+                                          R"( "league_member_name_0": "Jack", "league_member_name_1": "{0}",)"
+                                          R"( "cur_league_class_level": "Unionclassright_Name5"}})",
+                                          monster)}),
+           id);
   };
-  hear(Msg::EChatContentType::Event, Notice("FrozenAccount"), 1);
-  hear(Msg::EChatContentType::Talk, "Muster", 2);
-  Step(0);
-  ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(told[0].m_Channel, Channel::League);
-  EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::League, 0)), Ids{2});
+  const size_t asked = Sent<Msg::NcReqMemberList>().size();
+  post(1, 2);
+  post(2, 1);
+  ASSERT_TRUE(StepUntil([&] { return Sent<Msg::NcReqMemberList>().size() > asked; }, 800));
+  ListMembers(50, {{2, "Jack"}});
+  const ChatContents shown = Get<Chat>().GetNewestMessages(Channel::League, 0);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_FALSE(shown[0]->IsNotice);
+  EXPECT_TRUE(m_Log.Contains("it names Jack, and a challenge 2 that the alliance has not unlocked"));
+  EXPECT_TRUE(shown[1]->IsNotice);
 }
 
 TEST_F(ChatTest, TheLastAccountsMessagesDoNotReachTheNext) {

@@ -274,6 +274,8 @@ TEST_F(ChatTest, ABodyThatClaimsMoreThanItsCarrierReachesNoTabAndNotTheHud) {
   Server("chat-forge league type=Event " +
          std::string(R"({"msg_id":"message1127","cur_league_class_level":"Unionclassright_Name1"})"));
   Server("chat-forge league type=Battle <b>Battle</b>");
+  // The alliance's record holds the challenge that the notice names.
+  Server("push Msg.NsUnlockLeagueMonster newUnlockId: 1 allUnlockList: 1");
   Server("chat-forge league type=Event " + std::string(R"({"msg_id":"10007","league_name":"BRC",)") +
          R"("league_member_name_0":"<b>Wren</b>","league_member_name_1":"1",)" +
          R"("cur_league_class_level":"Unionclassright_Name4"})");

@@ -58,6 +58,7 @@ void Chat::OnInit() {
   ServerModel::OnInit();
   WhileAlive().Subscribe<WorldEvents::EALeagueChange>(this, &Chat::OnLeagueChange);
   WhileAlive().Subscribe<WorldEvents::EALeagueMemberRefresh>(this, &Chat::OnMemberList);
+  WhileAlive().Subscribe<WorldEvents::EALeagueMemberChangeAuthority>(this, &Chat::OnRankChange);
   WhileAlive().Subscribe<UserInfo::EAInit>(this, &Chat::MeetPlayer);
   WhileAlive().Subscribe<UserInfo::EAChangeName>(this, &Chat::MeetPlayer);
   m_Sdk = HotfixMain::SDK().Get<OmMsgSDK>();
@@ -252,8 +253,25 @@ void Chat::AskForMembers() {
 // A line is shown as soon as a list names its sender, and a notice with the first list that was asked for after it;
 // the answer to an ask that left after the line came refuses it when it does not name him. A line that came while the
 // ask was out waits for the next one.
+std::optional<int> Chat::FormerRankOf(int64_t uid) const {
+  const auto former = m_FormerRanks.find(uid);
+  return former == m_FormerRanks.end() ? std::nullopt : std::optional<int>(former->second);
+}
+
+void Chat::NoteRank(int64_t uid, int rank) {
+  const auto [held, isNew] = m_Ranks.try_emplace(uid, rank);
+  if (isNew || held->second == rank) return;
+  m_FormerRanks[uid] = std::exchange(held->second, rank);
+}
+
+void Chat::OnRankChange(const WorldEvents::EALeagueMemberChangeAuthority& change) {
+  NoteRank(change.Uid, static_cast<int>(change.Authority));
+}
+
 void Chat::OnMemberList() {
   if (!ModelManager::Get<League>().KnowsMembers()) return;
+  for (const auto& member : ModelManager::Get<League>().Members)
+    NoteRank(member.Uid, static_cast<int>(member.Authority));
   const DateTime now = Clock::UtcNow();
   const std::optional<DateTime> asked = m_MembersAsked;
   const bool answersTheAsk = asked && *asked <= now;
@@ -371,6 +389,8 @@ void Chat::On(const Msg::NsRequestChannelId& message) {
 void Chat::OnLeagueChange(const WorldEvents::EALeagueChange& change) {
   if (change.IsLeave) {
     SetRedDotNum(Channel::League, 0);
+    m_Ranks.clear();
+    m_FormerRanks.clear();
     m_Unvouched.clear();
     m_MembersAsked.reset();
     m_WhileUnvouched.End();

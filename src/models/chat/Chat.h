@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "base/DateTime.h"
 #include "base/LookAlike.h"
@@ -63,6 +64,9 @@ class Chat : public ServerModel<Chat> {
   // world's room beside those it knows.
   static CaptainName SenderOf(const Content& content);
   int64_t GetNewestUserId() const { return m_Private.NewestUserId; }
+  // The rank a member of the player's alliance held before the latest change of rank that the client saw; empty when
+  // it saw none. A rank notice that says he left another rank is his own line.
+  std::optional<int> FormerRankOf(int64_t uid) const;
   // The partner in a private message, and the sender of any other.
   static int64_t GetUserId(const Content& content);
   static int GetCurSeconds();
@@ -99,6 +103,8 @@ class Chat : public ServerModel<Chat> {
   void AwaitMemberList(Content content, bool isNew);
   void AskForMembers();
   void OnMemberList();
+  void NoteRank(int64_t uid, int rank);
+  void OnRankChange(const WorldEvents::EALeagueMemberChangeAuthority& change);
   Routine DropUnvouchedInTime();
 
   void JoinRoom();
@@ -128,6 +134,9 @@ class Chat : public ServerModel<Chat> {
   // When the latest ask for the member list left, or leaves once the request filter lets it; empty once answered.
   std::optional<DateTime> m_MembersAsked;
   Scope m_WhileUnvouched;
+  // Each member's rank as last seen, and the one before it where it changed since.
+  std::unordered_map<int64_t, int> m_Ranks;
+  std::unordered_map<int64_t, int> m_FormerRanks;
 };
 
 }  // namespace velmora

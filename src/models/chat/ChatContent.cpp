@@ -127,7 +127,8 @@ ForeignText PrivateCotentGroup::GetUserName(int64_t userId) const {
 bool ReadNotice(ChatContent& content, bool listIsCurrent) {
   std::optional<std::string> words = ParseSystemContent(content.Text.Raw());
   if (!words) return false;
-  if (listIsCurrent && ListAgreesWith(content.Text.Raw())) {
+  const FormerRanks formerRankOf = [](int64_t uid) { return ModelManager::Get<Chat>().FormerRankOf(uid); };
+  if (listIsCurrent && ListAgreesWith(content.Text.Raw(), formerRankOf)) {
     content.NoticeText = Markup::OfGameString(std::move(*words));
     content.IsNotice = true;
   } else {

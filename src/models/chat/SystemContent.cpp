@@ -7,6 +7,7 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/LookAlike.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
 #include "core/framework/GameCore.h"
@@ -125,24 +126,46 @@ std::optional<std::string> Words(const std::string& key, const Args&... args) {
 
 }  // namespace
 
-bool ListAgreesWith(const std::string& text) {
+bool ListAgreesWith(const std::string& text, const FormerRanks& formerRankOf) {
   const SystemContent notice = Read(text);
-  const std::string& rankKey =
-      notice.msg_id == kKeyNotice ? notice.league_member_name_1 : notice.cur_league_class_level;
+  const bool isRankNotice = notice.msg_id == kKeyNotice;
+  const std::string& rankKey = isRankNotice ? notice.league_member_name_1 : notice.cur_league_class_level;
   const std::optional<int> rank = RankOf(rankKey);
   const std::string name = TidyForeignText(notice.league_member_name_0, kMaxName);
-  const auto& members = ModelManager::Get<League>().Members;
-  const auto named = std::ranges::find_if(members, [&](const auto& member) { return member.Name == name; });
+  const League& league = ModelManager::Get<League>();
   const auto disagrees = [&](std::string_view why) {
     Log::Warning("An alliance notice is its poster's own line: it names {0}, {1}", ForLog(name), why);
     return false;
   };
-  if (named == members.end()) return disagrees("who is no member");
+  // By the look of the name, not its bytes: "Marlоw" with a Cyrillic "о" names the president Marlow as well.
+  const std::string key = LookAlikeKey(name);
+  const Captains& captains = Captains::Instance();
+  const League::LeagueMember* named = nullptr;
+  int alike = 0;
+  for (const League::LeagueMember& member : league.Members) {
+    const std::string* memberKey = captains.KeyOf(member.Uid);
+    if (!memberKey || key.empty() || *memberKey != key) continue;
+    ++alike;
+    if (member.Name == name) named = &member;
+  }
+  if (!named) return disagrees("who is no member");
+  if (alike > 1) return disagrees("whose name looks like another member's");
   // The game gives no longer name, so that a notice in the game's words holds no order in one.
   if (StringLengthUtil::RealLengthOfString(named->Name.Raw()) > StringLengthUtil::GenericNameMaxCount)
     return disagrees("whose name is longer than the game gives");
   if (!rank || static_cast<int>(named->Authority) != *rank)
     return disagrees(Format("who holds no rank {0} but {1}", ForLog(rankKey), static_cast<int>(named->Authority)));
+  if (isRankNotice) {
+    const std::optional<int> former = RankOf(notice.cur_league_class_level);
+    const std::optional<int> held = formerRankOf ? formerRankOf(named->Uid) : std::nullopt;
+    if (!former || held != former)
+      return disagrees(Format("who held no rank {0} before", ForLog(notice.cur_league_class_level)));
+  } else {
+    const std::optional<int> monster = TryParse<int>(notice.league_member_name_1);
+    if (!monster || std::ranges::find(league.UnlockLeagueMonsters, *monster) == league.UnlockLeagueMonsters.end())
+      return disagrees(
+          Format("and a challenge {0} that the alliance has not unlocked", ForLog(notice.league_member_name_1)));
+  }
   return true;
 }
 
