@@ -1,0 +1,2 @@
+velmora_bench(strangers StrangersBench.cpp drive app)
+add_dependencies(bench_strangers content)
