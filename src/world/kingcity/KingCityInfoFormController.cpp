@@ -111,11 +111,11 @@ void KingCityInfoFormController::CreatBuffItems() {
   m_KingCityBuffs.Show(static_cast<int>(m_Buffs.size()));
 }
 
-void KingCityInfoFormController::FillBuff(ListCell& row, int index) {
+void KingCityInfoFormController::FillBuff(BuffRow& row, int index) {
   const auto& [attribute, value] = m_Buffs.at(index);
-  row.RC().Get<Text>("BuffTitle")->SetText(attribute->AttributesDis);
-  row.RC().Get<Text>("BuffValue")->SetText(Format("+{0}", value));
-  row.RC().Get<Image>("Bg")->SetEnabled(index % 2 == 1);
+  row.View.BuffTitle->SetText(attribute->AttributesDis);
+  row.View.BuffValue->SetText(Format("+{0}", value));
+  row.View.Bg->SetEnabled(index % 2 == 1);
 }
 
 }  // namespace velmora

@@ -22,15 +22,21 @@ class KingCityInfoFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
 
  private:
+  // A row of the list, with its pattern's elements.
+  struct BuffRow : ListRow {
+    explicit BuffRow(ListCell& cell) : ListRow(cell) { View.Bind(RC()); }
+    KingCityInfoView::BuffItemView View;
+  };
+
   void RefreshInfo();
   void CreatBuffItems();
-  void FillBuff(ListCell& row, int index);
+  void FillBuff(BuffRow& row, int index);
   void SetCutDownTiemr(int64_t beginTime, int64_t keepTime);
 
   Ptr<const DRKingcity> m_DRKingCity;
   // The city's bonuses that have an attribute row, with their values.
   std::vector<std::pair<Ptr<const DRPartsattributelibrary>, int>> m_Buffs;
-  ShortList<> m_KingCityBuffs;
+  ShortList<BuffRow> m_KingCityBuffs;
   Handle<CommonTimer> m_CdTimer;
   KingCityInfoView m_View;  // the elements of its template, bound once
 };

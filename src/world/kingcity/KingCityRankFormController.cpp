@@ -29,13 +29,13 @@ constexpr int kRepeal = -1;
 // Values of this kind are thousandths.
 constexpr int kPerMilleType = 2;
 
-void FillAttr(ReferenceCollector& line, const DRKingcityrank::Effect& effect) {
+void FillAttr(const Handle<CommonText>& name, const Handle<CommonText>& shown, const DRKingcityrank::Effect& effect) {
   const auto attribute = TableMgr::GetDataRow<DRPartsattributelibrary>(effect.RankEffect);
   if (!attribute) return;
   const int value =
       attribute->AttributesDataType == kPerMilleType ? effect.RankEffectValue / 1000 : effect.RankEffectValue;
-  line.Get<Text>("AttrName")->SetText(attribute->AttributesDis);
-  line.Get<Text>("AttrValue")->SetText(Format("{0}{1}%", effect.RankEffectValue > 0 ? "+" : "", value));
+  name->SetText(attribute->AttributesDis);
+  shown->SetText(Format("{0}{1}%", effect.RankEffectValue > 0 ? "+" : "", value));
 }
 
 void Ask(const ShownText& text, Action onConfirm) {
@@ -52,19 +52,20 @@ KingCityRankFormController::RankAction KingCityRankFormController::ActionFor(boo
   return holder && holder->UserId == param.UserId ? RankAction::Repeal : RankAction::Confer;
 }
 
-KingCityRankFormController::Staff::Staff(const Handle<SceneObject>& go, std::string_view attrKey,
-                                         const DRKingcityrank& row)
-    : RC(go->GetOrAddComponent<ReferenceCollector>()), m_Dr(row) {
-  RC->Refresh();
-  const auto attrTemplate = RC->Get(attrKey);
+template <class Block, class AttrPattern>
+KingCityRankFormController::Staff::Staff(const Block& block, const AttrPattern& attrPattern, const DRKingcityrank& row)
+    : m_Block{block.HeadIcon, block.RankTitle, block.Name, block.ClickBtnText, block.ClickBtn}, m_Dr(row) {
+  const Handle<SceneObject> attrTemplate = attrPattern.Object();
   attrTemplate->SetActive(false);
-  RC->Get<Text>("RankTitle")->SetText(row.RankName);
-  if (const auto button = RC->Get<CommonButton>("ClickBtn")) button->OnClick.Add(this, &Staff::OnClickBtn);
+  m_Block.RankTitle->SetText(row.RankName);
+  if (m_Block.ClickBtn) m_Block.ClickBtn->OnClick.Add(this, &Staff::OnClickBtn);
   for (const DRKingcityrank::Effect& effect : row.effect) {
     if (effect.RankEffect <= 0) continue;
-    const auto line = attrTemplate->Clone(RC->Get("Content"));
+    const Handle<SceneObject> line = attrTemplate->Clone(block.Content.Object());
     line->SetActive(true);
-    FillAttr(*line->GetOrAddComponent<ReferenceCollector>(), effect);
+    decltype(attrPattern.Keys) shown;
+    shown.Bind(*line->GetOrAddComponent<ReferenceCollector>());
+    FillAttr(shown.AttrName, shown.AttrValue, effect);
   }
 }
 
@@ -76,16 +77,16 @@ void KingCityRankFormController::Staff::SetData(const KingCityModel::RankInfo* h
   const bool isKingsRank = EStaffType{m_Dr.RankType} == EStaffType::GreatKing;
   m_Action =
       isKingsRank ? RankAction::None : ActionFor(ModelManager::Get<KingCityModel>().IsGreatKing(), param, holder);
-  if (const auto button = RC->Get<CommonButton>("ClickBtn")) {
+  if (const auto button = m_Block.ClickBtn) {
     button->Object().SetActive(m_Action != RankAction::None);
-    RC->Get<Text>("ClickBtnText")->SetText(Localize(m_Action == RankAction::Repeal ? kRepealRank : kConferRank));
+    m_Block.ClickBtnText->SetText(Localize(m_Action == RankAction::Repeal ? kRepealRank : kConferRank));
   }
-  const auto icon = RC->Get<Image>("HeadIcon");
+  const Handle<CommonImage> icon = m_Block.HeadIcon;
   if (!holder) {
-    RC->Get<Text>("Name")->SetText("[ - ] : - ");
+    m_Block.Name->SetText("[ - ] : - ");
     return Utility::SetSprite(icon, AssetUtility::GetPveProfessionIcon(m_Dr.RankIcon));
   }
-  RC->Get<Text>("Name")->SetText(Format("[{0}] :{1} "_markup, Shown(holder->LeagueName), Shown(holder->UserName)));
+  m_Block.Name->SetText(Format("[{0}] :{1} "_markup, Shown(holder->LeagueName), Shown(holder->UserName)));
   const auto avatar = TableMgr::GetDataRow<DRAvatarcards>(holder->UserIcon);
   Utility::SetSprite(
       icon, avatar ? AssetUtility::GetHeroCardSD(avatar->HeroHead) : AssetUtility::GetPveProfessionIcon(m_Dr.RankIcon));
@@ -117,19 +118,22 @@ void KingCityRankFormController::OnInit(const UserData& userData, UIForm& form) 
   }
   m_View.StaffItem.Object()->SetActive(false);
   for (const DRKingcityrank& row : TableMgr::Rows<DRKingcityrank>()) {
-    Handle<SceneObject> block;
-    const char* attr = "AttrItem2";
-    switch (EStaffType{row.RankType}) {
-      case EStaffType::GreatKing:
-        block = m_View.GreatKingArea.Object();
-        attr = "AttrItem";
-        break;
-      case EStaffType::Officer: block = m_View.StaffItem.Object()->Clone(m_View.OfficerContent.Object()); break;
-      case EStaffType::Servant: block = m_View.StaffItem.Object()->Clone(m_View.ServantContent.Object()); break;
-      default: continue;
+    const auto type = EStaffType{row.RankType};
+    if (type == EStaffType::GreatKing) {
+      const auto& area = m_View.GreatKingArea;
+      area.Object()->SetActive(true);
+      m_Staffs[row.Id] = MakeRef<Staff>(area.Keys, area.Keys.AttrItem, row);
+      continue;
     }
+    if (type != EStaffType::Officer && type != EStaffType::Servant) continue;
+    const auto content = type == EStaffType::Officer ? m_View.OfficerContent : m_View.ServantContent;
+    const auto block = m_View.StaffItem.Object()->Clone(content.Object());
     block->SetActive(true);
-    m_Staffs[row.Id] = MakeRef<Staff>(block, attr, row);
+    const auto collector = block->GetOrAddComponent<ReferenceCollector>();
+    collector->Refresh();
+    KingCityRankView::StaffItemView keys;
+    keys.Bind(*collector);
+    m_Staffs[row.Id] = MakeRef<Staff>(keys, keys.AttrItem2, row);
   }
 }
 

@@ -33,13 +33,24 @@ class KingCityRankFormController : public UGuiFormController {
   // One rank's block: title, holder, bonuses and button.
   class Staff : public Trackable {
    public:
-    Staff(const Handle<SceneObject>& go, std::string_view attrKey, const DRKingcityrank& row);
+    // The block's elements and its pattern of a bonus line: the great king's area or a copy of the rank pattern.
+    template <class Block, class AttrPattern>
+    Staff(const Block& block, const AttrPattern& attrPattern, const DRKingcityrank& row);
     void SetData(const KingCityModel::RankInfo* holder, const Param& param);
 
    private:
     void OnClickBtn();
 
-    Handle<ReferenceCollector> RC;
+    // What both patterns of a block hold.
+    struct Elements {
+      Handle<CommonImage> HeadIcon;
+      Handle<CommonText> RankTitle;
+      Handle<CommonText> Name;
+      Handle<CommonText> ClickBtnText;
+      Handle<CommonButton> ClickBtn;
+    };
+
+    Elements m_Block;
     const DRKingcityrank& m_Dr;
     std::optional<KingCityModel::RankInfo> m_Data;
     Param m_Param;

@@ -37,15 +37,16 @@ void KingCityRewardFormController::OnInit(const UserData& userData, UIForm& form
   for (const DRKingcitygivereward& pack : TableMgr::Rows<DRKingcitygivereward>()) {
     const auto row = pattern->Clone(m_View.Content.Object());
     row->SetActive(true);
-    const auto rc = row->GetComponent<ReferenceCollector>();
-    Utility::SetSprite(rc->Get<Image>("Icon"), AssetUtility::GetCardIconAsset(pack.RewardIcon));
-    rc->Get<Text>("RewardName")->SetText(pack.RewardName);
-    rc->Get<Text>("RewarrdInfo")->SetText(ContentsOf(pack));
-    rc->Get<Text>("SurplusCount")->SetText(Format("{0}", pack.GiveNum));
-    rc->Get<CommonButton>("StaffButton")->OnClick.Add(this, [id = pack.Id] {
+    KingCityRewardView::RewardItemView cell;
+    cell.Bind(*row->GetComponent<ReferenceCollector>());
+    Utility::SetSprite(cell.Icon, AssetUtility::GetCardIconAsset(pack.RewardIcon));
+    cell.RewardName->SetText(pack.RewardName);
+    cell.RewarrdInfo->SetText(ContentsOf(pack));
+    cell.SurplusCount->SetText(Format("{0}", pack.GiveNum));
+    cell.StaffButton->OnClick.Add(this, [id = pack.Id] {
       UIExtension::OpenUIForm(UIFormId::KingCityRewardList, KingCityRewardListFormController::Parameter{id});
     });
-    m_SurplusCounts[pack.Id] = rc->Get<Text>("SurplusCount");
+    m_SurplusCounts[pack.Id] = cell.SurplusCount;
   }
 }
 

@@ -63,9 +63,9 @@ void KingCityRewardListFormController::SetStaffList() {
   m_Staff.Show(m_RewardInfo ? static_cast<int>(m_RewardInfo->UserInfos.size()) : 0);
 }
 
-void KingCityRewardListFormController::FillStaff(ListCell& row, int index) {
+void KingCityRewardListFormController::FillStaff(StaffRow& row, int index) {
   const KingCityModel::RewardUserInfo& user = m_RewardInfo->UserInfos.at(index);
-  row.RC().Get<Text>("Text")->SetText(Format("[{0}] :{1} "_markup, Shown(user.LeagueName), Shown(user.UserName)));
+  row.View.Text->SetText(Format("[{0}] :{1} "_markup, Shown(user.LeagueName), Shown(user.UserName)));
 }
 
 void KingCityRewardListFormController::SetPropList() {
@@ -77,13 +77,12 @@ void KingCityRewardListFormController::SetPropList() {
   m_Props.Show(static_cast<int>(m_PropRows.size()));
 }
 
-void KingCityRewardListFormController::FillProp(ListCell& row, int index) {
+void KingCityRewardListFormController::FillProp(PropRow& row, int index) {
   const auto& [item, count] = m_PropRows.at(index);
-  ReferenceCollector& rc = row.RC();
-  Utility::SetSprite(rc.Get<Image>("HeadIcon"), AssetUtility::GetSlgPropIconAsset(item->Texture));
-  rc.Get<Text>("Name")->SetText(item->Name);
-  rc.Get<Text>("Des")->SetText(item->Des);
-  rc.Get<Text>("Count")->SetText(Format("{0}", count));
+  Utility::SetSprite(row.View.HeadIcon, AssetUtility::GetSlgPropIconAsset(item->Texture));
+  row.View.Name->SetText(item->Name);
+  row.View.Des->SetText(item->Des);
+  row.View.Count->SetText(Format("{0}", count));
 }
 
 void KingCityRewardListFormController::OnClickRewardBtn() {

@@ -23,19 +23,31 @@ class KingCityRewardListFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
 
  private:
+  // A row of the list, with its pattern's elements.
+  struct PropRow : ListRow {
+    explicit PropRow(ListCell& cell) : ListRow(cell) { View.Bind(RC()); }
+    KingCityRewardListView::PropItemView View;
+  };
+
+  // A row of the list, with its pattern's elements.
+  struct StaffRow : ListRow {
+    explicit StaffRow(ListCell& cell) : ListRow(cell) { View.Bind(RC()); }
+    KingCityRewardListView::StaffItemView View;
+  };
+
   void SetRewardAwarded();
   void SetStaffList();
   void SetPropList();
-  void FillStaff(ListCell& row, int index);
-  void FillProp(ListCell& row, int index);
+  void FillStaff(StaffRow& row, int index);
+  void FillProp(PropRow& row, int index);
   void OnClickRewardBtn();
 
   Ptr<const DRKingcitygivereward> m_Dr;
   std::optional<KingCityModel::RewardInfo> m_RewardInfo;
   // The pack's items that have a row, with their counts.
   std::vector<std::pair<Ptr<const DRSlgprop>, int>> m_PropRows;
-  ShortList<> m_Staff;
-  ShortList<> m_Props;
+  ShortList<StaffRow> m_Staff;
+  ShortList<PropRow> m_Props;
   KingCityRewardListView m_View;  // the elements of its template, bound once
 };
 

@@ -81,17 +81,18 @@ void KingCityStrengthenListFormController::RefreshTimer() {
 }
 
 KingCityStrengthenListFormController::PropRow::PropRow(ListCell& cell) : ListRow(cell) {
-  RC().Get<CommonButton>("BuyBtn")->OnClick.Add(this, &PropRow::Buy);
+  m_Row.Bind(RC());
+  m_Row.BuyBtn->OnClick.Add(this, &PropRow::Buy);
 }
 
 void KingCityStrengthenListFormController::PropRow::Show(const DRKingcityeffect& effect, bool canBuy,
                                                          Delegate<void(const DRKingcityeffect&)> onBuy) {
   m_Effect = &effect;
   m_OnBuy = std::move(onBuy);
-  Utility::SetSprite(RC().Get<Image>("HeadIcon"), AssetUtility::GetSkillIcon(effect.EffectIcon));
-  RC().Get<Text>("Name")->SetText(effect.EffectName);
-  RC().Get<Text>("Des")->SetText(effect.EffectDesc);
-  RC().Get<CommonButton>("BuyBtn")->Object().SetActive(canBuy);
+  Utility::SetSprite(m_Row.HeadIcon, AssetUtility::GetSkillIcon(effect.EffectIcon));
+  m_Row.Name->SetText(effect.EffectName);
+  m_Row.Des->SetText(effect.EffectDesc);
+  m_Row.BuyBtn->Object().SetActive(canBuy);
 }
 
 void KingCityStrengthenListFormController::PropRow::Buy() {

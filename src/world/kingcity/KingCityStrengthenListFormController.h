@@ -40,6 +40,7 @@ class KingCityStrengthenListFormController : public UGuiFormController {
 
     Ptr<const DRKingcityeffect> m_Effect;
     Delegate<void(const DRKingcityeffect&)> m_OnBuy;
+    KingCityStrengthenListView::PropItemView m_Row;
   };
 
   void RefreshTimer();
