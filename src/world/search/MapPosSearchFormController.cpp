@@ -24,8 +24,13 @@ struct MapPosSearchFormController::LastSearch {
 void MapPosSearchFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Longitude.Bind(RC(), "Longitude", "WEImage", "EW");
-  m_Latitude.Bind(RC(), "Latitude", "NSImage", "NS");
+  const MapPosSearchView& view = m_View;
+  m_Longitude.Bind({view.InputLongitude, view.CurLongitudeText, view.AlterLongitudeText, view.AlterLongitude,
+                    view.WEImage.Object(), view.BtnSelectLongitude},
+                   "EW");
+  m_Latitude.Bind({view.InputLatitude, view.CurLatitudeText, view.AlterLatitudeText, view.AlterLatitude,
+                   view.NSImage.Object(), view.BtnSelectLatitude},
+                  "NS");
   m_View.BtnGoto->OnClick.Add(this, &MapPosSearchFormController::BtnGoClick);
 
   if (const auto& kept = AppStatic<LastSearch>().Kept) {
@@ -62,16 +67,15 @@ void MapPosSearchFormController::BtnGoClick() {
   ErrorCodeManager::ShowLocalizedMessage("TabTips4");
 }
 
-void MapPosSearchFormController::Coordinate::Bind(ReferenceCollector& rc, const std::string& name,
-                                                  std::string_view arrowKey, std::string letters) {
-  m_Input = rc.Get<InputField>("Input" + name);
-  m_CurText = rc.Get<Text>("Cur" + name + "Text");
-  m_AlterText = rc.Get<Text>("Alter" + name + "Text");
-  m_Alter = rc.Get("Alter" + name);
-  m_Arrow = rc.Get(arrowKey);
+void MapPosSearchFormController::Coordinate::Bind(const Elements& elements, std::string letters) {
+  m_Input = elements.Input;
+  m_CurText = elements.CurText;
+  m_AlterText = elements.AlterText;
+  m_Alter = elements.Alter->Object();
+  m_Arrow = elements.Arrow;
   m_Letters = std::move(letters);
 
-  rc.Get<Button>("BtnSelect" + name)->OnClick.Add(this, [this] { ShowAlternative(!m_Alter->ActiveSelf()); });
+  elements.Select->OnClick.Add(this, [this] { ShowAlternative(!m_Alter->ActiveSelf()); });
   m_Alter->GetComponent<Button>()->OnClick.Add(this, [this] {
     SetNegative(!m_IsNegative);
     ShowAlternative(false);

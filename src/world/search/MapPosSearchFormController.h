@@ -30,7 +30,16 @@ class MapPosSearchFormController : public UGuiFormController {
   class Coordinate : public Trackable {
    public:
     // `letters` names the positive hemisphere and then the negative one.
-    void Bind(ReferenceCollector& rc, const std::string& name, std::string_view arrowKey, std::string letters);
+    // The elements of one axis, which the template keys by its name.
+    struct Elements {
+      Handle<InputField> Input;
+      Handle<Text> CurText;
+      Handle<Text> AlterText;
+      Handle<CommonButton> Alter;
+      Handle<SceneObject> Arrow;
+      Handle<CommonButton> Select;
+    };
+    void Bind(const Elements& elements, std::string letters);
     void SetDegrees(float degrees);
     // None while the text is no number.
     std::optional<float> Degrees() const;

@@ -33,11 +33,11 @@ void MapSignInsertFormController::InitSignTags() {
   for (const DRQuerypagetab& tag : TableMgr::Rows<DRQuerypagetab>()) {
     const auto choice = m_View.SignTagItem.Object()->Clone(m_View.TagGroup.Object());
     choice->SetActive(true);
-    const auto view = choice->GetComponent<ReferenceCollector>();
-    view->Get<Text>("Name")->SetText(tag.TabName);
-    Utility::SetSprite(view->Get<Image>("Icon"), AssetUtility::GetSignTagIconAsset(tag.TabIcon));
-    view->Get<Button>("BtnSelect")->OnClick.Add(this, [this, id = tag.Id] { SelectTag(id); });
-    m_TagItems.push_back({tag.Id, view});
+    MapSignTagItem& item = m_TagItems.emplace_back(MapSignTagItem{.TagId = tag.Id});
+    item.View.Bind(*choice->GetComponent<ReferenceCollector>());
+    item.View.Name->SetText(tag.TabName);
+    Utility::SetSprite(item.View.Icon, AssetUtility::GetSignTagIconAsset(tag.TabIcon));
+    item.View.BtnSelect->OnClick.Add(this, [this, id = tag.Id] { SelectTag(id); });
   }
 }
 
@@ -64,7 +64,7 @@ void MapSignInsertFormController::SetSignInfo() {
 void MapSignInsertFormController::SelectTag(int tagId) {
   m_TagId = tagId;
   for (const MapSignTagItem& item : m_TagItems) {
-    for (const char* mark : {"Selected", "Selected2"}) item.View->Get(mark)->SetActive(item.TagId == tagId);
+    for (const auto& mark : {item.View.Selected, item.View.Selected2}) mark.Object()->SetActive(item.TagId == tagId);
   }
 }
 

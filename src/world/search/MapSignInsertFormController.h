@@ -33,7 +33,7 @@ class MapSignInsertFormController : public UGuiFormController {
 
   struct MapSignTagItem {
     int TagId;
-    Handle<ReferenceCollector> View;
+    MapSignInsertView::SignTagItemView View;
   };
 
   void InitSignTags();

@@ -33,8 +33,10 @@ void MapSignListFormController::OnInit(const UserData& userData, UIForm& form) {
   InitSignTagBtns();
 }
 
-MapSignListFormController::TagButton::TagButton(ListCell& cell)
-    : ListRow(cell), m_Name(RC().Get<Text>("NameText")), m_Selected(RC().Get("Selected")) {
+MapSignListFormController::TagButton::TagButton(ListCell& cell) : ListRow(cell) {
+  m_View.Bind(RC());
+  m_Name = m_View.NameText;
+  m_Selected = m_View.Selected.Object();
   Object()->GetComponent<Button>()->OnClick.Add(this, &TagButton::Tap);
 }
 
@@ -93,22 +95,22 @@ void MapSignListFormController::OnSignsChanged() {
   RefreshSignNum();
 }
 
-void MapSignListFormController::FillRow(ListCell& row, int index) {
+void MapSignListFormController::FillRow(SignRow& row, int index) {
   const UserMapSign::MapSign& sign = m_Signs.at(index);
-  row.RC().Get<Text>("SignName")->SetText(sign.Name);
-  row.RC().Get<Text>("SignPos")->SetText(StringHelper::FormatLongitudeLatitude(sign.Pos));
+  row.View.SignName->SetText(sign.Name);
+  row.View.SignPos->SetText(StringHelper::FormatLongitudeLatitude(sign.Pos));
   if (const auto tag = TableMgr::GetDataRow<DRQuerypagetab>(sign.TagId)) {
-    Utility::SetSprite(row.RC().Get<Image>("SignTagIcon"), AssetUtility::GetSignTagIconAsset(tag->TabIcon));
+    Utility::SetSprite(row.View.SignTagIcon, AssetUtility::GetSignTagIconAsset(tag->TabIcon));
   }
 
-  const auto onClick = [&](std::string_view button, auto action) {
-    row.WhileShown().Listen(row.RC().Get<Button>(button)->OnClick, this, action);
+  const auto onClick = [&](const Handle<CommonButton>& button, auto action) {
+    row.WhileShown().Listen(button->OnClick, this, action);
   };
-  onClick("BtnDelete", [sign] { UserMapSign::NcRemoveMapSign(sign.Pos); });
-  onClick("BtnEdit", [sign] {
+  onClick(row.View.BtnDelete, [sign] { UserMapSign::NcRemoveMapSign(sign.Pos); });
+  onClick(row.View.BtnEdit, [sign] {
     UIExtension::OpenUIForm(UIFormId::MapSignInsert, MapSignInsertParam{sign.Name, sign.Pos});
   });
-  onClick("BtnGoto", [this, sign] {
+  onClick(row.View.BtnGoto, [this, sign] {
     Close();
     FocusCell(sign.Pos, false);
   });

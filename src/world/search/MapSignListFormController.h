@@ -20,6 +20,12 @@ class MapSignListFormController : public UGuiFormController {
   void OnOpen(const UserData& userData) override;
 
  private:
+  // A row of the list, with its pattern's elements.
+  struct SignRow : ListRow {
+    explicit SignRow(ListCell& cell) : ListRow(cell) { View.Bind(RC()); }
+    MapSignListView::MapSignItemView View;
+  };
+
   using Self = MapSignListFormController;
 
   static constexpr int kAllTags = -1;
@@ -38,6 +44,7 @@ class MapSignListFormController : public UGuiFormController {
    private:
     void Tap() { m_OnSelect(m_TagId); }
 
+    MapSignListView::TagBtnItemView m_View;
     Handle<Text> m_Name;
     Handle<SceneObject> m_Selected;
     int m_TagId = kAllTags;
@@ -52,13 +59,13 @@ class MapSignListFormController : public UGuiFormController {
   void DataFilterByTagId(bool keepPosition);
   void RefreshSignNum();
   void OnSignsChanged();
-  void FillRow(ListCell& row, int index);
+  void FillRow(SignRow& row, int index);
 
   Handle<Text> m_TextCount;
   Color m_SignNumOriginalColor;
   std::vector<SignTag> m_Tags;
   ShortList<TagButton> m_TagButtons;
-  LoopList<> m_List;
+  LoopList<SignRow> m_List;
   std::vector<UserMapSign::MapSign> m_Signs;
   int m_TagId = kAllTags;
   MapSignListView m_View;  // the elements of its template, bound once

@@ -103,10 +103,11 @@ void WorldTargetSearchFormController::AddTarget(const DRTargetsearch& row) {
   for (const auto level : SplitViews(row.Level, '|')) item.LevelList.push_back(TryParse<int>(level).value_or(0));
 
   item.View->SetActive(true);
-  const auto view = item.View->GetComponent<ReferenceCollector>();
-  view->Get<Text>("Name")->SetText(row.Name);
-  Utility::SetSprite(view->Get<Image>("Avatar"), AssetUtility::GetANewUiAsset(row.Icon));
-  view->Get<Button>("TargetBtn")->OnClick.Add(this, [this, type = item.TargetType] { TargetSearchItemClick(type); });
+  WorldTargetSearchView::TargetTempView cell;
+  cell.Bind(*item.View->GetComponent<ReferenceCollector>());
+  cell.Name->SetText(row.Name);
+  Utility::SetSprite(cell.Avatar, AssetUtility::GetANewUiAsset(row.Icon));
+  cell.TargetBtn->OnClick.Add(this, [this, type = item.TargetType] { TargetSearchItemClick(type); });
 
   // Monsters start at the highest level that the player has beaten.
   if (item.TargetType == Kind::EMonster) {
