@@ -9,18 +9,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "messages/TradeKing.h"
+#include "views/world/UITradeKingMain.h"
 
 namespace velmora {
 
 TradeCityItem::TradeCityItem(Handle<SceneObject> root) : m_Root(std::move(root)) {
   auto& rc = *m_Root->GetComponent<ReferenceCollector>();
   rc.Refresh();
-  rc.Get<Button>("CityTemplate")->OnClick.Add(this, &TradeCityItem::OnCityClicked);
-  m_CityImage = rc.Get<Image>("CityImage");
-  m_CityNameImage = rc.Get<Image>("CityNameImage");
-  m_FightSucc = rc.Get("FightSucc");
-  m_FleetPostion = rc.Get("FleetPostion");
-  m_CityNameText = rc.Get<Text>("CityNameText");
+  UITradeKingMainView::CityTemplateView view;
+  view.Bind(rc);
+  view.CityTemplate->OnClick.Add(this, &TradeCityItem::OnCityClicked);
+  m_CityImage = view.CityImage;
+  m_CityNameImage = view.CityNameImage.Get<CommonImage>();
+  m_FightSucc = view.FightSucc.Object();
+  m_FleetPostion = view.FleetPostion.Object();
+  m_CityNameText = view.CityNameText;
 }
 
 void TradeCityItem::Refresh(const TradeCityVO& cityVo, bool /*withAnimation*/) {

@@ -37,15 +37,15 @@ UITradeKingBossFormController::SoldierItem::SoldierItem(Handle<SceneObject> root
     : Root(std::move(root)), SoldierType(soldierType) {
   auto& rc = ElementsOf(Root);
   rc.Refresh();
+  View.Bind(rc);
   const auto type = static_cast<Msg::ESoldierType>(soldierType);
-  Utility::SetSprite(rc.Get<Image>("SolderTypeIcon"), SoldierHelper::GetSoldierTypeIconPath(type));
-  rc.Get<Text>("SolderTypeText")->SetText(SoldierHelper::GetSoldierName(type));
+  Utility::SetSprite(View.SolderTypeIcon, SoldierHelper::GetSoldierTypeIconPath(type));
+  View.SolderTypeText->SetText(SoldierHelper::GetSoldierName(type));
 }
 
 void UITradeKingBossFormController::SoldierItem::Refresh(int level, int count) const {
-  auto& rc = ElementsOf(Root);
-  rc.Get<Text>("SolderLevelText")->SetText(Format("{0}", level));
-  rc.Get<Text>("SolderNumText")->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(count)));
+  View.SolderLevelText->SetText(Format("{0}", level));
+  View.SolderNumText->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(count)));
 }
 
 void UITradeKingBossFormController::OnInit(const UserData& userData, UIForm& form) {
@@ -57,8 +57,8 @@ void UITradeKingBossFormController::OnInit(const UserData& userData, UIForm& for
   for (int type = 1; type <= kSoldierTypes; ++type) {
     SoldierItems.emplace(type, SoldierItem(type == 1 ? pattern : pattern->Clone(m_View.SolderRoot.Object()), type));
   }
-  SkillItems.emplace_back(m_View.Skill1.Object());
-  SkillItems.emplace_back(m_View.Skill2.Object());
+  SkillItems.emplace_back(m_View.Skill1);
+  SkillItems.emplace_back(m_View.Skill2);
 }
 
 void UITradeKingBossFormController::OnOpen(const UserData& userData) {
@@ -111,10 +111,9 @@ void UITradeKingBossFormController::RefreshSkill(const std::string& lordId) {
     if (!skill) continue;
     const SkillItem& cell = SkillItems[filled++];
     cell.Root->SetActive(true);
-    auto& rc = ElementsOf(cell.Root);
-    rc.Get<Text>("SkillText")->SetText(skill->Skillname);
-    rc.Get<Text>("SkillDesc")->SetText(skill->Skilldis);
-    Utility::SetSprite(rc.Get<Image>("SkillImage"), AssetUtility::GetSkillIcon(skill->Icon));
+    cell.Name->SetText(skill->Skillname);
+    cell.Desc->SetText(skill->Skilldis);
+    Utility::SetSprite(cell.Image, AssetUtility::GetSkillIcon(skill->Icon));
   }
 }
 

@@ -29,11 +29,18 @@ class UITradeKingBossFormController : public UGuiFormController {
 
     Handle<SceneObject> Root;
     int SoldierType = 0;
+    UITradeKingBossView::SolderTemplateView View;
   };
 
+  // One of the two skill panels, whose patterns have the same keys.
   struct SkillItem {
-    explicit SkillItem(Handle<SceneObject> root) : Root(std::move(root)) {}
+    template <class Panel>
+    explicit SkillItem(const Panel& panel)
+        : Root(panel.Object()), Image(panel.Keys.SkillImage), Name(panel.Keys.SkillText), Desc(panel.Keys.SkillDesc) {}
     Handle<SceneObject> Root;
+    Handle<CommonImage> Image;
+    Handle<CommonText> Name;
+    Handle<CommonText> Desc;
   };
 
   void OnInit(const UserData& userData, UIForm& form) override;

@@ -13,10 +13,12 @@ namespace velmora {
 UITradeKingRuleFormController::RewardItem::RewardItem(Handle<SceneObject> root, const DRTradeofkingreward& row) {
   auto& rc = *root->GetComponent<ReferenceCollector>();
   rc.Refresh();
-  rc.Get<Text>("LevelText")->SetText(Localize("TradeOfKing31", row.Level));
-  rc.Get<Text>("ProfitText")
-      ->SetText(Localize("TradeOfKing30", NumberFormatUtils::FormatNum2String(static_cast<float>(row.Score))));
-  const auto content = rc.Get("ReardContent");
+  UITradeKingRuleView::RewardTemplateView view;
+  view.Bind(rc);
+  view.LevelText->SetText(Localize("TradeOfKing31", row.Level));
+  view.ProfitText->SetText(
+      Localize("TradeOfKing30", NumberFormatUtils::FormatNum2String(static_cast<float>(row.Score))));
+  const auto content = view.ReardContent.Object();
   for (const auto& reward : row.reward) {
     if (reward.RewardId <= 0) continue;
     UIEntityBase::Pop<SlgBagPropNew>(m_Cells, SlgBagPropNew::Param{.Num = reward.RewardNum, .Id = reward.RewardId},
