@@ -57,11 +57,13 @@ TransportResTemplate::TransportResTemplate(const Handle<SceneObject>& root, Mone
   Root->SetActive(true);
   const auto rc = Root->GetOrAddComponent<ReferenceCollector>();
   rc->Refresh();
-  Avatar = rc->Get<Image>("Avatar");
-  Name = rc->Get<Text>("Name");
-  Slider = rc->Get<ExtendedSlider>("Slider");
-  MaxValue = rc->Get<Text>("MaxValue");
-  AmountInputField = rc->Get<InputField>("AmountInputField");
+  TransportMarchView::scrollResTemplateView line;
+  line.Bind(*rc);
+  Avatar = line.Avatar;
+  Name = line.Name;
+  Slider = line.Slider;
+  MaxValue = line.MaxValue;
+  AmountInputField = line.AmountInputField;
 
   AmountMax = ModelManager::Get<UserCurrency>().GetCurrenciesValue(type);
   Name->SetText(Localization_MoneyType::ToLocalization(type));
