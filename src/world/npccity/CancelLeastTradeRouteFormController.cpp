@@ -9,6 +9,7 @@ namespace velmora {
 void CancelLeastTradeRouteFormController::OnInit(const UserData& userData, UIForm& form) {
   TradeRouteQuestion::OnInit(userData, form);
   m_View.Bind(RC());
+  BindQuestion(m_View);
 }
 
 void CancelLeastTradeRouteFormController::OnOpen(const UserData& userData) {

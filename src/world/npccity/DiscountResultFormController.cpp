@@ -10,6 +10,7 @@ namespace velmora {
 void DiscountResultFormController::OnInit(const UserData& userData, UIForm& form) {
   TradeRouteFormBase::OnInit(userData, form);
   m_View.Bind(RC());
+  BindMerchant(m_View.BossAvatar, m_View.BossName);
   m_View.Confirm->OnClick.Add(this, &DiscountResultFormController::Close);
 }
 

@@ -20,6 +20,48 @@ float RoundShare(float share) { return std::nearbyint(share * 10000.0f) / 10000.
 
 Quaternion TurnOf(float fraction) { return Euler(0, 0, fraction * -360.0f); }
 
+// A slice's label, with a collector of its own: a dial, a tag and the share, in five patterns of the same keys.
+struct PieLabel {
+  Handle<SceneObject> Root;
+  Handle<SceneObject> Dial;
+  Handle<SceneObject> Tag;
+  Handle<CommonText> Share;
+};
+
+template <class Label>
+PieLabel LabelOf(const Label& label) {
+  return {label.Object(), label.Keys.Dial.Object(), label.Keys.Tag.Object(), label.Keys.Share};
+}
+
+// The name beside a force's slice; the two slices of what is not held yet have none.
+struct PieName {
+  Handle<SceneObject> Root;
+  Handle<CommonText> Text;
+};
+
+template <class Name>
+PieName NameOf(const Name& name) {
+  return {name.Object(), name.Keys.Name};
+}
+
+void DrawSlice(const Handle<CommonImage>& slice, const PieLabel& label, const PieName& nameLabel,
+               const std::string& name, float start, float share) {
+  const bool shown = share > 0;
+  slice->Object().SetActive(shown);
+  label.Root->SetActive(shown);
+  if (nameLabel.Root) nameLabel.Root->SetActive(shown);
+  if (!shown) return;
+
+  slice->Object().SetLocalRotation(TurnOf(start));
+  slice->SetFillAmount(share);
+  label.Root->SetLocalRotation(TurnOf(start));
+  // The dial points at the middle of the slice, and the tag stays upright.
+  label.Dial->SetLocalRotation(Euler(0, 0, share * -360.0f * 0.5f));
+  label.Tag->SetLocalRotation(glm::inverse(TurnOf(start + share * 0.5f)));
+  label.Share->SetText(Format("{0:n2}%", share * 100));
+  if (nameLabel.Text) nameLabel.Text->SetText(name);
+}
+
 }  // namespace
 
 int64_t InvestFormController::Price(int64_t capital) {
@@ -75,36 +117,15 @@ float InvestFormController::ShowPie() {
   const float remaining = RoundShare(1 - first - second - own);
   const float increment = std::min(increment_min_, remaining);
 
-  ShowPie("Force1", "Force1Name", "Force1Share", firstName, 0, first);
-  ShowPie("Force2", "Force2Name", "Force2Share", secondName, first, second);
-  ShowPie("Self", "SelfName", "SelfShare", ForceManager::ForceName(ForceManager::OwnForceId), first + second, own);
-  ShowPie("Increment", "", "IncrementShare", "", first + second + own, increment);
-  ShowPie("AvailablePie", "", "AvailableShare", "", first + second + own + increment, remaining - increment);
+  const InvestView& view = m_View;
+  DrawSlice(view.Force[0], LabelOf(view.Force1Share), NameOf(view.Force1Name), firstName, 0, first);
+  DrawSlice(view.Force[1], LabelOf(view.Force2Share), NameOf(view.Force2Name), secondName, first, second);
+  DrawSlice(view.Self, LabelOf(view.SelfShare), NameOf(view.SelfName),
+            ForceManager::ForceName(ForceManager::OwnForceId), first + second, own);
+  DrawSlice(view.Increment, LabelOf(view.IncrementShare), {}, "", first + second + own, increment);
+  DrawSlice(view.AvailablePie, LabelOf(view.AvailableShare), {}, "", first + second + own + increment,
+            remaining - increment);
   return increment;
-}
-
-void InvestFormController::ShowPie(const std::string& pie, const std::string& nameLabel, const std::string& shareLabel,
-                                   const std::string& name, float start, float share) {
-  const auto slice = RC().Get(pie);
-  const auto label = RC().Get(shareLabel);
-  const auto nameObject = nameLabel.empty() ? nullptr : RC().Get(nameLabel);
-  const bool shown = share > 0;
-  slice->SetActive(shown);
-  label->SetActive(shown);
-  if (nameObject) nameObject->SetActive(shown);
-  if (!shown) return;
-
-  slice->SetLocalRotation(TurnOf(start));
-  slice->GetComponent<Image>()->SetFillAmount(share);
-  label->SetLocalRotation(TurnOf(start));
-  auto& rc = *label->GetComponent<ReferenceCollector>();
-  // The dial points at the middle of the slice, and the tag stays upright.
-  rc.Get("Dial")->SetLocalRotation(Euler(0, 0, share * -360.0f * 0.5f));
-  rc.Get("Tag")->SetLocalRotation(glm::inverse(TurnOf(start + share * 0.5f)));
-  rc.Get<Text>("Share")->SetText(Format("{0:n2}%", share * 100));
-  if (nameObject) {
-    nameObject->GetComponent<ReferenceCollector>()->Get<Text>("Name")->SetText(name);
-  }
 }
 
 void InvestFormController::Invest() {

@@ -25,8 +25,6 @@ class InvestFormController : public UGuiFormController {
  private:
   // Returns the share that one investment would add.
   float ShowPie();
-  void ShowPie(const std::string& pie, const std::string& nameLabel, const std::string& shareLabel,
-               const std::string& name, float start, float share);
   void Invest();
 
   int city_ = 0;

@@ -32,12 +32,15 @@ constexpr int kBuildingNotOpen = 1051;
 
 }  // namespace
 
-NpcCityFormController::Building::Building(Handle<SceneObject> root, Action onClick) : Root(std::move(root)) {
-  Root->GetComponent<Button>()->OnClick.Add(std::move(onClick));
-  auto& rc = *Root->GetComponent<ReferenceCollector>();
+template <class Place>
+NpcCityFormController::Building::Building(const Place& place, Action onClick) : Root(place.Object()) {
+  place->OnClick.Add(std::move(onClick));
+  auto& rc = *Root->template GetComponent<ReferenceCollector>();
   rc.Refresh();
-  Icon = rc.Get<Image>("Icon");
-  Name = rc.Get<Text>("Label");
+  decltype(place.Keys) keys;
+  keys.Bind(rc);
+  Icon = keys.Icon;
+  Name = keys.Label;
 }
 
 void NpcCityFormController::Building::Init(const std::string& icon, const std::string& name) const {
@@ -48,10 +51,10 @@ void NpcCityFormController::Building::Init(const std::string& icon, const std::s
 void NpcCityFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  city_hall_.emplace(m_View.LeftUp.Object(), Action(this, &Self::ClickCityHallBtn));
-  exchange_.emplace(m_View.RightUp.Object(), Action(this, &Self::ClickExchange));
-  pub_.emplace(m_View.LeftDown.Object(), Action(&Self::ClickClosedBuilding));
-  relic_.emplace(m_View.RightDown.Object(), Action(&Self::ClickClosedBuilding));
+  city_hall_.emplace(m_View.LeftUp, Action(this, &Self::ClickCityHallBtn));
+  exchange_.emplace(m_View.RightUp, Action(this, &Self::ClickExchange));
+  pub_.emplace(m_View.LeftDown, Action(&Self::ClickClosedBuilding));
+  relic_.emplace(m_View.RightDown, Action(&Self::ClickClosedBuilding));
 }
 
 void NpcCityFormController::OnOpen(const UserData& userData) {

@@ -24,7 +24,9 @@ class NpcCityFormController : public UGuiFormController {
 
   // One building's button.
   struct Building {
-    Building(Handle<SceneObject> root, Action onClick);
+    // One of the four buildings of the view, whose patterns have the same keys.
+    template <class Place>
+    Building(const Place& place, Action onClick);
     void Init(const std::string& icon, const std::string& name) const;
 
     Handle<SceneObject> Root;

@@ -29,13 +29,16 @@ const Vector4 kFillBorder{15, 0, 15, 0};
 
 }  // namespace
 
-ForceShareRow::ForceShareRow(ListCell& cell)
-    : ListRow(cell), m_Fill(RC().Get<Image>("Fill")), m_TemplateFill(m_Fill->GetSprite()) {}
+ForceShareRow::ForceShareRow(ListCell& cell) : ListRow(cell) {
+  m_View.Bind(RC());
+  m_Fill = m_View.Fill;
+  m_TemplateFill = m_Fill->GetSprite();
+}
 
 void ForceShareRow::Show(int force, double share, std::optional<TableConst> fill) {
-  RC().Get<Text>("Name")->SetText(ForceManager::ForceName(force));
-  RC().Get<Slider>("Slider")->SetValueWithoutNotify(static_cast<float>(share));
-  RC().Get<Text>("Percent")->SetText(Format("{0}%", NpcCityHallFormController::SharePercent(share)));
+  m_View.Name->SetText(ForceManager::ForceName(force));
+  m_View.Slider->SetValueWithoutNotify(static_cast<float>(share));
+  m_View.Percent->SetText(Format("{0}%", NpcCityHallFormController::SharePercent(share)));
   if (fill) {
     return Utility::SetSpriteWithBorder(m_Fill, AssetUtility::GetANewUiAsset(GetStringConst(*fill)), kFillBorder);
   }

@@ -26,6 +26,7 @@ class ForceShareRow : public ListRow {
   void Show(int force, double share, std::optional<TableConst> fill);
 
  private:
+  NpcCityHallView::ForceTemplateView m_View;
   Handle<Image> m_Fill;
   Ref<Sprite> m_TemplateFill;
 };

@@ -36,22 +36,21 @@ void TradeRouteFormBase::OnOpen(const UserData& userData) {
   SetAvatarAndNameByCityId(m_Result.City);
 }
 
+void TradeRouteFormBase::BindMerchant(Handle<CommonImage> avatar, Handle<CommonText> name) {
+  m_BossAvatar = std::move(avatar);
+  m_BossName = std::move(name);
+}
+
 void TradeRouteFormBase::SetAvatarAndNameByCityId(int cityId) {
   const auto city = CityManager::GetCity(cityId);
   if (!city) return Log::Error("CityManager Missing city id {0}", cityId);
-  Utility::SetSprite(RC().Get<Image>("BossAvatar"), AssetUtility::GetStandAsset(city->ExchangeBossPic));
-  RC().Get<Text>("BossName")->SetText(city->ExchangeBossName);
-}
-
-void TradeRouteQuestion::OnInit(const UserData& userData, UIForm& form) {
-  TradeRouteFormBase::OnInit(userData, form);
-  RC().Get<Button>("Cancel")->OnClick.Add(this, &TradeRouteQuestion::Close);
-  RC().Get<Button>("Confirm")->OnClick.Add(this, [this] { Confirm(); });
+  Utility::SetSprite(m_BossAvatar, AssetUtility::GetStandAsset(city->ExchangeBossPic));
+  m_BossName->SetText(city->ExchangeBossName);
 }
 
 void TradeRouteQuestion::OnOpen(const UserData& userData) {
   TradeRouteFormBase::OnOpen(userData);
-  if (HasResult()) RC().Get<Text>("Benefit")->SetText(std::to_string(Benefit()));
+  if (HasResult()) m_Benefit->SetText(std::to_string(Benefit()));
 }
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonImage.h"
+#include "core/widgets/CommonText.h"
 #include "models/explore/NpcExchangeGoodsManager.h"
 #include "ui/UIFormController.h"
 
@@ -19,12 +22,16 @@ class TradeRouteFormBase : public UGuiFormController {
 
  protected:
   bool HasResult() const { return m_HasResult; }
+  // The merchant's picture and name, which every template of these forms holds; each form binds its own in OnInit.
+  void BindMerchant(Handle<CommonImage> avatar, Handle<CommonText> name);
   void SetAvatarAndNameByCityId(int cityId);
 
   ExchangeResult m_Result;
 
  private:
   bool m_HasResult = false;
+  Handle<CommonImage> m_BossAvatar;
+  Handle<CommonText> m_BossName;
 };
 
 // The goods of the route that the trade proposes; 0 for none.
@@ -33,14 +40,24 @@ int ProposedGoods(const ExchangeResult& result);
 // A route's question: its merchant, what the route earns, and Cancel or Confirm.
 class TradeRouteQuestion : public TradeRouteFormBase {
  public:
-  void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
 
  protected:
+  // The elements that both templates of a question hold, bound from the form's view in its OnInit.
+  template <class View>
+  void BindQuestion(const View& view) {
+    BindMerchant(view.BossAvatar, view.BossName);
+    view.Cancel->OnClick.Add(this, &TradeRouteQuestion::Close);
+    view.Confirm->OnClick.Add(this, [this] { Confirm(); });
+    m_Benefit = view.Benefit;
+  }
   // What the route in question earns.
   virtual int Benefit() const = 0;
   // Both close the form.
   virtual void Confirm() = 0;
+
+ private:
+  Handle<CommonText> m_Benefit;
 };
 
 }  // namespace velmora

@@ -5,6 +5,12 @@
 
 namespace velmora {
 
+void TradeRouteFormController::OnInit(const UserData& userData, UIForm& form) {
+  TradeRouteQuestion::OnInit(userData, form);
+  m_View.Bind(RC());
+  BindQuestion(m_View);
+}
+
 int TradeRouteFormController::Benefit() const {
   return m_Result.BetterTradeRouteGoods ? m_Result.BetterTradeRouteGoods->second : 0;
 }
