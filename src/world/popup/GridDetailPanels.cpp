@@ -29,10 +29,12 @@ namespace {
 
 std::string Amount(int amount) { return NumberFormatUtils::FormatNum(static_cast<float>(amount)); }
 
-void ShowResource(ReferenceCollector& view, const DRCollectionyard& resource) {
-  Utility::SetSprite(view.Get<Image>("ResourceIcon"), AssetUtility::GetSlgPropIconAsset(resource.Icon));
-  view.Get<Text>("ResourceType")->SetText(resource.Name);
-  view.Get<Text>("ResourceLevel")->SetText(Localize("SlgBuildingNameGrade", resource.Level));
+// Both panels of a resource cell show it alike; each passes its own view.
+template <class View>
+void ShowResource(const View& view, const DRCollectionyard& resource) {
+  Utility::SetSprite(view.ResourceIcon, AssetUtility::GetSlgPropIconAsset(resource.Icon));
+  view.ResourceType->SetText(resource.Name);
+  view.ResourceLevel->SetText(Localize("SlgBuildingNameGrade", resource.Level));
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ void GridDetailResourceInfo::Setup(const UserData& userData) {
   // A pooled panel would otherwise show the last cell.
   Object()->SetActive(static_cast<bool>(resource));
   if (!resource) return;
-  ShowResource(RC(), *resource);
+  ShowResource(m_View, *resource);
   m_View.ResourceText->SetText(Amount(param.m_Last));
   m_View.IsMatchText.Object()->SetActive(ModelManager::Get<CollegeTech>().CurResearchGroup < resource->LimitLevel);
   m_View.IsMatchText->SetText(Localize("message1122", resource->LimitLevel));
@@ -81,7 +83,7 @@ void GridDetailCollecterInfo::Init() {
 void GridDetailCollecterInfo::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   m_param = *SetupWith<Param>(userData);
-  if (const auto resource = TableMgr::FindDataRow<DRCollectionyard>(m_param.m_TableId)) ShowResource(RC(), *resource);
+  if (const auto resource = TableMgr::FindDataRow<DRCollectionyard>(m_param.m_TableId)) ShowResource(m_View, *resource);
   m_View.ResourceLast->SetText(Amount(m_param.m_Last));
   ShowCollector();
   StartTimer();
