@@ -113,14 +113,13 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
       m_BaseMap, m_View.ArrowTemplate.Object(),
       {this, [this](ListCell& arrow, int index) { PlaceMark(arrow.transform(), m_RouteArrowMarks.at(index)); }});
   m_RouteTips.Bind(m_BaseMap, m_View.TipTemplate.Object(),
-                   {this, [this](ListCell& tip, int index) {
+                   {this, [this](RouteTip& tip, int index) {
                       const TradeRoute& route = m_TradeRoutesList.at(index);
-                      Place(tip.transform(), route.Destination + Vector2(2, 0));
-                      tip.RC().Get<Text>("Benefit")->SetText(Localize("RouteDetailsText15", route.Benefit));
-                      tip.WhileShown().Listen(tip.RC().Get<CommonButton>("TipTemplateButton")->OnClick, this,
-                                              [details = route.Details] {
-                                                if (details) UIExtension::OpenUIForm(UIFormId::RouteDetails, *details);
-                                              });
+                      Place(tip.Object(), route.Destination + Vector2(2, 0));
+                      tip.View.Benefit->SetText(Localize("RouteDetailsText15", route.Benefit));
+                      tip.WhileShown().Listen(tip.View.TipTemplateButton->OnClick, this, [details = route.Details] {
+                        if (details) UIExtension::OpenUIForm(UIFormId::RouteDetails, *details);
+                      });
                     }});
   m_LinerArrows.Bind(
       m_BaseMap, m_View.CruiseLinerArrowTemplate.Object(),
@@ -137,15 +136,16 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
                                                   Close();
                                                 });
                      }});
-  m_Resource = std::make_unique<StateButton>(m_View.Resource.Object(),
+  m_Resource = std::make_unique<StateButton>(m_View.Resource.Object(), m_View.Resource.Keys.Tip.Object(),
                                              Delegate<void(bool)>(this,
                                                                   [this](bool shown) {
                                                                     for (const auto& belt : m_BeltsList)
                                                                       belt->Show(shown);
                                                                   }),
                                              true);
-  m_Route = std::make_unique<StateButton>(
-      m_View.Route.Object(), Delegate<void(bool)>(this, [this](bool shown) { ShowTradeRoutes(shown); }), true);
+  m_Route =
+      std::make_unique<StateButton>(m_View.Route.Object(), m_View.Route.Keys.Tip.Object(),
+                                    Delegate<void(bool)>(this, [this](bool shown) { ShowTradeRoutes(shown); }), true);
 
   m_BaseMap->GetComponent<ComponentClickHandler>()->OnClick.Add(this, &Self::OnClickMap);
   const auto zoom = m_BaseMap->GetComponent<ComponentZoomHandler>();

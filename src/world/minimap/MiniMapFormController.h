@@ -35,7 +35,8 @@ class MiniMapFormController : public UGuiFormController {
   // A layer's switch, grey and refusing while it may not be used.
   class StateButton : public Trackable {
    public:
-    StateButton(const Handle<SceneObject>& root, Delegate<void(bool)> onClick, bool initial);
+    // The button's tip, its own collector's, is shown while it is off.
+    StateButton(const Handle<SceneObject>& root, Handle<SceneObject> tip, Delegate<void(bool)> onClick, bool initial);
     bool Checked() const { return checked_; }
     // Runs the action also when the state stays.
     void SetChecked(bool value);
@@ -177,7 +178,13 @@ class MiniMapFormController : public UGuiFormController {
   std::vector<std::unique_ptr<Fleet>> m_FleetsList;
   std::vector<CruiseLiner> m_LinersList;
   // The routes' and liners' signs, over the chart's picture.
-  ShortList<> m_RouteOrigins, m_RouteDestinations, m_RouteTips, m_RouteArrows;
+  // A route's tip, with its pattern's elements.
+  struct RouteTip : ListRow {
+    explicit RouteTip(ListCell& cell) : ListRow(cell) { View.Bind(RC()); }
+    MiniMapView::TipTemplateView View;
+  };
+  ShortList<> m_RouteOrigins, m_RouteDestinations, m_RouteArrows;
+  ShortList<RouteTip> m_RouteTips;
   std::vector<Mark> m_RouteArrowMarks;
   ShortList<> m_LinerArrows, m_LinerShips;
   std::vector<Handle<SceneObject>> m_LinerShipObjects;

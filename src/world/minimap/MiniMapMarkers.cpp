@@ -72,8 +72,9 @@ std::vector<Vector2Int> SeaPath(Vector2Int from, Vector2Int to) {
 
 }  // namespace
 
-Self::StateButton::StateButton(const Handle<SceneObject>& root, Delegate<void(bool)> onClick, bool initial)
-    : OnClick(std::move(onClick)), Root(root), Tip(RcOf(root).Get("Tip")) {
+Self::StateButton::StateButton(const Handle<SceneObject>& root, Handle<SceneObject> tip, Delegate<void(bool)> onClick,
+                               bool initial)
+    : OnClick(std::move(onClick)), Root(root), Tip(std::move(tip)) {
   SetChecked(initial);
   root->GetComponent<CommonButton>()->OnClick.Add(this, [this] {
     if (!enabled_) return ErrorCodeManager::ShowLocalizedMessage("WorldInteractionText37");
@@ -97,13 +98,17 @@ void Self::StateButton::SetEnabled(bool value) {
 
 Self::NpcCity::NpcCity(const Handle<SceneObject>& root, const std::string& name, Vector2 grid,
                        const TransformPositionCallback& transform, Action onClick, bool isFirstTourCity)
-    : Root(root), Fleet(RcOf(root).Get("Fleet")), Grid(grid), Icon(RcOf(root).Get<Image>("Icon")) {
+    : Root(root), Grid(grid) {
+  MiniMapView::NpcTemplateView view;
+  view.Bind(RcOf(root));
+  Fleet = view.Fleet.Object();
+  Icon = view.Icon;
   Place(Root, transform(grid));
   Root->SetActive(false);
   Root->GetComponent<CommonButton>()->OnClick.Add(this, std::move(onClick));
   Fleet->SetActive(false);
-  RcOf(root).Get<Text>("Label")->SetText(name);
-  RcOf(root).Get("DailyTourIcon")->SetActive(isFirstTourCity);
+  view.Label->SetText(name);
+  view.DailyTourIcon.Object()->SetActive(isFirstTourCity);
 }
 
 void Self::NpcCity::SetIcon(const std::string& name) {
@@ -118,9 +123,11 @@ Self::KingCity::KingCity(const Handle<SceneObject>& root, const DRKingcity& row,
     : Root(root), Grid{row.KingCityPoxx, row.KingCityPoxy} {
   Place(Root, transform(AsFloats(Grid)));
   Root->SetActive(false);
-  RcOf(root).Get<Text>("Text")->SetText(row.KingCityName);
-  Utility::SetSprite(RcOf(root).Get<Image>("Icon"), AssetUtility::GetANewUiAsset(row.MapIcon));
-  RcOf(root).Get<CommonButton>("Button")->OnClick.Add(this, [this, onClick] { onClick(Grid); });
+  MiniMapView::KingCityTemplateView view;
+  view.Bind(RcOf(root));
+  view.Text->SetText(row.KingCityName);
+  Utility::SetSprite(view.Icon, AssetUtility::GetANewUiAsset(row.MapIcon));
+  view.Button->OnClick.Add(this, [this, onClick] { onClick(Grid); });
 }
 
 Self::Fleet::Fleet(const Handle<SceneObject>& root, TransformPositionCallback transform,
