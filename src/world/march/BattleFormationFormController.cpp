@@ -61,9 +61,9 @@ void BattleFormationFormController::OnInit(const UserData& userData, UIForm& for
   m_View.Bind(RC());
   const auto pattern = m_View.Hero.Object();
   m_TriggeredList.Bind(m_View.Trigger.Object(), pattern,
-                       {this, [this](ListCell& row, int index) { FillLine(row, m_Triggered.at(index), false); }});
+                       {this, [this](HeroRow& row, int index) { FillLine(row, m_Triggered.at(index), false); }});
   m_LockedList.Bind(m_View.NotTrigger.Object(), pattern,
-                    {this, [this](ListCell& row, int index) { FillLine(row, m_Locked.at(index), true); }});
+                    {this, [this](HeroRow& row, int index) { FillLine(row, m_Locked.at(index), true); }});
 }
 
 void BattleFormationFormController::OnOpen(const UserData& userData) {
@@ -110,16 +110,15 @@ void BattleFormationFormController::ShowHeroInfo(const std::vector<int>& heroIds
   m_View.NotHaveHero.Object()->SetActive(totals.Heroes == 0);
 }
 
-void BattleFormationFormController::FillLine(ListCell& row, const SkillLine& line, bool locked) {
+void BattleFormationFormController::FillLine(HeroRow& row, const SkillLine& line, bool locked) {
   const DRAvatarcards& card = *line.Card;
   const DRSlgskill& skill = *line.Skill;
-  ReferenceCollector& rc = row.RC();
-  rc.Get<Text>("LabName")->SetText(Localize("NewHeroAttribute_5", skill.Skillname.Val(), card.Name.Val()));
-  rc.Get<Text>("LabDes")->SetText(skill.Skilldis);
-  rc.Get<Text>("LabRate")->SetText(Localize("NewHeroAttribute_4", skill.Chance));
-  rc.Get("Mask")->SetActive(locked);
-  Utility::SetSprite(rc.Get<Image>("Icon"), AssetUtility::GetSkillIcon(skill.Icon));
-  Utility::SetSprite(rc.Get<Image>("HeroImg"), AssetUtility::GetHeroIconAsset(card.Texture));
+  row.View.LabName->SetText(Localize("NewHeroAttribute_5", skill.Skillname.Val(), card.Name.Val()));
+  row.View.LabDes->SetText(skill.Skilldis);
+  row.View.LabRate->SetText(Localize("NewHeroAttribute_4", skill.Chance));
+  row.View.Mask.Object()->SetActive(locked);
+  Utility::SetSprite(row.View.Icon, AssetUtility::GetSkillIcon(skill.Icon));
+  Utility::SetSprite(row.View.HeroImg, AssetUtility::GetHeroIconAsset(card.Texture));
 }
 
 // Three heroes whose health, attack and wit add up to three different totals, so that one shown for another is seen.

@@ -28,14 +28,20 @@ class BattleFormationFormController : public UGuiFormController {
     const DRSlgskill* Skill = nullptr;
   };
 
+  // A line of either list, with the hero pattern's elements.
+  struct HeroRow : ListRow {
+    explicit HeroRow(ListCell& cell) : ListRow(cell) { View.Bind(RC()); }
+    BattleFormationView::HeroView View;
+  };
+
   void ShowHeroInfo(const std::vector<int>& heroIds);
-  static void FillLine(ListCell& row, const SkillLine& line, bool locked);
+  static void FillLine(HeroRow& row, const SkillLine& line, bool locked);
 
   // The skills that can trigger, and those too late in line to.
   std::vector<SkillLine> m_Triggered;
   std::vector<SkillLine> m_Locked;
-  ShortList<> m_TriggeredList;
-  ShortList<> m_LockedList;
+  ShortList<HeroRow> m_TriggeredList;
+  ShortList<HeroRow> m_LockedList;
   BattleFormationView m_View;  // the elements of its template, bound once
 };
 
