@@ -165,6 +165,22 @@ TEST_F(AllianceScreenTest, AnAllianceAtALevelTheTablesLackShowsItsNameAndPower) 
   m_Errors.Check();
 }
 
+// However many alliances are open to join, the list makes only the cells that its view shows and a few more, and an
+// answer that comes while it is open refills them in place.
+TEST_F(AllianceScreenTest, AThousandAlliancesToJoinFillOnlyTheCellsInView) {
+  Server("league-leave");
+  Open(UIFormId::LeagueUnjoinMain, LeagueUnjoinTab::Join);
+  m_Player.ExpectText("LeagueUnjoinMain/LeagueGrid/#1/LabName", "[NWT]Northern Watch");
+  std::string leagues;
+  for (int id = 1001; id <= 2000; ++id) {
+    leagues += Format(" leagues {{ uid: {0} name: \"Fleet {0}\" shortName: \"F{0}\" level: 1 }}", id);
+  }
+  Server("push Msg.NsApplyingLeague" + leagues);
+  m_Player.ExpectText("LeagueUnjoinMain/LeagueGrid/#1/LabName", "[F1001]Fleet 1001");
+  m_Player.ExpectText("LeagueUnjoinMain/LeagueGrid/#2/LabName", "[F1002]Fleet 1002");
+  EXPECT_LE(m_Player.Find("LeagueUnjoinMain/LeagueGrid")->ChildCount(), 16);
+}
+
 // A notice that draws nothing reads as none; one in force shows as its officer wrote it, line feed and markup too, and
 // the officer who edits it starts from those words.
 TEST_F(AllianceScreenTest, TheNoticeShowsAsWrittenAndOneThatDrawsNothingReadsAsNone) {

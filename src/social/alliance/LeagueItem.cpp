@@ -16,17 +16,13 @@
 
 namespace velmora {
 
-void LeagueItem::Init() {
-  UIEntityBase::Init();
+LeagueItem::LeagueItem(ListCell& cell) : ListRow(cell) {
   m_View.Bind(RC());
-  m_BtnJoin = m_View.BtnJoin;
-  m_BtnRevocation = m_View.BtnRevocation;
-  m_BtnJoin->OnClick.Add(this, [this] { League::NcApplyLeague(m_LeagueId); });
-  m_BtnRevocation->OnClick.Add(this, [this] { League::NcRevocationApply(m_LeagueId); });
+  m_View.BtnJoin->OnClick.Add(this, [this] { League::NcApplyLeague(m_LeagueId); });
+  m_View.BtnRevocation->OnClick.Add(this, [this] { League::NcRevocationApply(m_LeagueId); });
   m_View.BtnObserve->OnClick.Add(this, [this] {
-    if (OnObserve) OnObserve(m_LeagueId);
+    if (m_OnObserve) m_OnObserve(m_LeagueId);
   });
-  // The flag stays with the row for all its uses.
   m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
                                                 flag.SetParent(m_View.LeagueIconAnchor.Object());
                                                 m_FlagReady = true;
@@ -34,13 +30,9 @@ void LeagueItem::Init() {
                                               }});
 }
 
-void LeagueItem::Setup(const UserData& userData) {
-  UIEntityBase::Setup(userData);
-  if (const auto info = SetupWith<League::LeagueSimpleInfo>(userData)) SetLeagueData(*info);
-}
-
-void LeagueItem::SetLeagueData(const League::LeagueSimpleInfo& info) {
+void LeagueItem::Show(const League::LeagueSimpleInfo& info, Delegate<void(int64_t)> onObserve) {
   m_LeagueId = info.Id;
+  m_OnObserve = std::move(onObserve);
   m_View.LabName->SetText(Localize("U_UnionName", Shown(info.ShortName), Shown(info.Name)));
   m_View.LabMaster->SetText(Shown(info.ChiefName));
   m_View.LabPower->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(info.BattlePower)));
@@ -55,13 +47,8 @@ void LeagueItem::SetLeagueData(const League::LeagueSimpleInfo& info) {
 }
 
 void LeagueItem::SetApplied(bool applied) {
-  m_BtnJoin->Object().SetActive(!applied);
-  m_BtnRevocation->Object().SetActive(applied);
-}
-
-void LeagueItem::Recycle() {
-  OnObserve = {};
-  UIEntityBase::Recycle();
+  m_View.BtnJoin.Object()->SetActive(!applied);
+  m_View.BtnRevocation.Object()->SetActive(applied);
 }
 
 }  // namespace velmora

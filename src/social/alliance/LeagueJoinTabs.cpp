@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Containers.h"
 #include "core/framework/GameCore.h"
 #include "core/services/localization/LocalizationComponent.h"
 #include "core/widgets/CommonButton.h"
@@ -29,8 +30,8 @@ void Observe(int64_t leagueId) { UIExtension::OpenUIForm(UIFormId::LeagueObserve
 LeagueListTab::LeagueListTab(std::string_view assetName, Handle<SceneObject> parent, int eTab)
     : TabBase(assetName, std::move(parent), eTab) {}
 
-void LeagueListTab::SetList(Handle<SceneObject> grid, Handle<SceneObject> empty) {
-  m_Grid = std::move(grid);
+void LeagueListTab::SetList(const Handle<SceneObject>& scrollView, Handle<SceneObject> empty) {
+  m_List.Bind(scrollView, {this, &LeagueListTab::FillRow});
   m_NoLeague = std::move(empty);
 }
 
@@ -40,28 +41,26 @@ void LeagueListTab::BeginShowing() {
 }
 
 void LeagueListTab::ClearRows() {
-  m_Rows.End();
-  m_ActiveItems.clear();
+  m_List.Clear();
+  m_Shown.clear();
 }
 
-void LeagueListTab::ShowList(const std::vector<League::LeagueSimpleInfo>& leagues) {
-  ClearRows();
-  m_NoLeague->SetActive(leagues.empty());
-  for (size_t i = 0; i < leagues.size(); ++i) {
-    const int index = static_cast<int>(i);
-    // Rows that come from the pool are ready at once, new ones later: each takes its own place.
-    UIEntityBase::Pop<LeagueItem>(m_Rows, leagues[i],
-                                  m_Rows.Bind(Delegate<void(LeagueItem&)>(this, [this, index](LeagueItem& row) {
-                                    row.InsertInto(m_Grid, index);
-                                    row.OnObserve = {this, &Observe};
-                                    m_ActiveItems.emplace_back(row);
-                                  })));
-  }
+void LeagueListTab::ShowList(std::vector<League::LeagueSimpleInfo> leagues, bool keepPosition) {
+  m_Shown = std::move(leagues);
+  m_NoLeague->SetActive(m_Shown.empty());
+  m_List.Show(CountOf(m_Shown), keepPosition);
 }
 
+void LeagueListTab::FillRow(LeagueItem& row, int index) {
+  row.Show(m_Shown.at(static_cast<size_t>(index)), {this, &Observe});
+}
+
+// The lines in view are filled again; the rest take the change when they scroll in.
 void LeagueListTab::MarkApplied(int64_t leagueId, bool applied) {
-  for (const auto& row : m_ActiveItems) {
-    if (row && row->LeagueId() == leagueId) return row->SetApplied(applied);
+  for (League::LeagueSimpleInfo& league : m_Shown) {
+    if (league.Id != leagueId) continue;
+    league.SetApplied(applied);
+    return m_List.Show(CountOf(m_Shown), /*keepPosition=*/true);
   }
 }
 
@@ -101,7 +100,7 @@ std::vector<League::LeagueSimpleInfo> LeagueJoinTab::Filter(const std::vector<Le
 
 void LeagueJoinTab::OnInit() {
   m_View.Bind(RC());
-  SetList(m_View.LeagueGrid.Object(), m_View.NoLeague.Object());
+  SetList(m_View.LeagueList.Object(), m_View.NoLeague.Object());
   m_Search = m_View.InputFieldName;
   m_LabLangue = m_View.LabLangue;
   m_View.BtnSearch->OnClick.Add(this, &LeagueJoinTab::Search);
@@ -123,7 +122,7 @@ void LeagueJoinTab::OnShow() {
 void LeagueJoinTab::OnLeagueList(const League::EALeagueList& list) {
   m_Leagues = list.LeagueSimples;
   Sort(m_Leagues, ClientLanguage());
-  ShowList(m_Leagues);
+  ShowList(m_Leagues, /*keepPosition=*/true);
 }
 
 void LeagueJoinTab::Search() {
@@ -147,7 +146,7 @@ LeagueApplyTab::LeagueApplyTab(Handle<SceneObject> parent) : LeagueListTab("Leag
 
 void LeagueApplyTab::OnInit() {
   m_View.Bind(RC());
-  SetList(m_View.Grid.Object(), m_View.NoLeague.Object());
+  SetList(m_View.List.Object(), m_View.NoLeague.Object());
 }
 
 void LeagueApplyTab::OnShow() {
@@ -158,7 +157,7 @@ void LeagueApplyTab::OnShow() {
 void LeagueApplyTab::OnLeagueList(const League::EALeagueList& list) {
   auto leagues = list.LeagueSimples;
   std::stable_sort(leagues.begin(), leagues.end(), [](const auto& a, const auto& b) { return a.Index < b.Index; });
-  ShowList(leagues);
+  ShowList(std::move(leagues), /*keepPosition=*/true);
 }
 
 }  // namespace velmora

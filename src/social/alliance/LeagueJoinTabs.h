@@ -6,6 +6,8 @@
 #include "base/Scope.h"
 #include "game/network/MessageDispatcher.h"
 #include "models/league/League.h"
+#include "social/alliance/LeagueItem.h"
+#include "ui/widgets/LoopList.h"
 #include "ui/widgets/TabBase.h"
 #include "views/social/LeagueApplyTab.h"
 #include "views/social/LeagueJoinTab.h"
@@ -13,10 +15,10 @@
 namespace velmora {
 
 class InputField;
-class LeagueItem;
 class Text;
 
-// What both list pages share: their rows, and the answers to applying and withdrawing.
+// What both list pages share: their rows, recycled as the list scrolls so that a list of any length costs what its
+// visible lines cost, and the answers to applying and withdrawing, which change the alliance's row alone.
 class LeagueListTab : public TabBase {
  public:
   using Handles = Messages<Msg::NsApplyLeague, Msg::NsRevocationApply>;
@@ -26,23 +28,26 @@ class LeagueListTab : public TabBase {
  protected:
   LeagueListTab(std::string_view assetName, Handle<SceneObject> parent, int eTab);
 
-  // From the page's OnInit: where the rows go, and what shows when there are none.
-  void SetList(Handle<SceneObject> grid, Handle<SceneObject> empty);
+  // From the page's OnInit: the list's scroll view, and what shows when there are none.
+  void SetList(const Handle<SceneObject>& scrollView, Handle<SceneObject> empty);
   void OnHide() override;
   // Starts a showing: its handlers and the list's event last until the page is hidden.
   void BeginShowing();
   virtual void OnLeagueList(const League::EALeagueList& list) = 0;
-  void ShowList(const std::vector<League::LeagueSimpleInfo>& leagues);
+  // A new answer keeps the list's place; a search starts it over.
+  void ShowList(std::vector<League::LeagueSimpleInfo> leagues, bool keepPosition = false);
   void ClearRows();
   void MarkApplied(int64_t leagueId, bool applied);
 
   Scope m_WhileShown;
 
  private:
-  Handle<SceneObject> m_Grid;
+  void FillRow(LeagueItem& row, int index);
+
   Handle<SceneObject> m_NoLeague;
-  Scope m_Rows;
-  std::vector<Handle<LeagueItem>> m_ActiveItems;
+  LoopList<LeagueItem> m_List;
+  // What the rows show, in order.
+  std::vector<League::LeagueSimpleInfo> m_Shown;
 };
 
 // Alliances that the player may join, those in other languages first and the fuller before the emptier, with a search
