@@ -100,34 +100,35 @@ std::optional<Markup> PurposeLine(const MarchFormControllerParameters& march, in
 
 void MarchFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_View.Bind(RC());
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
   // A step that points at the sailing button closes the form when it is touched.
-  m_GuideNodeMgr->AddNode("touch_March_button", RC().Get("Confirm"));
-  const auto pattern = RC().Get("SoliderSelectTemplate");
-  m_ArmyRows.Bind(RC().Get("ArmyContent"), pattern, {this, [this](MarchSoldierRow& row, int index) {
-                                                       const SoldierChoice::Row& choice = m_Choice.Rows().at(index);
-                                                       // A cell of an earlier opening may stand elsewhere: it is set
-                                                       // back before it speaks.
-                                                       row.OnChanged = {};
-                                                       row.Item().SetInteractable(true);
-                                                       row.Item().Reset(choice.ArmyId, choice.AmountMax, 0);
-                                                       row.OnChanged = {this, &Self::OnSoldierSelectChanged};
-                                                       m_Armies.at(index) = &row.Item();
-                                                     }});
-  m_LockedRows.Bind(RC().Get("LockedArmyContent"), pattern, {this, [this](MarchSoldierRow& row, int index) {
-                                                               const auto [id, count] = m_Locked.at(index);
-                                                               row.OnChanged = {};
-                                                               row.Item().SetInteractable(false);
-                                                               row.Item().Reset(id, count, count);
-                                                             }});
+  m_GuideNodeMgr->AddNode("touch_March_button", m_View.Confirm.Object());
+  const auto pattern = m_View.SoliderSelectTemplate.Object();
+  m_ArmyRows.Bind(m_View.ArmyContent.Object(), pattern, {this, [this](MarchSoldierRow& row, int index) {
+                                                           const SoldierChoice::Row& choice = m_Choice.Rows().at(index);
+                                                           // A cell of an earlier opening may stand elsewhere: it is
+                                                           // set back before it speaks.
+                                                           row.OnChanged = {};
+                                                           row.Item().SetInteractable(true);
+                                                           row.Item().Reset(choice.ArmyId, choice.AmountMax, 0);
+                                                           row.OnChanged = {this, &Self::OnSoldierSelectChanged};
+                                                           m_Armies.at(index) = &row.Item();
+                                                         }});
+  m_LockedRows.Bind(m_View.LockedArmyContent.Object(), pattern, {this, [this](MarchSoldierRow& row, int index) {
+                                                                   const auto [id, count] = m_Locked.at(index);
+                                                                   row.OnChanged = {};
+                                                                   row.Item().SetInteractable(false);
+                                                                   row.Item().Reset(id, count, count);
+                                                                 }});
   SetQuickSelectOptionsDesc();
 
-  RC().Get<Dropdown>("QuickSelectType")->OnValueChanged.Add(this, &Self::QuickSelect);
-  RC().Get<Button>("QuickSelect")->OnClick.Add(this, &Self::OnClickQuickSelect);
-  RC().Get<Button>("Confirm")->OnClick.Add(this, &Self::Confirm);
-  RC().Get<Button>("GoBarracks")->OnClick.Add(this, &Self::GoToBarracks);
+  m_View.QuickSelectType->OnValueChanged.Add(this, &Self::QuickSelect);
+  m_View.QuickSelect->OnClick.Add(this, &Self::OnClickQuickSelect);
+  m_View.Confirm->OnClick.Add(this, &Self::Confirm);
+  m_View.GoBarracks->OnClick.Add(this, &Self::GoToBarracks);
 
-  m_SelectQueue = MakeRef<MarchSelectQueue>(RC().Get("MarchSelectQueue"));
+  m_SelectQueue = MakeRef<MarchSelectQueue>(m_View.MarchSelectQueue.Object());
   m_SelectQueue->Init(MarchSelectQueue::EType::LeagueMonsterFight, {this, &Self::SelectStaff});
 }
 
@@ -185,8 +186,8 @@ void MarchFormController::ListLockedArmy(const Soldiers& soldiers) {
 }
 
 void MarchFormController::ShowGoldCost() {
-  RC().Get("GoldCost")->SetActive(m_Parameters.Command == Command::Scout);
-  const auto cost = RC().Get<Text>("GoldCostNum");
+  m_View.GoldCost.Object()->SetActive(m_Parameters.Command == Command::Scout);
+  const auto cost = m_View.GoldCostNum;
   cost->SetText(std::to_string(GetIntConst(TableConst::ScoutGold)));
   cost->SetColor(*Color::FromHex(CanPayForScouting() ? kGoldEnoughColor : kGoldNotEnoughColor));
 }
@@ -205,7 +206,7 @@ void MarchFormController::SelectStaff(int staff) {
     m_Choice.SetCapacity(maxArmy);
     if (m_QuickSelected && m_Choice.Total() == 0) QuickSelect();
   }
-  RC().Get<Text>("MaximumArmyCount")->SetText(Format("/{0}", maxArmy));
+  m_View.MaximumArmyCount->SetText(Format("/{0}", maxArmy));
   ShowChoice();
 }
 
@@ -246,15 +247,14 @@ MarchMode MarchFormController::ModeFor(int staff) const {
 
 void MarchFormController::SetMode(MarchMode mode) {
   m_Mode = mode;
-  RC().Get("Empty")->SetActive(mode == MarchMode::NoArmy);
-  RC().Get("NonEmpty")->SetActive(mode == MarchMode::SelectArmy);
-  RC().Get("LockedArmy")->SetActive(mode == MarchMode::LockedArmy);
-  RC().Get("Unnecessary")->SetActive(mode == MarchMode::ArmyUnnecessary || mode == MarchMode::AlreadyOnMarch);
+  m_View.Empty.Object()->SetActive(mode == MarchMode::NoArmy);
+  m_View.NonEmpty.Object()->SetActive(mode == MarchMode::SelectArmy);
+  m_View.LockedArmy.Object()->SetActive(mode == MarchMode::LockedArmy);
+  m_View.Unnecessary.Object()->SetActive(mode == MarchMode::ArmyUnnecessary || mode == MarchMode::AlreadyOnMarch);
 
   const char* whyNone =
       m_Parameters.Command == Command::Scout ? "ui.march.battleship_no_6" : "ui.march.army_unnecessary";
-  RC().Get<Text>("UnnecessaryArmyDes")
-      ->SetText(Localize(mode == MarchMode::AlreadyOnMarch ? "WorldInteractionText22" : whyNone));
+  m_View.UnnecessaryArmyDes->SetText(Localize(mode == MarchMode::AlreadyOnMarch ? "WorldInteractionText22" : whyNone));
 }
 
 // The soldiers
@@ -266,13 +266,12 @@ void MarchFormController::OnSoldierSelectChanged(Msg::ESoldierType soldierType, 
 }
 
 void MarchFormController::SetQuickSelectOptionsDesc() {
-  RC().Get<Dropdown>("QuickSelectType")
-      ->SetOptions({Localize("ReconnoitreText10025"), Localize("ReconnoitreText10026"),
-                    Localize("ReconnoitreText10027"), Localize("ReconnoitreText10028")});
+  m_View.QuickSelectType->SetOptions({Localize("ReconnoitreText10025"), Localize("ReconnoitreText10026"),
+                                      Localize("ReconnoitreText10027"), Localize("ReconnoitreText10028")});
 }
 
 void MarchFormController::QuickSelect() {
-  m_Choice.QuickSelect(SoldierChoice::Rule{RC().Get<Dropdown>("QuickSelectType")->Value()});
+  m_Choice.QuickSelect(SoldierChoice::Rule{m_View.QuickSelectType->Value()});
   SetQuickSelected(true);
 }
 
@@ -283,7 +282,7 @@ void MarchFormController::ClearSelect() {
 
 void MarchFormController::SetQuickSelected(bool selected) {
   m_QuickSelected = selected;
-  RC().Get<Text>("QuickSelectLabel")->SetText(Localize(selected ? "UIPrefabButton14" : "UIPrefabButton15"));
+  m_View.QuickSelectLabel->SetText(Localize(selected ? "UIPrefabButton14" : "UIPrefabButton15"));
   ShowChoice();
 }
 
@@ -331,23 +330,22 @@ void MarchFormController::UpdateSummary() {
     lines.push_back(Localize("ui.march.speed_addition", Format("{0:f2}", bonus * 100)));
   }
   m_SelectQueue->SetAttrDesc(lines);
-  RC().Get<Text>("SelectedArmyCount")->SetText(std::to_string(total));
+  m_View.SelectedArmyCount->SetText(std::to_string(total));
 }
 
 void MarchFormController::UpdateConfirm() {
   const bool isManned = m_Mode == MarchMode::LockedArmy || m_Choice.Total() > 0;
   const bool canSail = m_Mode != MarchMode::AlreadyOnMarch && (isManned || m_Parameters.Command == Command::Scout);
-  RC().Get<CommonButton>("Confirm")->SetEnable(canSail || m_Parameters.Command == Command::Transport);
+  m_View.Confirm->SetEnable(canSail || m_Parameters.Command == Command::Transport);
 }
 
 void MarchFormController::ForeseeMonsterBattle() {
   const auto monster = m_Parameters.DRMonster;
-  RC().Get("Foresee")->SetActive(static_cast<bool>(monster));
+  m_View.Foresee.Object()->SetActive(static_cast<bool>(monster));
   if (!monster) return;
   const float power = m_Choice.Power();
   const char* closeOrLost = power < static_cast<float>(monster->ApproximateContrast) ? "BattleTips01" : "BattleTips02";
-  RC().Get<Text>("Foresee")->SetText(
-      Localize(power > static_cast<float>(monster->NoNeedContrast) ? "BattleTips03" : closeOrLost));
+  m_View.Foresee->SetText(Localize(power > static_cast<float>(monster->NoNeedContrast) ? "BattleTips03" : closeOrLost));
 }
 
 // Setting out

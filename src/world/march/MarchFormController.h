@@ -7,6 +7,7 @@
 #include "ui/Guide.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/world/March.h"
 #include "world/march/SoldierChoice.h"
 
 namespace velmora {
@@ -100,6 +101,7 @@ class MarchFormController : public UGuiFormController, public IGuideBase {
   std::vector<std::pair<int, int>> m_Locked;
   // The sliders report the moves that the form makes itself, too.
   bool m_IsMovingSliders = false;
+  MarchView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -19,9 +19,10 @@ constexpr int kLastGroupOfFirstFight = 5;
 
 void UIGuideAttackFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GudieNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  m_GudieNodeMgr->AddNode("touch_monster_attack", RC().Get("AttackButton"));
-  RC().Get<CommonButton>("AttackButton")->OnClick.Add(this, &Self::OnAttack);
+  m_View.Bind(RC());
+  m_GudieNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_GudieNodeMgr->AddNode("touch_monster_attack", m_View.AttackButton.Object());
+  m_View.AttackButton->OnClick.Add(this, &Self::OnAttack);
 }
 
 void UIGuideAttackFormController::OnOpen(const UserData& userData) {

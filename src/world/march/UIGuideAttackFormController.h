@@ -4,6 +4,7 @@
 #include "panels/params/GuideParameters.h"
 #include "ui/Guide.h"
 #include "ui/UIFormController.h"
+#include "views/world/UIGuideAttack.h"
 
 namespace velmora {
 
@@ -29,6 +30,7 @@ class UIGuideAttackFormController : public UGuiFormController, public IGuideBase
 
   Parameters m_Parameters;
   Ref<GuideNodeMgr> m_GudieNodeMgr;
+  UIGuideAttackView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
