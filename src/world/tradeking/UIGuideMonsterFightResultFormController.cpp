@@ -19,7 +19,8 @@ UIGuideMonsterFightResultFormController::Parameters UIGuideMonsterFightResultFor
 
 void UIGuideMonsterFightResultFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GudieNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_View.Bind(RC());
+  m_GudieNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
 }
 
 void UIGuideMonsterFightResultFormController::OnOpen(const UserData& userData) {
@@ -27,13 +28,12 @@ void UIGuideMonsterFightResultFormController::OnOpen(const UserData& userData) {
   const auto parameters = OpenedWith<Parameters>(userData);
   m_Parameters = parameters ? std::optional(*parameters) : std::nullopt;
   if (!m_Parameters) return Close();
-  const auto text = [this](std::string_view key, const std::string& value) { RC().Get<Text>(key)->SetText(value); };
-  text("DeathNum", std::to_string(m_Parameters->m_DeathNum));
-  text("InjuredNum", std::to_string(m_Parameters->m_InjuredNum));
-  text("AddExp", std::to_string(m_Parameters->m_AddUserExp));
+  m_View.DeathNum->SetText(std::to_string(m_Parameters->m_DeathNum));
+  m_View.InjuredNum->SetText(std::to_string(m_Parameters->m_InjuredNum));
+  m_View.AddExp->SetText(std::to_string(m_Parameters->m_AddUserExp));
   const bool hasLoot = !m_Parameters->m_LootResultList.empty();
-  RC().Get("RewardLayer")->SetActive(hasLoot);
-  if (hasLoot) ShowLoot(WhileOpen(), m_Parameters->m_LootResultList, RC().Get("ReardContent"), this);
+  m_View.RewardLayer.Object()->SetActive(hasLoot);
+  if (hasLoot) ShowLoot(WhileOpen(), m_Parameters->m_LootResultList, m_View.ReardContent.Object(), this);
 }
 
 void UIGuideMonsterFightResultFormController::OnClose(const UserData& userData) {

@@ -6,6 +6,7 @@
 #include "panels/params/ReplayParams.h"
 #include "ui/Guide.h"
 #include "ui/UIFormController.h"
+#include "views/world/UIGuideMonsterFightResult.h"
 
 namespace velmora {
 
@@ -27,6 +28,7 @@ class UIGuideMonsterFightResultFormController : public UGuiFormController, publi
  private:
   std::optional<Parameters> m_Parameters;
   Ref<GuideNodeMgr> m_GudieNodeMgr;
+  UIGuideMonsterFightResultView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

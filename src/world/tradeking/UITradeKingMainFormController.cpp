@@ -50,7 +50,8 @@ void UITradeKingMainFormController::OnInit(const UserData& userData, UIForm& for
 void UITradeKingMainFormController::InitCityItemObjects() {
   const auto pattern = m_View.CityTemplate.Object();
   for (int i = 0; i < kCities; ++i) {
-    // Each anchor has a collector of its own, so the view holds them as members of seven types, not as a run.
+    // Each anchor has a collector of its own, so the view holds them, and the mark where a fleet stops in each, as
+    // members of seven types, not as a run that an index reaches.
     const auto anchor = RC().Get(Format("CityIndex{0}", i));
     Handle<SceneObject> root = pattern;
     if (i == 0) {
