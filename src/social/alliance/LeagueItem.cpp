@@ -23,11 +23,12 @@ LeagueItem::LeagueItem(ListCell& cell) : ListRow(cell) {
   m_View.BtnObserve->OnClick.Add(this, [this] {
     if (m_OnObserve) m_OnObserve(m_LeagueId);
   });
-  m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
-                                                flag.SetParent(m_View.LeagueIconAnchor.Object());
-                                                m_FlagReady = true;
-                                                if (m_Icon) flag.Setup(*m_Icon);
-                                              }});
+  // The flag goes back to its pool with the row.
+  m_Flag = UIEntityBase::Pop<LeagueIcon>(m_WhileAlive, {}, {this, [this](LeagueIcon& flag) {
+                                                              flag.SetParent(m_View.LeagueIconAnchor.Object());
+                                                              m_FlagReady = true;
+                                                              if (m_Icon) flag.Setup(*m_Icon);
+                                                            }});
 }
 
 void LeagueItem::Show(const League::LeagueSimpleInfo& info, Delegate<void(int64_t)> onObserve) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/Delegate.h"
+#include "base/Scope.h"
 #include "models/league/League.h"
 #include "ui/widgets/ListRows.h"
 #include "views/social/LeagueItem.h"
@@ -31,6 +32,8 @@ class LeagueItem : public ListRow {
   bool m_FlagReady = false;
   Delegate<void(int64_t)> m_OnObserve;
   LeagueItemView m_View;  // the elements of its template, bound once
+  // Ends with the row, first of its members.
+  Scope m_WhileAlive;
 };
 
 }  // namespace velmora
