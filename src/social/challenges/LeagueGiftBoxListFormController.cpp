@@ -48,11 +48,12 @@ void LeagueGiftBoxListFormController::OnOpen(const UserData& userData) {
       const auto item = m_View.BoxItem.Object()->Clone(m_View.GridBox.Object());
       item->SetActive(true);
       m_Items.push_back(item);
-      ReferenceCollector& view = *item->GetOrAddComponent<ReferenceCollector>();
-      Utility::SetSprite(view.Get<Image>("Icon"), AssetUtility::GetANewUiAsset(chest.TreasureChestIcon));
-      view.Get<Text>("LabLv")->SetText(Localize(kLevel, chest.Id));
-      view.Get<Text>("LabName")->SetText(chest.TreasureChestName);
-      view.Get<Text>("LabDes")->SetText(chest.TreasureChestTxt);
+      LeagueGiftBoxListView::BoxItemView view;
+      view.Bind(*item->GetOrAddComponent<ReferenceCollector>());
+      Utility::SetSprite(view.Icon, AssetUtility::GetANewUiAsset(chest.TreasureChestIcon));
+      view.LabLv->SetText(Localize(kLevel, chest.Id));
+      view.LabName->SetText(chest.TreasureChestName);
+      view.LabDes->SetText(chest.TreasureChestTxt);
     }
   }
   // The list starts at the player's chest; one that is not in the table puts it at the end.

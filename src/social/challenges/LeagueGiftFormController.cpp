@@ -96,25 +96,25 @@ void LeagueGiftFormController::ShowBox(const Msg::PbLeagueBox& box) {
 
 void LeagueGiftFormController::FillGift(ListCell& cell, int index) {
   const Msg::PbLeagueGift& gift = m_Gifts.at(index);
-  ReferenceCollector& view = cell.RC();
-  const auto timer = view.Get<CommonTimer>("LabTime");
+  LeagueGiftView::GiftItemView view;
+  view.Bind(cell.RC());
+  const auto timer = view.LabTime.Get<CommonTimer>();
   timer->StopTimer();
   const auto row = TableMgr::FindDataRow<DRUniongift>(gift.CfgId);
   if (!row) {
     Log::Error("Gift {0} has no row {1}.", gift.Id, gift.CfgId);
-    return view.Object().SetActive(false);
+    return cell.transform()->SetActive(false);
   }
-  view.Object().SetActive(true);
-  view.Get<Text>("LabName")->SetText(row->UGiftName);
-  Utility::SetSprite(view.Get<Image>("Icon"), AssetUtility::GetANewUiAsset(row->UGiftIcon));
-  Utility::SetSprite(view.Get<Image>("Border"), AssetUtility::GetANewUiAsset(kQualityBorder(row->UGiftLevel)));
+  cell.transform()->SetActive(true);
+  view.LabName->SetText(row->UGiftName);
+  Utility::SetSprite(view.Icon, AssetUtility::GetANewUiAsset(row->UGiftIcon));
+  Utility::SetSprite(view.Border, AssetUtility::GetANewUiAsset(kQualityBorder(row->UGiftLevel)));
   // Counted in 64 bits: a long-past or far-off end would not fit the seconds of an int.
   const int64_t left = std::max<int64_t>(gift.EndTime - ClientCoreTimeHelper::ClientTicks(), 0) / kTicksPerSecond;
   timer->OnFinish = Action(this, [this, id = gift.Id] { OnGiftEnded(id); });
   timer->StartTimer(static_cast<float>(left));
-  const auto button = view.Get("BtnOpen");
-  cell.WhileShown().Listen(button->GetComponent<CommonButton>()->OnClick, this,
-                           [this, gift, button] { OnTakeGift(gift, button); });
+  const auto button = view.BtnOpen.Object();
+  cell.WhileShown().Listen(view.BtnOpen->OnClick, this, [this, gift, button] { OnTakeGift(gift, button); });
 }
 
 void LeagueGiftFormController::OnGiftEnded(int64_t giftId) {
