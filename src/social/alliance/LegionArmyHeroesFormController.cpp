@@ -54,7 +54,9 @@ void LegionArmyHeroesFormController::OnClose(const UserData& userData) {
 }
 
 void LegionArmyHeroesFormController::FillHero(ListCell& cell, int index) {
-  PlaceHero(cell.WhileShown(), cell.RC().Get("Avatar"), m_Heroes.at(static_cast<size_t>(index)));
+  LegionArmyHeroesView::HeroTemplateView hero;
+  hero.Bind(cell.RC());
+  PlaceHero(cell.WhileShown(), hero.Avatar.Object(), m_Heroes.at(static_cast<size_t>(index)));
 }
 
 }  // namespace velmora

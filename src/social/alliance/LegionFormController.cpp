@@ -67,12 +67,12 @@ void FillSoldierLine(SceneObject& line, int soldierId, int count) {
     Log::Error("drSoldier == null soldierId = {0}", soldierId);
     return;
   }
-  auto& rc = *line.GetComponent<ReferenceCollector>();
-  Utility::SetSprite(rc.Get<Image>("Icon"),
-                     SoldierHelper::GetSoldierTypeIconPath(static_cast<Msg::ESoldierType>(soldier->Type)));
-  rc.Get<Text>("Name")->SetText(soldier->ArmsName);
-  rc.Get<Text>("Level")->SetText(Localize("SlgBuildingNameGrade", soldier->TypeLevel));
-  rc.Get<Text>("Count")->SetText(std::to_string(count));
+  LegionView::ArmyTemplateView::BranchTemplateView cell;
+  cell.Bind(*line.GetComponent<ReferenceCollector>());
+  Utility::SetSprite(cell.Icon, SoldierHelper::GetSoldierTypeIconPath(static_cast<Msg::ESoldierType>(soldier->Type)));
+  cell.Name->SetText(soldier->ArmsName);
+  cell.Level->SetText(Localize("SlgBuildingNameGrade", soldier->TypeLevel));
+  cell.Count->SetText(std::to_string(count));
 }
 
 }  // namespace
@@ -210,13 +210,14 @@ void LegionFormController::OnButtonRightClicked() {
 // The slots.
 
 LegionFormController::SlotRow::SlotRow(ListCell& cell) : ListRow(cell) {
-  m_Lines.Bind(RC().Get("DropDown"), RC().Get("BranchTemplate"), {this, &SlotRow::FillLine});
+  View.Bind(RC());
+  m_Lines.Bind(View.DropDown.Object(), View.BranchTemplate.Object(), {this, &SlotRow::FillLine});
 }
 
 void LegionFormController::SlotRow::ShowLines(std::vector<std::pair<int, int>> lines) {
   m_Shown = std::move(lines);
   m_Lines.Show(CountOf(m_Shown));
-  RC().Get("Operations")->SetAsLastSibling();
+  View.Operations.Object()->SetAsLastSibling();
 }
 
 void LegionFormController::SlotRow::FillLine(ListCell& line, int index) {
@@ -227,8 +228,8 @@ void LegionFormController::SlotRow::FillLine(ListCell& line, int index) {
 void LegionFormController::FillSlot(SlotRow& slot, int index) {
   const Slots slots = SlotsFor(m_Legion);
   slot.ShowLines({});
-  slot.RC().Get("DropDown")->SetActive(false);
-  slot.RC().Get("Arrow")->SetLocalEulerAngles({0, 0, 0});
+  slot.View.DropDown.Object()->SetActive(false);
+  slot.View.Arrow.Object()->SetLocalEulerAngles({0, 0, 0});
   if (index < slots.InUse) {
     const Msg::PbLegionArmy& army = m_Legion.Armies.at(static_cast<size_t>(index));
     const bool removable = LegionDisplay::CommandedBySelf(m_Legion) && army.UserId != PlayerId();
@@ -239,36 +240,36 @@ void LegionFormController::FillSlot(SlotRow& slot, int index) {
 }
 
 void LegionFormController::ShowArmy(SlotRow& slot, const Msg::PbLegionArmy& army, bool removable) {
-  ReferenceCollector& rc = slot.RC();
-  LegionDisplay::ShowHead(army.UserAvatar, rc.Get<Image>("Avatar"));
-  rc.Get<Text>("Name")->SetText(velmora::Shown(ForeignText(army.UserName)));
-  rc.Get<Text>("TroopsCount")->SetText(Localize("FightSet66", SoldierTotal(army)));
-  rc.Get("Assembled")->SetActive(army.Arrived);
-  rc.Get("Assembling")->SetActive(!army.Arrived);
+  auto& v = slot.View;
+  LegionDisplay::ShowHead(army.UserAvatar, v.Avatar);
+  v.Name->SetText(velmora::Shown(ForeignText(army.UserName)));
+  v.TroopsCount->SetText(Localize("FightSet66", SoldierTotal(army)));
+  v.Assembled.Object()->SetActive(army.Arrived);
+  v.Assembling.Object()->SetActive(!army.Arrived);
 
-  const auto dropDown = rc.Get("DropDown");
+  const auto dropDown = v.DropDown.Object();
   const size_t kinds = std::min(army.Soldiers.size(), army.SoldierCounts.size());
   if (kinds != army.Soldiers.size())
     Log::Error("A rally's fleet lists {0} soldiers and {1} counts", army.Soldiers.size(), army.SoldierCounts.size());
   std::vector<std::pair<int, int>> lines;
   for (size_t i = 0; i < kinds; ++i) lines.emplace_back(army.Soldiers[i], army.SoldierCounts[i]);
   slot.ShowLines(std::move(lines));
-  rc.Get<Text>("HeroesCount")->SetText(Localize("FightSet47", CountOf(army.Heroes)));
-  rc.Get("InUse")->SetActive(true);
-  rc.Get("Empty")->SetActive(false);
-  rc.Get("Locked")->SetActive(false);
+  v.HeroesCount->SetText(Localize("FightSet47", CountOf(army.Heroes)));
+  v.InUse.Object()->SetActive(true);
+  v.Empty.Object()->SetActive(false);
+  v.Locked.Object()->SetActive(false);
 
   Scope& shown = slot.WhileShown();
-  shown.Listen(rc.Get<CommonButton>("Handler")->OnClick, this, [dropDown, arrow = rc.Get("Arrow")] {
+  shown.Listen(v.Handler->OnClick, this, [dropDown, arrow = v.Arrow.Object()] {
     const bool open = !dropDown->ActiveSelf();
     dropDown->SetActive(open);
     arrow->SetLocalEulerAngles({0, 0, open ? kOpenArrowAngle : 0});
   });
-  shown.Listen(rc.Get<CommonButton>("ShowHeroesList")->OnClick, this, [heroes = army.Heroes] {
+  shown.Listen(v.ShowHeroesList->OnClick, this, [heroes = army.Heroes] {
     UIExtension::OpenUIForm(UIFormId::LegionArmyHeroes, std::vector<int32_t>(heroes.begin(), heroes.end()));
   });
-  shown.Listen(rc.Get<CommonButton>("GoTo")->OnClick, this, [armyId = army.ArmyId] { OnGoTo(armyId); });
-  const auto remove = rc.Get<CommonButton>("Remove");
+  shown.Listen(v.GoTo->OnClick, this, [armyId = army.ArmyId] { OnGoTo(armyId); });
+  const Handle<CommonButton> remove = v.Remove;
   remove->SetEnable(removable);
   if (removable) {
     shown.Listen(remove->OnClick, this, [this, userId = army.UserId, name = army.UserName] { OnRemove(userId, name); });
@@ -276,18 +277,18 @@ void LegionFormController::ShowArmy(SlotRow& slot, const Msg::PbLegionArmy& army
 }
 
 void LegionFormController::ShowEmpty(SlotRow& slot) {
-  ReferenceCollector& rc = slot.RC();
-  rc.Get("InUse")->SetActive(false);
-  rc.Get("Locked")->SetActive(false);
-  rc.Get("Empty")->SetActive(true);
-  slot.WhileShown().Listen(rc.Get<CommonButton>("Empty")->OnClick, this, [this] { OnClickEmpty(); });
+  auto& v = slot.View;
+  v.InUse.Object()->SetActive(false);
+  v.Locked.Object()->SetActive(false);
+  v.Empty.Object()->SetActive(true);
+  slot.WhileShown().Listen(v.Empty->OnClick, this, [this] { OnClickEmpty(); });
 }
 
 void LegionFormController::ShowLocked(SlotRow& slot) {
-  ReferenceCollector& rc = slot.RC();
-  rc.Get("InUse")->SetActive(false);
-  rc.Get("Empty")->SetActive(false);
-  rc.Get("Locked")->SetActive(true);
+  auto& v = slot.View;
+  v.InUse.Object()->SetActive(false);
+  v.Empty.Object()->SetActive(false);
+  v.Locked.Object()->SetActive(true);
 }
 
 void LegionFormController::OnRemove(int64_t userId, const std::string& userName) {

@@ -67,6 +67,9 @@ class LegionFormController : public UGuiFormController {
     // Soldier row and count, one line each.
     void ShowLines(std::vector<std::pair<int, int>> lines);
 
+    // The elements of the slot's pattern, bound once.
+    LegionView::ArmyTemplateView View;
+
    private:
     void FillLine(ListCell& line, int index);
 

@@ -121,11 +121,12 @@ void LegionMilitaryDetailsFormController::OnTabSwitch(const CommonTab& tab) {
 }
 
 LegionMilitaryDetailsFormController::ArmyRow::ArmyRow(ListCell& cell) : ListRow(cell) {
-  m_Heroes.Bind(RC().Get("HeroAvatarGrid"), RC().Get("HeroAvatar"), {this, &ArmyRow::FillHero});
+  m_View.Bind(RC());
+  m_Heroes.Bind(m_View.HeroAvatarGrid.Object(), m_View.HeroAvatar.Object(), {this, &ArmyRow::FillHero});
 }
 
 void LegionMilitaryDetailsFormController::ArmyRow::Show(const Msg::PbLegionArmy& army) {
-  RC().Get<Text>("PlayerName")->SetText(Shown(ForeignText(army.UserName)));
+  m_View.PlayerName->SetText(Shown(ForeignText(army.UserName)));
   m_HeroIds = army.Heroes;
   m_Heroes.Show(CountOf(m_HeroIds));
 }
@@ -140,15 +141,15 @@ void LegionMilitaryDetailsFormController::FillArmy(ArmyRow& row, int index) {
 
 void LegionMilitaryDetailsFormController::FillSoldiers(ListCell& row, int index) {
   const auto [soldierId, total] = m_Soldiers.at(static_cast<size_t>(index));
-  ReferenceCollector& rc = row.RC();
-  rc.Get<Text>("Count")->SetText(std::to_string(total));
-  rc.Get<Text>("Proportion")->SetText(Proportion(total, m_Combatants));
+  LegionMilitaryDetailsView::SoldiersTemplateView cell;
+  cell.Bind(row.RC());
+  cell.Count->SetText(std::to_string(total));
+  cell.Proportion->SetText(Proportion(total, m_Combatants));
   const auto soldier = TableMgr::FindDataRow<DRSoldier>(soldierId);
   if (!soldier) return;
-  Utility::SetSprite(rc.Get<Image>("Icon"),
-                     SoldierHelper::GetSoldierTypeIconPath(static_cast<Msg::ESoldierType>(soldier->Type)));
-  rc.Get<Text>("Name")->SetText(soldier->ArmsName);
-  rc.Get<Text>("Lever")->SetText(Localize("SlgBuildingNameGrade", soldier->TypeLevel));
+  Utility::SetSprite(cell.Icon, SoldierHelper::GetSoldierTypeIconPath(static_cast<Msg::ESoldierType>(soldier->Type)));
+  cell.Name->SetText(soldier->ArmsName);
+  cell.Lever->SetText(Localize("SlgBuildingNameGrade", soldier->TypeLevel));
 }
 
 LegionMilitaryDetailsFormController::Parameters LegionMilitaryDetailsFormController::Sample() {

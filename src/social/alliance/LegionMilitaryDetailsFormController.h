@@ -43,6 +43,7 @@ class LegionMilitaryDetailsFormController : public UGuiFormController {
 
     ShortList<> m_Heroes;
     std::vector<int> m_HeroIds;
+    LegionMilitaryDetailsView::HeroesTemplateView m_View;  // the elements of its pattern, bound once
   };
 
   void OnTabSwitch(const CommonTab& tab);
