@@ -16,11 +16,12 @@ QueueMgr::CellMakers& QueueMgr::Makers() { return AppStatic<CellMakers>(); }
 
 QueueMgr::QueueMgr(const Handle<SceneObject>& go) {
   const auto rc = go->GetComponent<ReferenceCollector>();
-  m_World = rc->Get("World");
-  m_City = rc->Get("City");
-  AddCityCell(Makers().Soldier, rc->Get("SoldierQueue"));
-  AddCityCell(Makers().Technology, rc->Get("TechnologyQueue"));
-  AddCityCell(Makers().Cure, rc->Get("CureQueue"));
+  m_View.Bind(*rc);
+  m_World = m_View.World.Object();
+  m_City = m_View.City.Object();
+  AddCityCell(Makers().Soldier, m_View.SoldierQueue.Object());
+  AddCityCell(Makers().Technology, m_View.TechnologyQueue.Object());
+  AddCityCell(Makers().Cure, m_View.CureQueue.Object());
   AddArmyCells();
   ShowPartFor(SceneManager::SceneType());
 }

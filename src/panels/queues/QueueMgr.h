@@ -4,6 +4,7 @@
 
 #include "core/world/events/SceneEvents.h"
 #include "panels/queues/QueueTemplate.h"
+#include "views/panels/QueuePanel.h"
 
 namespace velmora {
 
@@ -51,6 +52,7 @@ class QueueMgr : public Trackable {
   std::vector<Ref<QueueTemplate>> m_CityCells;
   Ref<IArmyQueueListView> m_ArmyQueueListView;
   Scope m_WhileOpen;
+  QueuePanelView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
