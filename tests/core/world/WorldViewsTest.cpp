@@ -143,6 +143,21 @@ TEST_F(WorldViewsTest, AFleetHeadsAlongItsRoute) {
   EXPECT_GT(glm::dot(heading, Normalized(points[1] - points[0])), 0.99f);
 }
 
+// A ship far from the view is not moved as it goes, and is placed where its fleet is once the view comes near.
+TEST_F(WorldViewsTest, AShipFarFromTheViewIsPlacedOnlyWhenTheViewComesNear) {
+  const int64_t id = AddFleet(Near(-60, 0), Near(-50, 0), 60);
+  Advance(1);
+  const auto fleet = Views().FindArmy(id, true);
+  const Vector3 left = fleet->ArmyInstance()->Trans()->Position();
+  Advance(10);
+  EXPECT_EQ(fleet->ArmyInstance()->Trans()->Position(), left);
+  EXPECT_GT(glm::distance(fleet->PosInWorld(), left), 0.5f) << "the fleet itself goes on";
+
+  SceneManager::World().Camera().SetLookAtPos(fleet->PosInWorld(), false);
+  Advance(0.1f);
+  EXPECT_LT(glm::distance(fleet->ArmyInstance()->Trans()->Position(), fleet->PosInWorld()), 0.01f);
+}
+
 // A route is marked with the friendly arrows for our own fleets and our alliance's, and the hostile ones for anyone
 // else's, a captain without an alliance as much as one of another.
 TEST_F(WorldViewsTest, ARoutesMarksTellFriendFromStranger) {

@@ -95,14 +95,14 @@ void ArmyView::Clear() {
   m_CurPathIndex = -1;
   m_MarchSerialNumber = 0;
   m_WorkAnimState = WorkAnimState::None;
-  m_CurPos = m_WorkPos = {};
+  m_CurPos = m_WorkPos = m_ShipPos = {};
   m_CurRot = {};
 }
 
 void ArmyView::OnPrefabLoadComplete() {
   m_PrefabInstance->SetParent(RootTrans, false);
   m_PrefabInstance->SetRotation(m_CurRot);
-  m_PrefabInstance->SetPosition(m_CurPos);
+  m_PrefabInstance->SetPosition(m_ShipPos = m_CurPos);
   UpdateAnimator();
   if (!McArmy) return;
 
@@ -117,8 +117,8 @@ void ArmyView::OnPrefabLoadComplete() {
   Restart(true);
 }
 
-void ArmyView::Update(float /*dt*/) {
-  if (McArmy && IsMarching()) Move();
+void ArmyView::Update(float /*dt*/, const RectF* nearView) {
+  if (McArmy && IsMarching()) Move(nearView);
 }
 
 void ArmyView::Restart(bool bReset) {
@@ -165,14 +165,24 @@ void ArmyView::StartMarch() {
   Move();
 }
 
-void ArmyView::Move() {
+// A ship far from the view is not placed as it goes, which on a crowded sea is most of the work of a frame: where it
+// is stays known, and the ship is placed the first frame that it, or the place where it was left, comes near.
+void ArmyView::Move(const RectF* nearView) {
   const int64_t elapsed = std::max<int64_t>(ClientCoreTimeHelper::ClientTicks() - m_BeginSimulateTime, 0);
   const int64_t span = std::max<int64_t>(McArmy->EndTime - m_BeginSimulateTime, 1);
   const float share = static_cast<float>(elapsed) / static_cast<float>(span);
   const float progress = share * (1 - McArmy->PassRate) + McArmy->PassRate;
 
   const ArmyRoute::Place place = m_Route.At(progress);
-  PlaceShip(place.Position);
+  const Vector3& at = place.Position;
+  const auto isNear = [nearView](const Vector3& point) {
+    return nearView->Overlap(RectF(Vector2(point.x, point.z), Vector2(0, 0)));
+  };
+  if (!nearView || isNear(at) || isNear(m_ShipPos)) {
+    PlaceShip(at);
+  } else {
+    m_CurPos = at;
+  }
   if (std::exchange(m_CurPathIndex, place.Segment) != place.Segment) TurnAlongRoute(false);
   if (progress >= 1) OnArriver();
 }
@@ -295,7 +305,7 @@ Ref<VcArmyIcon> ArmyView::AddArmyIconComponent() {
 // The ship
 
 void ArmyView::PlaceShip(const Vector3& position) {
-  m_CurPos = position;
+  m_CurPos = m_ShipPos = position;
   m_PrefabInstance->SetPosition(position);
   if (const auto icon = GetComponent<VcArmyIcon>()) icon->UpdatePos();
   if (const auto skill = GetComponent<VcArmySkill>()) skill->UpdatePos();

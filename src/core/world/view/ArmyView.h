@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/world/events/SceneEvents.h"
+#include "core/world/grid/RectF.h"
 #include "core/world/model/McArmy.h"
 #include "core/world/view/ArmyEffectView.h"
 #include "core/world/view/ArmyRoute.h"
@@ -28,7 +29,9 @@ class ArmyView final : public ViewEntity {
 
   bool Init(Handle<SceneObject> rootGo, const ModelEntity& model, bool isAddArmyIcon);
   void Clear() override;
-  void Update(float dt);
+  // `nearView`: the ground near enough to the camera's view for the ship to be placed as it moves; none places it
+  // wherever it is.
+  void Update(float dt, const RectF* nearView = nullptr);
 
   // What the model reports. With `bReset` the ship turns at once.
   void OnStartMarch();
@@ -63,7 +66,7 @@ class ArmyView final : public ViewEntity {
   void OnPrefabLoadComplete() override;
   void Restart(bool bReset);
   void StartMarch();
-  void Move();
+  void Move(const RectF* nearView = nullptr);
   void OnArriver();
   void EndRoute();
   void EndMarch();
@@ -88,6 +91,8 @@ class ArmyView final : public ViewEntity {
   WorkAnimState m_WorkAnimState = WorkAnimState::None;
 
   Vector3 m_CurPos;
+  // Where the ship was last placed, which may lag behind m_CurPos far from the view.
+  Vector3 m_ShipPos;
   Quaternion m_CurRot;
   Tween m_Turn;
   Vector3 m_WorkPos;

@@ -52,7 +52,10 @@ bool WorldObjectViewMgr::Init() {
 }
 
 void WorldObjectViewMgr::Update(float dt) {
-  for (const auto& [id, army] : m_Armies) army->Update(dt);
+  // Ships move where they are seen, and a view's length around that, so that the camera never outruns them.
+  const RectF& seen = SceneManager::World().Camera().ViewGroundRectInWorld();
+  const RectF nearView(seen.Center, seen.Size * 3.0f);
+  for (const auto& [id, army] : m_Armies) army->Update(dt, seen.Valid() ? &nearView : nullptr);
   // One a frame, to spread the cost.
   if (const auto ready = std::ranges::find_if(m_RemvedObjs, CanRelease); ready != m_RemvedObjs.end()) {
     ReferencePool::Release(*ready);
