@@ -50,20 +50,24 @@ void CityClinicCureFormController::OnInit(const UserData& userData, UIForm& form
   m_View.CureSpeedUp->OnClick.Add(&OpenCureSpeedUp);
   m_View.CureImmediately->OnClick.Add(this, &Self::OnClickCureImmediately);
   m_View.SelectAllBtn->OnClick.Add(this, &Self::OnCheckBoxClick);
-  AddResource(kFish, "Currency1");
-  AddResource(kIron, "Currency2");
-  AddResource(kWood, "Currency3");
-  AddResource(kStone, "Currency4");
+  // Each line of the bill is a view of its own type, so each is handed over by its elements.
+  const auto add = [this](const ResourceKind& kind, const auto& line) {
+    AddResource(kind, line.Keys.Icon, line.Keys.Num_Txt, line.Keys.AddBtn);
+  };
+  add(kFish, m_View.Currency1);
+  add(kIron, m_View.Currency2);
+  add(kWood, m_View.Currency3);
+  add(kStone, m_View.Currency4);
 }
 
-void CityClinicCureFormController::AddResource(const ResourceKind& kind, std::string_view element) {
-  const auto line = RC().Get<ReferenceCollector>(element);
-  Utility::SetSprite(line->Get<Image>("Icon"), UIHelper::GetCurrencyIconByType(kind.Money));
-  line->Get<CommonButton>("AddBtn")->OnClick.Add(this, [this, index = m_NeedResources.size()] {
+void CityClinicCureFormController::AddResource(const ResourceKind& kind, const Handle<Image>& icon,
+                                               const Handle<Text>& amount, const Handle<CommonButton>& buy) {
+  Utility::SetSprite(icon, UIHelper::GetCurrencyIconByType(kind.Money));
+  buy->OnClick.Add(this, [this, index = m_NeedResources.size()] {
     const Resource& resource = m_NeedResources[index];
     UIExtension::OpenUIForm(UIFormId::QuickBuy, QuickBuyParameters(resource.Need, resource.Kind.Condition));
   });
-  m_NeedResources.push_back({kind, line});
+  m_NeedResources.push_back({kind, amount, buy});
 }
 
 void CityClinicCureFormController::OnOpen(const UserData& userData) {
@@ -122,10 +126,12 @@ std::vector<CityClinicCureFormController::Ward> CityClinicCureFormController::Wa
 void CityClinicCureFormController::ShowMode(bool anyWounded) {
   const bool curing = Cure().IsProcessing();
   const bool choosing = !curing && anyWounded;
-  for (const char* element : {"SelectAllBtn", "CureImmediately", "CostNum", "Cure"})
-    RC().Get(element)->SetActive(choosing);
-  for (const char* element : {"Curing", "CureSpeedUp"}) RC().Get(element)->SetActive(curing);
-  for (const char* element : {"NoInjure", "NoInjureClose"}) RC().Get(element)->SetActive(!curing && !choosing);
+  for (const auto& element :
+       {m_View.SelectAllBtn.Object(), m_View.CureImmediately.Object(), m_View.CostNum.Object(), m_View.Cure.Object()})
+    element->SetActive(choosing);
+  for (const auto& element : {m_View.Curing.Object(), m_View.CureSpeedUp.Object()}) element->SetActive(curing);
+  for (const auto& element : {m_View.NoInjure.Object(), m_View.NoInjureClose.Object()})
+    element->SetActive(!curing && !choosing);
   m_View.CureDetails.Object()->SetActive(curing || choosing);
   m_View.Diamonds.Object()->SetActive(true);
 
@@ -205,10 +211,9 @@ void CityClinicCureFormController::ShowBill(int64_t selected) {
   for (const Resource& resource : m_NeedResources) {
     const int64_t stock = CityFormHelper::Stock(resource.Kind.Money);
     const bool isShort = stock < resource.Need;
-    resource.RC->Get("AddBtn")->SetActive(isShort);
-    resource.RC->Get<Text>("Num_Txt")->SetText(Format("{0}/{1}"_markup,
-                                                      RedIf(isShort, NumberFormatUtils::FormatNum2String(stock)),
-                                                      NumberFormatUtils::FormatNum2String(resource.Need)));
+    resource.Buy->Object().SetActive(isShort);
+    resource.Amount->SetText(Format("{0}/{1}"_markup, RedIf(isShort, NumberFormatUtils::FormatNum2String(stock)),
+                                    NumberFormatUtils::FormatNum2String(resource.Need)));
   }
   const bool fits = selected <= Capacity();
   const bool tooDear = CityFormHelper::Stock(EMoneyType::MtDiamond) < m_NeedDiamond;

@@ -25,7 +25,8 @@ class CityClinicCureFormController : public UGuiFormController {
   // One line of the bill.
   struct Resource {
     const ResourceKind& Kind;
-    Handle<ReferenceCollector> RC;
+    Handle<Text> Amount;
+    Handle<CommonButton> Buy;
     int Need = 0;
   };
   struct Ward {
@@ -34,7 +35,8 @@ class CityClinicCureFormController : public UGuiFormController {
     int Selected = 0;
   };
 
-  void AddResource(const ResourceKind& kind, std::string_view element);
+  void AddResource(const ResourceKind& kind, const Handle<Image>& icon, const Handle<Text>& amount,
+                   const Handle<CommonButton>& buy);
   void RefleshUI();
   std::vector<Ward> Wards() const;
   void ShowMode(bool anyWounded);
