@@ -25,12 +25,11 @@
 
 namespace velmora {
 
-TaskItem::RewardRow::RewardRow(ListCell& cell)
-    : ListRow(cell), m_Icon(RC().Get<Image>("RewordIcon_Img")), m_Count(RC().Get<Text>("RewordNum_Txt")) {}
+TaskItem::RewardRow::RewardRow(ListCell& cell) : ListRow(cell) { m_View.Bind(RC()); }
 
 void TaskItem::RewardRow::Show(const std::string& icon, int count) {
-  Utility::SetSprite(m_Icon, icon);
-  m_Count->SetText(std::to_string(count));
+  Utility::SetSprite(m_View.RewordIcon_Img, icon);
+  m_View.RewordNum_Txt->SetText(std::to_string(count));
 }
 
 void TaskItem::Init() {
@@ -53,8 +52,8 @@ void TaskItem::Setup(const UserData& userData) {
     Utility::SetSprite(m_View.TarkTypeIcon, AssetUtility::GetANewUiAsset(type->Icon));
   }
   const bool isDone = task.State == ETaskState::TsCompleted;
-  for (const auto* element : {"Progress", "TaskNotDoneBg"}) RC().Get(element)->SetActive(!isDone);
-  for (const auto* element : {"Receive", "TaskDoneBg"}) RC().Get(element)->SetActive(isDone);
+  for (const auto& element : {m_View.Progress.Object(), m_View.TaskNotDoneBg.Object()}) element->SetActive(!isDone);
+  for (const auto& element : {m_View.Receive.Object(), m_View.TaskDoneBg.Object()}) element->SetActive(isDone);
   ShowRewards();
 }
 

@@ -23,8 +23,7 @@ class TaskItem : public UIEntityBase {
     void Show(const std::string& icon, int count);
 
    private:
-    Handle<Image> m_Icon;
-    Handle<Text> m_Count;
+    BuildingTaskItemView::RewordItemView m_View;
   };
 
   TaskItem() : UIEntityBase("BuildingTaskItem") {}
