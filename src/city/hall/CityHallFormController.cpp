@@ -91,14 +91,14 @@ void CityHallFormController::FillPanel() {
 }
 
 void CityHallFormController::RefreshForces() {
-  Show("MarchMax_Txt", std::to_string(CollegeTechMgr::GetAttributeValue(EtFleetQueueNum)));
+  Show(m_View.MarchMax_Txt, std::to_string(CollegeTechMgr::GetAttributeValue(EtFleetQueueNum)));
 
   int64_t soldiers = 0;
   for (const auto& [id, kind] : ModelManager::Get<UserSoldier>().SoldierDic) soldiers += kind.Count();
-  Show("TotalArmy_Txt", RedIf(soldiers < 1, NumberFormatUtils::FormatNum2String(soldiers)));
+  Show(m_View.TotalArmy_Txt, RedIf(soldiers < 1, NumberFormatUtils::FormatNum2String(soldiers)));
 
   const size_t heroes = ModelManager::Get<UserHeros>().HerosDict().size();
-  Show("TotalHeroNum_Txt", RedIf(heroes == 0, std::to_string(heroes)));
+  Show(m_View.TotalHeroNum_Txt, RedIf(heroes == 0, std::to_string(heroes)));
 }
 
 void CityHallFormController::RefreshResources() {
@@ -133,23 +133,23 @@ void CityHallFormController::RefreshRoute() {
   const auto& routes = NpcExchangeGoodsManager::TradeRoutes();
   int64_t gold = 0;
   for (const auto& route : routes) gold += route.Benefit;
-  Show("routeGoldNum_Txt", Format("{0}/h", std::max<int64_t>(gold, 0)));
-  Show("routeSize_Txt", std::to_string(routes.size()));
+  Show(m_View.routeGoldNum_Txt, Format("{0}/h", std::max<int64_t>(gold, 0)));
+  Show(m_View.routeSize_Txt, std::to_string(routes.size()));
 }
 
 void CityHallFormController::RefreshTerritorial() {
   const auto& manors = ModelManager::Get<UserManor>();
-  Show("territorialNum_Txt", Format("{0}/{1}", manors.ManorInfos().size(), manors.ManorUpLimit()));
+  Show(m_View.territorialNum_Txt, Format("{0}/{1}", manors.ManorInfos().size(), manors.ManorUpLimit()));
 }
 
 void CityHallFormController::RefreshDurable() {
   const auto& wall = ModelManager::Get<UserDurable>();
-  Show("Wall_Txt", OutOf(wall.CurValue, wall.MaxValue));
+  Show(m_View.Wall_Txt, OutOf(wall.CurValue, wall.MaxValue));
 }
 
 void CityHallFormController::RefreshDefenseHero() {
   const auto& defenders = ModelManager::Get<UserDefenseHero>();
-  Show("Hero_Txt", OutOf(std::ssize(defenders.HeroList()), defenders.HeroCapacity()));
+  Show(m_View.Hero_Txt, OutOf(std::ssize(defenders.HeroList()), defenders.HeroCapacity()));
 }
 
 void CityHallFormController::RefreshDefenseSoldier() {
@@ -159,7 +159,7 @@ void CityHallFormController::RefreshDefenseSoldier() {
     atHome += kind.Garrison;
     fit += int64_t{kind.Garrison} + kind.March;
   }
-  Show("Soldier_Txt", fit < 1 ? RedIf(true, Format("{0}/{1}", atHome, fit)) : OutOf(atHome, fit));
+  Show(m_View.Soldier_Txt, fit < 1 ? RedIf(true, Format("{0}/{1}", atHome, fit)) : OutOf(atHome, fit));
 }
 
 void CityHallFormController::RefreshManor() { RefreshTerritorial(); }
@@ -180,8 +180,9 @@ void CityHallFormController::ScrollRectChange(Vector2 position) {
   m_View.xiahuatishi.Object()->SetActive(overflows && position.y > 0);
 }
 
-void CityHallFormController::Show(std::string_view element, const ShownText& text) {
-  RC().Get<Text>(element)->SetText(text);
-}
+void CityHallFormController::Show(const Handle<Text>& element, const ShownText& text) { element->SetText(text); }
+
+// The resource lines' keys are made from the resource's name, one line of the template for each.
+void CityHallFormController::Show(std::string_view key, const ShownText& text) { Show(RC().Get<Text>(key), text); }
 
 }  // namespace velmora

@@ -38,7 +38,8 @@ class CityHallFormController : public UGuiFormController, public IShieldSimpleBl
   void OnBuildingInQueue();
   void ShieldTimeFinish();
   void ScrollRectChange(Vector2 position);
-  void Show(std::string_view element, const ShownText& text);
+  void Show(const Handle<Text>& element, const ShownText& text);
+  void Show(std::string_view key, const ShownText& text);
 
   Handle<CommonTimer> m_ShieldTimer;
   CityHallView m_View;  // the elements of its template, bound once

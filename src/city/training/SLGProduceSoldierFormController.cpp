@@ -162,7 +162,7 @@ void SLGProduceSoldierFormController::RefreshPanel() {
   if (tab != std::end(kTabs)) m_CurrentSoldierType = tab->Type;
   const ESoldierType type = m_CurrentSoldierType;
   Utility::SetSprite(m_View.SoldierTitleIcon, SoldierHelper::GetSoldierTypeIconPath(type));
-  Show("SoldierName_Txt", SoldierHelper::GetSoldierName(type));
+  Show(m_View.SoldierName_Txt, SoldierHelper::GetSoldierName(type));
 
   m_CurrentSelectSoldierData = nullptr;
   m_CurrentSoldiers.clear();
@@ -186,7 +186,7 @@ void SLGProduceSoldierFormController::SelectLevel() {
   ShowAttributes();
   const auto& owned = ModelManager::Get<UserSoldier>().SoldierDic;
   const auto stock = owned.find(m_CurrentSelectSoldierData->Id);
-  Show("Alreadyowned_Txt", Localize("NewBrracks_Info_4", stock == owned.end() ? 0 : stock->second.Count()));
+  Show(m_View.Alreadyowned_Txt, Localize("NewBrracks_Info_4", stock == owned.end() ? 0 : stock->second.Count()));
   m_Number.Reset(0, TrainingLimit(m_CurrentSoldierType));
   RefreshResource();
 }
@@ -194,14 +194,14 @@ void SLGProduceSoldierFormController::SelectLevel() {
 void SLGProduceSoldierFormController::ShowAttributes() {
   const DRSoldier& soldier = *m_CurrentSelectSoldierData;
   const SoldierBonus bonus = SoldierBonus::Of(m_CurrentSoldierType);
-  Show("PowerAttr_Txt", Format("{0}", soldier.Battlepower));
-  Show("AttackAttr_Txt", std::to_string(soldier.Attack + bonus.Attack));
-  Show("LifeAttr_Txt", std::to_string(soldier.Hp + bonus.Life));
-  Show("SpeedAttr_Txt", Format("{0}", soldier.Speed));
-  Show("WeightBearingAttr_Txt", std::to_string(soldier.WeightBearing + bonus.Load));
-  ShowIf(bonus.AttackShare > 0, "AddAttackAttr_Txt", Format("+{0:P}", bonus.AttackShare));
-  ShowIf(bonus.LifeShare > 0, "AddLifeAttr_Txt", Format("+{0:P}", bonus.LifeShare));
-  ShowIf(bonus.Load > 0, "AddWeightAttr_Txt", Format("+{0}", bonus.Load));
+  Show(m_View.PowerAttr_Txt, Format("{0}", soldier.Battlepower));
+  Show(m_View.AttackAttr_Txt, std::to_string(soldier.Attack + bonus.Attack));
+  Show(m_View.LifeAttr_Txt, std::to_string(soldier.Hp + bonus.Life));
+  Show(m_View.SpeedAttr_Txt, Format("{0}", soldier.Speed));
+  Show(m_View.WeightBearingAttr_Txt, std::to_string(soldier.WeightBearing + bonus.Load));
+  ShowIf(bonus.AttackShare > 0, m_View.AddAttackAttr_Txt, Format("+{0:P}", bonus.AttackShare));
+  ShowIf(bonus.LifeShare > 0, m_View.AddLifeAttr_Txt, Format("+{0:P}", bonus.LifeShare));
+  ShowIf(bonus.Load > 0, m_View.AddWeightAttr_Txt, Format("+{0}", bonus.Load));
 }
 
 void SLGProduceSoldierFormController::RefreshResource() {
@@ -222,9 +222,9 @@ void SLGProduceSoldierFormController::RefreshResource() {
 
 void SLGProduceSoldierFormController::SetTimeAndDiamondNum() {
   const TrainingOrder order = Order();
-  Show("OriginalTimeTxt", CityFormHelper::Duration(order.BaseSeconds()));
-  Show("ActualTimeTxt", CityFormHelper::Duration(order.ActualSeconds()));
-  Show("ImmediatelyDiamond_Num", NumberFormatUtils::FormatNum2String(order.Diamonds()));
+  Show(m_View.OriginalTimeTxt, CityFormHelper::Duration(order.BaseSeconds()));
+  Show(m_View.ActualTimeTxt, CityFormHelper::Duration(order.ActualSeconds()));
+  Show(m_View.ImmediatelyDiamond_Num, NumberFormatUtils::FormatNum2String(order.Diamonds()));
 }
 
 void SLGProduceSoldierFormController::OnClickProduce() {
@@ -254,12 +254,17 @@ void SLGProduceSoldierFormController::OnClickAdd(const ResourceKind& resource) {
 
 TrainingOrder SLGProduceSoldierFormController::Order() const { return {*m_CurrentSelectSoldierData, m_Number.Value()}; }
 
-void SLGProduceSoldierFormController::Show(std::string_view element, const ShownText& text) {
-  RC().Get<Text>(element)->SetText(text);
+void SLGProduceSoldierFormController::Show(const Handle<Text>& element, const ShownText& text) {
+  element->SetText(text);
 }
 
-void SLGProduceSoldierFormController::ShowIf(bool shown, std::string_view element, const std::string& text) {
-  RC().Get(element)->SetActive(shown);
+// The resource lines' keys are made from the resource's name, one line of the template for each.
+void SLGProduceSoldierFormController::Show(std::string_view key, const ShownText& text) {
+  Show(RC().Get<Text>(key), text);
+}
+
+void SLGProduceSoldierFormController::ShowIf(bool shown, const Handle<Text>& element, const std::string& text) {
+  element->Object().SetActive(shown);
   Show(element, text);
 }
 

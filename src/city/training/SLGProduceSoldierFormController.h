@@ -53,8 +53,9 @@ class SLGProduceSoldierFormController : public UGuiFormController {
   void OnClickAdd(const ResourceKind& resource);
 
   TrainingOrder Order() const;
-  void Show(std::string_view element, const ShownText& text);
-  void ShowIf(bool shown, std::string_view element, const std::string& text);
+  void Show(const Handle<Text>& element, const ShownText& text);
+  void Show(std::string_view key, const ShownText& text);
+  void ShowIf(bool shown, const Handle<Text>& element, const std::string& text);
 
   Msg::ESoldierType m_CurrentSoldierType{};
   // The rows of the type, from level 1 up.
