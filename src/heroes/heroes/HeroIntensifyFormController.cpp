@@ -73,21 +73,20 @@ const char* TypeLabel(int type) {
 
 }  // namespace
 
-CostTypeItem::CostTypeItem(ListCell& cell)
-    : ListRow(cell), m_Go(cell.transform()), m_Rc(m_Go->GetComponent<ReferenceCollector>()) {}
+CostTypeItem::CostTypeItem(ListCell& cell) : ListRow(cell), m_Go(cell.transform()) { m_View.Bind(RC()); }
 
 void CostTypeItem::SetData(const DRSlgprop& item, CostItemState state) {
   State = state;
   CostProp = &item;
   Id = item.Id;
   const char* label = TypeLabel(item.Type);
-  m_Rc->Get<Text>("LabType")->SetText(label ? Localize(label) : Markup());
+  m_View.LabType->SetText(label ? Localize(label) : Markup());
   UIEntityBase::Pop<SlgBagPropNew>(WhileShown(),
                                    SlgBagPropNew::Param{.Id = item.Id,
                                                         .ClilckAction = {this, [this](SlgBagPropNew&) { ClickItem(); }},
                                                         .GoodsType = LootGoodsType::Slgprop},
                                    {this, [this](SlgBagPropNew& cell) {
-                                      cell.SetParent(m_Rc->Get("ItemParent"));
+                                      cell.SetParent(m_View.ItemParent.Object());
                                       cell.SetGray(State == State::NotEnough);
                                     }});
   CheckStatus();
@@ -97,8 +96,8 @@ void CostTypeItem::SetData(const DRSlgprop& item, CostItemState state) {
 }
 
 void CostTypeItem::CheckStatus() {
-  m_Rc->Get("CanAdd")->SetActive(State == State::CanAdd || State == State::CanCompose);
-  m_Rc->Get("CanNot")->SetActive(State == State::NotEnough);
+  m_View.CanAdd.Object()->SetActive(State == State::CanAdd || State == State::CanCompose);
+  m_View.CanNot.Object()->SetActive(State == State::NotEnough);
 }
 
 void CostTypeItem::ClickItem() {
@@ -106,13 +105,15 @@ void CostTypeItem::ClickItem() {
 }
 
 void CostTypeItem::SetEffectVisible(bool visible, Action finish) {
-  const auto effect = m_Rc->Get("EFF_CeFeng");
+  const auto effect = m_View.EFF_CeFeng.Object();
   effect->SetActive(false);
   if (const auto duration = effect->GetComponent<UIEffectDuration>()) duration->onFinish = std::move(finish);
   effect->SetActive(visible);
 }
 
-IntensifyItem::IntensifyItem(const Handle<SceneObject>& go) : m_Go(go), m_Rc(go->GetComponent<ReferenceCollector>()) {}
+IntensifyItem::IntensifyItem(const Handle<SceneObject>& go) : m_Go(go) {
+  m_View.Bind(*go->GetComponent<ReferenceCollector>());
+}
 
 void IntensifyItem::SetData(const DRSlgprop& item) {
   Item = &item;
@@ -122,7 +123,7 @@ void IntensifyItem::SetData(const DRSlgprop& item) {
         SlgBagPropNew::Param{.Id = item.Id,
                              .ClilckAction = {this, [this](SlgBagPropNew&) { ClickItem(); }},
                              .GoodsType = LootGoodsType::Slgprop},
-        {this, [this](SlgBagPropNew& cell) { cell.SetParent(m_Rc->Get("ItemParent")); }});
+        {this, [this](SlgBagPropNew& cell) { cell.SetParent(m_View.ItemParent.Object()); }});
   } else {
     m_Cell->SetSlgPropBaseInfo(item.Id, false, true);
   }
@@ -131,7 +132,7 @@ void IntensifyItem::SetData(const DRSlgprop& item) {
 
 void IntensifyItem::SetNum(int64_t owned, int need) {
   NeedNum = need;
-  const auto label = m_Rc->Get<Text>("LabNum");
+  const auto label = m_View.LabNum;
   label->SetText(Format("{0}/{1}", owned, need));
   label->SetColor(owned < need ? Color::FromBytes(0xE0, 0x58, 0x4A) : Color::White());
 }

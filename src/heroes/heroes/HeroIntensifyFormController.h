@@ -30,7 +30,7 @@ class CostTypeItem : public ListRow {
   void CheckStatus();
   void ClickItem();
   void SetEffectVisible(bool visible, Action finish = {});
-  void SetSelect(bool selected) { m_Rc->Get("Select")->SetActive(selected); }
+  void SetSelect(bool selected) { m_View.Select.Object()->SetActive(selected); }
   const Handle<SceneObject>& Go() const { return m_Go; }
 
   Ptr<const DRSlgprop> CostProp;
@@ -40,7 +40,7 @@ class CostTypeItem : public ListRow {
 
  private:
   Handle<SceneObject> m_Go;
-  Handle<ReferenceCollector> m_Rc;
+  HeroIntensifyView::CostView m_View;
 };
 
 // An item with how many of it the bag holds against how many are needed: the one in the middle, or a row of the
@@ -63,7 +63,7 @@ class IntensifyItem : public Trackable {
 
  private:
   Handle<SceneObject> m_Go;
-  Handle<ReferenceCollector> m_Rc;
+  HeroIntensifyView::ItemView m_View;
   Ref<SlgBagPropNew> m_Cell;
 };
 

@@ -73,18 +73,21 @@ Markup Level(int level) { return Localize("laboratoryText1", level); }
 }  // namespace
 
 HeroTrainFormController::HeroExpItem::HeroExpItem(HeroTrainFormController& form, const Handle<SceneObject>& go, int id)
-    : Id(id), m_UiForm(form), m_Go(go), m_Rc(go->GetComponent<ReferenceCollector>()) {
+    : Id(id), m_UiForm(form), m_Go(go) {
+  m_View.Bind(*go->GetComponent<ReferenceCollector>());
   const auto item = TableMgr::GetDataRow<DRSlgprop>(id);
   const auto attribute = item ? TableMgr::GetDataRow<DRAttribute>(item->AttributeId) : nullptr;
   if (attribute && !attribute->attributeDefine.empty()) m_Exp = attribute->attributeDefine[0].SubPara;
-  const auto add = m_Rc->Get<CommonButton>("BtnAdd");
+  const auto add = m_View.BtnAdd;
   add->OnClick.Add(this, &HeroExpItem::AddClick);
   add->onLongPress.Add(this, &HeroExpItem::AddLongClick);
   add->onPress.Add(this, &HeroExpItem::OnPress);
-  m_Rc->Get<CommonButton>("BtnSub")->OnClick.Add(this, &HeroExpItem::SubClick);
+  m_View.BtnSub->OnClick.Add(this, &HeroExpItem::SubClick);
 }
 
-Handle<SceneObject> HeroTrainFormController::HeroExpItem::AddControl() const { return m_Rc->Get("AddIcon")->Parent(); }
+Handle<SceneObject> HeroTrainFormController::HeroExpItem::AddControl() const {
+  return m_View.AddIcon.Object()->Parent();
+}
 
 void HeroTrainFormController::HeroExpItem::Enabled() {
   Count = 0;
@@ -94,19 +97,19 @@ void HeroTrainFormController::HeroExpItem::Enabled() {
   m_Cell = UIEntityBase::Pop<SlgBagPropNew>(
       SlgBagPropNew::Param{.Id = Id, .isShowName = true, .GoodsType = LootGoodsType::Slgprop},
       {this, [this](SlgBagPropNew& cell) {
-         cell.SetParent(m_Rc->Get("Prop"));
+         cell.SetParent(m_View.Prop.Object());
          cell.SetGray(Owned(Id) <= 0);
          ItemAlpha();
        }});
-  const auto icon = m_Rc->Get<Image>("AddIcon");
+  const auto icon = m_View.AddIcon;
   icon->SetColor(available > 0 ? Color::White() : kGrey);
   icon->Object().SetActive(true);
-  m_Rc->Get("BtnAdd")->SetActive(available > 0);
-  m_Rc->Get("BtnSub")->SetActive(false);
+  m_View.BtnAdd.Object()->SetActive(available > 0);
+  m_View.BtnSub.Object()->SetActive(false);
 }
 
 void HeroTrainFormController::HeroExpItem::ShowCount(int64_t available) {
-  const auto label = m_Rc->Get<Text>("LabNum");
+  const auto label = m_View.LabNum;
   label->SetText(Format("{0}/{1}", Count, available));
   label->SetColor(available > 0 ? kEnough : kLacking);
 }
@@ -120,9 +123,9 @@ void HeroTrainFormController::HeroExpItem::ChangeNum(int n) {
   if (change == 0 || !m_UiForm.OnUseExpItem(change * m_Exp)) return StopRepeat();
   Count = count;
   ShowCount(available);
-  m_Rc->Get("AddIcon")->SetActive(Count < available);
-  m_Rc->Get("BtnAdd")->SetActive(Count < available);
-  m_Rc->Get("BtnSub")->SetActive(Count > 0);
+  m_View.AddIcon.Object()->SetActive(Count < available);
+  m_View.BtnAdd.Object()->SetActive(Count < available);
+  m_View.BtnSub.Object()->SetActive(Count > 0);
   ItemAlpha();
   if (Count >= available) StopRepeat();
 }

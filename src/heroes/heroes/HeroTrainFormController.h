@@ -59,7 +59,7 @@ class HeroTrainFormController : public UGuiFormController, public IGuideBase {
 
     HeroTrainFormController& m_UiForm;
     Handle<SceneObject> m_Go;
-    Handle<ReferenceCollector> m_Rc;
+    HeroTrainView::ItemView m_View;
     Ref<SlgBagPropNew> m_Cell;
     Scope m_Repeat;
   };
