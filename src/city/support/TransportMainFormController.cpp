@@ -46,9 +46,10 @@ std::string Number(int64_t value) { return NumberFormatUtils::FormatNum2String(s
 }  // namespace
 
 TransportItem::TransportItem(ListCell& cell) : ListRow(cell) {
-  RC().Get<CommonButton>("targetButton")->OnClick.Add(this, &TransportItem::OnTargetButtonClick);
-  RC().Get<CommonButton>("speedBackButton")->OnClick.Add(this, &TransportItem::OnSpeedButtonClick);
-  RC().Get<CommonButton>("speedReachButton")->OnClick.Add(this, &TransportItem::OnSpeedButtonClick);
+  m_View.Bind(RC());
+  m_View.targetButton->OnClick.Add(this, &TransportItem::OnTargetButtonClick);
+  m_View.speedBackButton->OnClick.Add(this, &TransportItem::OnSpeedButtonClick);
+  m_View.speedReachButton->OnClick.Add(this, &TransportItem::OnSpeedButtonClick);
 }
 
 // A team whose slot is gone counts as on its way home.
@@ -58,37 +59,37 @@ void TransportItem::RefreshWith(const UserTransport::TransportTeam* team) {
   if (!team->Transport) return;
   const auto army = Queue().GetArmy(team->QueueIndex);
   const bool returning = !army || army->Cmd == ClientCoreEMarchCommand::Back;
-  RC().Get("reachPanel")->SetActive(returning);
-  RC().Get("unReachPanel")->SetActive(!returning);
+  m_View.reachPanel.Object()->SetActive(returning);
+  m_View.unReachPanel.Object()->SetActive(!returning);
   if (returning) return RefreshBack(team->TransResState == UserTransport::TransportResState::ResTransportSucc);
   RefreshTransporting();
 }
 
 void TransportItem::RefreshBack(bool isReach) {
-  RefreshTimeLeft("backTimeValueTimer");
-  RC().Get<Text>("reachLabelText")->SetText(Localize(isReach ? "BuildingTransport11" : "BuildingTransport17"));
+  RefreshTimeLeft(m_View.backTimeValueTimer.Get<CommonTimer>());
+  m_View.reachLabelText->SetText(Localize(isReach ? "BuildingTransport11" : "BuildingTransport17"));
 }
 
 void TransportItem::RefreshTransporting() {
   using Money = Msg::EMoneyType;
-  const std::pair<const char*, Money> amounts[] = {{"woodNumText", Money::MtWood},
-                                                   {"goldNumText", Money::MtGold},
-                                                   {"ironNumText", Money::MtIron},
-                                                   {"stoneNumText", Money::MtStone},
-                                                   {"fishNumText", Money::MtFish}};
-  for (const auto& [text, type] : amounts) RC().Get<Text>(text)->SetText(Number(GetTransportNum(type)));
-  RC().Get<Text>("targtNameText")->SetText(Localize("BuildingTransport18", CurTeam->Transport->TargetName));
+  const std::pair<Handle<Text>, Money> amounts[] = {{m_View.woodNumText, Money::MtWood},
+                                                    {m_View.goldNumText, Money::MtGold},
+                                                    {m_View.ironNumText, Money::MtIron},
+                                                    {m_View.stoneNumText, Money::MtStone},
+                                                    {m_View.fishNumText, Money::MtFish}};
+  for (const auto& [text, type] : amounts) text->SetText(Number(GetTransportNum(type)));
+  m_View.targtNameText->SetText(Localize("BuildingTransport18", CurTeam->Transport->TargetName));
   UIEntityBase::Pop<AdmiralIcon>(WhileShown(), CurTeam->Transport->TargetAvatar,
                                  {this, [this](AdmiralIcon& icon) {
-                                    icon.SetParent(RC().Get("targetAvatar"));
+                                    icon.SetParent(m_View.targetAvatar.Object());
                                     m_Icon = &icon;
                                   }});
-  RefreshTimeLeft("reachTimeValueTimer");
+  RefreshTimeLeft(m_View.reachTimeValueTimer.Get<CommonTimer>());
 }
 
-void TransportItem::RefreshTimeLeft(const char* timer) {
+void TransportItem::RefreshTimeLeft(const Handle<CommonTimer>& timer) {
   const auto army = Queue().GetArmy(CurTeam->QueueIndex);
-  if (army) RC().Get<CommonTimer>(timer)->StartTimer(army->TimeLeft(), 1);
+  if (army) timer->StartTimer(army->TimeLeft(), 1);
 }
 
 int TransportItem::GetTransportNum(Msg::EMoneyType type) const {

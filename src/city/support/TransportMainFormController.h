@@ -26,13 +26,14 @@ class TransportItem : public ListRow {
  private:
   void RefreshBack(bool isReach);
   void RefreshTransporting();
-  void RefreshTimeLeft(const char* timer);
+  void RefreshTimeLeft(const Handle<CommonTimer>& timer);
   void OnTargetButtonClick();
   void OnSpeedButtonClick();
   void SpeedUpImmediately();
 
   std::optional<UserTransport::TransportTeam> CurTeam;
   Handle<AdmiralIcon> m_Icon;
+  TransportMainView::itemTemplateView m_View;
 };
 
 // The transport room: the volume and tax that research gives, its upgrade, the teams at sea and the way to send one.
