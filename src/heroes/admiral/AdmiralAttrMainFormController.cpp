@@ -30,19 +30,22 @@ std::string Hex(const Color& color) {
 }  // namespace
 
 AdmiralAttrMainFormController::Group::Group(const Handle<SceneObject>& root) : Root(root) {
-  const auto rc = Root->GetComponent<ReferenceCollector>();
-  Title = rc->Get<Text>("Title");
-  Layout = rc->Get("List");
-  Splider = rc->Get("Splider");
-  Properties.Bind(Layout, rc->Get("PropertyTemplate"),
+  AdmiralAttrMainView::GroupTemplateView view;
+  view.Bind(*Root->GetComponent<ReferenceCollector>());
+  Title = view.Title;
+  Layout = view.List.Object();
+  Splider = view.Splider.Object();
+  Properties.Bind(Layout, view.PropertyTemplate.Object(),
                   {this, [this](ListCell& cell, int index) {
                      const auto& [label, value] = Lines.at(index);
                      const Color color = StringHelper::GetItIsZero(value.Literal())
                                              ? ColorDefine::AdmiralAttributeZero()
                                              : ColorDefine::AdmiralAttributeAdd();
-                     cell.RC().Get<Text>("Key")->SetText(
+                     AdmiralAttrMainView::GroupTemplateView::PropertyTemplateView line;
+                     line.Bind(cell.RC());
+                     line.Key->SetText(
                          Format("{0}<color=#{1}> +{2}</color>"_markup, label.AsMarkup(), Hex(color), value.AsMarkup()));
-                     cell.RC().Get<Text>("Value")->SetText("");
+                     line.Value->SetText("");
                    }});
 }
 

@@ -24,12 +24,13 @@ std::string AdmiralInventoryFormController::CityName(int cityId) {
 }
 
 AdmiralInventoryFormController::InventoryItem::InventoryItem(const Handle<SceneObject>& root) : Root(root) {
-  const auto rc = Root->GetComponent<ReferenceCollector>();
-  m_Icon = rc->Get<Image>("Icon");
-  m_Count = rc->Get<Text>("Count");
-  m_Name = rc->Get<Text>("Name");
-  m_City = rc->Get<Text>("City");
-  m_InfoBtn = rc->Get("InfoBtn");
+  AdmiralInventoryView::ItemTemplateView view;
+  view.Bind(*Root->GetComponent<ReferenceCollector>());
+  m_Icon = view.Icon;
+  m_Count = view.Count;
+  m_Name = view.Name;
+  m_City = view.City;
+  m_InfoBtn = view.InfoBtn.Object();
   m_InfoBtn->GetComponent<CommonButton>()->OnClick.Add(this, [this] {
     if (Goods) UIExtension::OpenUIForm(UIFormId::AdmiralInventoryInfo, *Goods);
   });

@@ -21,6 +21,7 @@ constexpr float kRewardScale = 0.7f;
 
 }  // namespace
 
+// The level table's rows and the level-up's form show these under the same keys, each from its own template.
 void AdmiralLevelFormController::ShowValues(ReferenceCollector& rc, const DRMainlord& row) {
   rc.Get<Text>("LabActionPonit")->SetText(Format("{0}", row.Activ));
   rc.Get<Text>("LabActionRecovery")->SetText(Format("{0}", row.Activnum));
@@ -52,9 +53,11 @@ void AdmiralLevelFormController::OnClose(const UserData& userData) {
 void AdmiralLevelFormController::ReloadItem(ListCell& cell, int index) {
   const DRMainlord& row = *m_MainlordData[index];
   ShowValues(cell.RC(), row);
-  cell.RC().Get<Text>("LabLv")->SetText(Localize("SlgBuildingNameGrade", row.Level));
-  cell.RC().Get("Geted")->SetActive(index < ModelManager::Get<UserInfo>().UserLevel);
-  const auto rewards = cell.RC().Get("Rewards");
+  AdmiralLevelView::ItemView item;
+  item.Bind(cell.RC());
+  item.LabLv->SetText(Localize("SlgBuildingNameGrade", row.Level));
+  item.Geted.Object()->SetActive(index < ModelManager::Get<UserInfo>().UserLevel);
+  const auto rewards = item.Rewards.Object();
   for (const LootResult& loot : LootUtil::GetLootGoodListStatic(row.LevelRewardType, row.LevelReward)) {
     UIEntityBase::Pop<SlgBagPropNew>(cell.WhileShown(), SlgBagPropNew::Param::Of(loot),
                                      {this, [rewards](SlgBagPropNew& item) {

@@ -86,8 +86,9 @@ void AdmiralTalentUpgradeFormController::Reflesh(Ptr<const DRTalentteam> group) 
     if (row.Level == level + 1) next = &row;
   }
   const bool atTop = top && level == top->Level;
-  for (const char* element : {"LearnBtn", "LearnAllBtn", "LevelInfo"}) RC().Get(element)->SetActive(!atTop);
-  for (const char* element : {"MaxLevel", "MaxLevelTag"}) RC().Get(element)->SetActive(atTop);
+  for (const auto& element : {m_View.LearnBtn.Object(), m_View.LearnAllBtn.Object(), m_View.LevelInfo.Object()})
+    element->SetActive(!atTop);
+  for (const auto& element : {m_View.MaxLevel.Object(), m_View.MaxLevelTag.Object()}) element->SetActive(atTop);
   if (!top) return Log::Error("maxTalent == null talentTeamId = {0}", group->Id);
 
   const auto slider = m_View.Slider.Object();

@@ -33,13 +33,14 @@ int OpenSlots() {
 }  // namespace
 
 AdmiralTreasureMainFormController::TreasureCell::TreasureCell(const Handle<SceneObject>& go) : m_Go(go) {
-  const auto rc = go->GetComponent<ReferenceCollector>();
-  m_Icon = rc->Get<Image>("Icon");
-  m_Name = rc->Get("Name");
-  m_NoItem = rc->Get("NoItem");
-  m_Lock = rc->Get("Lock");
-  m_NameText = rc->Get<Text>("NameText");
-  rc->Get<CommonButton>("BtnClick")->OnClick.Add(this, &TreasureCell::BtnClick);
+  AdmiralTreasureMainView::TreasureCellView view;
+  view.Bind(*go->GetComponent<ReferenceCollector>());
+  m_Icon = view.Icon;
+  m_Name = view.Name.Object();
+  m_NoItem = view.NoItem.Object();
+  m_Lock = view.Lock.Object();
+  m_NameText = view.NameText;
+  view.BtnClick->OnClick.Add(this, &TreasureCell::BtnClick);
 }
 
 void AdmiralTreasureMainFormController::TreasureCell::BtnClick() {

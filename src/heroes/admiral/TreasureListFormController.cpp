@@ -35,17 +35,17 @@ std::string QualityFrame(int quality) {
 
 }  // namespace
 
-TreasureListFormController::TreasureItem::TreasureItem(ListCell& cell)
-    : ListRow(cell), m_Lock(RC().Get("Lock")), m_Equiped(RC().Get("Equiped")) {
-  RC().Get<CommonButton>("BtnBorder")->OnClick.Add(this, [this] { OnClick(); });
-  RC().Get<CommonButton>("BtnName")->OnClick.Add(this, [this] { OnClick(); });
+TreasureListFormController::TreasureItem::TreasureItem(ListCell& cell) : ListRow(cell) {
+  m_View.Bind(RC());
+  m_View.BtnBorder->OnClick.Add(this, [this] { OnClick(); });
+  m_View.BtnName->OnClick.Add(this, [this] { OnClick(); });
 }
 
 void TreasureListFormController::TreasureItem::SetTreasureInfo(const DRTreasure& row) {
   m_TreasureId = row.Id;
-  Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetSlgTreasureIconAsset(row.TreasureIcon));
-  RC().Get<Text>("Name")->SetText(row.TreasureName.ToString());
-  Utility::SetSprite(RC().Get<Image>("Border"), QualityFrame(row.TreasureLvevl));
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetSlgTreasureIconAsset(row.TreasureIcon));
+  m_View.Name->SetText(row.TreasureName.ToString());
+  Utility::SetSprite(m_View.Border, QualityFrame(row.TreasureLvevl));
   SetLock(false);
   SetEquipped(false);
 }

@@ -31,16 +31,15 @@ class TreasureListFormController : public UGuiFormController {
     explicit TreasureItem(ListCell& cell);
 
     void SetTreasureInfo(const DRTreasure& row);
-    void SetLock(bool locked) { m_Lock->SetActive(locked); }
-    void SetEquipped(bool equipped) { m_Equiped->SetActive(equipped); }
+    void SetLock(bool locked) { m_View.Lock.Object()->SetActive(locked); }
+    void SetEquipped(bool equipped) { m_View.Equiped.Object()->SetActive(equipped); }
     Handle<SceneObject> Go() const { return Object(); }
     int TreasureId() const { return m_TreasureId; }
 
     Action OnClick;
 
    private:
-    Handle<SceneObject> m_Lock;
-    Handle<SceneObject> m_Equiped;
+    TreasureListView::TreasureItemView m_View;
     int m_TreasureId = 0;
   };
 
