@@ -30,37 +30,34 @@ namespace {
 
 // Values of Subshipopen's ConditionType.
 constexpr int kBuildingLevel = 1;
-constexpr int kDescriptions = 3;
 
 Staff& Teams() { return ModelManager::Get<Staff>(); }
 
 }  // namespace
 
-AdmiralFleetTab::ShipInfo::ShipInfo(const Handle<SceneObject>& go)
-    : m_Go(go), m_Rc(go->GetComponent<ReferenceCollector>()) {
-  m_Rc->Get<CommonButton>("BtnChangeAvatar")->OnClick.Add(this, [this] {
-    UIExtension::OpenUIForm(UIFormId::ShipList, m_SerialNum);
-  });
-  m_Rc->Get<CommonButton>("BtnEditName")->OnClick.Add(this, &ShipInfo::EditName);
-  m_Rc->Get<CommonButton>("BtnGoto")->OnClick.Add(this, &ShipInfo::Goto);
+AdmiralFleetTab::ShipInfo::ShipInfo(const Handle<SceneObject>& go) : m_Go(go) {
+  m_View.Bind(*go->GetComponent<ReferenceCollector>());
+  m_View.BtnChangeAvatar->OnClick.Add(this, [this] { UIExtension::OpenUIForm(UIFormId::ShipList, m_SerialNum); });
+  m_View.BtnEditName->OnClick.Add(this, &ShipInfo::EditName);
+  m_View.BtnGoto->OnClick.Add(this, &ShipInfo::Goto);
 }
 
 void AdmiralFleetTab::ShipInfo::Init(int index, const DRSubshipopen& row) {
   m_SerialNum = index;
   m_Subshipopen = &row;
-  m_Rc->Get<Text>("LabUnlockTips")->SetText(row.LockTips.ToString());
-  m_Rc->Get<Text>("LabOrderNum")->SetText(Localize("SubshipUi01", index + 1));
+  m_View.LabUnlockTips->SetText(row.LockTips.ToString());
+  m_View.LabOrderNum->SetText(Localize("SubshipUi01", index + 1));
   const bool byBuilding = row.ConditionType == kBuildingLevel && row.ConditionPara.size() >= 2;
-  m_Rc->Get("BtnGoto")->SetActive(byBuilding);
+  m_View.BtnGoto.Object()->SetActive(byBuilding);
   if (!byBuilding) return;
   const int building =
       SLGItemHelper::GetBuildingTableIdByLevel(Msg::EBuildingType{row.ConditionPara[0]}, row.ConditionPara[1]);
   if (const auto surface = TableMgr::GetDataRow<DRBuildingsurface>(building))
-    m_Rc->Get<Text>("LabGoto")->SetText(Localize("SubshipUi02", surface->Buildingname.ToString()));
+    m_View.LabGoto->SetText(Localize("SubshipUi02", surface->Buildingname.ToString()));
 }
 
 void AdmiralFleetTab::ShipInfo::Reset() {
-  for (int i = 1; i <= kDescriptions; ++i) m_Rc->Get<Text>(Format("LabDes{0}", i))->SetText("");
+  for (const auto& line : m_View.LabDes) line->SetText("");
 }
 
 void AdmiralFleetTab::ShipInfo::SetStaffInfo(Ptr<Staff::StaffTeam> team) {
@@ -69,17 +66,17 @@ void AdmiralFleetTab::ShipInfo::SetStaffInfo(Ptr<Staff::StaffTeam> team) {
   Lock(false);
   const auto ship = team->ShipId > 0 ? TableMgr::GetDataRow<DRSubship>(team->ShipId) : nullptr;
   if (!ship) return;
-  for (int i = 0; i < kDescriptions; ++i) {
+  for (int i = 0; i < CountOf(m_View.LabDes); ++i) {
     const auto text = ElementAt(ship->Dis, i);
-    m_Rc->Get<Text>(Format("LabDes{0}", i + 1))->SetText(text ? text->ToString() : "");
+    m_View.LabDes[i]->SetText(text ? text->ToString() : "");
   }
-  Utility::SetSprite(m_Rc->Get<Image>("Icon"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
-  m_Rc->Get<Text>("LabName")->SetText(GameSetting::GetUserString(team->NameSettingKey(), ship->Name.ToString()));
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetSlgShipIconAsset(ship->Icon));
+  m_View.LabName->SetText(GameSetting::GetUserString(team->NameSettingKey(), ship->Name.ToString()));
 }
 
 void AdmiralFleetTab::ShipInfo::Lock(bool locked) {
-  m_Rc->Get("Lock")->SetActive(locked);
-  m_Rc->Get("Unlock")->SetActive(!locked);
+  m_View.Lock.Object()->SetActive(locked);
+  m_View.Unlock.Object()->SetActive(!locked);
 }
 
 void AdmiralFleetTab::ShipInfo::EditName() {
@@ -108,7 +105,7 @@ void AdmiralFleetTab::ShipInfo::EditNameConfirm(const std::string& text) {
   if (!team) return;
   GameSetting::SetUserString(team->NameSettingKey(), text);
   GameSetting::Save();
-  m_Rc->Get<Text>("LabName")->SetText(text);
+  m_View.LabName->SetText(text);
   UIExtension::CloseUIForm(UIFormId::ConfirmChangeName);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/prefab/ReferenceCollector.h"
 #include "models/heroes/Staff.h"
 #include "ui/widgets/TabBase.h"
+#include "views/heroes/AdmiralFleetTab.h"
 
 namespace velmora {
 
@@ -34,7 +35,7 @@ class AdmiralFleetTab : public TabBase {
     void Goto();
 
     Handle<SceneObject> m_Go;
-    Handle<ReferenceCollector> m_Rc;
+    AdmiralFleetTabView::ShipItemView m_View;
     int m_SerialNum = 0;
     const DRSubshipopen* m_Subshipopen = nullptr;
   };

@@ -43,12 +43,13 @@ std::vector<int> ListedShips() {
 }  // namespace
 
 ShipListFormController::ShipStyleItem::ShipStyleItem(ListCell& cell) : ListRow(cell) {
-  RC().Get<CommonButton>("ShipStyleItem")->OnClick.Add(this, [this] { OnClick(); });
+  m_View.Bind(RC());
+  m_View.ShipStyleItem->OnClick.Add(this, [this] { OnClick(); });
 }
 
 void ShipListFormController::ShipStyleItem::Init(const DRSubship& ship) {
   m_ShipId = ship.Id;
-  Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetSlgShipIconAsset(ship.Icon));
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetSlgShipIconAsset(ship.Icon));
 }
 
 ShipListFormController::ShipListFormController() = default;

@@ -24,8 +24,8 @@ class ShipListFormController : public UGuiFormController {
    public:
     explicit ShipStyleItem(ListCell& cell);
     void Init(const DRSubship& ship);
-    void SetOwned(bool owned) { RC().Get("Lock")->SetActive(!owned); }
-    void SetEquiped(bool equiped) { RC().Get("Equiped")->SetActive(equiped); }
+    void SetOwned(bool owned) { m_View.Lock.Object()->SetActive(!owned); }
+    void SetEquiped(bool equiped) { m_View.Equiped.Object()->SetActive(equiped); }
     int ShipId() const { return m_ShipId; }
     Handle<SceneObject> Go() const { return Object(); }
 
@@ -33,6 +33,7 @@ class ShipListFormController : public UGuiFormController {
 
    private:
     int m_ShipId = 0;
+    ShipListView::ShipStyleItemView m_View;
   };
 
   ShipListFormController();
