@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+// The resource rows and the earlier-research rows are views of different types that share these keys, so the row
+// finds them by name.
 ConditionRow::ConditionRow(const Handle<SceneObject>& row) {
   const auto rc = row ? row->GetComponent<ReferenceCollector>() : Handle<ReferenceCollector>();
   if (!rc) return;

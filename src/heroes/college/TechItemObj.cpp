@@ -36,6 +36,7 @@
 #include "ui/UIExtension.h"
 #include "ui/ids/economy/Speedup.h"
 #include "ui/ids/heroes/College.h"
+#include "views/heroes/CollegeTechTree.h"
 
 namespace velmora {
 namespace {
@@ -63,16 +64,18 @@ TechItemObj::TechItemObj(const Handle<SceneObject>& go, int id, CollegeTechTreeF
     : m_CollegeTechTree(&tree), m_GO(go), m_Id(id) {
   const auto rc = go ? go->GetComponent<ReferenceCollector>() : Handle<ReferenceCollector>();
   if (!rc) return;
-  m_BgNormal = rc->Get<Image>("Bg_Normal");
-  m_BgSpecial = rc->Get<Image>("Bg_Special");
-  m_Icon = rc->Get<Image>("Icon");
-  m_MessageText = rc->Get("MessageText");
-  m_DotTrans = rc->Get("DotTrans");
-  m_ProgressBar = rc->Get("ProgressBar");
-  m_CdTime = rc->Get<CommonTimer>("cdTime");
+  CollegeTechTreeView::Item_PrefabView view;
+  view.Bind(*rc);
+  m_BgNormal = view.Bg_Normal;
+  m_BgSpecial = view.Bg_Special;
+  m_Icon = view.Icon;
+  m_MessageText = view.MessageText.Object();
+  m_DotTrans = view.DotTrans.Object();
+  m_ProgressBar = view.ProgressBar.Object();
+  m_CdTime = view.cdTime.Get<CommonTimer>();
   downTimer = m_DotTrans->GetComponent<CommonTimer>();
-  m_WhileAlive.Listen(rc->Get<CommonButton>("ClickButton")->OnClick, this, &Self::OnClick);
-  m_WhileAlive.Listen(rc->Get<CommonButton>("cdSlider")->OnClick, this, &Self::OnCdSliderClick);
+  m_WhileAlive.Listen(view.ClickButton->OnClick, this, &Self::OnClick);
+  m_WhileAlive.Listen(view.cdSlider->OnClick, this, &Self::OnCdSliderClick);
   m_Config = tree.GetTechConfig(id);
   if (!m_Config) return;
   Utility::SetSprite(m_Icon, AssetUtility::GetCollegeTechIconAsset(m_Config->ResearchIcon));
