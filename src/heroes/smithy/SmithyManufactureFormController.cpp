@@ -59,14 +59,16 @@ Msg::ERedDotId BadgeOf(Msg::EAdmiralPart slot) {
 // A row
 
 SmithyManufactureFormController::ItemDisplay::ItemDisplay(ListCell& cell) : ListRow(cell) {
-  m_Icon = RC().Get<Image>("Icon");
-  m_Name = RC().Get<Text>("Name");
-  m_Level = RC().Get<Text>("Level");
-  m_Des = RC().Get<Text>("Des");
-  m_Lock = RC().Get("Lock");
-  m_UnlockObj = RC().Get("UnlockObj");
-  m_UnlockDes = RC().Get<Text>("UnlockDes");
-  m_Button = RC().Get<CommonButton>("Button");
+  SmithyManufactureView::ItemView view;
+  view.Bind(RC());
+  m_Icon = view.Icon;
+  m_Name = view.Name;
+  m_Level = view.Level;
+  m_Des = view.Des;
+  m_Lock = view.Lock.Object();
+  m_UnlockObj = view.UnlockObj.Object();
+  m_UnlockDes = view.UnlockDes;
+  m_Button = view.Button;
 }
 
 void SmithyManufactureFormController::ItemDisplay::SetData(const DRPartsown& row, bool unlocked, int unlockGroup,
