@@ -24,8 +24,7 @@ CityMoreInfoFormController::Parameters CityMoreInfoFormController::Sample() {
 void CityMoreInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  for (const char* button : {"CloseBtn1", "CloseBtn2"})
-    RC().Get<CommonButton>(button)->OnClick.Add(this, &CityMoreInfoFormController::Close);
+  for (const auto& button : m_View.CloseBtn) button->OnClick.Add(this, &CityMoreInfoFormController::Close);
 }
 
 void CityMoreInfoFormController::OnOpen(const UserData& userData) {

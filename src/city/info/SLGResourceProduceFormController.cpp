@@ -40,10 +40,6 @@ using Msg::EBuildingType;
 constexpr int kPositions = 4;
 constexpr int kLevelCards = 3;
 constexpr float kSecondsPerHour = 3600;
-constexpr const char* kIconElements[] = {
-    "ResourceLevel_Img",        "ResourceProduce_Img",       "ResourceCurrentProcude_Img",
-    "ResourceTotalProduce_Img", "ResourceTotalCapacity_Img", "ResourceCurrentProduce_Img",
-    "TotalOutput_Img"};
 
 struct Output {
   int PerHour = 0;
@@ -137,13 +133,16 @@ void SLGResourceProduceFormController::RefleshUI() {
 void SLGResourceProduceFormController::ShowSurface() {
   const auto surface = SurfaceOf(Building(), Level());
   if (!surface) return;
+  // The level cards' keys carry the card's number in their middle, which makes no run of the view.
   for (int card = 1; card <= kLevelCards; ++card) {
     Show(Format("ResourceLevel{0}_Txt", card), surface->Buildingname);
     Utility::SetSprite(RC().Get<Image>(Format("ResourceLevel{0}_Img", card)),
                        AssetUtility::GetSlgPropIconAsset(surface->ArtResources));
   }
-  for (const char* icon : kIconElements)
-    Utility::SetSprite(RC().Get<Image>(icon), AssetUtility::GetSlgPropIconAsset(surface->Iconname));
+  for (const auto& icon : {m_View.ResourceLevel_Img, m_View.ResourceProduce_Img, m_View.ResourceCurrentProcude_Img,
+                           m_View.ResourceTotalProduce_Img, m_View.ResourceTotalCapacity_Img,
+                           m_View.ResourceCurrentProduce_Img, m_View.TotalOutput_Img})
+    Utility::SetSprite(icon, AssetUtility::GetSlgPropIconAsset(surface->Iconname));
 }
 
 void SLGResourceProduceFormController::ShowOutput() {
