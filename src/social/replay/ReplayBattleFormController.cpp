@@ -39,7 +39,18 @@ std::optional<float> ConstantOf(TableConst row) {
   return constant ? std::optional<float>(constant->Constant) : std::nullopt;
 }
 
-const char* SideName(int side) { return side == ReplayBattleFormController::Player ? "Player" : "Enemy"; }
+template <class View>
+ReplayBattleFormController::CommanderView CommanderOf(const View& keys) {
+  return {.HeroIcon = keys.HeroIcon,
+          .Animation = keys.Animation,
+          .EFF_xinshouyindao_buf_01 = keys.EFF_xinshouyindao_buf_01,
+          .Eff_huifang_jineng = keys.Eff_huifang_jineng,
+          .UserName = keys.UserName,
+          .LeagueName = keys.LeagueName,
+          .HP = keys.HP,
+          .Numer = keys.Numer,
+          .NNumer_A = keys.NNumer_A};
+}
 
 }  // namespace
 
@@ -68,14 +79,16 @@ ReplayBattleFormController::Parameters ReplayBattleFormController::Sample() {
 
 void ReplayBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   for (const Side side : {Player, Enemy}) {
     SideData& data = m_Sides[side];
-    data.Hero.Obj = RC().Get(Format("{0}Hero", SideName(side)));
-    data.SoldierContent = RC().Get(Format("{0}Soldier", SideName(side)));
-    data.EnemySoldiers = &m_Sides[side == Player ? Enemy : Player].Soldiers;
-    ReferenceCollector& panel = *data.Hero.Obj->GetComponent<ReferenceCollector>();
+    const bool mine = side == Player;
+    data.Hero.Obj = mine ? m_View.PlayerHero.Object() : m_View.EnemyHero.Object();
+    data.Hero.Panel = mine ? CommanderOf(m_View.PlayerHero.Keys) : CommanderOf(m_View.EnemyHero.Keys);
+    data.SoldierContent = mine ? m_View.PlayerSoldier.Object() : m_View.EnemySoldier.Object();
+    data.EnemySoldiers = &m_Sides[mine ? Enemy : Player].Soldiers;
     // Its particles draw over the form, wherever the form stands among the others.
-    panel.Get(kBuffEffect)->Parent()->AddComponent<CommonUIDepth>();
+    data.Hero.Panel.EFF_xinshouyindao_buf_01.Object()->Parent()->AddComponent<CommonUIDepth>();
     ClearHero(data.Hero);
   }
   for (const Side side : {Player, Enemy}) {
@@ -84,25 +97,22 @@ void ReplayBattleFormController::OnInit(const UserData& userData, UIForm& form) 
           static_cast<int>(side), {this, [this, side](SoldierInBattle& group) { OnSoldierReady(side, group); }}));
     }
   }
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::closeUI);
-  RC().Get<CommonButton>("Exit")->OnClick.Add(this, &Self::closeUI);
-  RC().Get<CommonButton>("Play")->OnClick.Add(this, &Self::OnPlay);
-  RC().Get<CommonButton>("Continue")->OnClick.Add(this, &Self::OnPlay);
-  RC().Get<CommonButton>("Pause")->OnClick.Add(this, &Self::OnPauseBattle);
-  RC().Get<CommonButton>("Result")->OnClick.Add(this, &Self::OnQuickFinish);
-  RC().Get<CommonButton>("ResultDisable")->OnClick.Add(this, [] {
-    ErrorCodeManager::ShowLocalizedMessage("ReplayLockTip1");
-  });
-  RC().Get<CommonButton>("SkipBtn")->OnClick.Add(this, &Self::OnSkipButtonClick);
-  m_SettlememtUI = std::make_unique<SettlementBattle>(*RC().Get("SettlementBattle")->GetComponent<ReferenceCollector>(),
-                                                      Action{this, &Self::closeUI});
+  m_View.ReturnBtn->OnClick.Add(this, &Self::closeUI);
+  m_View.Exit->OnClick.Add(this, &Self::closeUI);
+  m_View.Play->OnClick.Add(this, &Self::OnPlay);
+  m_View.Continue->OnClick.Add(this, &Self::OnPlay);
+  m_View.Pause->OnClick.Add(this, &Self::OnPauseBattle);
+  m_View.Result->OnClick.Add(this, &Self::OnQuickFinish);
+  m_View.ResultDisable->OnClick.Add(this, [] { ErrorCodeManager::ShowLocalizedMessage("ReplayLockTip1"); });
+  m_View.SkipBtn->OnClick.Add(this, &Self::OnSkipButtonClick);
+  m_SettlememtUI = std::make_unique<SettlementBattle>(m_View.SettlementBattle, Action{this, &Self::closeUI});
   m_SettlememtUI->ReplayBtn->OnClick.Add(this, [this] {
     m_SettlememtUI->Hide();
     RefleshUI();
   });
-  RC().Get("Root")->SetActive(false);
-  RC().Get("Mask")->SetActive(false);
-  RC().Get("Replay")->SetActive(false);
+  m_View.Root.Object()->SetActive(false);
+  m_View.Mask.Object()->SetActive(false);
+  m_View.Replay.Object()->SetActive(false);
 }
 
 // The groups come in the order they were asked for, and the set-up waits for the last of them.
@@ -140,13 +150,14 @@ void ReplayBattleFormController::OnOpen(const UserData& userData) {
     m_ReplayType = EReplayType::Invalid;
     return Close();
   }
-  RC().Get("BG")->SetActive(false);
+  m_View.BG.Object()->SetActive(false);
   m_SettlememtUI->Hide();
-  RC().Get("SkipBtn")->SetActive(m_ReplayType != EReplayType::MailReplay && m_ReplayType != EReplayType::GuideMonster);
+  m_View.SkipBtn.Object()->SetActive(m_ReplayType != EReplayType::MailReplay &&
+                                     m_ReplayType != EReplayType::GuideMonster);
   // The tutorial's fight is watched to its end: its result form is what the tutorial waits for, and its sheet keeps
   // every touch from the replay, so a way out would be drawn that could neither be taken nor lead on.
   const bool canLeave = m_ReplayType != EReplayType::GuideMonster;
-  for (const auto key : {"ReturnBtn", "Exit"}) RC().Get(key)->SetActive(canLeave);
+  for (const auto& way : {m_View.ReturnBtn.Object(), m_View.Exit.Object()}) way->SetActive(canLeave);
   RefleshUI();
   m_bPause = false;
 }
@@ -164,8 +175,8 @@ void ReplayBattleFormController::OnClose(const UserData& userData) {
   m_WhileSetUp.End();
   for (auto& anim : std::exchange(m_HeroAnims, {})) SpineHelper::RecycleSpine(anim);
   OnPauseBattle();
-  RC().Get("Root")->SetActive(false);
-  RC().Get("Mask")->SetActive(false);
+  m_View.Root.Object()->SetActive(false);
+  m_View.Mask.Object()->SetActive(false);
   for (const SideData& side : m_Sides) {
     side.SoldierContent->SetActive(false);
     side.Hero.Obj->SetActive(false);
@@ -228,19 +239,21 @@ void ReplayBattleFormController::RefleshUI() {
 
   const bool isMail = m_ReplayType == EReplayType::MailReplay;
   SetRoundText(0);
-  RC().Get("RoundText")->Parent()->SetActive(isMail);
-  for (const char* name : {"Play", "ReplayDisable", "Info", "InfoDisable"}) RC().Get(name)->SetActive(isMail);
-  RC().Get("Pause")->SetActive(false);
-  RC().Get<CommonButton>("Result")->SetEnable(isMail);
+  m_View.RoundText.Object()->Parent()->SetActive(isMail);
+  for (const auto& part :
+       {m_View.Play.Object(), m_View.ReplayDisable.Object(), m_View.Info.Object(), m_View.InfoDisable.Object()})
+    part->SetActive(isMail);
+  m_View.Pause.Object()->SetActive(false);
+  m_View.Result->SetEnable(isMail);
   ShowResultButton(false);
   for (const Side side : {Player, Enemy}) {
-    RC().Get(Format("{0}Soldier", SideName(side)))->SetActive(true);
+    m_Sides[side].SoldierContent->SetActive(true);
     m_Sides[side].Hero.Obj->SetActive(true);
   }
   // The wait belongs to this set-up: a new one, or closing, cancels it.
   GameCore::Timer().AddTask(m_WhileSetUp, 1, false, {this, [this] {
-                                                       RC().Get("BG")->SetActive(true);
-                                                       RC().Get("Root")->SetActive(true);
+                                                       m_View.BG.Object()->SetActive(true);
+                                                       m_View.Root.Object()->SetActive(true);
                                                        OnPlay();
                                                      }});
 }
@@ -295,27 +308,28 @@ void ReplayBattleFormController::ClearHero(HeroInBattle& hero) {
   hero.m_LostSoldiers = 0;
   hero.pendingSoldiers = 0;
   if (!hero.Obj) return;
-  ReferenceCollector& rc = *hero.Obj->GetComponent<ReferenceCollector>();
-  for (const char* part : {"Animation", "NNumer_A", kBuffEffect}) rc.Get(part)->SetActive(false);
-  for (const char* effect : kSkillEffects) rc.Get(effect)->SetActive(false);
+  const CommanderView& panel = hero.Panel;
+  for (const auto& part : {panel.Animation.Object(), panel.NNumer_A.Object(), panel.EFF_xinshouyindao_buf_01.Object()})
+    part->SetActive(false);
+  for (const auto& effect : panel.Eff_huifang_jineng) effect.Object()->SetActive(false);
 }
 
 void ReplayBattleFormController::SetupHero(Side side) {
   SideData& data = m_Sides[side];
   HeroInBattle& hero = data.Hero;
   ClearHero(hero);
-  ReferenceCollector& rc = *hero.Obj->GetComponent<ReferenceCollector>();
-  rc.Get<Image>("HP")->SetFillAmount(1);
+  const CommanderView& panel = hero.Panel;
+  panel.HP->SetFillAmount(1);
   hero.m_IconTableId = data.Army.HeadIconId;
   const Msg::PbArmy& army = data.Army;
-  const auto portrait = rc.Get<Image>("HeroIcon");
+  const auto portrait = panel.HeroIcon;
   if (army.IsMonster) {
     const auto monster = TableMgr::GetDataRow<DRMonsterslg>(army.HeadIconId);
     if (!monster)
       return Log::Error("HeroInBattle Setup DRMonsterslg drMonster == null m_IconTableId = {0}", army.HeadIconId);
     Utility::SetSprite(portrait, AssetUtility::GetSlgMonsterIconAsset(monster->Icon));
-    rc.Get<Text>("UserName")->SetText(monster->Name);
-    rc.Get<Text>("LeagueName")->SetText("");
+    panel.UserName->SetText(monster->Name);
+    panel.LeagueName->SetText("");
     for (const auto& group : monster->soldier)
       hero.m_iTotalHP += static_cast<int64_t>(group.SoldierNum) * group.SoldierHP;
     hero.m_iHP = hero.m_iTotalHP;
@@ -328,11 +342,11 @@ void ReplayBattleFormController::SetupHero(Side side) {
   const UserInfo& user = ModelManager::Get<UserInfo>();
   if (army.OwnerId == user.UserId) {
     const bool named = user.RenameTimes > 0 && !user.UserName.empty();
-    rc.Get<Text>("UserName")->SetText(named ? ShownText(user.UserName) : ShownText(Localize("Admir")));
+    panel.UserName->SetText(named ? ShownText(user.UserName) : ShownText(Localize("Admir")));
   } else {
-    rc.Get<Text>("UserName")->SetText(owner.IsBlank() ? Localize("Admir") : Shown(owner));
+    panel.UserName->SetText(owner.IsBlank() ? Localize("Admir") : Shown(owner));
   }
-  rc.Get<Text>("LeagueName")->SetText(Shown(ForeignText(army.LeagueName)));
+  panel.LeagueName->SetText(Shown(ForeignText(army.LeagueName)));
   portrait->SetActive(false);
   if (!army.Heros.empty()) {
     hero.m_IconTableId = army.Heros.front().TableId;
@@ -353,7 +367,7 @@ void ReplayBattleFormController::SetupHero(Side side) {
     hero.m_iHP += row->Hp * Headcount(soldier.Health);
   }
   if (hero.m_iTotalHP > 0)
-    rc.Get<Image>("HP")->SetFillAmount(static_cast<float>(hero.m_iHP) / static_cast<float>(hero.m_iTotalHP));
+    panel.HP->SetFillAmount(static_cast<float>(hero.m_iHP) / static_cast<float>(hero.m_iTotalHP));
 }
 
 // The strength that the entry's losses stand for; with `apply` they also wait on their group to be shown.
@@ -408,16 +422,15 @@ int ReplayBattleFormController::CacleStart() {
 }
 
 void ReplayBattleFormController::SetRoundText(int played) {
-  RC().Get<Text>("RoundText")
-      ->SetText(Format("{0} {1}/{2}"_markup, Localize("Mail_Combat96"), played, m_iTotalRoundCount));
+  m_View.RoundText->SetText(Format("{0} {1}/{2}"_markup, Localize("Mail_Combat96"), played, m_iTotalRoundCount));
 }
 
 // The button is locked below the level that opens it.
 void ReplayBattleFormController::ShowResultButton(bool shown) {
-  RC().Get("Result")->SetActive(shown);
+  m_View.Result.Object()->SetActive(shown);
   const auto level = ConstantOf(TableConst::ReplayResultLevel);
-  RC().Get("ResultDisable")
-      ->SetActive(shown && level && *level > static_cast<float>(ModelManager::Get<UserInfo>().UserLevel));
+  m_View.ResultDisable.Object()->SetActive(shown && level &&
+                                           *level > static_cast<float>(ModelManager::Get<UserInfo>().UserLevel));
 }
 
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include "social/replay/SettlementBattle.h"
 #include "social/replay/SoldierInBattle.h"
 #include "ui/UIFormController.h"
+#include "views/social/ReplayBattle.h"
 
 namespace velmora {
 
@@ -49,9 +50,13 @@ class ReplayBattleFormController : public UGuiFormController {
   // The battles won in a league monster's series.
   static int LeagueMonsterWins(const std::vector<Ref<const Msg::PbBattle>>& battles);
 
+  // A commander's panel. The two sides' views are alike but of two types, so each copies its own into this one.
+  using CommanderView = ReplayBattleView::PlayerHeroView;
+
   // A side's commander: portrait, name, strength bar and the skill it casts.
   struct HeroInBattle {
     Handle<SceneObject> Obj;
+    CommanderView Panel;
     int m_IconTableId = 0;
     // Strength and soldiers in 64 bits, so that a side of two billion soldiers of many hit points never wraps round.
     int64_t m_iTotalHP = 0;
@@ -81,11 +86,6 @@ class ReplayBattleFormController : public UGuiFormController {
 
  private:
   using Self = ReplayBattleFormController;
-
-  // The commander's glow as a skill is cast, and the effects of the skills, by the skill's type from 1.
-  static constexpr const char* kBuffEffect = "EFF_xinshouyindao_buf_01";
-  static constexpr std::array<const char*, 3> kSkillEffects{"Eff_huifang_jineng_01", "Eff_huifang_jineng_02",
-                                                            "Eff_huifang_jineng_03"};
 
   void closeUI() { Close(); }
   void RefleshUI();
@@ -144,6 +144,7 @@ class ReplayBattleFormController : public UGuiFormController {
   // All eight groups, whichever side they stand on.
   std::vector<Ref<SoldierInBattle>> m_Groups;
   std::unique_ptr<SettlementBattle> m_SettlememtUI;
+  ReplayBattleView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

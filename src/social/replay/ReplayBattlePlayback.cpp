@@ -39,9 +39,9 @@ void ShowLoss(Text& figure, int64_t lost) {
 
 void ReplayBattleFormController::OnPlay() {
   EffGameObjectHelper::SetEffectSortingOrder(Depth() + kEffectsAboveForm);
-  RC().Get("Play")->SetActive(false);
-  RC().Get("Pause")->SetActive(m_ReplayType == EReplayType::MailReplay);
-  RC().Get("Mask")->SetActive(false);
+  m_View.Play.Object()->SetActive(false);
+  m_View.Pause.Object()->SetActive(m_ReplayType == EReplayType::MailReplay);
+  m_View.Mask.Object()->SetActive(false);
   const bool wasPaused = std::exchange(m_bPause, false);
   if (wasPaused || m_Playback.IsRunning()) return;
   m_Playback = StartRoutine(m_WhileSetUp, PlayBattle());
@@ -50,10 +50,10 @@ void ReplayBattleFormController::OnPlay() {
 void ReplayBattleFormController::OnPauseBattle() {
   m_bPause = true;
   AfterPause = {this, [this] {
-                  RC().Get("Pause")->SetActive(false);
-                  RC().Get("Play")->SetActive(true);
-                  RC().Get("ReplayDisable")->SetActive(false);
-                  RC().Get("Mask")->SetActive(true);
+                  m_View.Pause.Object()->SetActive(false);
+                  m_View.Play.Object()->SetActive(true);
+                  m_View.ReplayDisable.Object()->SetActive(false);
+                  m_View.Mask.Object()->SetActive(true);
                 }};
 }
 
@@ -67,15 +67,15 @@ Routine ReplayBattleFormController::Pause() {
 
 Routine ReplayBattleFormController::PlayBattle() {
   co_await Pause();
-  if (m_iTotalRoundCount == 0) RC().Get("ReplayDisable")->SetActive(false);
+  if (m_iTotalRoundCount == 0) m_View.ReplayDisable.Object()->SetActive(false);
   while (m_iCurrectRound < m_iTotalRoundCount) {
     const int round = m_iCurrectRound;
     m_StepsDone = 0;
-    RC().Get<Text>("Round_Num_Txt")->SetText(std::to_string(round + 1));
-    RC().Get("Round")->SetActive(true);
-    RC().Get("Round")->GetComponent<Animator>()->Play("Round");
+    m_View.Round_Num_Txt->SetText(std::to_string(round + 1));
+    m_View.Round.Object()->SetActive(true);
+    m_View.Round.Object()->GetComponent<Animator>()->Play("Round");
     co_await Seconds(1.0f);
-    RC().Get("Round")->SetActive(false);
+    m_View.Round.Object()->SetActive(false);
     co_await Pause();
     ShowResultButton(m_ReplayType == EReplayType::MailReplay && round > 2);
     co_await PlayHeroSkill(Player, round);
@@ -88,7 +88,7 @@ Routine ReplayBattleFormController::PlayBattle() {
     SetRoundText(round + 1);
     co_await Seconds(2.0f);
     m_iCurrectRound = round + 1;
-    if (m_iCurrectRound >= m_iTotalRoundCount) RC().Get("ReplayDisable")->SetActive(false);
+    if (m_iCurrectRound >= m_iTotalRoundCount) m_View.ReplayDisable.Object()->SetActive(false);
     co_await Pause();
   }
   EndPlayback();
@@ -113,17 +113,17 @@ Routine ReplayBattleFormController::PlayHeroSkill(Side side, int round) {
   const bool isMine = side == Player;
   if (entry && entry->Skill) {
     const Msg::PbSkill skill = *entry->Skill;
-    const auto banner = RC().Get(isMine ? "MyHeroSkillAnim" : "EnemyHeroSkillAnim");
+    const auto banner = isMine ? m_View.MyHeroSkillAnim.Object() : m_View.EnemyHeroSkillAnim.Object();
     banner->SetActive(true);
     banner->GetComponent<Animator>()->Play(isMine ? "UIArea_01" : "UIArea_02");
     co_await Seconds(0.5f);
-    const auto skillName = RC().Get<Text>(isMine ? "MySkillName_Txt" : "EnemySkillName_Txt");
+    const auto skillName = isMine ? m_View.MySkillName_Txt : m_View.EnemySkillName_Txt;
     const auto skillRow = skill.TableId >= 1 ? TableMgr::FindDataRow<DRSlgskill>(skill.TableId) : nullptr;
     if (skillRow) skillName->SetText(skillRow->Skillname);
     const auto hero = TableMgr::FindDataRow<DRMainhero>(skill.HeroTableId);
     if (const auto card = hero ? TableMgr::FindDataRow<DRAvatarcards>(hero->Avatarid) : nullptr) {
       LoadHeroFigure(side, card->SpanDrawTexture);
-      RC().Get<Text>(isMine ? "MyHeroName_Txt" : "EnemyHeroName_Txt")->SetText(card->Name);
+      (isMine ? m_View.MyHeroName_Txt : m_View.EnemyHeroName_Txt)->SetText(card->Name);
     }
     skillName->SetText(skillRow ? Markup::OfGame(skillRow->Skillname) : Localize("SkillAttackConvention"));
     OnSkill(side, skillRow ? skillRow->Type : 0);
@@ -143,29 +143,27 @@ void ReplayBattleFormController::LoadHeroFigure(Side side, const std::string& fi
     entity.SetScale(Vector3(kFigureScale));
     entity.SetOrder(Depth() + 1);
   };
-  m_HeroAnims.push_back(
-      SpineHelper::LoadSpine({.AssetName = figure,
-                              .AniName = SpineEntity::SpineAniName::Idle,
-                              .AniPath = SpineEntity::SpineAniPath::HeroSpine,
-                              .ParentObj = RC().Get(side == Player ? "MyHeroParent" : "EnemyHeroParent"),
-                              .LoadSuccessCallback = {this, place}},
-                             /*isNeedMask=*/true));
+  m_HeroAnims.push_back(SpineHelper::LoadSpine(
+      {.AssetName = figure,
+       .AniName = SpineEntity::SpineAniName::Idle,
+       .AniPath = SpineEntity::SpineAniPath::HeroSpine,
+       .ParentObj = side == Player ? m_View.MyHeroParent.Object() : m_View.EnemyHeroParent.Object(),
+       .LoadSuccessCallback = {this, place}},
+      /*isNeedMask=*/true));
 }
 
 void ReplayBattleFormController::OnSkill(Side side, int skillType) {
-  ReferenceCollector& panel = *m_Sides[side].Hero.Obj->GetComponent<ReferenceCollector>();
-  const auto glow = panel.Get("Animation");
-  glow->SetActive(true);
-  glow->GetComponent<Animator>()->Play("HeroInBattle_buff");
-  const auto buff = panel.Get(kBuffEffect);
-  buff->SetActive(true);
-  buff->GetComponent<ParticleSystem>()->Play();
-  if (const auto effect = ElementAt(kSkillEffects, skillType - 1)) panel.Get(*effect)->SetActive(true);
+  const CommanderView& panel = m_Sides[side].Hero.Panel;
+  panel.Animation.Object()->SetActive(true);
+  panel.Animation.Get<Animator>()->Play("HeroInBattle_buff");
+  panel.EFF_xinshouyindao_buf_01.Object()->SetActive(true);
+  panel.EFF_xinshouyindao_buf_01->Play();
+  // The effects of the skills, by the skill's type from 1.
+  if (const auto effect = ElementAt(panel.Eff_huifang_jineng, skillType - 1)) effect->Object()->SetActive(true);
 }
 
 void ReplayBattleFormController::HideSkillEff(Side side) {
-  ReferenceCollector& panel = *m_Sides[side].Hero.Obj->GetComponent<ReferenceCollector>();
-  for (const char* effect : kSkillEffects) panel.Get(effect)->SetActive(false);
+  for (const auto& effect : m_Sides[side].Hero.Panel.Eff_huifang_jineng) effect.Object()->SetActive(false);
 }
 
 void ReplayBattleFormController::ApplyLosses(Side side, int round) {
@@ -199,17 +197,17 @@ Routine ReplayBattleFormController::PlaySide(Side side, int round) {
 // reads "-0" while nobody is lost.
 void ReplayBattleFormController::ReduceHP(Side side) {
   HeroInBattle& hero = m_Sides[side].Hero;
-  ReferenceCollector& rc = *hero.Obj->GetComponent<ReferenceCollector>();
+  const CommanderView& panel = hero.Panel;
   hero.m_iHP -= hero.reduceHp;
   if (hero.m_iTotalHP != 0) {
     const float to = static_cast<float>(hero.m_iHP) / static_cast<float>(hero.m_iTotalHP);
-    Tweens::Fill(rc.Get("HP"), to, kBarSeconds).SetDelay(kBarDelay).In(m_WhileSetUp);
+    Tweens::Fill(panel.HP.Object(), to, kBarSeconds).SetDelay(kBarDelay).In(m_WhileSetUp);
   }
-  const auto loss = rc.Get("NNumer_A");
+  const auto loss = panel.NNumer_A.Object();
   loss->SetActive(true);
   hero.m_LostSoldiers += std::exchange(hero.pendingSoldiers, 0);
-  ShowLoss(*rc.Get<Text>("Numer"), hero.m_LostSoldiers);
-  loss->GetComponent<Animator>()->Play("Numer_A");
+  ShowLoss(*panel.Numer, hero.m_LostSoldiers);
+  panel.NNumer_A.Get<Animator>()->Play("Numer_A");
   hero.reduceHp = 0;
 }
 

@@ -11,9 +11,10 @@ namespace velmora {
 
 void ReplaySoldierDetialFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Confirm")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("Close_Btn")->OnClick.Add(this, &Self::Close);
-  m_Levels.Bind(RC().Get("ScrollItemRoot"), RC().Get("RowTemp"), {this, &Self::FillLevel});
+  m_View.Bind(RC());
+  m_View.Confirm->OnClick.Add(this, &Self::Close);
+  m_View.Close_Btn->OnClick.Add(this, &Self::Close);
+  m_Levels.Bind(m_View.ScrollItemRoot.Object(), m_View.RowTemp.Object(), {this, &Self::FillLevel});
 }
 
 void ReplaySoldierDetialFormController::OnOpen(const UserData& userData) {
@@ -23,15 +24,15 @@ void ReplaySoldierDetialFormController::OnOpen(const UserData& userData) {
   const Param& param = *found;
   m_Shown.assign(param.SoldierDic.begin(), param.SoldierDic.end());
   m_Levels.Show(static_cast<int>(m_Shown.size()));
-  RC().Get<Text>("SoldierName")->SetText(SoldierHelper::GetSoldierName(param.SoldierType));
+  m_View.SoldierName->SetText(SoldierHelper::GetSoldierName(param.SoldierType));
 }
 
 // Every other line has a background, so that a long list reads line by line.
-void ReplaySoldierDetialFormController::FillLevel(ListCell& row, int index) {
+void ReplaySoldierDetialFormController::FillLevel(LevelRow& row, int index) {
   const auto& [level, count] = m_Shown.at(static_cast<size_t>(index));
-  row.RC().Get("Bg")->SetActive(index % 2 == 0);
-  row.RC().Get<Text>("Level")->SetText(Format("{0}{1}"_markup, Localize("Grade"), level));
-  row.RC().Get<Text>("Num")->SetText(std::to_string(count));
+  row.Keys.Bg.Object()->SetActive(index % 2 == 0);
+  row.Keys.Level->SetText(Format("{0}{1}"_markup, Localize("Grade"), level));
+  row.Keys.Num->SetText(std::to_string(count));
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "messages/Army.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/social/ReplaySoldierDetial.h"
 
 namespace velmora {
 
@@ -31,11 +32,17 @@ class ReplaySoldierDetialFormController : public UGuiFormController {
 
  private:
   using Self = ReplaySoldierDetialFormController;
-  void FillLevel(ListCell& row, int index);
+  // A line of the list, its elements bound as it is made.
+  struct LevelRow : ListRow {
+    explicit LevelRow(ListCell& cell) : ListRow(cell) { Keys.Bind(RC()); }
+    ReplaySoldierDetialView::RowTempView Keys;
+  };
+  void FillLevel(LevelRow& row, int index);
 
-  ShortList<> m_Levels;
+  ShortList<LevelRow> m_Levels;
   // Level and soldiers, lowest level first.
   std::vector<std::pair<int, int>> m_Shown;
+  ReplaySoldierDetialView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

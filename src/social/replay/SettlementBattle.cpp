@@ -17,13 +17,6 @@
 
 namespace velmora {
 
-SettlementBattle::Result::Result(ReferenceCollector& rc)
-    : m_LostNum(rc.Get<Text>("LostNum")),
-      m_TotalNum(rc.Get<Text>("TotalNum")),
-      m_DeadNum(rc.Get<Text>("DeadNum")),
-      m_InjureNum(rc.Get<Text>("InjureNum")),
-      m_Anim(rc.Get("Anim")) {}
-
 // The counts are whole: the widest that a count holds, ten digits, fits its row. One below zero reads 0.
 void SettlementBattle::Result::Setup(const ReplayBattleParam& param, const std::string& animation, int depth) {
   const auto whole = [](int count) { return std::to_string(std::max(count, 0)); };
@@ -39,15 +32,15 @@ void SettlementBattle::Result::Play(const std::string& /*animation*/, int depth)
   for (const auto& canvas : m_Anim->GetComponentsInChildren<Canvas>()) canvas->SetSortingOrder(depth);
 }
 
-SettlementBattle::SettlementBattle(ReferenceCollector& rc, Action close)
-    : ReplayBtn(rc.Get<CommonButton>("ReplayBtn")),
-      RC(&rc),
-      m_Win(rc.Get("Win")),
-      m_Lost(rc.Get("Lost")),
-      m_Winer(*m_Win->GetComponent<ReferenceCollector>()),
-      m_Loser(*m_Lost->GetComponent<ReferenceCollector>()),
-      m_CloseBtn(rc.Get<CommonButton>("CloseBtn")),
-      m_SettlementBattle(rc.Object().GetComponent<Animator>()),
+SettlementBattle::SettlementBattle(const Collected<View, SceneObject, RectTransform, Animator>& panel, Action close)
+    : ReplayBtn(panel.Keys.ReplayBtn),
+      m_Panel(panel.Object()),
+      m_Win(panel.Keys.Win.Object()),
+      m_Lost(panel.Keys.Lost.Object()),
+      m_Winer(panel.Keys.Win.Keys),
+      m_Loser(panel.Keys.Lost.Keys),
+      m_CloseBtn(panel.Keys.CloseBtn),
+      m_SettlementBattle(panel.Get<Animator>()),
       m_Close(std::move(close)) {
   m_CloseBtn->OnClick.Add(this, &SettlementBattle::OnClose);
 }
@@ -61,7 +54,7 @@ void SettlementBattle::OnClose() {
 void SettlementBattle::Show(const ReplayBattleParam& param, int depth) {
   if (!param.BattlePb) return Log::Error("SettlementBattle pbBattle == null.");
   const Msg::PbBattle& battle = *param.BattlePb;
-  RC->Object().SetActive(true);
+  m_Panel->SetActive(true);
   IsShow = true;
   const int64_t userId = ModelManager::Get<UserInfo>().UserId;
   const int64_t intruderId = battle.Intruder.OrDefault().OwnerId;
@@ -90,7 +83,7 @@ void SettlementBattle::PlayWinAinm(int stars) {
 }
 
 void SettlementBattle::Hide() {
-  RC->Object().SetActive(false);
+  m_Panel->SetActive(false);
   m_Win->SetActive(false);
   m_Lost->SetActive(false);
   IsShow = false;

@@ -6,13 +6,9 @@
 #include "base/Trackable.h"
 #include "engine/scene/SceneObject.h"
 #include "models/world/ReplayBattleParam.h"
+#include "views/social/ReplayBattle.h"
 
 namespace velmora {
-
-class Animator;
-class CommonButton;
-class ReferenceCollector;
-class Text;
 
 // The end of a report's replay, over the battle: won or lost, the stars of a win, and the soldiers sent, lost, wounded
 // and killed as the report counted them. Its close button closes the replay; the replay gives its replay button a
@@ -22,7 +18,14 @@ class SettlementBattle : public Trackable {
   // One outcome's half of the panel.
   class Result {
    public:
-    explicit Result(ReferenceCollector& rc);
+    // The two halves' views are alike but of two types.
+    template <class View>
+    explicit Result(const View& keys)
+        : m_LostNum(keys.LostNum),
+          m_TotalNum(keys.TotalNum),
+          m_DeadNum(keys.DeadNum),
+          m_InjureNum(keys.InjureNum),
+          m_Anim(keys.Anim.Object()) {}
     void Setup(const ReplayBattleParam& param, const std::string& animation, int depth);
     // Sorts what is drawn over the panel's canvas.
     void Play(const std::string& animation, int depth);
@@ -35,7 +38,8 @@ class SettlementBattle : public Trackable {
     Handle<SceneObject> m_Anim;
   };
 
-  SettlementBattle(ReferenceCollector& rc, Action close);
+  using View = ReplayBattleView::SettlementBattleView;
+  SettlementBattle(const Collected<View, SceneObject, RectTransform, Animator>& panel, Action close);
 
   void Show(const ReplayBattleParam& param, int depth);
   void Hide();
@@ -47,7 +51,7 @@ class SettlementBattle : public Trackable {
  private:
   void OnClose();
 
-  Handle<ReferenceCollector> RC;
+  Handle<SceneObject> m_Panel;
   Handle<SceneObject> m_Win;
   Handle<SceneObject> m_Lost;
   Result m_Winer;

@@ -47,15 +47,16 @@ SoldierInBattle::~SoldierInBattle() = default;
 
 void SoldierInBattle::Init() {
   UIEntityBase::Init();
-  Icon = RC().Get<Image>("Icon");
-  m_Num = RC().Get<Text>("Num");
-  m_ChangeNum = RC().Get("ChangeNum");
-  m_Root = RC().Get("Root");
+  m_View.Bind(RC());
+  Icon = m_View.Icon;
+  m_Num = m_View.Num;
+  m_ChangeNum = m_View.ChangeNum.Object();
+  m_Root = m_View.Root.Object();
   m_RootGroup = m_Root->GetOrAddComponent<CanvasGroup>();
-  m_Animation = RC().Get("Animation")->GetComponent<Animator>();
-  m_Btn = RC().Get<CommonButton>("Btn");
-  m_BeHit = RC().Get("BeHit")->GetComponent<ParticleSystem>();
-  m_Die = RC().Get("Die")->GetComponent<ParticleSystem>();
+  m_Animation = m_View.Animation.Get<Animator>();
+  m_Btn = m_View.Btn;
+  m_BeHit = m_View.BeHit;
+  m_Die = m_View.Die;
   m_SubHP = std::make_unique<PvePopTips>(m_ChangeNum);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Routine.h"
 #include "ui/UIEntityBase.h"
+#include "views/social/SoldierInBattle.h"
 
 namespace velmora {
 
@@ -111,6 +112,7 @@ class SoldierInBattle : public UIEntityBase {
   std::vector<Ref<EffSceneObject>> m_Projectiles;
   // Ends with each Clear: the ready effect's load, the fade, the flights.
   Scope m_WhileSetUp;
+  SoldierInBattleView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
