@@ -88,8 +88,9 @@ int RentSecondsLeft() {
 
 void QuickBuyFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_DownTime = RC().Get<CommonTimer>("DownTime_Txt");
-  RC().Get<Button>("Close_Btn")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_DownTime = m_View.DownTime_Txt;
+  m_View.Close_Btn->OnClick.Add(this, &Self::Close);
 }
 
 void QuickBuyFormController::OnOpen(const UserData& userData) {
@@ -106,7 +107,7 @@ void QuickBuyFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<UserCurrency::EAUserCurrencyRefresh>(this, &Self::ShowPanel);
   WhileOpen().Subscribe<UserBagModel::EAQuickBuyFullSucc>(this, &Self::Close);
   ShowPanel();
-  RC().Get("Content")->GetComponentInParent<ScrollView>()->SetVerticalNormalizedPosition(1);
+  m_View.Content.Object()->GetComponentInParent<ScrollView>()->SetVerticalNormalizedPosition(1);
 }
 
 void QuickBuyFormController::OnClose(const UserData& userData) {
@@ -124,12 +125,12 @@ void QuickBuyFormController::ShowPanel() {
 
 void QuickBuyFormController::RefreshTitleAndProgress() {
   const ConditionType type = m_Params.ConditionType;
-  if (!m_Shortage.TitleKey.empty()) RC().Get<Text>("TitleTxt")->SetText(Localize(m_Shortage.TitleKey));
-  RC().Get("ResourceNum_Txt")->SetActive(m_Shortage.Goods != QuickBuyItemType::Queue);
-  RC().Get("QueueInfo")->SetActive(type == ConditionType::LeaseQueue);
-  RC().Get("EspecialQueueInfo")->SetActive(type == ConditionType::EspecialQueue);
-  RC().Get("TypeText")->SetActive(type == ConditionType::Exp);
-  const auto icon = RC().Get<Image>("Type_Img");
+  if (!m_Shortage.TitleKey.empty()) m_View.TitleTxt->SetText(Localize(m_Shortage.TitleKey));
+  m_View.ResourceNum_Txt.Object()->SetActive(m_Shortage.Goods != QuickBuyItemType::Queue);
+  m_View.QueueInfo.Object()->SetActive(type == ConditionType::LeaseQueue);
+  m_View.EspecialQueueInfo.Object()->SetActive(type == ConditionType::EspecialQueue);
+  m_View.TypeText.Object()->SetActive(type == ConditionType::Exp);
+  const auto icon = m_View.Type_Img;
   if (type == ConditionType::Exp || m_Shortage.IconPath.empty()) {
     Utility::ClearSprite(icon);
   } else {
@@ -137,12 +138,11 @@ void QuickBuyFormController::RefreshTitleAndProgress() {
   }
 
   if (type == ConditionType::Exp) {
-    RC().Get<Text>("TypeText")
-        ->SetText(Format("{0}{1}"_markup, Localize("Grade"), ModelManager::Get<UserInfo>().UserLevel));
+    m_View.TypeText->SetText(Format("{0}{1}"_markup, Localize("Grade"), ModelManager::Get<UserInfo>().UserLevel));
   }
   if (type == ConditionType::EspecialQueue) {
     ShowProgress(0);
-    RC().Get("EspecialQueueInfo")->Child(1)->GetComponent<CommonTimer>()->StartTimer(RentSecondsLeft());
+    m_View.EspecialQueueInfo.Object()->Child(1)->GetComponent<CommonTimer>()->StartTimer(RentSecondsLeft());
   } else if (type == ConditionType::LeaseQueue) {
     ShowLeasedQueue();
   } else {
@@ -158,7 +158,7 @@ void QuickBuyFormController::ShowAmounts() {
   ShowProgress(m_Shortage.Have);
   const std::string have = NumberFormatUtils::FormatNum(m_Shortage.Have);
   const std::string need = NumberFormatUtils::FormatNum(m_Shortage.Need);
-  const auto label = RC().Get<Text>("ResourceNum_Txt");
+  const auto label = m_View.ResourceNum_Txt;
   if (m_Shortage.Resource == EMoneyType::MtNone) return label->SetText(Format("{0}/{1}", have, need));
   label->SetText(
       Format("<color=#{0}>{2}</color>/{1}"_markup, m_Shortage.Lack() <= 0 ? "ffffff" : "b52b2e", need, have));
@@ -166,8 +166,8 @@ void QuickBuyFormController::ShowAmounts() {
 
 void QuickBuyFormController::ShowLeasedQueue() {
   const int rented = RentSecondsLeft();
-  const auto timer = RC().Get("QueueInfo")->Child(0)->GetComponent<CommonTimer>();
-  const auto need = RC().Get("QueueInfo")->Child(1)->GetComponent<Text>();
+  const auto timer = m_View.QueueInfo.Object()->Child(0)->GetComponent<CommonTimer>();
+  const auto need = m_View.QueueInfo.Object()->Child(1)->GetComponent<Text>();
   ShowProgress(rented);
   need->SetText("/" + Utility::Text::FormatTime(m_Params.NeedNum, "{0}D {1:D2}:{2:D2}:{3:D2}"));
   timer->SetAsCustomColor(need->GetColor(), timer->TxtOldColor(), m_Params.NeedNum);
@@ -177,7 +177,7 @@ void QuickBuyFormController::ShowLeasedQueue() {
 }
 
 void QuickBuyFormController::RefreshQuickBuyItmes() {
-  const auto content = RC().Get("Content");
+  const auto content = m_View.Content.Object();
   int index = 0;
   for (const auto goods : QuickBuyItem::GetQuickItemsByType(m_Shortage.Goods)) {
     const auto item = TableMgr::GetDataRow<DRSlgprop>(goods->ItemId);
@@ -187,7 +187,7 @@ void QuickBuyFormController::RefreshQuickBuyItmes() {
         {&m_Rows, [content, index](QuickBuyItem& row) { row.InsertInto(content, index); }});
     ++index;
   }
-  RC().Get("NoProp")->SetActive(index == 0);
+  m_View.NoProp.Object()->SetActive(index == 0);
 }
 
 void QuickBuyFormController::BuyShortfall() const {

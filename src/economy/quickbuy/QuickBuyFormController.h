@@ -3,6 +3,7 @@
 #include "economy/quickbuy/QuickBuyItem.h"
 #include "panels/params/QuickBuyParameters.h"
 #include "ui/UIFormController.h"
+#include "views/economy/QuickBuy.h"
 
 namespace velmora {
 
@@ -47,6 +48,7 @@ class QuickBuyFormController : public UGuiFormController {
   Shortage m_Shortage;
   Handle<CommonTimer> m_DownTime;
   Scope m_Rows;
+  QuickBuyView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
