@@ -55,11 +55,12 @@ std::string_view CancelWarningKey(Msg::ESpeedUpTypeEnum queue) {
 
 void SpeedUpCommonFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Timer = RC().Get<CommonTimer>("Diamond_Txt");
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  RC().Get<Button>("Close_Btn")->OnClick.Add(this, &Self::OnClickClose);
-  RC().Get<Button>("Cancel_Btn")->OnClick.Add(this, &Self::AskToCancel);
-  RC().Get<Button>("BtnGotoAdventure")->OnClick.Add(this, &Self::GotoAdventure);
+  m_View.Bind(RC());
+  m_Timer = m_View.Diamond_Txt.Get<CommonTimer>();
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_View.Close_Btn->OnClick.Add(this, &Self::OnClickClose);
+  m_View.Cancel_Btn->OnClick.Add(this, &Self::AskToCancel);
+  m_View.BtnGotoAdventure->OnClick.Add(this, &Self::GotoAdventure);
 }
 
 void SpeedUpCommonFormController::OnOpen(const UserData& userData) {
@@ -74,15 +75,15 @@ void SpeedUpCommonFormController::OnOpen(const UserData& userData) {
   Subscribe();
 
   const auto type = m_Parameters.SpeedType;
-  RC().Get<Text>("TitleTxt")->SetText(m_Parameters.Title);
-  RC().Get<Text>("BuildingName")->SetText(m_Parameters.SpeedUpName);
-  RC().Get("Cancel_Btn")->SetActive(!SpeedUpRules::IsMarch(type));
-  RC().Get("BtnGotoAdventure")->Parent()->SetActive(SceneManager::SceneType() != GameSceneType::World);
+  m_View.TitleTxt->SetText(m_Parameters.Title);
+  m_View.BuildingName->SetText(m_Parameters.SpeedUpName);
+  m_View.Cancel_Btn.Object()->SetActive(!SpeedUpRules::IsMarch(type));
+  m_View.BtnGotoAdventure.Object()->Parent()->SetActive(SceneManager::SceneType() != GameSceneType::World);
   // The opener's word holds for buildings and research, because the tutorial shows queues that the models lack.
   const auto time = type == SuBuilding || type == SuTechnology ? std::nullopt : SpeedUpRules::TimeOf(m_Parameters);
   StartCountdown(time.value_or(SpeedUpRules::QueueTime{m_Parameters.RemainingTime, m_Parameters.TotalTime}));
   ShowPanel();
-  RC().Get<ScrollView>("ScrollRect")->SetVerticalNormalizedPosition(1);
+  m_View.ScrollRect->SetVerticalNormalizedPosition(1);
 }
 
 void SpeedUpCommonFormController::Subscribe() {
@@ -124,7 +125,7 @@ void SpeedUpCommonFormController::RefreshSpeedUpItems() {
   m_Rows.End();
   m_FinishNowRow = m_FreeRow = nullptr;
   if (m_Timer->RemainingTime() < 1) return Close();
-  RC().Get("NoProp")->SetActive(m_ItemList.empty());
+  m_View.NoProp.Object()->SetActive(m_ItemList.empty());
   for (int index = 0; const auto item : m_ItemList) {
     UIEntityBase::Pop<SpeedUpItem>(m_Rows, SpeedUpItem::Param{item, {&m_Rows, [this, item] { Choose(*item); }}},
                                    {&m_Rows, [this, item, index](SpeedUpItem& row) { AddItem(row, *item, index); }});
@@ -133,7 +134,7 @@ void SpeedUpCommonFormController::RefreshSpeedUpItems() {
 }
 
 void SpeedUpCommonFormController::AddItem(SpeedUpItem& row, const DRSlgprop& item, int index) {
-  row.InsertInto(RC().Get("Content"), index);
+  row.InsertInto(m_View.Content.Object(), index);
   if (item.Type == EnumValue(EItemType::ItImmediateCompletion)) m_FinishNowRow = &row;
   if (item.Type == EnumValue(EItemType::ItFreeTime)) m_FreeRow = &row;
   RefreshTime();

@@ -2,6 +2,7 @@
 
 #include "economy/speedup/SpeedUpRules.h"
 #include "ui/UIFormController.h"
+#include "views/economy/SpeedUpCommon.h"
 
 namespace velmora {
 
@@ -55,6 +56,7 @@ class SpeedUpCommonFormController : public UGuiFormController, public IGuideBase
   Handle<SpeedUpItem> m_FreeRow;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   Scope m_Rows;
+  SpeedUpCommonView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
