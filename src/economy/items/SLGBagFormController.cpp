@@ -50,18 +50,17 @@ bool SLGBagFormController::SortItems(const UserBagModel::Item& x, const UserBagM
 
 // ---- the tip ----
 
-SLGBagFormController::ItemTip::ItemTip(Handle<SceneObject> panel) : m_Panel(std::move(panel)) {
-  auto& rc = *m_Panel->GetComponent<ReferenceCollector>();
-  rc.Refresh();
-  m_Use_Btn = rc.Get<CommonButton>("Use_Btn");
-  m_UseDes_Tex = rc.Get<Text>("UseDes_Tex");
-  m_Title_Txt = rc.Get<Text>("Title_Txt");
-  m_UseBtn_Txt = rc.Get<CommonText>("UseBtn_Txt");
-  m_Arrow_GO = rc.Get("Arrow_GO");
-  m_Tips = rc.Get("Tips");
-  m_UseTenTimesBtn = rc.Get<CommonButton>("UseTenTimesBtn");
-  m_Item_Num = rc.Get<CommonText>("Item_Num");
-  m_SelectItem = rc.Get("SelectItem");
+SLGBagFormController::ItemTip::ItemTip(Handle<SceneObject> panel, const SLGBagView::MiddleContainerView& keys)
+    : m_Panel(std::move(panel)) {
+  m_Use_Btn = keys.Use_Btn;
+  m_UseDes_Tex = keys.UseDes_Tex;
+  m_Title_Txt = keys.Title_Txt;
+  m_UseBtn_Txt = keys.UseBtn_Txt;
+  m_Arrow_GO = keys.Arrow_GO.Object();
+  m_Tips = keys.Tips.Object();
+  m_UseTenTimesBtn = keys.UseTenTimesBtn;
+  m_Item_Num = keys.Item_Num;
+  m_SelectItem = keys.SelectItem.Object();
   m_ArrowGo_Pos = m_Arrow_GO->LocalPosition();
   UIEntityBase::Pop<SlgBagPropNew>(m_WhileAlive, {}, {this, &ItemTip::OnCellReady});
 }
@@ -166,22 +165,23 @@ void SLGBagFormController::ItemTip::Clear() {
 
 void SLGBagFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ReturnBtn = RC().Get<CommonButton>("ReturnBtn");
-  m_Tab = RC().Get<CommonTabGroup>("Tab");
-  m_Resource = RC().Get<CommonTab>("Resource");
-  m_Speedup = RC().Get<CommonTab>("Speedup");
-  m_Battle = RC().Get<CommonTab>("Battle");
-  m_Hero = RC().Get<CommonTab>("Hero");
-  m_Other = RC().Get<CommonTab>("Other");
-  m_BagItemContent = RC().Get("BagItemContent");
-  m_ItemList = RC().Get("ItemList");
-  m_ItemHorizontalContent = RC().Get("ItemHorizontalContent");
-  m_MiddleContainer = RC().Get("MiddleContainer");
-  m_DiamondShop = RC().Get<CommonButton>("DiamondShop");
-  m_LeagueShop = RC().Get<CommonButton>("LeagueShop");
-  m_Cabin = RC().Get<CommonButton>("Cabin");
-  m_SelectImage = RC().Get("SelectImage");
-  m_Noitem = RC().Get("Noitem");
+  m_View.Bind(RC());
+  m_ReturnBtn = m_View.ReturnBtn;
+  m_Tab = m_View.Tab;
+  m_Resource = m_View.Resource;
+  m_Speedup = m_View.Speedup;
+  m_Battle = m_View.Battle;
+  m_Hero = m_View.Hero;
+  m_Other = m_View.Other;
+  m_BagItemContent = m_View.BagItemContent.Object();
+  m_ItemList = m_View.ItemList.Object();
+  m_ItemHorizontalContent = m_View.ItemHorizontalContent.Object();
+  m_MiddleContainer = m_View.MiddleContainer.Object();
+  m_DiamondShop = m_View.DiamondShop;
+  m_LeagueShop = m_View.LeagueShop;
+  m_Cabin = m_View.Cabin;
+  m_SelectImage = m_View.SelectImage.Object();
+  m_Noitem = m_View.Noitem.Object();
   m_ItemTabs.insert({EItemTypeTab::Battle, m_Battle});
   m_ItemTabs.insert({EItemTypeTab::Hero, m_Hero});
   m_ItemTabs.insert({EItemTypeTab::Other, m_Other});
@@ -190,7 +190,7 @@ void SLGBagFormController::OnInit(const UserData& userData, UIForm& form) {
   m_DiamondShop->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StDiamondShop); });
   m_LeagueShop->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StLeagueShop); });
   m_Cabin->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::AdmiralInventory); });
-  m_Tip = std::make_unique<ItemTip>(m_MiddleContainer);
+  m_Tip = std::make_unique<ItemTip>(m_MiddleContainer, m_View.MiddleContainer.Keys);
   m_Rows.Bind(m_BagItemContent, m_ItemHorizontalContent, {this, [this](ListCell& row, int index) {
                                                             if (index >= CountOf(m_RowObjects))
                                                               m_RowObjects.resize(index + 1);

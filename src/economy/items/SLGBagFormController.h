@@ -7,6 +7,7 @@
 #include "models/player/UserBagModel.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/economy/SLGBag.h"
 
 namespace velmora {
 
@@ -30,7 +31,7 @@ class SLGBagFormController : public UGuiFormController {
   // What the chosen item is and the buttons that use it.
   class ItemTip : public Trackable {
    public:
-    explicit ItemTip(Handle<SceneObject> panel);
+    ItemTip(Handle<SceneObject> panel, const SLGBagView::MiddleContainerView& keys);
 
     void Setup(SlgBagPropNew& cell, const Handle<SceneObject>& parent);
     void Setup(Ptr<const DRSlgprop> row);
@@ -117,6 +118,7 @@ class SLGBagFormController : public UGuiFormController {
   bool m_SelectedFirst = false;
   // The cells asked for by the current listing.
   Scope m_Listing;
+  SLGBagView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

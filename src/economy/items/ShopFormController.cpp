@@ -41,19 +41,20 @@ int64_t Balance(EMoneyType type) { return ModelManager::Get<UserCurrency>().GetC
 
 void ShopFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ReturnBtn = RC().Get<CommonButton>("ReturnBtn");
-  m_Tab = RC().Get<CommonTabGroup>("Tab");
-  m_Resource = RC().Get<CommonTab>("Resource");
-  m_Speedup = RC().Get<CommonTab>("Speedup");
-  m_Battle = RC().Get<CommonTab>("Battle");
-  m_Hero = RC().Get<CommonTab>("Hero");
-  m_Other = RC().Get<CommonTab>("Other");
-  m_ShopItemContent = RC().Get("ShopItemContent");
-  m_CurrencyNum = RC().Get<Text>("CurrencyNum");
-  m_DiamondImage = RC().Get("DiamondImage");
-  m_LeagueCoinImage = RC().Get("LeagueCoinImage");
-  m_Mask = RC().Get<CommonButton>("Mask");
-  m_Text = RC().Get<Text>("Text");
+  m_View.Bind(RC());
+  m_ReturnBtn = m_View.ReturnBtn;
+  m_Tab = m_View.Tab;
+  m_Resource = m_View.Resource;
+  m_Speedup = m_View.Speedup;
+  m_Battle = m_View.Battle;
+  m_Hero = m_View.Hero;
+  m_Other = m_View.Other;
+  m_ShopItemContent = m_View.ShopItemContent.Object();
+  m_CurrencyNum = m_View.CurrencyNum;
+  m_DiamondImage = m_View.DiamondImage.Object();
+  m_LeagueCoinImage = m_View.LeagueCoinImage.Object();
+  m_Mask = m_View.Mask;
+  m_Text = m_View.Text;
   m_ItemTabs.insert({EItemTypeTab::Battle, m_Battle});
   m_ItemTabs.insert({EItemTypeTab::Hero, m_Hero});
   m_ItemTabs.insert({EItemTypeTab::Other, m_Other});

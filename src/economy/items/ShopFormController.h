@@ -5,6 +5,7 @@
 #include "base/OrderedMap.h"
 #include "panels/items/ShopGoods.h"
 #include "ui/UIFormController.h"
+#include "views/economy/Shop.h"
 
 namespace velmora {
 
@@ -63,6 +64,7 @@ class ShopFormController : public UGuiFormController {
   EShopType m_eShopType{};
   // The cells asked for by the current listing: a page switch drops what the last one has not delivered.
   Scope m_Listing;
+  ShopView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

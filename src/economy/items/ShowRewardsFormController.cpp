@@ -15,8 +15,9 @@ ShowRewardsFormController::Parameters ShowRewardsFormController::Sample() {
 
 void ShowRewardsFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Rewards = RC().Get("Rewards");
-  m_Title = RC().Get<Text>("Title");
+  m_View.Bind(RC());
+  m_Rewards = m_View.Rewards.Object();
+  m_Title = m_View.Title;
 }
 
 void ShowRewardsFormController::OnOpen(const UserData& userData) {

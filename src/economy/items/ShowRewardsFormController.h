@@ -3,6 +3,7 @@
 #include "base/Scope.h"
 #include "panels/params/RewardShowParameters.h"
 #include "ui/UIFormController.h"
+#include "views/economy/ShowRewards.h"
 
 namespace velmora {
 
@@ -23,6 +24,7 @@ class ShowRewardsFormController : public UGuiFormController {
   Handle<SceneObject> m_Rewards;
   Handle<Text> m_Title;
   Scope m_Cells;
+  ShowRewardsView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
