@@ -13,13 +13,6 @@ namespace {
 using Self = ItemGetEffectFormController;
 using enum TargetPosType;
 
-constexpr std::pair<TargetPosType, std::string_view> kTargetAreas[] = {{TargetPos_BaseResource, "BaseResourceArea"},
-                                                                       {TargetPos_DiamondAndGold, "DiamondAndGoldArea"},
-                                                                       {TargetPos_LeagueCoin, "LeagueCoinArea"},
-                                                                       {TargetPos_Exp, "ExpArea"},
-                                                                       {TargetPos_Items, "ItemsArea"},
-                                                                       {TargetPos_Head, "HeadArea"},
-                                                                       {TargetPos_LuckDraw, "LuckDrawArea"}};
 // A ten-draw ticket is shown off in the middle of the screen before it flies.
 constexpr float kTicketShowSeconds = 1.8f;
 
@@ -35,7 +28,8 @@ std::vector<Vector3> ItemGetEffectFormController::FlightPath(Vector2 source, Vec
 
 void ItemGetEffectFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_PropEffectItem = RC().Get("PropEffectItem");
+  m_View.Bind(RC());
+  m_PropEffectItem = m_View.PropEffectItem.Object();
   m_RootArea = m_PropEffectItem->Parent()->GetComponent<RectTransform>();
   m_ItemsPool = HotfixMain::HotfixObjectPool().GetOrCreateSingleSpawnObjectPool<PropEffectItem>("PropEffectItem");
 }
@@ -100,9 +94,16 @@ Vector2 ItemGetEffectFormController::GetTargetAnchoredPos(const ItemEffectVO& en
   if (entry.m_TargetPosType == TargetPos_Customize) {
     return Utility::UI::ScreenP2AnchoredPosition(m_RootArea, entry.m_TargetSrceenPos);
   }
-  for (const auto& [target, key] : kTargetAreas) {
-    if (target == entry.m_TargetPosType)
-      return Utility::UI::SwitchToRectTransform(RC().Get<RectTransform>(key), m_RootArea);
+  const std::pair<TargetPosType, Handle<RectTransform>> areas[] = {
+      {TargetPos_BaseResource, m_View.BaseResourceArea.Get<RectTransform>()},
+      {TargetPos_DiamondAndGold, m_View.DiamondAndGoldArea.Get<RectTransform>()},
+      {TargetPos_LeagueCoin, m_View.LeagueCoinArea.Get<RectTransform>()},
+      {TargetPos_Exp, m_View.ExpArea.Get<RectTransform>()},
+      {TargetPos_Items, m_View.ItemsArea.Get<RectTransform>()},
+      {TargetPos_Head, m_View.HeadArea.Get<RectTransform>()},
+      {TargetPos_LuckDraw, m_View.LuckDrawArea.Get<RectTransform>()}};
+  for (const auto& [target, area] : areas) {
+    if (target == entry.m_TargetPosType) return Utility::UI::SwitchToRectTransform(area, m_RootArea);
   }
   Log::Error("GetTargetAnchoredPos don't support type {0}", entry.m_TargetPosType);
   return {0, 0};

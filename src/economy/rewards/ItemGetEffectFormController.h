@@ -5,6 +5,7 @@
 #include "game/HotfixObjectPool.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "ui/UIFormController.h"
+#include "views/economy/ItemGetEffect.h"
 
 namespace velmora {
 
@@ -40,6 +41,7 @@ class ItemGetEffectFormController : public UGuiFormController, public IShieldSim
   std::deque<ItemEffectVO> m_WaitList;
   float m_SinceLastLaunch = 0;
   std::vector<Ref<PropEffectItem>> m_Flying;
+  ItemGetEffectView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

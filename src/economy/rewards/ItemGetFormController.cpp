@@ -2,7 +2,6 @@
 
 #include "economy/rewards/RandomBoxFormController.h"
 #include "economy/rewards/RewardCells.h"
-#include "engine/ui/Button.h"
 
 namespace velmora {
 
@@ -10,7 +9,8 @@ ItemGetFormController::Parameters ItemGetFormController::Sample() { return Rando
 
 void ItemGetFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("BtnOk")->OnClick.Add(this, &UGuiFormController::Close);
+  m_View.Bind(RC());
+  m_View.BtnOk->OnClick.Add(this, &UGuiFormController::Close);
 }
 
 void ItemGetFormController::OnOpen(const UserData& userData) {
@@ -19,7 +19,7 @@ void ItemGetFormController::OnOpen(const UserData& userData) {
   if (!rewards) return Close();
   std::vector<SlgBagPropNew::Param> cells;
   for (const LootResult& loot : *rewards) cells.push_back(SlgBagPropNew::Param::Of(loot));
-  ShowRewardCellsFromTop(*this, cells);
+  ShowRewardCellsFromTop(WhileOpen(), m_View.Content.Object(), cells);
 }
 
 }  // namespace velmora

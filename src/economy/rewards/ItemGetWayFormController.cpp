@@ -14,8 +14,9 @@ namespace velmora {
 
 void ItemGetWayFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_WayRows.Bind(RC().Get("Content"), RC().Get("WayItem"), {this, &ItemGetWayFormController::FillWay});
-  RC().Get<Button>("BtnClose")->OnClick.Add(this, &UGuiFormController::Close);
+  m_View.Bind(RC());
+  m_WayRows.Bind(m_View.Content.Object(), m_View.WayItem.Object(), {this, &ItemGetWayFormController::FillWay});
+  m_View.BtnClose->OnClick.Add(this, &UGuiFormController::Close);
 }
 
 void ItemGetWayFormController::OnOpen(const UserData& userData) {
@@ -24,7 +25,7 @@ void ItemGetWayFormController::OnOpen(const UserData& userData) {
   const auto itemId = OpenedWith<Parameters>(userData);
   if (!itemId) return Close();
   const auto item = TableMgr::GetDataRow<DRSlgprop>(*itemId);
-  RC().Get("Item")->SetActive(static_cast<bool>(item));
+  m_View.Item.Object()->SetActive(static_cast<bool>(item));
   if (item) ShowProp(*item);
   m_WayRows.Show(static_cast<int>(m_Ways.size()));
 }
@@ -42,14 +43,14 @@ void ItemGetWayFormController::LoadProduces(int produceListId) {
   }
 }
 
-void ItemGetWayFormController::FillWay(ListCell& row, int index) {
-  row.RC().Get<Text>("wayName")->SetText(m_Ways.at(index)->OriginPlaceDes);
+void ItemGetWayFormController::FillWay(WayRow& row, int index) {
+  row.Keys.wayName->SetText(m_Ways.at(index)->OriginPlaceDes);
 }
 
 void ItemGetWayFormController::LoadItem(const DRSlgprop& item) {
-  RC().Get<Text>("ItemNameLab")->SetText(item.Name);
-  RC().Get<Text>("ItemDesLab")->SetText(item.Des);
-  Utility::SetSprite(RC().Get<Image>("ItemIcon"), AssetUtility::GetSlgPropIconAsset(item.Texture));
+  m_View.ItemNameLab->SetText(item.Name);
+  m_View.ItemDesLab->SetText(item.Des);
+  Utility::SetSprite(m_View.ItemIcon, AssetUtility::GetSlgPropIconAsset(item.Texture));
 }
 
 ItemGetWayFormController::Parameters ItemGetWayFormController::Sample() {

@@ -3,6 +3,7 @@
 #include "data/rows/Forward.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/economy/ItemGetWay.h"
 
 namespace velmora {
 
@@ -19,10 +20,16 @@ class ItemGetWayFormController : public UGuiFormController {
   void ShowProp(const DRSlgprop& item);
   void LoadProduces(int produceListId);
   void LoadItem(const DRSlgprop& item);
-  void FillWay(ListCell& row, int index);
+  // A way of getting the item, its elements bound as the row is made.
+  struct WayRow : ListRow {
+    explicit WayRow(ListCell& cell) : ListRow(cell) { Keys.Bind(RC()); }
+    ItemGetWayView::WayItemView Keys;
+  };
+  void FillWay(WayRow& row, int index);
 
   std::vector<Ptr<const DRSlgpropproduce>> m_Ways;
-  ShortList<> m_WayRows;
+  ShortList<WayRow> m_WayRows;
+  ItemGetWayView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

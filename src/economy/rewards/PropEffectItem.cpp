@@ -12,26 +12,30 @@
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
 #include "panels/effects/ItemGetEffectHelper.h"
+#include "views/prefabs/economy/Effects/EFF_ChouJiangJuanHuoDe.h"
 
 namespace velmora {
 
-PropEffectItem::PropEffectItem(const Handle<SceneObject>& go)
-    : HotfixObjectBase(go), m_Rc(go->GetComponent<ReferenceCollector>()) {}
+PropEffectItem::PropEffectItem(const Handle<SceneObject>& go) : HotfixObjectBase(go) {
+  m_Keys.Bind(*go->GetComponent<ReferenceCollector>());
+}
 
 void PropEffectItem::RefreshWith(const ItemEffectVO& entry) {
   const bool isItem = entry.m_EffectType == ItemEffectType::ET_PropItem;
-  m_Rc->Get("PropBg")->SetActive(isItem);
-  Utility::ClearSprite(m_Rc->Get<Image>("ValueEffectImage"));
-  Utility::SetSprite(m_Rc->Get<Image>(isItem ? "Icon" : "ValueEffectImage"), entry.m_EffectImagePath);
+  m_Keys.PropBg.Object()->SetActive(isItem);
+  Utility::ClearSprite(m_Keys.ValueEffectImage);
+  Utility::SetSprite(isItem ? m_Keys.Icon : m_Keys.ValueEffectImage, entry.m_EffectImagePath);
   // Or else it would draw a streak from where the last flight ended.
-  m_Rc->Get<TrailRenderer>("EffectTrail")->Clear();
+  m_Keys.EffectTrail->Clear();
 }
 
 void PropEffectItem::AddTicketEffect(const ItemEffectVO& entry) {
   const auto attach = [this, caption = Localize("GitText1", entry.m_Name, entry.m_Num)](const Ref<Prefab>& prefab) {
     if (!Target) return;
     const auto effect = prefab->Instantiate(Target);
-    effect->GetComponent<ReferenceCollector>()->Get<Text>("Count")->SetText(caption);
+    EFFChouJiangJuanHuoDeView keys;
+    keys.Bind(*effect->GetComponent<ReferenceCollector>());
+    keys.Count->SetText(caption);
     Utility::UI::AttachChild(Target, effect);
     effect->SetAsFirstSibling();
     m_WhileFlying.Defer([effect] {

@@ -2,10 +2,10 @@
 
 #include "base/Scope.h"
 #include "game/HotfixObjectPool.h"
+#include "views/economy/ItemGetEffect.h"
 
 namespace velmora {
 
-class ReferenceCollector;
 struct ItemEffectVO;
 
 // One flying icon.
@@ -19,7 +19,8 @@ class PropEffectItem : public HotfixObjectBase {
   void OnUnspawn() override;
 
  private:
-  Handle<ReferenceCollector> m_Rc;
+  // A copy of the form's pattern, with its elements.
+  ItemGetEffectView::PropEffectItemView m_Keys;
   Scope m_WhileFlying;
 };
 

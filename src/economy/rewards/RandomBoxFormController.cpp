@@ -1,7 +1,6 @@
 #include "economy/rewards/RandomBoxFormController.h"
 
 #include "economy/rewards/RewardCells.h"
-#include "engine/ui/Button.h"
 
 namespace velmora {
 
@@ -12,7 +11,9 @@ RandomBoxFormController::Parameters RandomBoxFormController::Sample() {
 
 void RandomBoxFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  for (const auto key : {"BG", "Confirm"}) RC().Get<Button>(key)->OnClick.Add(this, &UGuiFormController::Close);
+  m_View.Bind(RC());
+  m_View.BG->OnClick.Add(this, &UGuiFormController::Close);
+  m_View.Confirm->OnClick.Add(this, &UGuiFormController::Close);
 }
 
 void RandomBoxFormController::OnOpen(const UserData& userData) {
@@ -23,7 +24,7 @@ void RandomBoxFormController::OnOpen(const UserData& userData) {
   for (const LootResult& loot : *results) {
     if (loot.GoodsType() == LootGoodsType::Slgprop) cells.push_back(SlgBagPropNew::Param::Of(loot));
   }
-  ShowRewardCellsFromTop(*this, cells);
+  ShowRewardCellsFromTop(WhileOpen(), m_View.Content.Object(), cells);
 }
 
 }  // namespace velmora

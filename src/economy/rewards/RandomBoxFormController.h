@@ -4,6 +4,7 @@
 
 #include "data/LootResult.h"
 #include "ui/UIFormController.h"
+#include "views/economy/RandomBox.h"
 
 namespace velmora {
 
@@ -15,6 +16,9 @@ class RandomBoxFormController : public UGuiFormController {
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
+
+ private:
+  RandomBoxView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

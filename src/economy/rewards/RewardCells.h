@@ -3,13 +3,13 @@
 
 #include <vector>
 
+#include "base/Scope.h"
 #include "panels/items/SlgBagPropNew.h"
 
 namespace velmora {
 
-class UGuiFormController;
-
-// Fills the form's "Content" with the cells, for as long as the form stays open, and scrolls it to the top.
-void ShowRewardCellsFromTop(UGuiFormController& form, const std::vector<SlgBagPropNew::Param>& cells);
+// Fills `content` with the cells, for as long as `scope` lasts, and scrolls its list to the top.
+void ShowRewardCellsFromTop(Scope& scope, const Handle<SceneObject>& content,
+                            const std::vector<SlgBagPropNew::Param>& cells);
 
 }  // namespace velmora

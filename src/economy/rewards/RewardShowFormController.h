@@ -2,6 +2,7 @@
 
 #include "panels/params/RewardShowParameters.h"
 #include "ui/UIFormController.h"
+#include "views/economy/RewardShow.h"
 
 namespace velmora {
 
@@ -11,7 +12,11 @@ class RewardShowFormController : public UGuiFormController {
   using Parameters = RewardShowParameters;
   static Parameters Sample();
 
+  void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
+
+ private:
+  RewardShowView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
