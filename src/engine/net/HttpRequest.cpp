@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "base/DateTime.h"
 #include "base/Format.h"
+#include "base/Log.h"
 #include "base/Numeric.h"
 
 namespace velmora {
@@ -257,6 +259,27 @@ void HttpRequest::Finish(std::string error, bool isAnsweredWhole) {
   m_Transfer->Release(isAnsweredWhole ? m_Pool.get() : nullptr);
   m_IsDone = true;
   m_Error = std::move(error);
+}
+
+std::string WithQuery(const std::string& address,
+                      std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
+  // What fails here is the address that the configuration gave; it may hold a key, so it is not logged.
+  const auto failed = [] {
+    Log::Warning("An address to call cannot be put together: it is no URL");
+    return std::string();
+  };
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return failed();
+  for (const auto& [name, value] : fields) {
+    const std::string field = std::string(name) + "=" + std::string(value);
+    if (curl_url_set(url.get(), CURLUPART_QUERY, field.c_str(), CURLU_APPENDQUERY | CURLU_URLENCODE) != CURLUE_OK)
+      return failed();
+  }
+  char* built = nullptr;
+  if (curl_url_get(url.get(), CURLUPART_URL, &built, 0) != CURLUE_OK || !built) return failed();
+  std::string result(built);
+  curl_free(built);
+  return result;
 }
 
 }  // namespace velmora

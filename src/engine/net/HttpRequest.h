@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/DateTime.h"
 #include "base/Ref.h"
@@ -87,5 +89,10 @@ class HttpRequest {
   std::string m_Error;
   std::string m_Body;
 };
+
+// The address with these fields appended to its query, each name and value encoded, as curl's URL parser builds it;
+// empty, with a warning, for an address that is no URL.
+std::string WithQuery(const std::string& address,
+                      std::initializer_list<std::pair<std::string_view, std::string_view>> fields);
 
 }  // namespace velmora

@@ -43,9 +43,16 @@ std::string ChannelName(Channel channel) {
   return IsChannel(channel) ? kNames[static_cast<int>(channel)] : std::to_string(static_cast<int>(channel));
 }
 
-// The path holds the application's key, so nothing here logs it. `then` runs whatever the answer.
-Routine PostJoin(std::string path, Action then) {
-  const auto request = HttpRequest::Post(GameCore::BuiltinData().GameConfig.ChatAddress() + path, std::string());
+std::string ChatAddress() { return GameCore::BuiltinData().GameConfig.ChatAddress(); }
+
+// The address holds the application's key, so nothing here logs it. `then` runs whatever the answer; an address that
+// could not be put together is no call.
+Routine PostJoin(std::string address, Action then) {
+  if (address.empty()) {
+    then();
+    co_return;
+  }
+  const auto request = HttpRequest::Post(address, std::string());
   request->SetTimeout(kJoinTimeoutSeconds);
   request->Send();
   while (!request->IsDone()) co_await NextFrame();
@@ -400,17 +407,25 @@ void Chat::OnLeagueChange(const WorldEvents::EALeagueChange& change) {
   if (CurChannel == Channel::League) CurChannel = Channel::System;
 }
 
+// The addresses hold the application's key, so nothing here logs them.
 void Chat::JoinRoom() {
-  const std::string path =
-      Format("/room/join_room?appid={0}&appkey={1}&grid={2}&guid={3}&roomtype={4}", UrlEncode(m_Sdk->AppId),
-             UrlEncode(m_Sdk->AppKey), UrlEncode(m_Sdk->RoomId), PlayerId(), UrlEncode(m_Sdk->RoomType));
-  StartRoutine(m_Joins, PostJoin(path, {}));
+  const std::string player = std::to_string(PlayerId());
+  StartRoutine(m_Joins, PostJoin(WithQuery(ChatAddress() + "/room/join_room", {{"appid", m_Sdk->AppId},
+                                                                               {"appkey", m_Sdk->AppKey},
+                                                                               {"grid", m_Sdk->RoomId},
+                                                                               {"guid", player},
+                                                                               {"roomtype", m_Sdk->RoomType}}),
+                                 {}));
 }
 
 void Chat::JoinGroup(Action then) {
-  const std::string path = Format("/group/join_group?appid={0}&appkey={1}&ggid={2}&guids={3}", UrlEncode(m_Sdk->AppId),
-                                  UrlEncode(m_Sdk->AppKey), UrlEncode(m_Sdk->GroupId), PlayerId());
-  StartRoutine(m_Joins, PostJoin(path, std::move(then)));
+  const std::string player = std::to_string(PlayerId());
+  StartRoutine(
+      m_Joins,
+      PostJoin(
+          WithQuery(ChatAddress() + "/group/join_group",
+                    {{"appid", m_Sdk->AppId}, {"appkey", m_Sdk->AppKey}, {"ggid", m_Sdk->GroupId}, {"guids", player}}),
+          std::move(then)));
 }
 
 void Chat::NcOmMsgBindAccount(int64_t leagueId) { SendRequest(Msg::NcOmMsgBindAccount({.LeagueId = leagueId})); }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/net/HttpRequest.h"
 #include "engine/net/WWWForm.h"
 
 namespace velmora {
@@ -25,6 +26,15 @@ TEST(WWWForm, JoinsItsFieldsEncoded) {
   form.AddField("to name", "a&b=c");
   form.AddField("empty", "");
   EXPECT_EQ(form.Data(), "guid=7000001&to%20name=a%26b%3Dc&empty=");
+}
+
+// The chat's joins carry the application's key and ids in their query: each field is encoded, whatever it holds.
+TEST(WithQuery, AppendsEachFieldEncoded) {
+  EXPECT_EQ(
+      WithQuery("http://127.0.0.1:8080/room/join_room", {{"appid", "app 1"}, {"appkey", "k&ey=#?"}, {"guid", "7"}}),
+      "http://127.0.0.1:8080/room/join_room?appid=app+1&appkey=k%26ey%3d%23%3f&guid=7");
+  EXPECT_EQ(WithQuery("http://chat.example/a?x=1", {{"grid", "world"}}), "http://chat.example/a?x=1&grid=world");
+  EXPECT_EQ(WithQuery("not a url", {{"grid", "world"}}), "");
 }
 
 }  // namespace
