@@ -1,0 +1,1 @@
+velmora_bench(lookalike LookAlikeBench.cpp base)
