@@ -9,7 +9,10 @@ void MeshRenderer::SetShape(Ref<Mesh> shape) {
 }
 
 // The mesh may be shared, so every list is built afresh.
-void MeshRenderer::MarkShapeChanged() const { Looks::Changed(); }
+void MeshRenderer::MarkShapeChanged() const {
+  if (m_Shape) m_Shape->ForgetRadius();
+  Looks::Changed();
+}
 
 void MeshRenderer::SetExtraMaterials(std::vector<Ref<Material>> materials) {
   m_ExtraMaterials = std::move(materials);
@@ -17,12 +20,7 @@ void MeshRenderer::SetExtraMaterials(std::vector<Ref<Material>> materials) {
 }
 
 // Much cheaper than placing the vertices of a ship that is out of sight.
-float MeshRenderer::BoundingRadius() const {
-  if (!m_Shape) return 0;
-  float farthest = 0;
-  for (const Vector3& vertex : m_Shape->Vertices) farthest = std::max(farthest, SqrLength(vertex));
-  return std::sqrt(farthest) * LargestScale();
-}
+float MeshRenderer::BoundingRadius() const { return m_Shape ? m_Shape->Radius() * LargestScale() : 0; }
 
 void MeshRenderer::Submit(DrawList& list, const Camera&) {
   if (!m_Shape) return;

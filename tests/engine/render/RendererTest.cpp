@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 
@@ -23,6 +24,19 @@ TEST(RendererTest, ACloneOwnsACopyOfAnOwnMaterialAndSharesASharedOne) {
   EXPECT_EQ(own->SharedMaterial()->RenderQueue(), 3000);
   EXPECT_EQ(copied->SharedMaterial()->RenderQueue(), 3100);
   EXPECT_EQ(copy->Child(0)->GetComponent<SpriteRenderer>()->SharedMaterial(), fleetFlag);
+}
+
+// The radius is kept between frames, and follows the vertices when they grow, or change in place and say so.
+TEST(RendererTest, AMeshsRadiusFollowsItsVertices) {
+  Mesh mesh;
+  EXPECT_EQ(mesh.Radius(), 0);
+  mesh.Vertices = {{3, 4, 0}, {1, 0, 0}};
+  EXPECT_EQ(mesh.Radius(), 5);
+  mesh.Vertices.push_back({0, 0, 12});
+  EXPECT_EQ(mesh.Radius(), 12);
+  mesh.Vertices[2] = {0, 0, 1};
+  mesh.ForgetRadius();
+  EXPECT_EQ(mesh.Radius(), 5);
 }
 
 }  // namespace
