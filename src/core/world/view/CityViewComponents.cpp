@@ -48,18 +48,19 @@ bool VcPlayerCity::Init(WorldObjectView& view) {
 }
 
 void VcPlayerCity::OnLoadResComplete() {
+  m_Widget.Bind(RC());
   Place(m_View->PosInWorld, {0, 0, -2}, m_View->RadiusInWorld);
-  m_LeagueIconClass.emplace(*RC().Get("LeagueIcon"));
+  m_LeagueIconClass.emplace(*m_Widget.LeagueIcon.Object());
   RefreshInfo();
 }
 
 void VcPlayerCity::RefreshInfo() {
   const auto city = m_View->Model->GetComponent<McPlayerCity>();
   if (!city || !m_LeagueIconClass) return;
-  RC().Get<Text>("LblLevel")->SetText(std::to_string(city->Level));
-  RC().Get<Text>("LblName")->SetText(NameLine(*city));
+  m_Widget.LblLevel->SetText(std::to_string(city->Level));
+  m_Widget.LblName->SetText(NameLine(*city));
 
-  const auto flag = RC().Get("LeagueIcon");
+  const auto flag = m_Widget.LeagueIcon.Object();
   flag->SetActive(city->LeagueIcon.BackGround.value_or(0) > 0);
   if (flag->ActiveSelf()) m_LeagueIconClass->Setup(city->LeagueIcon);
 }
@@ -71,9 +72,10 @@ bool VcNpcCity::Init(WorldObjectView& view) {
 }
 
 void VcNpcCity::OnLoadResComplete() {
+  m_Widget.Bind(RC());
   Place(m_View->PosInWorld, {0, 0, -1.8f}, m_View->RadiusInWorld);
   if (const auto city = m_View->Model->GetComponent<McNpcCity>()) {
-    RC().Get<Text>("LblName")->SetText(city->Data->Name);
+    m_Widget.LblName->SetText(city->Data->Name);
   }
 }
 
@@ -91,14 +93,15 @@ void VcLevel::SetLevel(int level, bool isGank) {
 }
 
 void VcLevel::OnLoadResComplete() {
+  m_Widget.Bind(RC());
   Place(m_View->PosInWorld, {0, 1.2f, 0});
   Refresh();
 }
 
 void VcLevel::Refresh() {
-  RC().Get<Text>("LblLevel")->SetText(std::to_string(m_Level));
+  m_Widget.LblLevel->SetText(std::to_string(m_Level));
   const char* background = m_IsGank ? "SlgBuildingView_992_Texture" : "SlgBuildingView_965_Texture";
-  Utility::SetSprite(RC().Get<Image>("LevelBG"), AssetUtility::GetANewUiAsset(background));
+  Utility::SetSprite(m_Widget.LevelBG, AssetUtility::GetANewUiAsset(background));
 }
 
 void VcCityFire::Init(WorldObjectView& view, int cityLevel) {

@@ -5,6 +5,9 @@
 
 #include "core/world/view/LeagueIconClass.h"
 #include "core/world/view/ViewComponent.h"
+#include "views/world/WLLevel.h"
+#include "views/world/WLNpcCity.h"
+#include "views/world/WLPlayerCity.h"
 
 namespace velmora {
 
@@ -25,6 +28,7 @@ class VcPlayerCity final : public HudViewComponent {
   Handle<WorldObjectView> m_View;
   // Made when the widget has arrived.
   std::optional<LeagueIconClass> m_LeagueIconClass;
+  WLPlayerCityView m_Widget;  // the elements of its template, bound once
 };
 
 class VcNpcCity final : public HudViewComponent {
@@ -35,6 +39,7 @@ class VcNpcCity final : public HudViewComponent {
   void OnLoadResComplete() override;
 
   Handle<WorldObjectView> m_View;
+  WLNpcCityView m_Widget;  // the elements of its template, bound once
 };
 
 // The badge of a monster or resource point. `isGank` marks a monster that takes a rally.
@@ -50,6 +55,7 @@ class VcLevel final : public HudViewComponent {
   Handle<WorldObjectView> m_View;
   int m_Level = 0;
   bool m_IsGank = false;
+  WLLevelView m_Widget;  // the elements of its template, bound once
 };
 
 class VcCityFire final : public ViewComponent {

@@ -39,9 +39,10 @@ bool VcArmyIcon::Init(ArmyView& view) {
 }
 
 void VcArmyIcon::OnLoadResComplete() {
+  m_Widget.Bind(RC());
   Place(m_View->PosInWorld(), {0, 0, -0.5f});
   m_PrefabInstance->SetAsFirstSibling();
-  m_DialogTime = RC().Get<CommonTimer>("DialogTime");
+  m_DialogTime = m_Widget.DialogTime;
   m_DialogTime->Object().SetLocalScale(0);
   SetAvatar();
   SetDialogBG();
@@ -63,26 +64,26 @@ void VcArmyIcon::SetDialog(EArmyDialogState dialogState) {
 
 void VcArmyIcon::SetAvatar() {
   const int heroId = m_IsMonsterCharge ? 0 : FirstHeroId();
-  RC().Get("AvatarParent")->SetActive(heroId != 0);
-  ShowHeroPortrait(RC().Get<Image>("Avatar"), heroId);
+  m_Widget.AvatarParent.Object()->SetActive(heroId != 0);
+  ShowHeroPortrait(m_Widget.Avatar, heroId);
 }
 
 void VcArmyIcon::SetDialogBG() {
   const char* name = IsOwnFleet() ? "SlgBuildingView_261_Texture" : "SlgBuildingView_399_Texture";
-  Utility::SetSprite(RC().Get<Image>("DialogTime"), AssetUtility::GetANewUiAsset(name));
+  Utility::SetSprite(m_Widget.DialogTime.Get<Image>(), AssetUtility::GetANewUiAsset(name));
 }
 
 void VcArmyIcon::ShowDialog() {
   const int heroId = m_IsMonsterCharge ? m_MonsterChargeId : FirstHeroId();
   if (m_DialogState == Invalid || heroId == 0) return;
-  if (!m_IsMonsterCharge) RC().Get("AvatarParent")->SetActive(true);
+  if (!m_IsMonsterCharge) m_Widget.AvatarParent.Object()->SetActive(true);
   const auto hero = TableMgr::GetDataRow<DRMainhero>(heroId);
   if (!hero) return;
   const std::string& column = LinesOf(*hero, std::exchange(m_DialogState, Invalid));
   if (column.empty()) return;
 
   const auto lines = Split(column, ',');
-  RC().Get<Text>("DialogText")->SetText(Localize(lines[RandomUtil::Range(0, static_cast<int>(lines.size()))]));
+  m_Widget.DialogText->SetText(Localize(lines[RandomUtil::Range(0, static_cast<int>(lines.size()))]));
   m_DialogTime->Object().SetLocalScale(1);
   m_DialogTime->StartTimer(static_cast<float>(m_ShowDialogTime));
   m_DialogTime->OnFinish = Action(this, &VcArmyIcon::OnTimeFinish);
@@ -90,7 +91,7 @@ void VcArmyIcon::ShowDialog() {
 
 void VcArmyIcon::OnTimeFinish() {
   m_DialogTime->Object().SetLocalScale(0);
-  if (!IsOwnFleet()) RC().Get("AvatarParent")->SetActive(false);
+  if (!IsOwnFleet()) m_Widget.AvatarParent.Object()->SetActive(false);
 }
 
 int VcArmyIcon::FirstHeroId() const {

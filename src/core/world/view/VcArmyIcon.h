@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/world/view/ViewComponent.h"
+#include "views/world/WLArmyIcon.h"
 
 namespace velmora {
 
@@ -39,6 +40,7 @@ class VcArmyIcon final : public HudViewComponent {
   // Asked for and not yet shown.
   EArmyDialogState m_DialogState = Invalid;
   bool m_IsMonsterCharge = false;
+  WLArmyIconView m_Widget;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

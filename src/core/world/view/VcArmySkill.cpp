@@ -81,9 +81,10 @@ bool VcArmySkill::Init(ViewEntity& view) {
 }
 
 void VcArmySkill::OnLoadResComplete() {
+  m_Widget.Bind(RC());
   Place(m_DefenderView->GetPosInWorld(), {0, 0, 0.5f});
   // Whose face the last user of the widget showed is nothing to this one.
-  RC().Get("Avatar")->SetActive(false);
+  m_Widget.Avatar.Object()->SetActive(false);
   BeginBattleRound();
 }
 
@@ -188,18 +189,18 @@ Ref<VcArmySkill> VcArmySkill::IntruderWidget(const Battle& battle) {
 void VcArmySkill::Open() {
   Reset();
   if (const auto monster = MonsterOf(m_DefenderView)) {
-    Utility::SetSprite(RC().Get<Image>("Avatar"), AssetUtility::GetSlgMonsterIconAsset(monster->Icon));
+    Utility::SetSprite(m_Widget.Avatar, AssetUtility::GetSlgMonsterIconAsset(monster->Icon));
   }
   SetVisible(true);
 }
 
 void VcArmySkill::Reset() {
-  Tweens::Kill(*RC().Get("HP"));
-  RC().Get<Image>("HP")->SetFillAmount(1);
-  RC().Get("DialogTime")->SetLocalScale(0);
+  Tweens::Kill(*m_Widget.HP.Object());
+  m_Widget.HP->SetFillAmount(1);
+  m_Widget.DialogTime.Object()->SetLocalScale(0);
 }
 
-void VcArmySkill::SetHP(float hp) { Tweens::Fill(RC().Get("HP"), hp, kHealthSeconds).In(m_InUse); }
+void VcArmySkill::SetHP(float hp) { Tweens::Fill(m_Widget.HP.Object(), hp, kHealthSeconds).In(m_InUse); }
 
 void VcArmySkill::Strike(const Skills& skills, int round) {
   const auto blow = round < std::ssize(skills) ? skills[round] : BattleRound::SkillInfo();
@@ -212,12 +213,12 @@ void VcArmySkill::ShowIcon(int id) {
   if (!MonsterOf(m_DefenderView)) ShowHeroIcon(id);
 }
 
-void VcArmySkill::ShowHeroIcon(int id) { ShowHeroPortrait(RC().Get<Image>("Avatar"), id); }
+void VcArmySkill::ShowHeroIcon(int id) { ShowHeroPortrait(m_Widget.Avatar, id); }
 
 void VcArmySkill::ShowSkillDialog(int id) {
   const auto skill = id > 0 ? TableMgr::GetDataRow<DRSlgskill>(id) : nullptr;
-  RC().Get<Text>("DialogText")->SetText(skill ? Markup::OfGame(skill->Skillname) : Localize("SkillAttackConvention"));
-  const auto bubble = RC().Get("DialogTime");
+  m_Widget.DialogText->SetText(skill ? Markup::OfGame(skill->Skillname) : Localize("SkillAttackConvention"));
+  const auto bubble = m_Widget.DialogTime.Object();
   Tweens::Kill(*bubble);
   Tweens::Sequence(*bubble)
       .Append(Tweens::Scale(bubble, 1, kBubblePopSeconds).SetEase(Ease::InOutBounce))

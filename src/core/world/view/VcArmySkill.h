@@ -6,6 +6,7 @@
 #include "core/world/events/SceneEvents.h"
 #include "core/world/view/ViewEntity.h"
 #include "engine/scene/Routine.h"
+#include "views/world/WLArmySkill.h"
 
 namespace velmora {
 
@@ -75,6 +76,7 @@ class VcArmySkill final : public HudViewComponent {
   Handle<ViewEntity> m_DefenderView;
   std::deque<Battle> m_Battle;
   bool m_IsShowing = false;
+  WLArmySkillView m_Widget;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
