@@ -41,7 +41,8 @@ void DefenseRoomFormController::EntranceItem::OnItemButtonClick() {
 
 void DefenseRoomFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_View.Bind(RC());
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
   // Steps point at the two entries and the way out by their own names.
   for (const char* control : {"EntranceItem_Hero", "EntranceItem_Durable", "CloseBtn"})
     m_GuideNodeMgr->AddNode(control, RC().Get(control));
@@ -49,7 +50,7 @@ void DefenseRoomFormController::OnInit(const UserData& userData, UIForm& form) {
       MakeRef<EntranceItem>(RC().Get<ReferenceCollector>("EntranceItem_Hero"), EntranceType::ET_DefenseHero);
   m_EntranceDic[EntranceType::ET_Durable] =
       MakeRef<EntranceItem>(RC().Get<ReferenceCollector>("EntranceItem_Durable"), EntranceType::ET_Durable);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
 }
 
 void DefenseRoomFormController::OnOpen(const UserData& userData) {

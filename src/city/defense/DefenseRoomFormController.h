@@ -5,6 +5,7 @@
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/Guide.h"
 #include "ui/UIFormController.h"
+#include "views/buildings/DefenseRoom.h"
 
 namespace velmora {
 
@@ -41,6 +42,7 @@ class DefenseRoomFormController : public UGuiFormController, public IGuideBase {
 
   std::map<EntranceType, Ref<EntranceItem>> m_EntranceDic;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
+  DefenseRoomView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
