@@ -15,18 +15,20 @@ GuideHeroGetFormController::~GuideHeroGetFormController() = default;
 
 void GuideHeroGetFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_View.Bind(RC());
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
   // Both steps point at the one button.
-  m_GuideNodeMgr->AddNode("touch_HeroGet_confirm", RC().Get("BtnOk"));
-  m_GuideNodeMgr->AddNode("touch_HeroGet_close", RC().Get("BtnOk"));
+  m_GuideNodeMgr->AddNode("touch_HeroGet_confirm", m_View.BtnOk.Object());
+  m_GuideNodeMgr->AddNode("touch_HeroGet_close", m_View.BtnOk.Object());
   m_Card = std::make_unique<HeroRevealCard>(&RC(), Delegate<int()>(this, &Self::FigureOrder));
+  // The root holds two keys, "HeroGetAnimation,AnimationEvent", which the view does not list yet.
   m_HeroGetAnimation = RC().Get<Animator>("HeroGetAnimation");
   for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
     const auto [known, added] = m_Fragment2HeroDict.try_emplace(hero.FragmentId, hero.Id);
     if (!added) Log::Error("DrMainhero {0} fragment  exits {1}", hero.Id, known->second);
   }
-  RC().Get<CommonButton>("BtnOk")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("Bg")->OnClick.Add(this, &Self::Close);
+  m_View.BtnOk->OnClick.Add(this, &Self::Close);
+  m_View.Bg->OnClick.Add(this, &Self::Close);
 }
 
 void GuideHeroGetFormController::OnOpen(const UserData& userData) {
@@ -48,7 +50,7 @@ void GuideHeroGetFormController::OnDepthChanged(int uiGroupDepth, int depthInUIG
 }
 
 void GuideHeroGetFormController::ShowHeroInfo() {
-  RC().Get("Fragment")->SetActive(false);
+  m_View.Fragment.Object()->SetActive(false);
   if (!m_HeroGetAnimation->Play("HeroGet_in")) Log::Error("GuideHeroGet has no clip HeroGet_in");
   const auto hero = TableMgr::FindDataRow<DRMainhero>(m_Result.ID);
   if (!hero) return;

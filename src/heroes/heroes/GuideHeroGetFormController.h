@@ -8,6 +8,7 @@
 #include "panels/params/GuideParameters.h"
 #include "ui/Guide.h"
 #include "ui/UIFormController.h"
+#include "views/heroes/GuideHeroGet.h"
 
 namespace velmora {
 
@@ -54,6 +55,7 @@ class GuideHeroGetFormController : public UGuiFormController, public IGuideBase 
   std::unique_ptr<HeroRevealCard> m_Card;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   Handle<Animator> m_HeroGetAnimation;
+  GuideHeroGetView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

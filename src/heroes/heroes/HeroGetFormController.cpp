@@ -47,6 +47,7 @@ void HeroGetFormController::OnInit(const UserData& userData, UIForm& form) {
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
   m_GuideNodeMgr->AddNode("touch_HeroGet_confirm", m_View.BtnOk.Object());
   m_Card = std::make_unique<HeroRevealCard>(&RC(), Delegate<int()>(this, &Self::FigureOrder));
+  // The root holds two keys, "HeroGetAnimation,AnimationEvent", which the view does not list yet.
   m_Animation = RC().Get<Animator>("HeroGetAnimation");
 
   for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
