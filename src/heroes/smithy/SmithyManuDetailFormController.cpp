@@ -135,11 +135,11 @@ void SmithyManuDetailFormController::ShowUI(const ManuDetailParam& param) {
   }
   UpdateMaterialNum();
 
-  const auto target = RC().Get<ReferenceCollector>("TargetItem");
-  Utility::SetSprite(target->Get<Image>("icon"), AssetUtility::GetSlgPartsownIcon(row->Icon));
-  target->Get<Text>("name")->SetText(row->Name);
-  target->Get<Text>("level")->SetText(Format("Lv.{0}", row->Level));
-  target->Get<Text>("des")->SetText(
+  const auto& target = m_View.TargetItem.Keys;
+  Utility::SetSprite(target.icon, AssetUtility::GetSlgPartsownIcon(row->Icon));
+  target.name->SetText(row->Name);
+  target.level->SetText(Format("Lv.{0}", row->Level));
+  target.des->SetText(
       StringHelper::GetPartAttrDes(static_cast<EPlayerAttr>(row->OwnAttributesType), row->OwnAttributesData));
 }
 
