@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "base/LookAlike.h"
 #include "base/Strings.h"
 #include "core/services/localization/LocalizationComponent.h"
 #include "engine/text/RichText.h"
@@ -167,6 +168,22 @@ TEST_F(ChatTest, ALookAlikeIsToldFromAPartnerOffTheListWhoseNextLineListsHerAgai
   EXPECT_EQ(Get<Chat>().GetUserIds().front(), 8420000);
   EXPECT_EQ(Get<Chat>().GetUserIds().at(1), 8420001);
   EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::Private, 0, 8420000)), (Ids{1, 21}));
+}
+
+// Strangers by the thousand are let go of past the bound, the least recent first, and take their names from the
+// directory with them; the conversation on screen stays, and one let go is asked for again when it is shown.
+TEST_F(ChatTest, StrangersPastTheBoundAreLetGoButTheOneOnScreen) {
+  constexpr int kMost = PrivateCotentGroup::kMostConversations;
+  HearPrivate(Msg::PbMsgBody({.FromName = "Ines Corvo"}), 1, 8420000);
+  Get<Chat>().ShowConversation(8420000);
+  const size_t known = Captains::Instance().Size();
+  for (int64_t stranger = 0; stranger < 10 * kMost; ++stranger)
+    HearPrivate(Msg::PbMsgBody({.FromName = "Hello"}), 10 + stranger, 9000000 + stranger);
+  EXPECT_TRUE(Get<Chat>().GetNewestMessages(Channel::Private, 0, 8420000).size() == 1u);
+  EXPECT_TRUE(Get<Chat>().GetNewestMessages(Channel::Private, 0, 9000000).empty());
+  EXPECT_EQ(Get<Chat>().GetNewestMessages(Channel::Private, 0, 9000000 + 10 * kMost - 1).size(), 1u);
+  EXPECT_LE(Captains::Instance().Size(), known + kMost);
+  EXPECT_EQ(Get<Chat>().GetUserIds().front(), 9000000 + 10 * kMost - 1);
 }
 
 // A history line of the player's own to himself would make a conversation with himself; one to a partner is his.

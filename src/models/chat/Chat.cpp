@@ -143,6 +143,12 @@ CaptainName Chat::SenderOf(const Content& content) {
   return captains.Passing(content.FromUserId, content.FromUserName);
 }
 
+void Chat::ShowConversation(int64_t userId) {
+  m_Private.ShownUserId = userId;
+  if (userId <= 0 || m_Private.IsPartner(userId) || !m_Sdk || !m_Sdk->IsLogined) return;
+  m_Sdk->PullOldUserMessage();
+}
+
 void Chat::MeetPlayer() {
   const UserInfo& user = ModelManager::Get<UserInfo>();
   if (user.UserId > 0) Captains::Instance().Meet(Captains::Player, user.UserId, ForeignText(user.UserName));

@@ -60,6 +60,9 @@ class Chat : public ServerModel<Chat> {
   // A partner as the window names him, from the captains' directory: what the member list calls a member, else the
   // name his first line gave, with his id beside it when another captain the client knows looks the same.
   static CaptainName Partner(int64_t userId);
+  // The private conversation on screen: it is never let go, and one that was let go, or never held, is asked for again
+  // from the history.
+  void ShowConversation(int64_t userId);
   // The sender of a line as the screens name him: a member or a partner as the directory knows him, a voice of the
   // world's room beside those it knows.
   static CaptainName SenderOf(const Content& content);

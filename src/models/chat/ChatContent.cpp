@@ -82,6 +82,7 @@ bool PrivateCotentGroup::AddMessage(ChatContent content, bool isNew) {
   NewestUserId = partner;
   auto held = m_Conversations.find(partner);
   if (held == m_Conversations.end()) {
+    if (CountOf(m_Conversations) >= kMostConversations) LetGoOfTheOldest();
     Captains::Instance().Meet(Captains::Partner, partner, isOwn ? content.ToUserName : content.FromUserName);
     m_Conversations[partner];
     EAPrivateChatUserListChanged::Fire();
@@ -93,6 +94,14 @@ bool PrivateCotentGroup::AddMessage(ChatContent content, bool isNew) {
     EAPrivateChatUserListChanged::Fire();
   }
   return m_Conversations[partner].AddMessage(std::move(content), isNew);
+}
+
+void PrivateCotentGroup::LetGoOfTheOldest() {
+  auto oldest = m_Conversations.begin();
+  if (oldest != m_Conversations.end() && oldest->first == ShownUserId) ++oldest;
+  if (oldest == m_Conversations.end()) return;
+  Captains::Instance().Forget(Captains::Partner, oldest->first);
+  m_Conversations.erase(oldest);
 }
 
 void PrivateCotentGroup::Clear() {

@@ -86,9 +86,14 @@ class ContentGroup {
 };
 
 // The private channel: a group for each partner. Each partner is held in the captains' directory while his
-// conversation is, under the name his first line gave unless the game's server names him otherwise.
+// conversation is, under the name his first line gave unless the game's server names him otherwise. Past a bound, the
+// conversation whose latest line is the oldest is let go (but the one on screen), so that strangers by the thousand
+// cost no more than a bound's worth; its lines come back from the history when it is opened again.
 class PrivateCotentGroup : public ContentGroup {
  public:
+  // Far more than the list shows, and as many as anyone talks with.
+  static constexpr int kMostConversations = 100;
+
   // There is a new partner, or one moved to the top of the list.
   struct EAPrivateChatUserListChanged : HotfixGameEventArgs<EAPrivateChatUserListChanged> {};
 
@@ -111,8 +116,12 @@ class PrivateCotentGroup : public ContentGroup {
 
   // The partner in the last message.
   int64_t NewestUserId = 0;
+  // The partner on screen, whose conversation is never the one let go.
+  int64_t ShownUserId = 0;
 
  private:
+  void LetGoOfTheOldest();
+
   // By their latest line, the latest last.
   OrderedMap<int64_t, ContentGroup> m_Conversations;
 };

@@ -191,6 +191,7 @@ void ChatFormController::OnRefocus(const UserData& userData) {
 }
 
 void ChatFormController::OnClose(const UserData& userData) {
+  ModelManager::Get<Chat>().ShowConversation(0);
   m_List.Clear();
   m_Partners.Clear();
   m_Lines.clear();
@@ -214,6 +215,7 @@ void ChatFormController::SwitchChannel(Channel channel) {
     m_TargetUserId = chat.GetNewestUserId();
     m_TargetUserName = chat.GetUserName(m_TargetUserId);
   }
+  chat.ShowConversation(channel == Channel::Private ? m_TargetUserId : 0);
   ClearList();
   AddMessages();
   UpdatePartnerBar();
@@ -431,6 +433,7 @@ void ChatFormController::SelectPartner(int64_t userId, const ForeignText& name) 
   if (userId != m_TargetUserId) {
     m_TargetUserId = userId;
     m_TargetUserName = name;
+    ModelManager::Get<Chat>().ShowConversation(userId);
     ClearList();
     AddMessages();
   }
