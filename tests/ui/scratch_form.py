@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the form of docs/adding-a-form.md as a newcomer would, from the page alone: its template, its controller's
-header and source (with the includes that the page's comments name), a copy of the source with a key misspelt, its
-view (by velmora-pack), and a test that links the controller.
+header and source (with the includes that the page's comments name), a copy of the source with a key misspelt and one
+that asks an element for a component it lacks, its view (by velmora-pack), and a test that links the controller.
 
     scratch_form.py PROJECT OUT VELMORA_PACK
 """
@@ -55,6 +55,10 @@ write(out / "src/city/support/ExampleFormController.cpp", source)
 if "m_View.Wall_Txt" not in source:
     sys.exit("docs/adding-a-form.md: the controller no longer shows m_View.Wall_Txt, which the misspelt copy changes")
 write(out / "misspelt/ExampleFormController.cpp", source.replace("m_View.Wall_Txt", "m_View.Wal_Txt"))
+# A component that the template does not put on the element: the wall's text has no timer.
+write(out / "mistyped/ExampleFormController.cpp",
+      '#include "core/widgets/CommonTimer.h"\n' +
+      source.replace("m_View.Wall_Txt->SetText(", "m_View.Wall_Txt.Get<CommonTimer>()->StopTimer(); (void)("))
 
 write(out / "ScratchFormTest.cpp", textwrap.dedent("""\
     #include <gtest/gtest.h>
