@@ -173,6 +173,52 @@ TEST_F(Packer, ExpandsTemplatesAndTheirExpansionFollowsTheTheme) {
   EXPECT_THAT(m_Log.Errors(), Contains(HasSubstr("content/templates/city/Broken.prefab:2: bad XML")));
 }
 
+// A view is what code may ask of the template: each key's member and type, runs of numbered keys as arrays, a cell
+// that another template is as that template's view, and one that adds to it as a view of its own.
+TEST_F(Packer, WritesEachTemplatesViewAndRewritesItOnlyWhenItChanges) {
+  Write("res/theme/UI/Theme/Theme.xml",
+        R"(<Theme><Define name="Stat" params="key"><Text key="$key"/></Define></Theme>)");
+  Write("templates/city/Cell.prefab", R"(<Box><Image key="Icon"/></Box>)");
+  Write("templates/city/Hall.prefab", R"(<Column>
+      <Stat key="Wall_Txt"/><Text key="Timer" with="CommonTimer"/><Row key="Stars" tint="#FFFFFF">
+      <Image key="Star00"/><Image key="Star01"/><Image key="Star02"/></Row>
+      <Include src="Cell" key="Reward"/>
+      <Include src="Cell" key="Bonus"><Text key="Count"/></Include>
+      <Box key="Item5"/><Box key="Item7"/></Column>)");
+  const auto views = [this] {
+    Build build(m_Options);
+    WriteTemplateViews(build, m_Options.Out);
+    EXPECT_FALSE(build.HasFailed());
+    return ReadFile(m_Options.Out / "views/city/Hall.h").value_or("");
+  };
+  const std::string hall = views();
+  for (const char* member : {
+           "Keyed<velmora::CommonText, velmora::RectTransform> Wall_Txt;",
+           "Keyed<velmora::CommonText, velmora::CommonTimer, velmora::RectTransform> Timer;",
+           "Keyed<velmora::SceneObject, velmora::RectTransform, velmora::CommonImage> Stars;",
+           "std::array<Keyed<velmora::CommonImage, velmora::RectTransform>, 3> Star;  // Star00 .. Star02",
+           "Collected<CellView, velmora::SceneObject, velmora::RectTransform> Reward;",
+           "Collected<BonusView, velmora::SceneObject, velmora::RectTransform> Bonus;",
+           "Keyed<velmora::SceneObject, velmora::RectTransform> Item5;",  // not a run: 6 is missing
+           "binder(Star, {\"Star00\", \"Star01\", \"Star02\"});",
+       }) {
+    EXPECT_THAT(hall, HasSubstr(member));
+  }
+  EXPECT_THAT(hall, HasSubstr("#include \"views/city/Cell.h\""));
+  EXPECT_THAT(ReadFile(m_Options.Out / "views/index.tsv").value_or(""), HasSubstr("Bonus/Count\tBonus.Keys.Count"));
+
+  const auto written = std::filesystem::last_write_time(m_Options.Out / "views/city/Hall.h");
+  Write("templates/city/Hall.prefab", ReadFile(m_Options.Project / "content/templates/city/Hall.prefab").value() + " ");
+  EXPECT_EQ(views(), hall);
+  EXPECT_EQ(std::filesystem::last_write_time(m_Options.Out / "views/city/Hall.h"), written);
+
+  Write("templates/city/Odd.prefab", R"(<Box><Gadget key="Thing"/></Box>)");
+  Build build(m_Options);
+  WriteTemplateViews(build, m_Options.Out);
+  EXPECT_TRUE(build.HasFailed());
+  EXPECT_THAT(m_Log.Errors(), Contains(HasSubstr("no C++ type for 'Gadget'")));
+}
+
 TEST_F(Packer, ADamagedPackageNeverCrashesTheReader) {
   Write("art/city/items.art", "Items/Rum icon=block color=sea");
   ASSERT_TRUE(Pack());
