@@ -111,8 +111,10 @@ std::optional<Self::RankInfoItem::Target> Self::RankInfoItem::SetData(ReferenceC
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   m_Model = &ModelManager::Get<RankModel>();
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  // The tabs, their value titles and the podium's places are looked up by the keys of the rankings' table.
   for (int index = 0; index < kTypeCount; ++index) {
     const Type type{index};
     m_Tabs[index] = RC().Get<CommonTab>(kTypes[index].Tab);
@@ -121,10 +123,11 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
     m_TopTitles[index] = Localize(kTypes[index].TopTitle);
   }
   for (int place = 0; place < kTopCount; ++place) m_Tops[place] = RC().Get<ReferenceCollector>(kTops[place]);
-  m_List.Bind(RC().Get("ScrollView"), {this, &Self::FillRow});
+  m_List.Bind(m_View.ScrollView.Object(), {this, &Self::FillRow});
+  // The own row is filled as the list's rows are, through its collector, which the view does not hold.
   myRankItem = RC().Get<ReferenceCollector>("MyRankItem");
   myRankItem->Object().SetActive(false);
-  RC().Get("NoData")->SetActive(false);
+  m_View.NoData.Object()->SetActive(false);
 }
 
 void Self::OnOpen(const UserData& userData) {
@@ -139,7 +142,7 @@ void Self::OnOpen(const UserData& userData) {
   });
   curShowType = Type::BattlePower;
   m_Model->RefreshSelfData(-1);
-  RC().Get<CommonTabGroup>("Tab")->TurnTabOn(m_Tabs[IndexOf(Type::BattlePower)]);
+  m_View.Tab->TurnTabOn(m_Tabs[IndexOf(Type::BattlePower)]);
   SelectTab(Type::BattlePower);
 }
 
@@ -166,7 +169,7 @@ void Self::OnTabClick(Type type) {
 }
 
 void Self::SelectTab(Type type) {
-  RC().Get("Content")->SetActive(false);
+  m_View.Content.Object()->SetActive(false);
   curShowType = type;
   if (m_Model->IsRankInit(type) && !m_Model->CanRequestRank(type)) {
     ShowRanking(type);
@@ -179,10 +182,10 @@ void Self::SelectTab(Type type) {
 void Self::SetTabStates(Type type) {
   for (int index = 0; index < kTypeCount; ++index) m_ValueTitles[index]->SetActive(index == IndexOf(type));
   const bool league = type == Type::League;
-  RC().Get("Title2League")->SetActive(league);
-  RC().Get("Title3Member")->SetActive(league);
-  RC().Get("Title2User")->SetActive(!league);
-  RC().Get("Title3League")->SetActive(!league);
+  m_View.Title2League.Object()->SetActive(league);
+  m_View.Title3Member.Object()->SetActive(league);
+  m_View.Title2User.Object()->SetActive(!league);
+  m_View.Title3League.Object()->SetActive(!league);
 }
 
 void Self::ShowRanking(Type type) {
@@ -192,8 +195,8 @@ void Self::ShowRanking(Type type) {
   curShowRankList = rows ? *rows : std::vector<RankItemParame>();
   m_List.Show(CountOf(curShowRankList));
   m_List.MoveToIndex(0);
-  RC().Get("NoData")->SetActive(false);
-  RC().Get("Content")->SetActive(true);
+  m_View.NoData.Object()->SetActive(false);
+  m_View.Content.Object()->SetActive(true);
 }
 
 void Self::FillSelfRow(Type type) {
@@ -269,8 +272,8 @@ void Self::OnAnswerSkipped(const HotFixNetworkHelper::EAAnswerSkipped& skipped) 
 void Self::OnNoData(const RankModel::ERankNoData& event) {
   // Like a late list, a late "nothing" for another tab must not blank the one shown.
   if (event.RankType != curShowType) return;
-  RC().Get("Content")->SetActive(false);
-  RC().Get("NoData")->SetActive(true);
+  m_View.Content.Object()->SetActive(false);
+  m_View.NoData.Object()->SetActive(true);
   FillSelfRow(event.RankType);
   FillTop(event.RankType);
 }

@@ -10,6 +10,7 @@
 #include "models/ranking/RankModel.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
+#include "views/social/Rank.h"
 
 namespace velmora {
 
@@ -75,6 +76,7 @@ class RankFormController : public UGuiFormController {
   LoopList<> m_List;
   // The list shown: a copy of the model's, so that a page arriving for it cannot move rows under the scroll list.
   std::vector<RankItemParame> curShowRankList;
+  RankView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

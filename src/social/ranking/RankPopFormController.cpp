@@ -18,12 +18,13 @@ namespace velmora {
 
 void RankPopFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("BgMask")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("TalkBtn")->OnClick.Add(this, &Self::OnTalk);
-  RC().Get<CommonButton>("LeagueInfoBtn")->OnClick.Add(this, &Self::OnLeagueInfo);
-  RC().Get<CommonButton>("LeagueApplyBtn")->OnClick.Add(this, &Self::OnLeagueApply);
-  m_Content = RC().Get<RectTransform>("Content");
-  m_Panel = RC().Get<RectTransform>("DetailsTrans");
+  m_View.Bind(RC());
+  m_View.BgMask->OnClick.Add(this, &Self::Close);
+  m_View.TalkBtn->OnClick.Add(this, &Self::OnTalk);
+  m_View.LeagueInfoBtn->OnClick.Add(this, &Self::OnLeagueInfo);
+  m_View.LeagueApplyBtn->OnClick.Add(this, &Self::OnLeagueApply);
+  m_Content = m_View.Content.Get<RectTransform>();
+  m_Panel = m_View.DetailsTrans.Get<RectTransform>();
   Object()->GetComponent<Canvas>()->SetSortingLayer("Tips");
 }
 
@@ -32,9 +33,9 @@ void RankPopFormController::OnOpen(const UserData& userData) {
   const auto param = OpenedWith<RankPopParam>(userData);
   if (!param) return Close();
   m_Param = *param;
-  RC().Get("TalkBtn")->SetActive(m_Param.IsPersonal);
-  RC().Get("LeagueApplyBtn")->SetActive(!m_Param.IsPersonal);
-  RC().Get("LeagueInfoBtn")->SetActive(!m_Param.IsPersonal);
+  m_View.TalkBtn.Object()->SetActive(m_Param.IsPersonal);
+  m_View.LeagueApplyBtn.Object()->SetActive(!m_Param.IsPersonal);
+  m_View.LeagueInfoBtn.Object()->SetActive(!m_Param.IsPersonal);
   m_ScreenPoint = Input::TouchCount() > 0 ? Input::Touches().front().Position : DefaultPoint();
   PlacePanel();
 }

@@ -6,6 +6,7 @@
 #include "base/ForeignText.h"
 #include "engine/scene/Math.h"
 #include "ui/UIFormController.h"
+#include "views/social/RankPop.h"
 
 namespace velmora {
 
@@ -47,6 +48,7 @@ class RankPopFormController : public UGuiFormController, public IShieldSimpleBlu
   Vector2 m_ScreenPoint{};
   Handle<RectTransform> m_Content;
   Handle<RectTransform> m_Panel;
+  RankPopView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
