@@ -168,11 +168,7 @@ void SLGBagFormController::OnInit(const UserData& userData, UIForm& form) {
   m_View.Bind(RC());
   m_ReturnBtn = m_View.ReturnBtn;
   m_Tab = m_View.Tab;
-  m_Resource = m_View.Resource;
-  m_Speedup = m_View.Speedup;
-  m_Battle = m_View.Battle;
-  m_Hero = m_View.Hero;
-  m_Other = m_View.Other;
+  m_Tabs = ItemTabs::Of(m_View);
   m_BagItemContent = m_View.BagItemContent.Object();
   m_ItemList = m_View.ItemList.Object();
   m_ItemHorizontalContent = m_View.ItemHorizontalContent.Object();
@@ -182,11 +178,6 @@ void SLGBagFormController::OnInit(const UserData& userData, UIForm& form) {
   m_Cabin = m_View.Cabin;
   m_SelectImage = m_View.SelectImage.Object();
   m_Noitem = m_View.Noitem.Object();
-  m_ItemTabs.insert({EItemTypeTab::Battle, m_Battle});
-  m_ItemTabs.insert({EItemTypeTab::Hero, m_Hero});
-  m_ItemTabs.insert({EItemTypeTab::Other, m_Other});
-  m_ItemTabs.insert({EItemTypeTab::Resource, m_Resource});
-  m_ItemTabs.insert({EItemTypeTab::SpeedUP, m_Speedup});
   m_DiamondShop->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StDiamondShop); });
   m_LeagueShop->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StLeagueShop); });
   m_Cabin->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::AdmiralInventory); });
@@ -201,15 +192,15 @@ void SLGBagFormController::OnInit(const UserData& userData, UIForm& form) {
 }
 
 void SLGBagFormController::AddEvents() {
-  for (const auto& [tab, button] : m_ItemTabs) button->AddTabClickEvent({this, &Self::onSwitchItemTab});
+  for (const auto& [tab, button] : m_Tabs.ByKind) button->AddTabClickEvent({this, &Self::onSwitchItemTab});
   m_ReturnBtn->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::SLGBag); });
 }
 
 void SLGBagFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_eSelectItemTab = EItemTypeTab::Resource;
-  for (const auto& [tab, button] : m_ItemTabs) m_Tab->RegisterTab(*button);
-  m_Tab->TurnTabOn(m_Resource);
+  for (const auto& [tab, button] : m_Tabs.ByKind) m_Tab->RegisterTab(*button);
+  m_Tab->TurnTabOn(m_Tabs.Resource);
   WhileOpen().Subscribe<UserBagModel::EAUserItemRefresh>(this, &Self::OnItemRefresh);
   Rebuild();
 }
@@ -221,8 +212,9 @@ void SLGBagFormController::OnClose(const UserData& userData) {
 }
 
 void SLGBagFormController::onSwitchItemTab(CommonTab& target, const PointerEventData& /*eventData*/) {
-  const auto found = std::ranges::find_if(m_ItemTabs, [&](const auto& entry) { return entry.second.Get() == &target; });
-  if (found == m_ItemTabs.end() || found->first == m_eSelectItemTab) return;
+  const auto found =
+      std::ranges::find_if(m_Tabs.ByKind, [&](const auto& entry) { return entry.second.Get() == &target; });
+  if (found == m_Tabs.ByKind.end() || found->first == m_eSelectItemTab) return;
   m_eSelectItemTab = found->first;
   Rebuild();
 }
@@ -265,11 +257,7 @@ void SLGBagFormController::ClearBagItem() {
 }
 
 void SLGBagFormController::RefleshBagItem() {
-  m_Resource->SetTabText(Localize("SlgPropResource"));
-  m_Speedup->SetTabText(Localize("SlgPropSpeedUp"));
-  m_Battle->SetTabText(Localize("SlgPropBattle"));
-  m_Hero->SetTabText(Localize("SlgPropHero"));
-  m_Other->SetTabText(Localize("SlgPropOther"));
+  m_Tabs.NameByKindOfItem();
 
   std::vector<UserBagModel::Item> items;
   for (const auto& [id, item] : Bag().GetItems()) items.push_back(item);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "base/OrderedMap.h"
+#include "economy/items/ItemTabs.h"
 #include "engine/scene/Math.h"
 #include "models/player/UserBagModel.h"
 #include "ui/UIFormController.h"
@@ -26,7 +26,7 @@ struct PointerEventData;
 class SLGBagFormController : public UGuiFormController {
  public:
   // As the table's Page column numbers them.
-  enum class EItemTypeTab { Resource = 0, SpeedUP = 1, Battle = 2, Hero = 3, Other = 4, Num = 5 };
+  using EItemTypeTab = velmora::EItemTypeTab;
 
   // What the chosen item is and the buttons that use it.
   class ItemTip : public Trackable {
@@ -91,11 +91,6 @@ class SLGBagFormController : public UGuiFormController {
 
   Handle<CommonButton> m_ReturnBtn;
   Handle<CommonTabGroup> m_Tab;
-  Handle<CommonTab> m_Resource;
-  Handle<CommonTab> m_Speedup;
-  Handle<CommonTab> m_Battle;
-  Handle<CommonTab> m_Hero;
-  Handle<CommonTab> m_Other;
   Handle<SceneObject> m_BagItemContent;
   Handle<SceneObject> m_ItemList;
   Handle<SceneObject> m_ItemHorizontalContent;
@@ -106,7 +101,7 @@ class SLGBagFormController : public UGuiFormController {
   Handle<SceneObject> m_SelectImage;
   Handle<SceneObject> m_Noitem;
   EItemTypeTab m_eSelectItemTab = EItemTypeTab::Num;
-  OrderedMap<EItemTypeTab, Handle<CommonTab>> m_ItemTabs;
+  ItemTabs m_Tabs;
   std::vector<Ref<SlgBagPropNew>> m_BagItems;
   // The rows of cells, and their objects by place, as the list last filled them.
   ShortList<> m_Rows;

@@ -44,23 +44,14 @@ void ShopFormController::OnInit(const UserData& userData, UIForm& form) {
   m_View.Bind(RC());
   m_ReturnBtn = m_View.ReturnBtn;
   m_Tab = m_View.Tab;
-  m_Resource = m_View.Resource;
-  m_Speedup = m_View.Speedup;
-  m_Battle = m_View.Battle;
-  m_Hero = m_View.Hero;
-  m_Other = m_View.Other;
+  m_Tabs = ItemTabs::Of(m_View);
   m_ShopItemContent = m_View.ShopItemContent.Object();
   m_CurrencyNum = m_View.CurrencyNum;
   m_DiamondImage = m_View.DiamondImage.Object();
   m_LeagueCoinImage = m_View.LeagueCoinImage.Object();
   m_Mask = m_View.Mask;
   m_Text = m_View.Text;
-  m_ItemTabs.insert({EItemTypeTab::Battle, m_Battle});
-  m_ItemTabs.insert({EItemTypeTab::Hero, m_Hero});
-  m_ItemTabs.insert({EItemTypeTab::Other, m_Other});
-  m_ItemTabs.insert({EItemTypeTab::Resource, m_Resource});
-  m_ItemTabs.insert({EItemTypeTab::SpeedUP, m_Speedup});
-  for (const auto& [page, tab] : m_ItemTabs) tab->AddTabClickEvent({this, &Self::onSwitchItemTab});
+  for (const auto& [page, tab] : m_Tabs.ByKind) tab->AddTabClickEvent({this, &Self::onSwitchItemTab});
   m_ReturnBtn->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::Shop); });
   m_Mask->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::Shop); });
 }
@@ -75,8 +66,8 @@ void ShopFormController::OnOpen(const UserData& userData) {
   if (m_eShopType == EShopType::StDiamondShop) m_Text->SetText(Localize("DiamondShop"));
   if (m_eShopType == EShopType::StLeagueShop) m_Text->SetText(Localize("LeagueShop"));
   m_eSelectItemTab = EItemTypeTab::Resource;
-  for (const auto& [page, tab] : m_ItemTabs) m_Tab->RegisterTab(*tab);
-  m_Tab->TurnTabOn(m_Resource);
+  for (const auto& [page, tab] : m_Tabs.ByKind) m_Tab->RegisterTab(*tab);
+  m_Tab->TurnTabOn(m_Tabs.Resource);
   RefleshUI();
   WhileOpen().Subscribe<UserCurrency::EAUserCurrencyInit>(this, &Self::OnCurrencyChange);
   WhileOpen().Subscribe<UserCurrency::EAUserCurrencyRefresh>(this, &Self::OnCurrencyChange);
@@ -102,12 +93,12 @@ void ShopFormController::RequestGoods(const ShopGoods::Param& param) {
 
 void ShopFormController::RefleshDimondShopItem() {
   if (m_eShopType != EShopType::StDiamondShop) return;
-  m_Resource->SetTabText(Localize("SlgbagShopTypeName_1"));
-  m_Speedup->SetTabText(Localize("SlgbagShopTypeName_2"));
-  m_Battle->SetTabText(Localize("SlgbagShopTypeName_3"));
-  m_Hero->SetTabText(Localize("SlgbagShopTypeName_4"));
-  m_Other->SetTabText(Localize("SlgbagShopTypeName_5"));
-  m_Other->Object().SetActive(false);
+  m_Tabs.Resource->SetTabText(Localize("SlgbagShopTypeName_1"));
+  m_Tabs.Speedup->SetTabText(Localize("SlgbagShopTypeName_2"));
+  m_Tabs.Battle->SetTabText(Localize("SlgbagShopTypeName_3"));
+  m_Tabs.Hero->SetTabText(Localize("SlgbagShopTypeName_4"));
+  m_Tabs.Other->SetTabText(Localize("SlgbagShopTypeName_5"));
+  m_Tabs.Other->Object().SetActive(false);
   for (const DRQuickpurchase& row : TableMgr::Rows<DRQuickpurchase>()) {
     if (row.ShopTag != static_cast<int>(m_eSelectItemTab)) continue;
     RequestGoods({.m_ShopType = EShopType::StDiamondShop,
@@ -119,12 +110,8 @@ void ShopFormController::RefleshDimondShopItem() {
 
 void ShopFormController::RefleshLeagueShopItem() {
   if (m_eShopType != EShopType::StLeagueShop) return;
-  m_Resource->SetTabText(Localize("SlgPropResource"));
-  m_Speedup->SetTabText(Localize("SlgPropSpeedUp"));
-  m_Battle->SetTabText(Localize("SlgPropBattle"));
-  m_Hero->SetTabText(Localize("SlgPropHero"));
-  m_Other->SetTabText(Localize("SlgPropOther"));
-  m_Other->Object().SetActive(true);
+  m_Tabs.NameByKindOfItem();
+  m_Tabs.Other->Object().SetActive(true);
   for (const DRUnionshop& row : TableMgr::Rows<DRUnionshop>()) {
     const auto item = TableMgr::FindDataRow<DRSlgprop>(row.ItemId);
     if (!item) {
@@ -169,8 +156,8 @@ void ShopFormController::SetShopBtn(ShopGoods& cell) {
 }
 
 void ShopFormController::onSwitchItemTab(CommonTab& tab, const PointerEventData& /*pointerData*/) {
-  const auto found = std::ranges::find_if(m_ItemTabs, [&](const auto& entry) { return entry.second.Get() == &tab; });
-  if (found == m_ItemTabs.end() || found->first == m_eSelectItemTab) return;
+  const auto found = std::ranges::find_if(m_Tabs.ByKind, [&](const auto& entry) { return entry.second.Get() == &tab; });
+  if (found == m_Tabs.ByKind.end() || found->first == m_eSelectItemTab) return;
   m_eSelectItemTab = found->first;
   RefleshUI();
 }

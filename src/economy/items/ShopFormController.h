@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "base/OrderedMap.h"
+#include "economy/items/ItemTabs.h"
 #include "panels/items/ShopGoods.h"
 #include "ui/UIFormController.h"
 #include "views/economy/Shop.h"
@@ -21,7 +21,7 @@ class ShopFormController : public UGuiFormController {
   using Parameters = EShopType;
   static Parameters Sample() { return EShopType::StDiamondShop; }
 
-  enum class EItemTypeTab { Resource = 0, SpeedUP = 1, Battle = 2, Hero = 3, Other = 4, Num = 5 };
+  using EItemTypeTab = velmora::EItemTypeTab;
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
@@ -47,11 +47,6 @@ class ShopFormController : public UGuiFormController {
 
   Handle<CommonButton> m_ReturnBtn;
   Handle<CommonTabGroup> m_Tab;
-  Handle<CommonTab> m_Resource;
-  Handle<CommonTab> m_Speedup;
-  Handle<CommonTab> m_Battle;
-  Handle<CommonTab> m_Hero;
-  Handle<CommonTab> m_Other;
   Handle<SceneObject> m_ShopItemContent;
   Handle<Text> m_CurrencyNum;
   Handle<SceneObject> m_DiamondImage;
@@ -60,7 +55,7 @@ class ShopFormController : public UGuiFormController {
   Handle<Text> m_Text;
   std::vector<Ref<ShopGoods>> m_ShopGoods;
   EItemTypeTab m_eSelectItemTab = EItemTypeTab::Num;
-  OrderedMap<EItemTypeTab, Handle<CommonTab>> m_ItemTabs;
+  ItemTabs m_Tabs;
   EShopType m_eShopType{};
   // The cells asked for by the current listing: a page switch drops what the last one has not delivered.
   Scope m_Listing;
