@@ -57,7 +57,8 @@ void ActivityAdmiralLevelFormController::LevelItem::SetInfo(const LevelData& dat
 
 void ActivityAdmiralLevelFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_LeveItems.Bind(RC().Get("ScrollView"), {this, &Self::FillItem});
+  m_View.Bind(RC());
+  m_LeveItems.Bind(m_View.ScrollView.Object(), {this, &Self::FillItem});
   for (const DRActivitypersonallevel& row : TableMgr::Rows<DRActivitypersonallevel>()) m_List.push_back({.m_DR = &row});
 }
 
@@ -67,9 +68,9 @@ void ActivityAdmiralLevelFormController::OnOpen(const UserData& userData) {
   if (!found) return Close();
   const Msg::PbActivity& activity = *found;
   m_activityId = activity.Id;
-  RC().Get<Text>("LabTime")->SetText(Format("{0}-{1}", DateTime(activity.StartTime).ToString(kDatePattern),
-                                            DateTime(activity.EndTime).ToString(kDatePattern)));
-  RC().Get<Text>("LabDes")->SetText(Localize(activity.Des));
+  m_View.LabTime->SetText(Format("{0}-{1}", DateTime(activity.StartTime).ToString(kDatePattern),
+                                 DateTime(activity.EndTime).ToString(kDatePattern)));
+  m_View.LabDes->SetText(Localize(activity.Des));
   m_Shown = false;
   RefleshUI();
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::RefleshUI);

@@ -6,6 +6,7 @@
 #include "economy/activities/ActivityGoalRow.h"
 #include "messages/Activity.h"
 #include "ui/UIFormController.h"
+#include "views/economy/ActivityAdmiralLevel.h"
 
 namespace velmora {
 
@@ -50,6 +51,7 @@ class ActivityAdmiralLevelFormController : public UGuiFormController {
   bool m_Shown = false;
   std::vector<LevelData> m_List;
   int m_activityId = -1;
+  ActivityAdmiralLevelView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -159,11 +159,12 @@ bool ActivityQuestionnaireFormController::QuestionItem::Valid() const {
 
 void ActivityQuestionnaireFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  const auto question = RC().Get("Question");
-  const auto content = RC().Get("Content");
+  m_View.Bind(RC());
+  const auto question = m_View.Question.Object();
+  const auto content = m_View.Content.Object();
   m_QuestionRows.Bind(content, question, {this, &Self::FillQuestion});
-  RC().Get<CommonButton>("BtnSubmit")->OnClick.Add(this, &Self::BtnSubmitClick);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::CloseByPlayer);
+  m_View.BtnSubmit->OnClick.Add(this, &Self::BtnSubmitClick);
+  m_View.CloseBtn->OnClick.Add(this, &Self::CloseByPlayer);
 }
 
 void ActivityQuestionnaireFormController::OnOpen(const UserData& userData) {
@@ -193,7 +194,7 @@ void ActivityQuestionnaireFormController::ShowReward() {
   m_WhileRewardsShown.End();
   const auto survey = TableMgr::GetDataRow<DRQuestionnairerewards>(kSurvey);
   if (!survey) return;
-  const auto rewards = RC().Get("Rewards");
+  const auto rewards = m_View.Rewards.Object();
   for (const LootResult& loot : LootUtil::GetLootGoodListStatic(survey->RandomType, survey->RewardID)) {
     UIEntityBase::Pop<SlgBagPropNew>(m_WhileRewardsShown, SlgBagPropNew::Param::Of(loot),
                                      {this, [rewards](SlgBagPropNew& cell) { cell.SetParent(rewards); }});
@@ -219,8 +220,8 @@ void ActivityQuestionnaireFormController::FillQuestion(QuestionItem& question, i
 
 void ActivityQuestionnaireFormController::ShowState() {
   const bool answered = ModelManager::Get<QuestionnaireModel>().HaveTheAnswer;
-  RC().Get("HaveTheAnswer")->SetActive(answered);
-  RC().Get("ScrollView")->SetActive(!answered);
+  m_View.HaveTheAnswer.Object()->SetActive(answered);
+  m_View.ScrollView.Object()->SetActive(!answered);
 }
 
 void ActivityQuestionnaireFormController::BtnSubmitClick() {

@@ -8,6 +8,7 @@
 #include "messages/Activity.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/economy/ActivityQuestionnaire.h"
 
 namespace velmora {
 
@@ -101,6 +102,7 @@ class ActivityQuestionnaireFormController : public UGuiFormController {
   // with no activity, and closing it then leaves him in the harbour.
   bool m_FromCentre = false;
   bool m_ReturnToCentre = false;
+  ActivityQuestionnaireView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

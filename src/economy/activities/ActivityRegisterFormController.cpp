@@ -55,7 +55,8 @@ void ActivityRegisterFormController::RegisterItem::SetInfo(const RegisterData& d
 
 void ActivityRegisterFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_RegisterItems.Bind(RC().Get("ScrollView"), {this, &Self::FillItem});
+  m_View.Bind(RC());
+  m_RegisterItems.Bind(m_View.ScrollView.Object(), {this, &Self::FillItem});
   for (const DRActivityenrolment& row : TableMgr::Rows<DRActivityenrolment>()) m_List.push_back({.cfg = &row});
 }
 
@@ -65,9 +66,9 @@ void ActivityRegisterFormController::OnOpen(const UserData& userData) {
   if (!found) return Close();
   const Msg::PbActivity& activity = *found;
   m_ActivityId = activity.Id;
-  RC().Get<Text>("LabTime")->SetText(Format("{0}-{1}", DateTime(activity.StartTime).ToString(kDatePattern),
-                                            DateTime(activity.EndTime).ToString(kDatePattern)));
-  RC().Get<Text>("LabDes")->SetText(Localize(activity.Des));
+  m_View.LabTime->SetText(Format("{0}-{1}", DateTime(activity.StartTime).ToString(kDatePattern),
+                                 DateTime(activity.EndTime).ToString(kDatePattern)));
+  m_View.LabDes->SetText(Localize(activity.Des));
   m_Shown = false;
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::RefreshUI);
   ActivityDataModel::NcInitRegister();
@@ -80,7 +81,7 @@ void ActivityRegisterFormController::OnClose(const UserData& userData) {
 }
 
 void ActivityRegisterFormController::On(const Msg::NsInitRegister& message) {
-  RC().Get<Text>("LabRegisterNum")->SetText(Format("{0:d6}", message.Count));
+  m_View.LabRegisterNum->SetText(Format("{0:d6}", message.Count));
   m_Count = message.Count;
   RefreshUI();
 }

@@ -7,6 +7,7 @@
 #include "game/network/MessageDispatcher.h"
 #include "messages/Activity.h"
 #include "ui/UIFormController.h"
+#include "views/economy/ActivityRegister.h"
 
 namespace velmora {
 
@@ -55,6 +56,7 @@ class ActivityRegisterFormController : public UGuiFormController {
   std::vector<RegisterData> m_List;
   int m_Count = 0;
   int m_ActivityId = 0;
+  ActivityRegisterView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

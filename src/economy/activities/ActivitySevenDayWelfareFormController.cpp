@@ -32,16 +32,17 @@ std::string ActivitySevenDayWelfareFormController::Ur2ImageName(int ur) { return
 
 void ActivitySevenDayWelfareFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("WelfareItem")->SetActive(false);
+  m_View.Bind(RC());
+  m_View.WelfareItem.Object()->SetActive(false);
   InitWelfareReward();
   m_List.clear();
   for (const DRSevendays& row : TableMgr::Rows<DRSevendays>()) m_List.push_back({.m_DR = &row});
 }
 
 void ActivitySevenDayWelfareFormController::InitWelfareReward() {
-  const auto rewards = RC().Get("Rewards");
+  const auto rewards = m_View.Rewards.Object();
   for (int i = 0; i < kSlots; ++i) {
-    const auto copy = RC().Get("WelfareItem")->Clone();
+    const auto copy = m_View.WelfareItem.Object()->Clone();
     m_WelfareItems[i] = std::make_unique<WelfareItem>(copy);
     const auto anchor = rewards->Find(Format("Reward{0}", i));
     if (!anchor) {
@@ -101,18 +102,17 @@ int ActivitySevenDayWelfareFormController::ShowBanner() {
     if (firstUnclaimed == -1) firstUnclaimed = row.DayNum;
     if (row.WordImg != kHeroBanner) continue;
     const int n = row.DayNum;
-    Utility::SetSprite(RC().Get<Image>("Bg"), AssetUtility::GetActivity(Format("QRDLHeroImage{0}", n)), true, false);
-    Utility::SetSprite(RC().Get<Image>("ImgDay"),
-                       AssetUtility::GetLocalizationImageAsset(Format("QRDLDaysCount{0}", n)), true, true);
-    Utility::SetSprite(RC().Get<Image>("ImgName"),
-                       AssetUtility::GetLocalizationImageAsset(Format("QRDLHeroName{0}", n)), true, true);
+    Utility::SetSprite(m_View.Bg, AssetUtility::GetActivity(Format("QRDLHeroImage{0}", n)), true, false);
+    Utility::SetSprite(m_View.ImgDay, AssetUtility::GetLocalizationImageAsset(Format("QRDLDaysCount{0}", n)), true,
+                       true);
+    Utility::SetSprite(m_View.ImgName, AssetUtility::GetLocalizationImageAsset(Format("QRDLHeroName{0}", n)), true,
+                       true);
     const auto loot = LootUtil::GetLootGoodListStatic(row.RewardType, row.RewardID);
     if (!loot.empty() && loot[0].GoodsType() == LootGoodsType::Slghero) {
       const auto hero = TableMgr::GetDataRow<DRMainhero>(loot[0].Id);
       const auto card = hero ? TableMgr::GetDataRow<DRAvatarcards>(hero->Avatarid) : nullptr;
       if (card) {
-        Utility::SetSprite(RC().Get<Image>("ImgQulity"), AssetUtility::GetANewUiAsset(Ur2ImageName(card->UR)), true,
-                           false);
+        Utility::SetSprite(m_View.ImgQulity, AssetUtility::GetANewUiAsset(Ur2ImageName(card->UR)), true, false);
       } else {
         Log::Warning("The seven-day hero {0} has no card.", loot[0].Id);
       }

@@ -7,6 +7,7 @@
 #include "economy/WelfareViews.h"
 #include "messages/Activity.h"
 #include "ui/UIFormController.h"
+#include "views/economy/ActivitySevenDayWelfare.h"
 
 namespace velmora {
 
@@ -39,6 +40,7 @@ class ActivitySevenDayWelfareFormController : public UGuiFormController {
   std::array<std::unique_ptr<WelfareItem>, kSlots> m_WelfareItems;
   std::vector<ActivitySevenDay> m_List;
   std::optional<Msg::PbActivity> m_Activity;
+  ActivitySevenDayWelfareView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -31,9 +31,10 @@ ActivityStrongestFormController::Parameters ActivityStrongestFormController::Sam
 
 void ActivityStrongestFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  m_Items.Bind(RC().Get("TaskScroll"), {this, &Self::FillItem});
-  RC().Get<CommonButton>("InfoBtn")->OnClick.Add(this, [] {
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_Items.Bind(m_View.TaskScroll.Object(), {this, &Self::FillItem});
+  m_View.InfoBtn->OnClick.Add(this, [] {
     UIExtension::OpenUIForm(UIFormId::PromptMessage,
                             PromptMessageParam{Localize("NauticalTokenText15"), Localize("StrongestText7")});
   });
@@ -96,11 +97,10 @@ void ActivityStrongestFormController::RefleshUI() {
   // A new opening starts at the top of the list, and a redraw keeps its place.
   m_Items.Show(CountOf(m_Goals), m_Shown);
   m_Shown = true;
-  RC().Get<Text>("InfoText")->SetText(Localize(m_Activity->Des));
-  RC().Get<Text>("ActivityTime")
-      ->SetText(Format("{0} {1}-{2}"_markup, Localize("CumulativeRecharge_4"),
-                       DateTime(m_Activity->StartTime).ToString(kDatePattern),
-                       DateTime(m_Activity->EndTime).ToString(kDatePattern)));
+  m_View.InfoText->SetText(Localize(m_Activity->Des));
+  m_View.ActivityTime->SetText(Format("{0} {1}-{2}"_markup, Localize("CumulativeRecharge_4"),
+                                      DateTime(m_Activity->StartTime).ToString(kDatePattern),
+                                      DateTime(m_Activity->EndTime).ToString(kDatePattern)));
 }
 
 void ActivityStrongestFormController::FillItem(ActivityNormalItem& item, int index) { item.Show(m_Goals.at(index)); }

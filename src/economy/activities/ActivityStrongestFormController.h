@@ -7,6 +7,7 @@
 #include "messages/Activity.h"
 #include "models/activities/ActivityDataModel.h"
 #include "ui/UIFormController.h"
+#include "views/economy/ActivityStrongest.h"
 
 namespace velmora {
 
@@ -32,6 +33,7 @@ class ActivityStrongestFormController : public UGuiFormController {
   std::vector<ActivityNormalItem::Param> m_Goals;
   // The list has been shown in this opening.
   bool m_Shown = false;
+  ActivityStrongestView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

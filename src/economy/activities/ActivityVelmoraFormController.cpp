@@ -30,10 +30,11 @@ ActivityVelmoraFormController::Parameters ActivityVelmoraFormController::Sample(
 
 void ActivityVelmoraFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ResetTime = RC().Get<CommonTimer>("ResetTime");
-  m_Items.Bind(RC().Get("TaskScroll"), {this, &Self::FillItem});
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("InfoBtn")->OnClick.Add(this, [] {
+  m_View.Bind(RC());
+  m_ResetTime = m_View.ResetTime.Get<CommonTimer>();
+  m_Items.Bind(m_View.TaskScroll.Object(), {this, &Self::FillItem});
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_View.InfoBtn->OnClick.Add(this, [] {
     UIExtension::OpenUIForm(UIFormId::PromptMessage,
                             PromptMessageParam{Localize("NauticalTokenText15"), Localize("NauticalTokenText10")});
   });
@@ -46,7 +47,7 @@ void ActivityVelmoraFormController::OnOpen(const UserData& userData) {
   m_Activity = *activity;
   m_Shown = false;
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
-  WhileOpen().Listen(RC().Get<CommonButton>("UnLockTimeBtn")->OnClick, this, &Self::OpenToken);
+  WhileOpen().Listen(m_View.UnLockTimeBtn->OnClick, this, &Self::OpenToken);
   RefleshUI();
   RedDotController::Instance().RedDotClose(Msg::ERedDotId::RedActivityVelmoraToken);
 }
@@ -70,17 +71,16 @@ void ActivityVelmoraFormController::RefleshUI() {
   if (!m_Activity) return;
   const auto& store = ModelManager::Get<ActivityDataModel>();
   const int id = m_Activity->Id;
-  RC().Get<Text>("CollectNum")
-      ->SetText(Localize("NauticalTokenText2", NumberFormatUtils::FormatNum(static_cast<float>(
-                                                   ActivityVelmora::GetTotalCollectNum(store, id)))));
+  m_View.CollectNum->SetText(Localize("NauticalTokenText2", NumberFormatUtils::FormatNum(static_cast<float>(
+                                                                ActivityVelmora::GetTotalCollectNum(store, id)))));
   const int64_t remaining = std::max<int64_t>(m_Activity->EndTime - TimeHelper::ClientTicks(), 0);
   m_ResetTime->StopTimer();
   m_ResetTime->StartTimer(static_cast<float>(TimeHelper::ToSeconds(remaining)), 1.0f);
 
   const bool hasToken = ActivityVelmora::CheckTokenGet(store, id);
-  (hasToken ? Utility::ToNormal : Utility::ToGray)(RC().Get<Image>("TokenImage"));
-  RC().Get("EFF_renwuhuizhang_01")->SetActive(hasToken);
-  RC().Get("UnLockTimeBtn")->SetActive(!hasToken);
+  (hasToken ? Utility::ToNormal : Utility::ToGray)(m_View.TokenImage);
+  m_View.EFF_renwuhuizhang_01.Object()->SetActive(hasToken);
+  m_View.UnLockTimeBtn.Object()->SetActive(!hasToken);
 
   std::vector<ActivityVelmoraItem::Param> tasks;
   for (const DRNauticaltoken& row : TableMgr::Rows<DRNauticaltoken>()) {

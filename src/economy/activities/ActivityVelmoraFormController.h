@@ -5,6 +5,7 @@
 #include "messages/Activity.h"
 #include "models/activities/ActivityDataModel.h"
 #include "ui/UIFormController.h"
+#include "views/economy/ActivityVelmora.h"
 
 namespace velmora {
 
@@ -34,6 +35,7 @@ class ActivityVelmoraFormController : public UGuiFormController {
   std::vector<ActivityVelmoraItem::Param> m_Tasks;
   // The list has been shown in this opening.
   bool m_Shown = false;
+  ActivityVelmoraView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -15,6 +15,11 @@
 
 namespace velmora {
 
+void ChapterAniFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
+}
+
 void ChapterAniFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const auto param = OpenedWith<Param>(userData);
@@ -23,7 +28,7 @@ void ChapterAniFormController::OnOpen(const UserData& userData) {
   Refresh();
   // Bound to the opening: a form closed early must not close itself again later, nor start the chapter's steps.
   GameCore::Timer().AddTask(WhileOpen(), kShowSeconds, false, {this, &ChapterAniFormController::Finish});
-  if (const auto animator = RC().Get<Animator>("ChapterAni")) animator->Play("kaiqi");
+  if (const auto animator = m_View.ChapterAni.Get<Animator>()) animator->Play("kaiqi");
 }
 
 void ChapterAniFormController::OnClose(const UserData& userData) {
@@ -37,8 +42,8 @@ void ChapterAniFormController::Refresh() {
   const int chapter = m_Param ? m_Param->ChapterId : ModelManager::Get<TaskModel>().GetCurrentChapterId() + 1;
   const auto row = TableMgr::FindDataRow<DRChaptertask>(chapter);
   if (!row) return;
-  RC().Get<Text>("ChapterTirtleText")
-      ->SetText(Format("{0} {1}"_markup, Localize("ChapterTaskTip1", chapter), row->TaskTitle.GetString()));
+  m_View.ChapterTirtleText->SetText(
+      Format("{0} {1}"_markup, Localize("ChapterTaskTip1", chapter), row->TaskTitle.GetString()));
 }
 
 void ChapterAniFormController::Finish() {

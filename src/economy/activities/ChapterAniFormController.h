@@ -2,12 +2,14 @@
 
 #include "panels/params/GuideParameters.h"
 #include "ui/UIFormController.h"
+#include "views/economy/ChapterAni.h"
 
 namespace velmora {
 
 // The opening of a chapter, shown for a few seconds. Then the tutorial may take over.
 class ChapterAniFormController : public UGuiFormController {
  public:
+  void OnInit(const UserData& userData, UIForm& form) override;
   using Parameters = ChapterAniParam;
   static Parameters Sample() { return {.ChapterId = 2}; }
   // Without a chapter it shows the one that comes next.
@@ -28,6 +30,7 @@ class ChapterAniFormController : public UGuiFormController {
 
   std::optional<Param> m_Param;
   bool m_HasCalledBack = false;
+  ChapterAniView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -193,15 +193,16 @@ void ChapterTaskFormController::ChapterTaskItem::CreatAwarded() {
 
 void ChapterTaskFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_TaskRows.Bind(RC().Get("TaskContent"), RC().Get("TaskItem"), {this, &Self::FillTask});
-  m_AwardedContent = RC().Get("AwardedContent");
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgrView"));
+  m_View.Bind(RC());
+  m_TaskRows.Bind(m_View.TaskContent.Object(), m_View.TaskItem.Object(), {this, &Self::FillTask});
+  m_AwardedContent = m_View.AwardedContent.Object();
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNodeMgrView.Object());
   m_ChapterGetAwarded =
-      std::make_unique<ChapterGetAwarded>(RC().Get("GetAwarded"), Action(this, &Self::OnChapterAwarded));
+      std::make_unique<ChapterGetAwarded>(m_View.GetAwarded.Object(), Action(this, &Self::OnChapterAwarded));
   m_ChapterGetAwarded->Hide();
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("Bg")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("ReceiveChapterAwarded")->OnClick.Add(this, &Self::OnClickReceiveChapterAwarded);
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
+  m_View.Bg->OnClick.Add(this, &Self::Close);
+  m_View.ReceiveChapterAwarded->OnClick.Add(this, &Self::OnClickReceiveChapterAwarded);
 }
 
 void ChapterTaskFormController::OnOpen(const UserData& userData) {
@@ -233,8 +234,8 @@ void ChapterTaskFormController::ShowChapter() {
 
 void ChapterTaskFormController::ShowTitle() {
   const auto chapter = TableMgr::GetDataRow<DRChaptertask>(m_CurrentChapter);
-  RC().Get<Text>("ChapterTirtleText")->SetText(chapter ? chapter->TaskTitle.GetString() : "");
-  RC().Get<Text>("ChapterLevelText")->SetText(Localize("ChapterTaskTip1", m_CurrentChapter));
+  m_View.ChapterTirtleText->SetText(chapter ? chapter->TaskTitle.GetString() : "");
+  m_View.ChapterLevelText->SetText(Localize("ChapterTaskTip1", m_CurrentChapter));
 }
 
 void ChapterTaskFormController::CreatTaskList() {
@@ -279,9 +280,9 @@ void ChapterTaskFormController::ClearChapterAwarded() {
 void ChapterTaskFormController::ChangeReceiveChapterAwarded() {
   m_ChapterAwardedState = Tasks().GetChapterState(0);
   const bool canClaim = m_ChapterAwardedState != ETaskState::TsOnGoing;
-  RC().Get("RCAMask")->SetActive(!canClaim);
-  RC().Get("ReceiveBtn_Blue")->SetActive(!canClaim);
-  RC().Get("ReceiveBtn_Yellow")->SetActive(canClaim);
+  m_View.RCAMask.Object()->SetActive(!canClaim);
+  m_View.ReceiveBtn_Blue.Object()->SetActive(!canClaim);
+  m_View.ReceiveBtn_Yellow.Object()->SetActive(canClaim);
 }
 
 void ChapterTaskFormController::TaskStateChange() {

@@ -8,6 +8,7 @@
 #include "models/tasks/TaskModel.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/economy/ChapterTask.h"
 
 namespace velmora {
 
@@ -95,6 +96,7 @@ class ChapterTaskFormController : public UGuiFormController, public IGuideBase {
   Handle<SceneObject> m_AwardedContent;
   // Ends when the chapter's reward area is emptied.
   Scope m_WhileAwardShown;
+  ChapterTaskView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

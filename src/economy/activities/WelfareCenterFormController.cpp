@@ -141,11 +141,12 @@ void WelfareCenterFormController::ActivityItem::ClickItem() {
 
 void WelfareCenterFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ActivityItems.Bind(RC().Get("ActivityGrid"), RC().Get("ActivityItem"), {this, &Self::FillActivity});
-  m_Tab = RC().Get<CommonTabGroup>("Tab");
-  m_TabGos[EnumValue(ETabType::Welfare)] = RC().Get<CommonTab>("Welfare");
-  m_TabGos[EnumValue(ETabType::Activity)] = RC().Get<CommonTab>("Activity");
-  m_TabGos[EnumValue(ETabType::Mall)] = RC().Get<CommonTab>("Mall");
+  m_View.Bind(RC());
+  m_ActivityItems.Bind(m_View.ActivityGrid.Object(), m_View.ActivityItem.Object(), {this, &Self::FillActivity});
+  m_Tab = m_View.Tab;
+  m_TabGos[EnumValue(ETabType::Welfare)] = m_View.Welfare;
+  m_TabGos[EnumValue(ETabType::Activity)] = m_View.Activity;
+  m_TabGos[EnumValue(ETabType::Mall)] = m_View.Mall;
   m_Tab->AddTabsClickEvent({this, &Self::OnTabSwitch});
 }
 
@@ -154,9 +155,9 @@ void WelfareCenterFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<ActivityCenterModel::EAInitActivityCenter>(this, &Self::OnInitActivityCenter);
   ActivityCenterModel::NcInitActivityCenter();
   auto& dots = RedDotController::Instance();
-  dots.BindUI(WhileOpen(), Dot::RedActivityWelfareTab, RC().Get("WelfareRedPoint"));
-  dots.BindUI(WhileOpen(), Dot::RedActivityActivityTab, RC().Get("ActivityRedPoint"));
-  dots.BindUI(WhileOpen(), Dot::RedActivityMallTab, RC().Get("MallRedPoint"));
+  dots.BindUI(WhileOpen(), Dot::RedActivityWelfareTab, m_View.WelfareRedPoint.Object());
+  dots.BindUI(WhileOpen(), Dot::RedActivityActivityTab, m_View.ActivityRedPoint.Object());
+  dots.BindUI(WhileOpen(), Dot::RedActivityMallTab, m_View.MallRedPoint.Object());
 }
 
 void WelfareCenterFormController::OnClose(const UserData& userData) {

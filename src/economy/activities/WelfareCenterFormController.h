@@ -10,6 +10,7 @@
 #include "messages/Player.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/economy/WelfareCenter.h"
 
 namespace velmora {
 
@@ -70,6 +71,7 @@ class WelfareCenterFormController : public UGuiFormController {
   // What the banners show, in the server's order.
   std::vector<Msg::PbActivity> m_Shown;
   ETabType m_curTab = ETabType::Activity;
+  WelfareCenterView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
