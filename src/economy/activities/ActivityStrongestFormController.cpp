@@ -1,21 +1,16 @@
 #include "economy/activities/ActivityStrongestFormController.h"
 
 #include "base/Containers.h"
+#include "base/DateTime.h"
 #include "base/Format.h"
 #include "core/services/localization/Localize.h"
-#include "core/widgets/CommonButton.h"
 #include "data/TableMgr.h"
 #include "data/activity/ActivityRules.h"
 #include "data/rows/DRStrongest.h"
 #include "economy/activities/ActivityNormalItem.h"
 #include "engine/ui/Text.h"
-#include "game/HotfixMain.h"
-#include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
 #include "models/activities/ActivityDataModel.h"
-#include "ui/UIExtension.h"
-#include "ui/dialogs/PromptMessageFormController.h"
-#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {
@@ -27,37 +22,6 @@ constexpr const char* kDatePattern = "yyyy.MM.dd";
 
 ActivityStrongestFormController::Parameters ActivityStrongestFormController::Sample() {
   return SampleActivity(Msg::EActivityType::Strongest);
-}
-
-void ActivityStrongestFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  m_View.Bind(RC());
-  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
-  m_Items.Bind(m_View.TaskScroll.Object(), {this, &Self::FillItem});
-  m_View.InfoBtn->OnClick.Add(this, [] {
-    UIExtension::OpenUIForm(UIFormId::PromptMessage,
-                            PromptMessageParam{Localize("NauticalTokenText15"), Localize("StrongestText7")});
-  });
-}
-
-void ActivityStrongestFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  const auto activity = OpenedWith<Parameters>(userData);
-  if (!activity) return Close();
-  m_Activity = *activity;
-  m_Shown = false;
-  WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
-  RefleshUI();
-}
-
-void ActivityStrongestFormController::OnClose(const UserData& userData) {
-  m_Activity.reset();
-  m_Items.Clear();
-  UGuiFormController::OnClose(userData);
-}
-
-void ActivityStrongestFormController::OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update) {
-  if (m_Activity && Contains(update.Activities, m_Activity->Id)) RefleshUI();
 }
 
 void ActivityStrongestFormController::RefleshUI() {
@@ -93,16 +57,11 @@ void ActivityStrongestFormController::RefleshUI() {
     if (a.m_State != b.m_State) return a.m_State < b.m_State;
     return a.m_Num < b.m_Num;
   });
-  m_Goals = std::move(goals);
-  // A new opening starts at the top of the list, and a redraw keeps its place.
-  m_Items.Show(CountOf(m_Goals), m_Shown);
-  m_Shown = true;
+  ShowRows(std::move(goals));
   m_View.InfoText->SetText(Localize(m_Activity->Des));
   m_View.ActivityTime->SetText(Format("{0} {1}-{2}"_markup, Localize("CumulativeRecharge_4"),
                                       DateTime(m_Activity->StartTime).ToString(kDatePattern),
                                       DateTime(m_Activity->EndTime).ToString(kDatePattern)));
 }
-
-void ActivityStrongestFormController::FillItem(ActivityNormalItem& item, int index) { item.Show(m_Goals.at(index)); }
 
 }  // namespace velmora

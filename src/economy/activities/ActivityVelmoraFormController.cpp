@@ -29,42 +29,24 @@ ActivityVelmoraFormController::Parameters ActivityVelmoraFormController::Sample(
 }
 
 void ActivityVelmoraFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  m_View.Bind(RC());
+  ActivityTasksForm::OnInit(userData, form);
   m_ResetTime = m_View.ResetTime.Get<CommonTimer>();
-  m_Items.Bind(m_View.TaskScroll.Object(), {this, &Self::FillItem});
-  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
-  m_View.InfoBtn->OnClick.Add(this, [] {
-    UIExtension::OpenUIForm(UIFormId::PromptMessage,
-                            PromptMessageParam{Localize("NauticalTokenText15"), Localize("NauticalTokenText10")});
-  });
 }
 
 void ActivityVelmoraFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  const auto activity = OpenedWith<Parameters>(userData);
-  if (!activity) return Close();
-  m_Activity = *activity;
-  m_Shown = false;
-  WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
+  ActivityTasksForm::OnOpen(userData);
+  if (!m_Activity) return;
   WhileOpen().Listen(m_View.UnLockTimeBtn->OnClick, this, &Self::OpenToken);
-  RefleshUI();
   RedDotController::Instance().RedDotClose(Msg::ERedDotId::RedActivityVelmoraToken);
 }
 
 void ActivityVelmoraFormController::OnClose(const UserData& userData) {
   m_ResetTime->StopTimer();
-  m_Items.Clear();
-  m_Activity.reset();
-  UGuiFormController::OnClose(userData);
+  ActivityTasksForm::OnClose(userData);
 }
 
 void ActivityVelmoraFormController::OpenToken() {
   if (m_Activity) UIExtension::OpenUIForm(UIFormId::ActivityVelmoraToken, *m_Activity);
-}
-
-void ActivityVelmoraFormController::OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update) {
-  if (m_Activity && Contains(update.Activities, m_Activity->Id)) RefleshUI();
 }
 
 void ActivityVelmoraFormController::RefleshUI() {
@@ -104,12 +86,7 @@ void ActivityVelmoraFormController::RefleshUI() {
     if (a.m_bGetReward2 != b.m_bGetReward2) return !a.m_bGetReward2;
     return a.m_DR->Id < b.m_DR->Id;
   });
-  m_Tasks = std::move(tasks);
-  // A new opening starts at the top of the list, and a redraw keeps its place.
-  m_Items.Show(CountOf(m_Tasks), m_Shown);
-  m_Shown = true;
+  ShowRows(std::move(tasks));
 }
-
-void ActivityVelmoraFormController::FillItem(ActivityVelmoraItem& item, int index) { item.Show(m_Tasks.at(index)); }
 
 }  // namespace velmora
