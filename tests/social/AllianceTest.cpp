@@ -213,6 +213,35 @@ TEST_F(AllianceScreenTest, TheBoardBroughtUpForAnotherAllianceShowsAndPostsThere
   m_Player.ExpectText("LeagueMessage/Content/#1/Message", "Ice ahead");
 }
 
+// A board of many posts builds the rows near what the reader sees, and the next as he scrolls near their end; a post
+// that comes while the board is open adds its rows alone.
+TEST_F(AllianceScreenTest, ALongBoardBuildsItsRowsAsTheReaderComesNearThem) {
+  Open(UIFormId::LeagueMessage,
+       LeagueMessageParam{
+           .LeagueId = kBrineCovenant, .ShortName = ForeignText("BRC"), .Name = ForeignText("Brine Covenant")});
+  m_Player.ExpectText("LeagueMessage/Content/#1/PlayerName", "[CWD]Coral Wardens");
+  std::string posts;
+  for (int post = 1; post <= 300; ++post) {
+    posts += Format(" userMsgs {{ uid: {0} name: \"Reader {1}\" icon: 1 message: \"Post {1}\" ticks: {2} }}",
+                    5000 + post, post, 100 + post);
+  }
+  Server(Format("push Msg.NsDiplomaticMessages leagueId: {0}{1}", kBrineCovenant, posts));
+  m_Player.ExpectText("LeagueMessage/Content/#1/Message", "Post 1");
+  m_Player.ExpectRows("LeagueMessage/Content", 20);
+  const Handle<SceneObject> first = m_Player.Find("LeagueMessage/Content/#1");
+
+  m_Player.Find("LeagueMessage/Content")->GetComponentInParent<ScrollView>()->SetVerticalNormalizedPosition(0);
+  m_Player.ExpectRows("LeagueMessage/Content", 40);
+  // The newest post comes last: the rows built stay as they are.
+  Server(Format(
+      "push Msg.NsDiplomaticMessages leagueId: {0} userMsgs {{ uid: 9 name: \"Late\" icon: 1 message: \"Last word\" "
+      "ticks: 900000000000000000 }}",
+      kBrineCovenant));
+  m_Player.Advance(1);
+  EXPECT_EQ(m_Player.Find("LeagueMessage/Content/#1"), first);
+  m_Player.ExpectRows("LeagueMessage/Content", 40);
+}
+
 // The left arrow pages back towards the first shapes from wherever the list was dragged: of the table's five shapes
 // one page is the whole scroll.
 // Paging writes nothing to the log: it is no cause for a warning.

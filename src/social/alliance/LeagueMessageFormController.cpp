@@ -14,6 +14,7 @@
 #include "engine/text/Markup.h"
 #include "engine/text/Shown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "game/HotfixMain.h"
@@ -52,6 +53,12 @@ ForeignText BoundPost(std::string_view post) { return ForeignText(post, kMaxPost
 constexpr size_t kMaxEntries = 500;
 
 constexpr int kMinute = 60;
+
+// The rows of a board are built as a reader comes near them, this many at a time; the first of them fill more than
+// the well shows.
+constexpr size_t kRowsAtOnce = 20;
+// How near the end of the rows built, in the scroll view's normalized position, the next are built.
+constexpr float kNearTheEnd = 0.15f;
 
 }  // namespace
 
@@ -121,6 +128,9 @@ void LeagueMessageFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   WhileOpen().Subscribe<WorldEvents::EALeagueMemberRefresh>(this, &LeagueMessageFormController::OnMemberList);
+  if (const auto scroll = m_View.Content.Object()->GetComponentInParent<ScrollView>()) {
+    WhileOpen().Listen(scroll->OnValueChanged, this, &LeagueMessageFormController::OnScrolled);
+  }
   const auto param = OpenedWith<Param>(userData);
   if (!param) return Close();
   ShowBoard(*param);
@@ -139,6 +149,8 @@ void LeagueMessageFormController::OnRefocus(const UserData& userData) {
 
 void LeagueMessageFormController::ShowBoard(const Param& param) {
   m_Param = param;
+  m_Room = kRowsAtOnce;
+  m_Listing.clear();
   // Whether the board is empty is known once it has answered.
   m_View.NoMessage.Object()->SetActive(false);
   m_View.LeagueNameText->SetText(Format("[{0}]{1}"_markup, m_Param.ShortName, m_Param.Name));
@@ -201,34 +213,57 @@ void LeagueMessageFormController::OnClickSendMessage() {
 void LeagueMessageFormController::ClearMessagesUI() {
   // Rows still loading from the last listing are dropped with it.
   m_Rows.End();
+  m_Placed.clear();
   m_NeedAddUIEntitys.clear();
   m_ReadyCount = 0;
   RedDotController::Instance().RedDotClose(Msg::ERedDotId::LeagueInfoDiplomaticMessage);
 }
 
+// The rows that still show what they showed stay; from the first that changed on, the list is built again. A new
+// post, which is the newest and comes last, adds its rows alone.
 void LeagueMessageFormController::ReflashMessageList() {
-  ClearMessagesUI();
+  RedDotController::Instance().RedDotClose(Msg::ERedDotId::LeagueInfoDiplomaticMessage);
   m_View.NoMessage.Object()->SetActive(m_Messages.empty());
+  m_Listing = RowsOf(m_Messages);
+  // A listing still loading starts over.
+  if (!m_NeedAddUIEntitys.empty()) ClearMessagesUI();
+  size_t kept = 0;
+  while (kept < m_Placed.size() && kept < m_Listing.size() && m_Placed[kept].Kind == m_Listing[kept].first &&
+         m_Placed[kept].Of == m_Listing[kept].second) {
+    ++kept;
+  }
+  for (size_t row = kept; row < m_Placed.size(); ++row) m_Placed[row].View->Recycle();
+  m_Placed.resize(kept);
+  BuildRows();
+}
+
+void LeagueMessageFormController::BuildRows() {
+  if (!m_NeedAddUIEntitys.empty()) return;
+  const size_t wanted = std::min(m_Listing.size(), std::max(m_Room, m_Placed.size()));
+  if (m_Placed.size() >= wanted) return;
   m_bReflashing = true;
   const auto ready = [this](auto&) {
     ++m_ReadyCount;
     AfterAddUIEntity();
   };
-  for (const auto& [kind, entry] : RowsOf(m_Messages)) {
+  for (size_t row = m_Placed.size(); row < wanted; ++row) {
+    const auto& [kind, entry] = m_Listing[row];
+    Ref<UIEntityBase> view;
     switch (kind) {
       case RowKind::Message:
-        m_NeedAddUIEntitys.push_back(UIEntityBase::Pop<DiplomaticMessage>(
-            m_Rows, entry, m_Rows.Bind(Delegate<void(DiplomaticMessage&)>(this, ready))));
+        view = UIEntityBase::Pop<DiplomaticMessage>(m_Rows, entry,
+                                                    m_Rows.Bind(Delegate<void(DiplomaticMessage&)>(this, ready)));
         break;
       case RowKind::Deleted:
-        m_NeedAddUIEntitys.push_back(UIEntityBase::Pop<DiplomaticMessageDel>(
-            m_Rows, {}, m_Rows.Bind(Delegate<void(DiplomaticMessageDel&)>(this, ready))));
+        view = UIEntityBase::Pop<DiplomaticMessageDel>(m_Rows, {},
+                                                       m_Rows.Bind(Delegate<void(DiplomaticMessageDel&)>(this, ready)));
         break;
       case RowKind::Pattern:
-        m_NeedAddUIEntitys.push_back(UIEntityBase::Pop<DiplomaticMessagePattern>(
-            m_Rows, {}, m_Rows.Bind(Delegate<void(DiplomaticMessagePattern&)>(this, ready))));
+        view = UIEntityBase::Pop<DiplomaticMessagePattern>(
+            m_Rows, {}, m_Rows.Bind(Delegate<void(DiplomaticMessagePattern&)>(this, ready)));
         break;
     }
+    m_NeedAddUIEntitys.push_back({kind, entry, std::move(view)});
   }
   m_bReflashing = false;
   AfterAddUIEntity();
@@ -238,9 +273,21 @@ void LeagueMessageFormController::ReflashMessageList() {
 void LeagueMessageFormController::AfterAddUIEntity() {
   if (m_bReflashing || m_ReadyCount < m_NeedAddUIEntitys.size()) return;
   const auto content = m_View.Content.Object();
-  for (const auto& row : m_NeedAddUIEntitys) row->SetParent(content);
+  for (BuiltRow& row : m_NeedAddUIEntitys) {
+    row.View->SetParent(content);
+    m_Placed.push_back(std::move(row));
+  }
   m_NeedAddUIEntitys.clear();
   m_ReadyCount = 0;
+  // The listing may have grown while these loaded.
+  BuildRows();
+}
+
+// Near the end of the rows built, the next ones are built.
+void LeagueMessageFormController::OnScrolled(Vector2 position) {
+  if (position.y > kNearTheEnd || m_Placed.size() < m_Room || m_Room >= m_Listing.size()) return;
+  m_Room += kRowsAtOnce;
+  BuildRows();
 }
 
 // A message row.

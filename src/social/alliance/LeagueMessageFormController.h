@@ -88,13 +88,28 @@ class LeagueMessageFormController : public UGuiFormController {
   void OnClickSendMessage();
   void ClearMessagesUI();
   void ReflashMessageList();
+  // Builds the rows of the listing up to the room, after those placed, once none is loading.
+  void BuildRows();
   void AfterAddUIEntity();
+  void OnScrolled(Vector2 position);
+
+  // A row of the list as built: what it shows, and its view.
+  struct BuiltRow {
+    RowKind Kind;
+    Entry Of;
+    Ref<UIEntityBase> View;
+  };
 
   Param m_Param;
   std::vector<Entry> m_Messages;
   Handle<InputField> m_Input;
-  // The rows of the current listing, in order, and how many of them are ready.
-  std::vector<Ref<UIEntityBase>> m_NeedAddUIEntitys;
+  // What the list shows, in order; the rows are built for its first `m_Room` lines, and more as the reader scrolls
+  // near the end of those.
+  std::vector<std::pair<RowKind, Entry>> m_Listing;
+  size_t m_Room = 0;
+  // The rows in the list, in order, and those loading after them, of which `m_ReadyCount` are ready.
+  std::vector<BuiltRow> m_Placed;
+  std::vector<BuiltRow> m_NeedAddUIEntitys;
   size_t m_ReadyCount = 0;
   bool m_bReflashing = false;
   Scope m_Rows;
