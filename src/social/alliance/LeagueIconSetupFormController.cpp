@@ -91,6 +91,8 @@ void LeagueIconSetupFormController::OnInit(const UserData& userData, UIForm& for
   const auto given = OpenedWith(userData, Ref<LeagueIcon>());
   m_LeagueIcon = UIEntityBase::Pop<LeagueIcon>(given ? UserData(given) : UserData(),
                                                {this, &LeagueIconSetupFormController::OnIconInit});
+  // A preview from the pool is ready before Pop returns it: its samples are asked for once it is held.
+  if (m_PreviewReady) AskSamples();
   m_View.ReturnBtn->OnClick.Add(this, &LeagueIconSetupFormController::Close);
   m_View.RandomBtn->OnClick.Add(this, &LeagueIconSetupFormController::OnRandom);
   m_View.ConfirmBtn->OnClick.Add(this, &LeagueIconSetupFormController::OnConfirm);
@@ -102,10 +104,14 @@ void LeagueIconSetupFormController::OnIconInit(LeagueIcon& preview) {
   preview.SetParent(m_View.LeagueIconAnchor.Object());
   m_PreviewReady = true;
   if (!m_IconData) preview.Random();
+  if (m_LeagueIcon) AskSamples();
+}
+
+void LeagueIconSetupFormController::AskSamples() {
   if (m_SamplesAsked) return;
   m_SamplesAsked = true;
-  scollPos = PageStep(preview.TypeCount());
-  for (int i = 0; i < preview.TypeCount(); ++i) {
+  scollPos = PageStep(m_LeagueIcon->TypeCount());
+  for (int i = 0; i < m_LeagueIcon->TypeCount(); ++i) {
     m_Samples.push_back(UIEntityBase::Pop<LeagueIcon>({}, {this, &LeagueIconSetupFormController::OnAddIconType}));
   }
 }

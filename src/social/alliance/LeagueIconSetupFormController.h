@@ -44,6 +44,8 @@ class LeagueIconSetupFormController : public UGuiFormController {
   };
 
   void OnIconInit(LeagueIcon& preview);
+  // Once the preview is ready and held: one sample of each shape.
+  void AskSamples();
   void OnAddIconType(LeagueIcon& sample);
   void SetupIcon();
   bool CheckSameIcon() const;
