@@ -14,10 +14,11 @@ namespace velmora {
 
 void ChatDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("DetailButton")->OnClick.Add(this, &Self::OnDetailClick);
-  RC().Get<CommonButton>("ChatButton")->OnClick.Add(this, &Self::OnChatClick);
-  RC().Get<CommonButton>("MailLetter")->OnClick.Add(this, &Self::OnMailClick);
-  RC().Get<CommonButton>("CloseButton")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_View.DetailButton->OnClick.Add(this, &Self::OnDetailClick);
+  m_View.ChatButton->OnClick.Add(this, &Self::OnChatClick);
+  m_View.MailLetter->OnClick.Add(this, &Self::OnMailClick);
+  m_View.CloseButton->OnClick.Add(this, &Self::Close);
 }
 
 void ChatDetailFormController::OnOpen(const UserData& userData) {
@@ -27,7 +28,7 @@ void ChatDetailFormController::OnOpen(const UserData& userData) {
   const Param& param = *found;
   m_UserId = param.m_UserId;
   m_UserName = param.m_UserName;
-  RC().Get<Text>("Name")->SetText(Shown(m_UserName));
+  m_View.Name->SetText(Shown(m_UserName));
 }
 
 void ChatDetailFormController::OnDetailClick() {

@@ -5,6 +5,7 @@
 
 #include "base/ForeignText.h"
 #include "ui/UIFormController.h"
+#include "views/social/ChatDetail.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ class ChatDetailFormController : public UGuiFormController {
 
   int64_t m_UserId = 0;
   ForeignText m_UserName;
+  ChatDetailView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

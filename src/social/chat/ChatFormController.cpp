@@ -105,15 +105,17 @@ ChatFormController::Parameters ChatFormController::Sample() {
 
 void ChatFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ChatView = RC().Get<ScrollView>("ChatView");
-  m_Input = RC().Get<InputField>("InputField");
-  m_SendButton = RC().Get<CommonButton>("SendButton");
-  m_SendCD = RC().Get<CommonTimer>("SendCD");
-  m_UserName = RC().Get<CaptainText>("UserName");
-  m_List.Bind(RC().Get("ChatView"), {this, &Self::FillLine});
-  m_Partners.Bind(RC().Get("UserList"), {this, &Self::FillPartner});
+  m_View.Bind(RC());
+  m_ChatView = m_View.ChatView;
+  m_Input = m_View.InputField;
+  m_SendButton = m_View.SendButton;
+  m_SendCD = m_View.SendCD.Get<CommonTimer>();
+  m_UserName = m_View.UserName;
+  m_List.Bind(m_View.ChatView.Object(), {this, &Self::FillLine});
+  m_Partners.Bind(m_View.UserList.Object(), {this, &Self::FillPartner});
   m_ChatView->OnValueChanged.Add(this, [this](Vector2) { OnScroll(); });
 
+  // The tabs in the order of the channels' numbers, which pick them.
   for (int i = 0; i < kChannelCount; ++i) {
     const auto tab = RC().Get<CommonTab>(kTabKeys[i]);
     m_Tabs.push_back(tab);
@@ -122,29 +124,29 @@ void ChatFormController::OnInit(const UserData& userData, UIForm& form) {
           {this, [this, i](CommonTab&, const PointerEventData&) { SwitchChannel(static_cast<Channel>(i)); }});
   }
 
-  const auto faces = RC().Get("FaceGridRoot");
+  const auto faces = m_View.FaceGridRoot.Object();
   for (int i = 0; i < faces->ChildCount(); ++i) {
     if (const auto button = faces->Child(i)->GetComponent<Button>()) {
       button->OnClick.Clear();
       button->OnClick.Add(this, [this, i] { InsertEmoji(i); });
     }
   }
-  RC().Get<CommonButton>("SendButton")->OnClick.Add(this, &Self::OnSendClick);
-  RC().Get<CommonButton>("FaceButton")->OnClick.Add(this, [this] {
-    const auto face = RC().Get("Face");
+  m_View.SendButton->OnClick.Add(this, &Self::OnSendClick);
+  m_View.FaceButton->OnClick.Add(this, [this] {
+    const auto face = m_View.Face.Object();
     face->SetActive(!face->ActiveSelf());
   });
-  RC().Get<CommonButton>("SelectPlayerButton")->OnClick.Add(this, &Self::OnSelectPlayerClick);
-  RC().Get<CommonButton>("TipsButton")->OnClick.Add(this, &Self::OnTipsClick);
-  RC().Get<CommonButton>("CloseButton")->OnClick.Add(this, &Self::Close);
+  m_View.SelectPlayerButton->OnClick.Add(this, &Self::OnSelectPlayerClick);
+  m_View.TipsButton->OnClick.Add(this, &Self::OnTipsClick);
+  m_View.CloseButton->OnClick.Add(this, &Self::Close);
 }
 
 void ChatFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   WhileOpen().Subscribe<Chat::EAChatContentChanged>(this, &Self::OnContentChanged);
   WhileOpen().Subscribe<Chat::EAPrivateChatUserListChanged>(this, &Self::OnPartnersChanged);
-  RC().Get("Face")->SetActive(false);
-  RC().Get("UserListRoot")->SetActive(false);
+  m_View.Face.Object()->SetActive(false);
+  m_View.UserListRoot.Object()->SetActive(false);
   m_Input->SetTextWithoutNotify("");
 
   Chat& chat = ModelManager::Get<Chat>();
@@ -166,11 +168,11 @@ void ChatFormController::OnOpen(const UserData& userData) {
 
   if (m_Tabs[static_cast<int>(Channel::League)])
     m_Tabs[static_cast<int>(Channel::League)]->Object().SetActive(IsInLeague());
-  RC().Get<Text>("CoinNum")->SetText(std::to_string(WorldMessageCost()));
+  m_View.CoinNum->SetText(std::to_string(WorldMessageCost()));
   SwitchChannel(channel);
   for (int i = 0; i < kChannelCount; ++i) {
     RedDotController::Instance().BindUI(WhileOpen(), Chat::GetRedDotId(static_cast<Channel>(i)),
-                                        RC().Get(Format("redPoint{0}", i)));
+                                        m_View.redPoint.at(static_cast<size_t>(i)).Object());
   }
 }
 
@@ -205,10 +207,10 @@ void ChatFormController::SwitchChannel(Channel channel) {
   m_CurChannel = channel;
   ShowTabs();
   m_isViewDraged = false;
-  RC().Get("TipsButton")->SetActive(false);
-  RC().Get("CoinIcon")->SetActive(channel == Channel::World);
-  RC().Get("InputArea")->SetActive(channel != Channel::System);
-  RC().Get("UserListRoot")->SetActive(false);
+  m_View.TipsButton.Object()->SetActive(false);
+  m_View.CoinIcon.Object()->SetActive(channel == Channel::World);
+  m_View.InputArea.Object()->SetActive(channel != Channel::System);
+  m_View.UserListRoot.Object()->SetActive(false);
 
   Chat& chat = ModelManager::Get<Chat>();
   if (channel == Channel::Private && m_TargetUserId <= 0) {
@@ -228,7 +230,8 @@ void ChatFormController::ShowTabs() {
   const auto shown = static_cast<size_t>(m_CurChannel);
   if (shown < m_Tabs.size() && m_Tabs[shown]) m_Tabs[shown]->tabGroup()->TurnTabOn(m_Tabs[shown]);
   for (int i = 0; i < kChannelCount; ++i) {
-    if (const auto dot = RC().Get(Format("redPoint{0}", i))) dot->SetActive(static_cast<size_t>(i) != shown);
+    if (const auto dot = m_View.redPoint.at(static_cast<size_t>(i)).Object())
+      dot->SetActive(static_cast<size_t>(i) != shown);
   }
 }
 
@@ -243,7 +246,7 @@ void ChatFormController::ClearList() {
 // looking broken.
 void ChatFormController::ShowEmptyTip() {
   const bool hasTip = m_CurChannel == Channel::System || m_CurChannel == Channel::World;
-  const auto tip = RC().Get<CommonText>("EmptyTip");
+  const auto tip = m_View.EmptyTip;
   tip->Object().SetActive(hasTip && m_Lines.empty());
   if (hasTip) tip->SetKey(m_CurChannel == Channel::World ? "SlgChatNoWorldLines" : "SlgChatNoNotices");
 }
@@ -318,12 +321,12 @@ void ChatFormController::OnScroll() {
     const float scrolled = content->AnchoredPosition().y;
     m_isViewDraged = contentHeight - viewHeight - scrolled > MinViewDragedDistance;
   }
-  RC().Get("TipsButton")->SetActive(m_isViewDraged);
+  m_View.TipsButton.Object()->SetActive(m_isViewDraged);
 }
 
 void ChatFormController::OnTipsClick() {
   m_isViewDraged = false;
-  RC().Get("TipsButton")->SetActive(false);
+  m_View.TipsButton.Object()->SetActive(false);
   FollowNewest();
   m_ChatView->StopMovement();
 }
@@ -401,7 +404,7 @@ void ChatFormController::ShowCountdown() {
 
 void ChatFormController::UpdatePartnerBar() {
   const bool isPrivate = m_CurChannel == Channel::Private;
-  RC().Get("SelectPlayerRoot")->SetActive(isPrivate && !RC().Get("UserListRoot")->ActiveSelf());
+  m_View.SelectPlayerRoot.Object()->SetActive(isPrivate && !m_View.UserListRoot.Object()->ActiveSelf());
   if (m_TargetUserId <= 0) return m_UserName->SetWithoutName(Localize("SlgChat08"));
   // A captain opened from his profile has said nothing yet: he is named as he was opened, beside those the directory
   // knows.
@@ -411,7 +414,7 @@ void ChatFormController::UpdatePartnerBar() {
 }
 
 void ChatFormController::OnSelectPlayerClick() {
-  const auto list = RC().Get("UserListRoot");
+  const auto list = m_View.UserListRoot.Object();
   list->SetActive(!list->ActiveSelf());
   OnPartnersChanged();
 }
@@ -428,7 +431,7 @@ void ChatFormController::FillPartner(ListCell& cell, int index) {
 }
 
 void ChatFormController::SelectPartner(int64_t userId, const ForeignText& name) {
-  RC().Get("UserListRoot")->SetActive(false);
+  m_View.UserListRoot.Object()->SetActive(false);
   m_isViewDraged = false;
   if (userId != m_TargetUserId) {
     m_TargetUserId = userId;
@@ -442,7 +445,7 @@ void ChatFormController::SelectPartner(int64_t userId, const ForeignText& name) 
 
 void ChatFormController::OnPartnersChanged() {
   Chat& chat = ModelManager::Get<Chat>();
-  if (RC().Get("UserListRoot")->ActiveSelf()) {
+  if (m_View.UserListRoot.Object()->ActiveSelf()) {
     m_PartnerRows.clear();
     m_PartnerRows = chat.GetUserIds();
     m_Partners.Show(CountOf(m_PartnerRows));
@@ -494,7 +497,7 @@ void ChatFormController::OnLinkClick(const std::string& id) {
 }
 
 void ChatFormController::InsertEmoji(int index) {
-  RC().Get("Face")->SetActive(false);
+  m_View.Face.Object()->SetActive(false);
   m_Input->SetText(m_Input->GetText() + Format("<sprite={0}>", index));
 }
 

@@ -11,6 +11,7 @@
 #include "models/chat/ChatScreenParams.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
+#include "views/social/Chat.h"
 
 namespace velmora {
 
@@ -118,6 +119,7 @@ class ChatFormController : public UGuiFormController {
   // In seconds of the clock; never sent.
   double m_LastSendTime = std::numeric_limits<double>::lowest();
   bool m_isViewDraged = false;
+  ChatView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
