@@ -43,16 +43,22 @@ constexpr float kHandTurns[] = {0, 45, -45, 90, -90, 135, -135, 180};
 constexpr float kHandSway = 16;
 // The share of its picture's side that the hand itself fills.
 constexpr float kHandInk = 0.8f;
-// What a part of the hand off the screen costs against as much of a word's ink hidden.
-constexpr float kOffScreenWeight = 0.25f;
+// What the hand costs when wholly off the screen, against a word wholly hidden.
+constexpr float kOffScreenWeight = 1.0f / 3;
 
 float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
 
-// How much a hand there hides: the ink of the words under it, and a quarter of the part of itself that is off the
-// screen, where it points from nowhere (a sliver costs little, half a hand as much as a short word).
+// How much a hand there hides: the share of each line's ink under it, so that a short word wholly hidden (a card's
+// level) costs more than a corner of a long title, and a third of the share of itself that is off the screen, where it
+// points from nowhere: a hand on a control in a corner may so lean in from off the screen rather than lie over the
+// words beside it.
 float InkHidden(const Rect& hand, const Rect& screen, const std::vector<Rect>& words) {
-  float hidden = kOffScreenWeight * (AreaOf(hand) - AreaOf(hand.Intersection(screen)));
-  for (const Rect& line : words) hidden += AreaOf(hand.Intersection(line));
+  const float area = AreaOf(hand);
+  if (area <= 0) return 0;
+  float hidden = kOffScreenWeight * (area - AreaOf(hand.Intersection(screen))) / area;
+  for (const Rect& line : words) {
+    if (const float ink = AreaOf(line); ink > 0) hidden += AreaOf(hand.Intersection(line)) / ink;
+  }
   return hidden;
 }
 
@@ -214,7 +220,7 @@ void GuideStepFormController::ShowTouchEffect() {
 
 // The hand hangs from the fingertip down to the right, as drawn. Under a round button that is where the button's own
 // label is, and beside a card its name, so the hand turns about the fingertip to the first way that hides no words of
-// the form or the bubble and stays on the screen, or else to the way that hides the least ink.
+// the form or the bubble and stays on the screen, or else to the way that hides the least of them.
 void GuideStepFormController::TurnHandClear() {
   const int type = m_CurGuideStep->TouchEffectType;  // from the table: none, or one of the view's effects
   const auto effect = type >= 1 && type <= kTouchEffectCount ? m_View.TouchEffect.at(type - 1).Object() : nullptr;

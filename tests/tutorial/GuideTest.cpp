@@ -31,6 +31,7 @@
 #include "ui/ids/economy/Draw.h"
 #include "ui/ids/economy/Items.h"
 #include "ui/ids/economy/Speedup.h"
+#include "ui/ids/heroes/Heroes.h"
 #include "ui/ids/ui/DialogsShared.h"
 #include "ui/ids/world/March.h"
 
@@ -315,6 +316,31 @@ TEST_F(GuideTest, TheHandOnABackArrowLeavesThePagesTitleReadable) {
     EXPECT_FALSE(Hand().Overlaps(words)) << "the hand covers the title";
   }
   Shot("guide-hand-back-arrow");
+  TouchAnywhere();
+  m_Player.WaitClosed("GuideStep");
+}
+
+// The hero list's back button stands in the top-left corner, with the title to its right and the first card below it:
+// the hand may lie over a part of the long title, but not over the whole of the card's short level.
+TEST_F(GuideTest, TheHandOnABackButtonInTheCornerLeavesTheFirstCardsLevelReadable) {
+  UseGroups("25\t25\t25", "25\tHeroList\t2\t1\t\ttouch_HeroList_close\t1\n");
+  Open(UIFormId::HeroList);
+  m_Player.WaitOpen("GuideStep");
+  m_Player.Advance(0.5f);
+  const auto level = m_Player.Find("HeroList/Grid/#1/LabLv")->GetComponent<Text>();
+  ASSERT_FALSE(level->GetText().empty());
+  const auto box = level->Object().GetComponent<RectTransform>();
+  const Rect seen = box->ScreenRect();
+  const float scale = seen.width / box->Size().x;
+  for (int moment = 0; moment < 4; ++moment, m_Player.Advance(0.25f)) {
+    for (const auto& line : level->Layout().Lines()) {
+      const Rect ink{seen.x + line.Left * scale, seen.Max().y - (line.Top + line.Height) * scale, line.Width * scale,
+                     line.Height * scale};
+      EXPECT_FALSE(Hand().Overlaps(ink)) << "the hand covers " << level->GetText();
+    }
+    EXPECT_TRUE(Hand().Overlaps(ScreenRectOf("GuideStep/RootButton"))) << "the hand is off the screen";
+  }
+  Shot("guide-hand-corner");
   TouchAnywhere();
   m_Player.WaitClosed("GuideStep");
 }
