@@ -87,12 +87,13 @@ void DailyFormController::DailyItem::CloseUI() { UIExtension::CloseUIForm(UIForm
 
 void DailyFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   InitDailies();
 }
 
 void DailyFormController::InitDailies() {
-  const auto item = RC().Get("Item");
-  const auto content = RC().Get("Content");
+  const auto item = m_View.Item.Object();
+  const auto content = m_View.Content.Object();
   std::vector<const DRDailycenter*> rows;
   for (const DRDailycenter& row : TableMgr::Rows<DRDailycenter>()) rows.push_back(&row);
   std::ranges::stable_sort(rows, [](const DRDailycenter* a, const DRDailycenter* b) { return a->Rate > b->Rate; });

@@ -5,6 +5,7 @@
 
 #include "economy/WelfareViews.h"
 #include "ui/UIFormController.h"
+#include "views/economy/Daily.h"
 
 namespace velmora {
 
@@ -43,6 +44,7 @@ class DailyFormController : public UGuiFormController {
   void InitDailies();
 
   std::vector<std::unique_ptr<DailyItem>> dailyItems;
+  DailyView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -42,9 +42,10 @@ int64_t DailyMissionFormController::SecondsToRefresh(DateTime now) {
 
 void DailyMissionFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_RefreshWaitTimer = RC().Get<CommonTimer>("RefreshWaitTimer");
-  RC().Get<CommonButton>("ClickBtn")->OnClick.Add(this, &Self::OnClickBtnClick);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_RefreshWaitTimer = m_View.RefreshWaitTimer.Get<CommonTimer>();
+  m_View.ClickBtn->OnClick.Add(this, &Self::OnClickBtnClick);
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
 }
 
 void DailyMissionFormController::OnOpen(const UserData& userData) {
@@ -65,7 +66,7 @@ void DailyMissionFormController::InitSSR() {
   m_WhileGiftShown.End();
   const auto& gifts = Mission().Gifts;
   if (gifts.empty()) return;
-  const auto place = RC().Get("SSRGift");
+  const auto place = m_View.SSRGift.Object();
   SlgBagPropNew::Param cell{.Num = gifts.front().num, .Id = gifts.front().id};
   UIEntityBase::Pop<SlgBagPropNew>(m_WhileGiftShown, cell,
                                    {this, [place](SlgBagPropNew& ssr) { ssr.SetParent(place); }});
@@ -78,8 +79,8 @@ void DailyMissionFormController::Update() {
 }
 
 void DailyMissionFormController::ShowProgressText() {
-  const auto area = RC().Get("RefreshWaitArea");
-  const auto text = RC().Get<Text>("Progress_Text");
+  const auto area = m_View.RefreshWaitArea.Object();
+  const auto text = m_View.Progress_Text;
   switch (Mission().GetTaskProgressType()) {
     case EProgress::Finished:
       area->SetActive(true);
@@ -115,8 +116,8 @@ void DailyMissionFormController::ShowCutDownTimer() {
 
 void DailyMissionFormController::ChangeGiftState() {
   const bool canClaim = Mission().GetTaskProgressType() == EProgress::ReceiveGift;
-  RC().Get("GoToPve")->SetActive(!canClaim);
-  RC().Get("GetGift")->SetActive(canClaim);
+  m_View.GoToPve.Object()->SetActive(!canClaim);
+  m_View.GetGift.Object()->SetActive(canClaim);
 }
 
 void DailyMissionFormController::OnClickBtnClick() {

@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "models/daily/DailyMissionModel.h"
 #include "ui/UIFormController.h"
+#include "views/economy/DailyMission.h"
 
 namespace velmora {
 
@@ -38,6 +39,7 @@ class DailyMissionFormController : public UGuiFormController {
   // Made again at each opening, as the gifts may have changed.
   Scope m_WhileGiftShown;
   int currentProgress = 0;
+  DailyMissionView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -18,8 +18,9 @@ namespace velmora {
 
 void DailyTourArriveCityFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  const auto slot = RC().Get("WelfareItem");
-  const auto rewards = RC().Get("Rewards");
+  m_View.Bind(RC());
+  const auto slot = m_View.WelfareItem.Object();
+  const auto rewards = m_View.Rewards.Object();
   slot->SetActive(false);
   for (int i = 0; i < kRewardSlots; ++i) {
     const auto copy = slot->Clone();
@@ -30,7 +31,7 @@ void DailyTourArriveCityFormController::OnInit(const UserData& userData, UIForm&
       Log::Error("The arrival has no place Reward{0}.", i);
     }
   }
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &DailyTourArriveCityFormController::Close);
+  m_View.ReturnBtn->OnClick.Add(this, &DailyTourArriveCityFormController::Close);
 }
 
 void DailyTourArriveCityFormController::OnOpen(const UserData& userData) {
@@ -63,10 +64,10 @@ void DailyTourArriveCityFormController::ShowGift() {
       m_Rewards[i]->SetRearwd(gift.CityAwarItemID, gift.CityAwarItemNum, EnumValue(LootGoodsType::Slgprop));
     }
   }
-  const auto info = RC().Get<Text>("Info_Txt");
-  const auto clue = RC().Get<Text>("Cull_Txt");
+  const auto info = m_View.Info_Txt;
+  const auto clue = m_View.Cull_Txt;
   info->SetText(Localize("CityAwarText6"));
-  RC().Get<Text>("GiftInfo_Txt")->SetText(Localize("CityAwarText8"));
+  m_View.GiftInfo_Txt->SetText(Localize("CityAwarText8"));
   const auto& cities = tour.TourCtiy();
   const auto city = FindIf(cities, [this](const Ref<TourCity>& each) { return each->CityId == m_NpcCityId; });
   const bool isLast = !city || (*city)->Index >= CountOf(cities) - 1;

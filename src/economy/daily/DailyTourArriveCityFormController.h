@@ -5,6 +5,7 @@
 
 #include "economy/WelfareViews.h"
 #include "ui/UIFormController.h"
+#include "views/economy/DailyTourArriveCity.h"
 
 namespace velmora {
 
@@ -29,6 +30,7 @@ class DailyTourArriveCityFormController : public UGuiFormController {
 
   std::array<std::unique_ptr<WelfareItem>, kRewardSlots> m_Rewards;
   int m_NpcCityId = 0;
+  DailyTourArriveCityView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

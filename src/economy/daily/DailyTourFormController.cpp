@@ -97,11 +97,13 @@ void DailyTourFormController::DailyTourItem::Show() {
 
 void DailyTourFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Timer = RC().Get<CommonTimer>("Timer_Txt");
+  m_View.Bind(RC());
+  m_Timer = m_View.Timer_Txt.Get<CommonTimer>();
+  // By a key made of the slot's number: each slot has a collector of its own, which the view holds as eleven types.
   for (int i = 0; i < kSlots; ++i)
     m_Items[i] = std::make_unique<DailyTourItem>(RC().Get(Format("DailyTourItem{0}", i)));
-  RC().Get<CommonButton>("InfoBtn")->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::DailyTourInfo); });
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  m_View.InfoBtn->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::DailyTourInfo); });
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
 }
 
 void DailyTourFormController::OnOpen(const UserData& userData) {
@@ -131,10 +133,10 @@ void DailyTourFormController::RefleshUI() {
   const int64_t end = completed ? tour.CompleteTimeCurrentDay : TimeHelper::ClientTicks();
   // In 64 bits, as far apart as the server puts the two: the text and the timer take as much.
   const int64_t elapsed = started ? WholeSecondsBetween(tour.StartTimeCurrentDay, end) : 0;
-  const auto useTime = RC().Get("UseTime_Txt");
-  const auto complete = RC().Get<Text>("Complete_Txt");
+  const auto useTime = m_View.UseTime_Txt.Object();
+  const auto complete = m_View.Complete_Txt;
   m_Timer->StopTimer();
-  RC().Get("UnOpen_Txt")->SetActive(!started);
+  m_View.UnOpen_Txt.Object()->SetActive(!started);
   if (!started) {
     useTime->SetActive(false);
     m_Timer->Object().SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/text/Markup.h"
 #include "models/daily/DailyTourModel.h"
 #include "ui/UIFormController.h"
+#include "views/economy/DailyTour.h"
 
 namespace velmora {
 
@@ -55,6 +56,7 @@ class DailyTourFormController : public UGuiFormController {
 
   std::array<std::unique_ptr<DailyTourItem>, kSlots> m_Items;
   Handle<CommonTimer> m_Timer;
+  DailyTourView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -10,12 +10,13 @@ namespace velmora {
 
 void DailyTourInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &DailyTourInfoFormController::Close);
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &DailyTourInfoFormController::Close);
 }
 
 void DailyTourInfoFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto content = RC().Get("Content");
+  const auto content = m_View.Content.Object();
   // Every level in table order, whatever gaps its ids leave; the rows go back with the opening.
   int place = 0;
   for (const DRCitysettlement& level : TableMgr::Rows<DRCitysettlement>()) {

@@ -6,15 +6,16 @@
 
 namespace velmora {
 
+void DailyTourRewardInfoItem::Init() { m_View.Bind(RC()); }
+
 void DailyTourRewardInfoItem::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   m_WhileShown.End();
   const auto param = SetupWith<Param>(userData);
   if (!param) return;
-  RC().Get<Text>("Collect")->SetText("Lv." + std::to_string(param->Lv));
-  RC().Get<Text>("Num")->SetText(Utility::Text::FormatPassTime(param->Min) + "-" +
-                                 Utility::Text::FormatPassTime(param->Max));
-  const auto rewards = RC().Get("Rewards");
+  m_View.Collect->SetText("Lv." + std::to_string(param->Lv));
+  m_View.Num->SetText(Utility::Text::FormatPassTime(param->Min) + "-" + Utility::Text::FormatPassTime(param->Max));
+  const auto rewards = m_View.Rewards.Object();
   for (const LootResult& reward : param->m_Rewards) {
     UIEntityBase::Pop<SlgBagPropNew>(m_WhileShown, SlgBagPropNew::Param::Of(reward),
                                      {this, [rewards](SlgBagPropNew& cell) {

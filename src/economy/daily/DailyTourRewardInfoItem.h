@@ -4,6 +4,7 @@
 
 #include "data/LootResult.h"
 #include "ui/UIEntityBase.h"
+#include "views/economy/DailyTourRewardInfoItem.h"
 
 namespace velmora {
 
@@ -19,6 +20,8 @@ class DailyTourRewardInfoItem : public UIEntityBase {
 
   DailyTourRewardInfoItem() : UIEntityBase("DailyTourRewardInfoItem") {}
 
+  void Init() override;
+
   void Recycle() override;
 
  protected:
@@ -26,6 +29,7 @@ class DailyTourRewardInfoItem : public UIEntityBase {
 
  private:
   Scope m_WhileShown;
+  DailyTourRewardInfoItemView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -34,13 +34,14 @@ std::pair<int, int> OnlineRewardFormController::GetMultiple(int index) {
 
 void OnlineRewardFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_DownTime = RC().Get<CommonTimer>("DownTime_Txt");
+  m_View.Bind(RC());
+  m_DownTime = m_View.DownTime_Txt.Get<CommonTimer>();
 }
 
 void OnlineRewardFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  WhileOpen().Listen(RC().Get<CommonButton>("Close_Btn")->OnClick, this, &Self::Close);
-  WhileOpen().Listen(RC().Get<CommonButton>("Confirm_Btn")->OnClick, this, &Self::OnClickConfirm);
+  WhileOpen().Listen(m_View.Close_Btn->OnClick, this, &Self::Close);
+  WhileOpen().Listen(m_View.Confirm_Btn->OnClick, this, &Self::OnClickConfirm);
   WhileOpen().Subscribe<OnLineRewardModel::EAOnlineRewardStateChange>(this, &Self::ShowPanel);
   ShowPanel();
 }
@@ -57,22 +58,23 @@ void OnlineRewardFormController::ShowPanel() {
   const int multiplier = box ? box->Num : 1;
   const bool hasReward = model.RewardId != 0;
 
-  RC().Get("Open_Obj")->SetActive(hasReward);
-  RC().Get<Text>("DynamicX_Txt")->SetText(Format("{0}X", multiplier));
-  RC().Get("EffectParent")->SetActive(false);
-  RC().Get("ReceiveDec_Txt")->SetActive(!hasReward || multiplier < 2);
-  RC().Get("DynamicX_Txt")->SetActive(multiplier > 1);
-  for (const auto* element : {"GetStatic_Txt", "GetNum_Txt"}) RC().Get(element)->SetActive(hasReward && multiplier > 1);
+  m_View.Open_Obj.Object()->SetActive(hasReward);
+  m_View.DynamicX_Txt->SetText(Format("{0}X", multiplier));
+  m_View.EffectParent.Object()->SetActive(false);
+  m_View.ReceiveDec_Txt.Object()->SetActive(!hasReward || multiplier < 2);
+  m_View.DynamicX_Txt.Object()->SetActive(multiplier > 1);
+  for (const auto& element : {m_View.GetStatic_Txt.Object(), m_View.GetNum_Txt.Object()})
+    element->SetActive(hasReward && multiplier > 1);
   if (hasReward) ShowReward(multiplier);
 
   const int64_t timeLeft = model.GetTimeLeft();
-  RC().Get("UnOpen_Obj")->SetActive(timeLeft > 0);
+  m_View.UnOpen_Obj.Object()->SetActive(timeLeft > 0);
   ShowWait(timeLeft);
 
-  const auto description = RC().Get<Text>("ReceiveDec_Txt");
+  const auto description = m_View.ReceiveDec_Txt;
   if (multiplier > 1) {
     description->SetText(Localize("OnlineBoxText3", multiplier));
-    RC().Get("EffectParent")->SetActive(true);
+    m_View.EffectParent.Object()->SetActive(true);
   } else {
     const auto [toClaim, nextMultiplier] = GetMultiple(model.NextPickId);
     description->SetText(Localize("OnlineBoxText6", toClaim, nextMultiplier));
@@ -81,18 +83,18 @@ void OnlineRewardFormController::ShowPanel() {
 
 void OnlineRewardFormController::ShowReward(int multiplier) {
   const auto& model = ModelManager::Get<OnLineRewardModel>();
-  RC().Get<Text>("ItemNum")->SetText(std::to_string(model.RewardNum));
-  RC().Get<Text>("GetNum_Txt")->SetText(std::to_string(multiplier));
+  m_View.ItemNum->SetText(std::to_string(model.RewardNum));
+  m_View.GetNum_Txt->SetText(std::to_string(multiplier));
   const auto item = TableMgr::GetDataRow<DRSlgprop>(model.RewardId);
   if (!item) return;
-  RC().Get<Text>("ExtText")->SetText(item->Quantity);
-  RC().Get<Text>("Name")->SetText(item->Name);
-  Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetSlgPropIconAsset(item->Texture));
+  m_View.ExtText->SetText(item->Quantity);
+  m_View.Name->SetText(item->Name);
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetSlgPropIconAsset(item->Texture));
 }
 
 void OnlineRewardFormController::ShowWait(int64_t timeLeft) {
   m_DownTime->StopTimer();
-  const auto confirm = RC().Get<Text>("Confirm_Txt");
+  const auto confirm = m_View.Confirm_Txt;
   if (timeLeft <= 0) {
     confirm->SetText(Localize("OnlineBoxText5"));
     return;
@@ -110,7 +112,7 @@ void OnlineRewardFormController::OnClickConfirm() {
     if (model.GetTimeLeft() <= 0) {
       auto effect = ItemGetEffectHelper::CreateEffectParameters();
       effect.AddItem(model.RewardId, model.RewardNum,
-                     Utility::UI::RectTransform2ScreenP(RC().Get<RectTransform>("TreasureItem")));
+                     Utility::UI::RectTransform2ScreenP(m_View.TreasureItem.Get<RectTransform>()));
       ItemGetEffectHelper::ShowEffect(std::move(effect));
       RedDotController::Instance().RedDotClose(Msg::ERedDotId::MainOnLineReward);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/economy/OnlineReward.h"
 
 namespace velmora {
 
@@ -26,6 +27,7 @@ class OnlineRewardFormController : public UGuiFormController {
   void OnClickConfirm();
 
   Handle<CommonTimer> m_DownTime;
+  OnlineRewardView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

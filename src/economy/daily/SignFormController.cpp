@@ -211,14 +211,16 @@ void SignFormController::BoxItem::ShowEffect() {
 
 void SignFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_SignItem = RC().Get("SignItem");
+  m_View.Bind(RC());
+  m_SignItem = m_View.SignItem.Object();
+  // By its key: the view does not give a grid's layout, only its object.
   m_Rewards = RC().Get<GridLayout>("Rewards");
-  m_ScrollView = RC().Get<ScrollView>("ScrollView");
-  m_LabSignCount = RC().Get<Text>("LabSignCount");
-  m_Slider = RC().Get<Slider>("Slider");
+  m_ScrollView = m_View.ScrollView;
+  m_LabSignCount = m_View.LabSignCount;
+  m_Slider = m_View.Slider;
   m_SignItem->SetActive(false);
   InitSignReward();
-  m_BoxItems.Bind(RC().Get("BoxReward"), RC().Get("Box"), {this, &Self::FillBox});
+  m_BoxItems.Bind(m_View.BoxReward.Object(), m_View.Box.Object(), {this, &Self::FillBox});
 }
 
 void SignFormController::InitSignReward() {

@@ -9,6 +9,7 @@
 #include "models/daily/DailyWelfareModel.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/economy/Sign.h"
 
 namespace velmora {
 
@@ -121,6 +122,7 @@ class SignFormController : public UGuiFormController {
   ShortList<BoxItem> m_BoxItems;
   std::vector<ShownBox> m_Boxes;
   int m_SignedDays = 0;
+  SignView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
