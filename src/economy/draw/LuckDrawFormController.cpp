@@ -53,31 +53,32 @@ int64_t LuckDrawFormController::PayFor(const DRPub& pub, int num, int64_t owned)
 
 void LuckDrawFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_LabProp = RC().Get<Text>("LabProp");
-  m_LabMoney = RC().Get<Text>("LabMoney");
-  m_PropOwnIcon = RC().Get<Image>("PropOwnIcon");
-  m_OnceCost = RC().Get("OnceCost");
-  m_LabFree = RC().Get("LabFree");
-  m_OnceCostIcon = RC().Get<Image>("OnceCostIcon");
-  m_LabOnceCost = RC().Get<Text>("LabOnceCost");
-  m_TenCostIcon = RC().Get<Image>("TenCostIcon");
-  m_LabTenCost = RC().Get<Text>("LabTenCost");
-  m_MoneyOwnIcon = RC().Get<Image>("MoneyOwnIcon");
-  m_Icon = RC().Get<Image>("Icon");
-  m_RedPoint = RC().Get("RedPoint");
-  m_Confirm = RC().Get("Confirm");
-  m_LabOwnItem = RC().Get<Text>("LabOwnItem");
-  m_LabPayMoney = RC().Get<Text>("LabPayMoney");
-  m_LabPayDes = RC().Get<Text>("LabPayDes");
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgrView"));
-  m_GuideNodeMgr->AddNode("touch_LuckDraw_btn", RC().Get("BtnOnce"));
-  m_GuideNodeMgr->AddNode("touch_LuckDraw_close", RC().Get("Close_Btn"));
-  RC().Get<CommonButton>("BtnOnce")->OnClick.Add(this, &Self::BtnOnceClick);
-  RC().Get<CommonButton>("BtnTen")->OnClick.Add(this, &Self::BtnTenClick);
-  RC().Get<CommonButton>("BtnDetail")->OnClick.Add(this, &Self::BtnDetailClick);
-  RC().Get<CommonButton>("BtnCancel")->OnClick.Add(this, &Self::BtnCancelClick);
-  RC().Get<CommonButton>("BtnConfirmClose")->OnClick.Add(this, &Self::BtnCancelClick);
-  RC().Get<CommonButton>("BtnConfirm")->OnClick.Add(this, &Self::BtnConfirmClick);
+  m_View.Bind(RC());
+  m_LabProp = m_View.LabProp;
+  m_LabMoney = m_View.LabMoney;
+  m_PropOwnIcon = m_View.PropOwnIcon;
+  m_OnceCost = m_View.OnceCost.Object();
+  m_LabFree = m_View.LabFree.Object();
+  m_OnceCostIcon = m_View.OnceCostIcon;
+  m_LabOnceCost = m_View.LabOnceCost;
+  m_TenCostIcon = m_View.TenCostIcon;
+  m_LabTenCost = m_View.LabTenCost;
+  m_MoneyOwnIcon = m_View.MoneyOwnIcon;
+  m_Icon = m_View.Icon;
+  m_RedPoint = m_View.RedPoint.Object();
+  m_Confirm = m_View.Confirm.Object();
+  m_LabOwnItem = m_View.LabOwnItem;
+  m_LabPayMoney = m_View.LabPayMoney;
+  m_LabPayDes = m_View.LabPayDes;
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNodeMgrView.Object());
+  m_GuideNodeMgr->AddNode("touch_LuckDraw_btn", m_View.BtnOnce.Object());
+  m_GuideNodeMgr->AddNode("touch_LuckDraw_close", m_View.Close_Btn.Object());
+  m_View.BtnOnce->OnClick.Add(this, &Self::BtnOnceClick);
+  m_View.BtnTen->OnClick.Add(this, &Self::BtnTenClick);
+  m_View.BtnDetail->OnClick.Add(this, &Self::BtnDetailClick);
+  m_View.BtnCancel->OnClick.Add(this, &Self::BtnCancelClick);
+  m_View.BtnConfirmClose->OnClick.Add(this, &Self::BtnCancelClick);
+  m_View.BtnConfirm->OnClick.Add(this, &Self::BtnConfirmClick);
 }
 
 void LuckDrawFormController::OnOpen(const UserData& userData) {
@@ -94,9 +95,9 @@ void LuckDrawFormController::OnOpen(const UserData& userData) {
   if (const auto money = TableMgr::FindDataRow<DRSlgcurrency>(pub.Moneytype)) {
     Utility::SetSprite(m_MoneyOwnIcon, AssetUtility::GetCardIconAsset(money->Icon));
     // The counts read "×N", so the pay dialog shows what each one counts beside it.
-    Utility::SetSprite(RC().Get<Image>("PayMoneyIcon"), AssetUtility::GetCardIconAsset(money->Icon));
+    Utility::SetSprite(m_View.PayMoneyIcon, AssetUtility::GetCardIconAsset(money->Icon));
   }
-  SetTicketIcon(RC().Get<Image>("PayOwnIcon"), pub);
+  SetTicketIcon(m_View.PayOwnIcon, pub);
   SetTicketIcon(m_PropOwnIcon, pub);
   SetTicketIcon(m_OnceCostIcon, pub);
   SetTicketIcon(m_TenCostIcon, pub);

@@ -7,6 +7,7 @@
 #include "panels/params/LuckDrawContinue.h"
 #include "ui/Guide.h"
 #include "ui/UIFormController.h"
+#include "views/economy/LuckDraw.h"
 
 namespace velmora {
 
@@ -76,6 +77,7 @@ class LuckDrawFormController : public UGuiFormController, public IGuideBase {
   bool m_WaitResult = false;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   Action m_ConfirmAction;
+  LuckDrawView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -155,11 +155,12 @@ void LuckDrawItem::DisappearTimerFinish() { m_View->SetActive(false); }
 
 void LuckDrawMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_LabProp = RC().Get<Text>("LabProp");
-  m_LabMoney = RC().Get<Text>("LabMoney");
-  m_Content = RC().Get("Content");
-  m_Item = RC().Get("Item");
-  m_ItemIcon = RC().Get<Image>("ItemIcon");
+  m_View.Bind(RC());
+  m_LabProp = m_View.LabProp;
+  m_LabMoney = m_View.LabMoney;
+  m_Content = m_View.Content.Object();
+  m_Item = m_View.Item.Object();
+  m_ItemIcon = m_View.ItemIcon;
   m_Item->SetActive(false);
   m_CostId = GetIntConst(TableConst::DrawTicketItem);
   InitDraws();

@@ -5,6 +5,7 @@
 
 #include "models/shop/LuckDrawModel.h"
 #include "ui/UIFormController.h"
+#include "views/economy/LuckDrawMain.h"
 
 namespace velmora {
 
@@ -71,6 +72,7 @@ class LuckDrawMainFormController : public UGuiFormController {
   Handle<Image> m_ItemIcon;
   std::map<int, std::unique_ptr<LuckDrawItem>> m_LuckDrawItemDict;
   int m_CostId = 0;
+  LuckDrawMainView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -17,8 +17,9 @@ LuckDrawPreviewFormController::Parameters LuckDrawPreviewFormController::Sample(
 
 void LuckDrawPreviewFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Content = RC().Get("Content");
-  m_LabDes = RC().Get<Text>("LabDes");
+  m_View.Bind(RC());
+  m_Content = m_View.Content.Object();
+  m_LabDes = m_View.LabDes;
 }
 
 void LuckDrawPreviewFormController::OnOpen(const UserData& userData) {

@@ -2,6 +2,7 @@
 
 #include "base/Scope.h"
 #include "ui/UIFormController.h"
+#include "views/economy/LuckDrawPreview.h"
 
 namespace velmora {
 
@@ -26,6 +27,7 @@ class LuckDrawPreviewFormController : public UGuiFormController {
   Handle<SceneObject> m_Content;
   Handle<Text> m_LabDes;
   Scope m_Pools;
+  LuckDrawPreviewView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

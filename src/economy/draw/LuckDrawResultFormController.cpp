@@ -12,15 +12,16 @@ namespace velmora {
 
 void LuckDrawResultFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_BtnContinue = RC().Get<CommonButton>("BtnContinue");
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  m_Grid = RC().Get("Grid");
-  m_LabPropNum = RC().Get<Text>("LabPropNum");
-  m_LabTipsName = RC().Get<Text>("LabTipsName");
-  m_Tips = RC().Get("Tips");
+  m_View.Bind(RC());
+  m_BtnContinue = m_View.BtnContinue;
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_Grid = m_View.Grid.Object();
+  m_LabPropNum = m_View.LabPropNum;
+  m_LabTipsName = m_View.LabTipsName;
+  m_Tips = m_View.Tips.Object();
   m_BtnContinue->OnClick.Add(this, &LuckDrawResultFormController::BtnContinueClick);
-  for (const auto key : {"Close_Btn", "BtnDone"})
-    RC().Get<CommonButton>(key)->OnClick.Add(this, &UGuiFormController::Close);
+  m_View.Close_Btn->OnClick.Add(this, &UGuiFormController::Close);
+  m_View.BtnDone->OnClick.Add(this, &UGuiFormController::Close);
 }
 
 void LuckDrawResultFormController::OnOpen(const UserData& userData) {

@@ -6,6 +6,7 @@
 #include "panels/guide/GuideNodeMgr.h"
 #include "panels/params/LuckDrawContinue.h"
 #include "ui/UIFormController.h"
+#include "views/economy/LuckDrawResult.h"
 
 namespace velmora {
 
@@ -38,6 +39,7 @@ class LuckDrawResultFormController : public UGuiFormController {
   Handle<SceneObject> m_Tips;
   std::vector<LuckDrawReward> m_Results;
   Scope m_UIEntities;
+  LuckDrawResultView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -55,19 +55,20 @@ EHeroUR LuckDrawShowtimeFormController::CheckMaxUR(const std::vector<LuckDrawRew
 
 void LuckDrawShowtimeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_BtnInteractive = RC().Get<CommonDragButton>("BtnInteractive");
-  m_Animator = RC().Get("Animator");
-  m_EFF_chouka_shu_lan = RC().Get<UIEffectDuration>("EFF_chouka_shu_lan");
-  m_EFF_chouka_shu_huang = RC().Get<UIEffectDuration>("EFF_chouka_shu_huang");
-  m_EFF_chouka_shu_caise = RC().Get<UIEffectDuration>("EFF_chouka_shu_caise");
-  m_Gesture = RC().Get("Gesture");
-  m_Tips = RC().Get("Tips");
-  m_Trail = RC().Get("Trail");
-  m_EFF_shu_luoxia = RC().Get<UIEffectDuration>("EFF_shu_luoxia");
-  m_EFF_shu_fankai = RC().Get<UIEffectDuration>("EFF_shu_fankai");
-  m_EFF_chouka_beidou = RC().Get("EFF_chouka_beidou");
-  m_EFF_chouka_lianjie = RC().Get<UIEffectDuration>("EFF_chouka_lianjie");
-  m_EFF_chouka_xinqiu = RC().Get<UIEffectDuration>("EFF_chouka_xinqiu");
+  m_View.Bind(RC());
+  m_BtnInteractive = m_View.BtnInteractive;
+  m_Animator = m_View.Animator.Object();
+  m_EFF_chouka_shu_lan = m_View.EFF_chouka_shu_lan.Get<UIEffectDuration>();
+  m_EFF_chouka_shu_huang = m_View.EFF_chouka_shu_huang.Get<UIEffectDuration>();
+  m_EFF_chouka_shu_caise = m_View.EFF_chouka_shu_caise.Get<UIEffectDuration>();
+  m_Gesture = m_View.Gesture.Object();
+  m_Tips = m_View.Tips.Object();
+  m_Trail = m_View.Trail.Object();
+  m_EFF_shu_luoxia = m_View.EFF_shu_luoxia.Get<UIEffectDuration>();
+  m_EFF_shu_fankai = m_View.EFF_shu_fankai.Get<UIEffectDuration>();
+  m_EFF_chouka_beidou = m_View.EFF_chouka_beidou.Object();
+  m_EFF_chouka_lianjie = m_View.EFF_chouka_lianjie.Get<UIEffectDuration>();
+  m_EFF_chouka_xinqiu = m_View.EFF_chouka_xinqiu.Get<UIEffectDuration>();
   for (const DRMainhero& row : TableMgr::Rows<DRMainhero>()) {
     if (row.FragmentId == 0) continue;
     const auto [entry, added] = m_Fragment2HeroDict.try_emplace(row.FragmentId, row.Id);

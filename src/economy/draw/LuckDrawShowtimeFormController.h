@@ -7,6 +7,7 @@
 #include "panels/guide/GuideNodeMgr.h"
 #include "panels/params/LuckDrawContinue.h"
 #include "ui/UIFormController.h"
+#include "views/economy/LuckDrawShowtime.h"
 
 namespace velmora {
 
@@ -73,6 +74,7 @@ class LuckDrawShowtimeFormController : public UGuiFormController {
   EHeroUR m_MaxUr = EHeroUR::N;
   bool m_Draged = false;
   bool m_PlayEffect = false;
+  LuckDrawShowtimeView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

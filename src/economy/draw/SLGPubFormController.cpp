@@ -71,23 +71,25 @@ int64_t SLGPubFormController::OneCupWait(const LuckDrawModel::LuckDrawInfo& info
 
 void SLGPubFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Bg_Img = RC().Get<Image>("Bg_Img");
-  m_Actor_Img = RC().Get<Image>("Actor_Img");
-  m_OneCup_Btn = RC().Get<CommonButton>("OneCup_Btn");
-  m_TenCup_Btn = RC().Get<CommonButton>("TenCup_Btn");
-  m_New_Img = RC().Get("New_Img");
-  m_Describe_Txt = RC().Get<Text>("Describe_Txt");
-  m_Return_Btn = RC().Get<CommonButton>("Return_Btn");
-  m_Title_Txt = RC().Get<Text>("Title_Txt");
-  m_DownTime = RC().Get<CommonTimer>("DownTime");
-  m_OneTimesPrice_Txt = RC().Get<Text>("OneTimesPrice_Txt");
-  m_OneTimesIcon_Img = RC().Get<Image>("OneTimesIcon_Img");
-  m_DownTimeBG_Img = RC().Get("DownTimeBG_Img");
-  m_TenTimesPrice_Txt = RC().Get<Text>("TenTimesPrice_Txt");
-  m_TenTimesIcon_Img = RC().Get<Image>("TenTimesIcon_Img");
-  for (const char* key : {"WineTable0", "WineTable1", "WineTable2", "WineTable3"}) TablesList.push_back(RC().Get(key));
-  m_One = RC().Get("One");
-  m_OneCup_Txt = RC().Get<Text>("OneCup_Txt");
+  m_View.Bind(RC());
+  m_Bg_Img = m_View.Bg_Img;
+  m_Actor_Img = m_View.Actor_Img;
+  m_OneCup_Btn = m_View.OneCup_Btn;
+  m_TenCup_Btn = m_View.TenCup_Btn;
+  m_New_Img = m_View.New_Img.Object();
+  m_Describe_Txt = m_View.Describe_Txt;
+  m_Return_Btn = m_View.Return_Btn;
+  m_Title_Txt = m_View.Title_Txt;
+  m_DownTime = m_View.DownTime.Get<CommonTimer>();
+  m_OneTimesPrice_Txt = m_View.OneTimesPrice_Txt;
+  m_OneTimesIcon_Img = m_View.OneTimesIcon_Img;
+  m_DownTimeBG_Img = m_View.DownTimeBG_Img.Object();
+  m_TenTimesPrice_Txt = m_View.TenTimesPrice_Txt;
+  m_TenTimesIcon_Img = m_View.TenTimesIcon_Img;
+  TablesList = {m_View.WineTable0.Object(), m_View.WineTable1.Object(), m_View.WineTable2.Object(),
+                m_View.WineTable3.Object()};
+  m_One = m_View.One.Object();
+  m_OneCup_Txt = m_View.OneCup_Txt;
 }
 
 void SLGPubFormController::OnOpen(const UserData& userData) {

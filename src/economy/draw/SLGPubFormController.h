@@ -5,6 +5,7 @@
 
 #include "models/shop/LuckDrawModel.h"
 #include "ui/UIFormController.h"
+#include "views/economy/SLGPub.h"
 
 namespace velmora {
 
@@ -82,6 +83,7 @@ class SLGPubFormController : public UGuiFormController {
   std::vector<Handle<SceneObject>> TablesList;
   std::vector<std::shared_ptr<WineTableTemplate>> tempList;
   std::shared_ptr<WineTableTemplate> m_CurrentTable;
+  SLGPubView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
