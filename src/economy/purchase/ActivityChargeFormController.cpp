@@ -29,6 +29,7 @@
 #include "panels/reddots/RedDotController.h"
 #include "ui/helpers/NumberFormatUtils.h"
 #include "ui/helpers/TimeHelper.h"
+#include "views/economy/ActivityChargeBody.h"
 
 namespace velmora {
 namespace {
@@ -72,22 +73,25 @@ bool ActivityChargeFormController::SortTiers(const ActivityChargeItem::Param& a,
 
 void ActivityChargeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
   // Both activities lay out the same body.
   ReferenceCollector& body = *RC().Get<ReferenceCollector>("Body");
   body.Refresh();
-  m_Content = body.Get("Content");
-  m_TimeText = body.Get<CommonTimer>("TimeText");
-  m_ActivityDesc = body.Get<Text>("ActivityDesc");
-  m_Process = body.Get<RectTransform>("Process");
-  m_DiamondIcon = body.Get("DiamondIcon");
-  m_BeginNum = body.Get<Text>("BeginNum");
-  m_EndNum = body.Get<Text>("EndNum");
-  m_CurNum = body.Get<Text>("CurNum");
-  m_EndEffect = body.Get("EndEffect");
-  m_HeroQuility = body.Get<Image>("HeroQuility");
-  m_HeroName = body.Get<Text>("HeroName");
-  m_HeroAttr = body.Get<Text>("HeroAttr");
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  ActivityChargeBodyView bodyView;  // the keys of its collector
+  bodyView.Bind(body);
+  m_Content = bodyView.Content.Object();
+  m_TimeText = bodyView.TimeText.Get<CommonTimer>();
+  m_ActivityDesc = bodyView.ActivityDesc;
+  m_Process = bodyView.Process.Get<RectTransform>();
+  m_DiamondIcon = bodyView.DiamondIcon.Object();
+  m_BeginNum = bodyView.BeginNum;
+  m_EndNum = bodyView.EndNum;
+  m_CurNum = bodyView.CurNum;
+  m_EndEffect = bodyView.EndEffect.Object();
+  m_HeroQuility = bodyView.HeroQuility;
+  m_HeroName = bodyView.HeroName;
+  m_HeroAttr = bodyView.HeroAttr;
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
   m_ProcessWidth = m_Process->Width();
 }
 

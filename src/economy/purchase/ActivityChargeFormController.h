@@ -8,6 +8,7 @@
 #include "messages/Activity.h"
 #include "models/activities/ActivityDataModel.h"
 #include "ui/UIFormController.h"
+#include "views/economy/ActivityCharge.h"
 
 namespace velmora {
 
@@ -72,6 +73,7 @@ class ActivityChargeFormController : public UGuiFormController {
   std::optional<Msg::PbActivity> m_Activity;
   // The rows of the current listing.
   Scope m_tasks;
+  ActivityChargeView m_View;  // the elements of its template, bound once
 };
 
 // The same for one day's purchases.

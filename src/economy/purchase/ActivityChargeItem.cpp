@@ -17,10 +17,11 @@ namespace velmora {
 
 void ActivityChargeItem::Init() {
   UIEntityBase::Init();
-  m_TaskName = RC().Get<Text>("TaskName");
-  m_BtnText = RC().Get<Text>("BtnText");
-  m_Btn = RC().Get<CommonButton>("Btn");
-  m_Rewards = RC().Get("Rewards");
+  m_View.Bind(RC());
+  m_TaskName = m_View.TaskName;
+  m_BtnText = m_View.BtnText;
+  m_Btn = m_View.Btn;
+  m_Rewards = m_View.Rewards.Object();
 }
 
 void ActivityChargeItem::Setup(const UserData& data) {

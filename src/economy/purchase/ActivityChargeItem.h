@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/UIEntityBase.h"
+#include "views/economy/ActivityChargeItem.h"
 
 namespace velmora {
 
@@ -41,6 +42,7 @@ class ActivityChargeItem : public UIEntityBase {
   std::vector<Ref<SlgBagPropNew>> m_Items;
   // Ends with each recycling: the cells still loading and the claim action.
   Scope m_WhileShown;
+  ActivityChargeItemView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

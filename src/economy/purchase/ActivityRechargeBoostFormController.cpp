@@ -89,18 +89,19 @@ bool ActivityRechargeBoostFormController::SortGears(const RechargeBoostData& a, 
 
 void ActivityRechargeBoostFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Slider = RC().Get<Slider>("Slider");
-  m_LabCurCount = RC().Get<Text>("LabCurCount");
-  m_LabMaxCount = RC().Get<Text>("LabMaxCount");
-  m_SliderSplitParent = RC().Get("SliderSplitParent");
-  m_SliderSplit = RC().Get("SliderSplit");
-  m_BoxUnOpen = RC().Get("BoxUnOpen");
-  m_BoxOpen = RC().Get("BoxOpen");
-  m_EFF_qiandao_glow = RC().Get("EFF_qiandao_glow");
+  m_View.Bind(RC());
+  m_Slider = m_View.Slider;
+  m_LabCurCount = m_View.LabCurCount;
+  m_LabMaxCount = m_View.LabMaxCount;
+  m_SliderSplitParent = m_View.SliderSplitParent.Object();
+  m_SliderSplit = m_View.SliderSplit.Object();
+  m_BoxUnOpen = m_View.BoxUnOpen.Object();
+  m_BoxOpen = m_View.BoxOpen.Object();
+  m_EFF_qiandao_glow = m_View.EFF_qiandao_glow.Object();
   m_Markers.Bind(m_SliderSplitParent, m_SliderSplit, {this, &Self::PlaceMarker});
-  m_RechargeBoostItems.Bind(RC().Get("ScrollView"), {this, &Self::FillItem});
-  RC().Get<CommonButton>("BoxUnOpen")->OnClick.Add(this, &Self::BoxUnOpenClick);
-  RC().Get<CommonButton>("BoxOpen")->OnClick.Add(this, &Self::BoxOpenClick);
+  m_RechargeBoostItems.Bind(m_View.ScrollView.Object(), {this, &Self::FillItem});
+  m_View.BoxUnOpen->OnClick.Add(this, &Self::BoxUnOpenClick);
+  m_View.BoxOpen->OnClick.Add(this, &Self::BoxOpenClick);
 }
 
 void ActivityRechargeBoostFormController::OnOpen(const UserData& userData) {
@@ -110,13 +111,13 @@ void ActivityRechargeBoostFormController::OnOpen(const UserData& userData) {
   const auto activity = OpenedWith<Parameters>(userData);
   if (!activity) return Close();
   m_Activity = *activity;
-  RC().Get<Text>("LabTime")->SetText(Format("{0}-{1}", DateTime(m_Activity->StartTime).ToString(kDatePattern),
-                                            DateTime(m_Activity->EndTime).ToString(kDatePattern)));
-  RC().Get<Text>("LabDes")->SetText(Localize(m_Activity->Des));
+  m_View.LabTime->SetText(Format("{0}-{1}", DateTime(m_Activity->StartTime).ToString(kDatePattern),
+                                 DateTime(m_Activity->EndTime).ToString(kDatePattern)));
+  m_View.LabDes->SetText(Localize(m_Activity->Des));
   for (const DRDailyrecharge& row : TableMgr::Rows<DRDailyrecharge>()) {
     if (row.Group == m_Activity->GroupId) m_List.push_back({.cfg = &row});
   }
-  RC().Get<Text>("LabCountDes")->SetText(Localize("Rechargesignin_Msg_02", CountOf(m_List)));
+  m_View.LabCountDes->SetText(Localize("Rechargesignin_Msg_02", CountOf(m_List)));
   PlaceMarkers();
   RefreshUI();
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::ActivityUpdate);
@@ -153,7 +154,7 @@ void ActivityRechargeBoostFormController::RefreshUI() {
   m_Slider->SetValue(n > 0 ? progress.Done / static_cast<float>(n) : 0);
   m_LabCurCount->SetText(Format("{0}", progress.Done));
   m_LabMaxCount->SetText(current->GearNum < n ? std::to_string(n) : "");
-  RC().Get("MaxSlash")->SetActive(current->GearNum < n);
+  m_View.MaxSlash.Object()->SetActive(current->GearNum < n);
   m_BigBoxFinish = progress.BigBoxFinish;
   m_EFF_qiandao_glow->SetActive(m_BigBoxFinish);
   const bool taken = ActivityRechargeBoost::CheckSpuerReward(store, id);

@@ -8,6 +8,7 @@
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
 #include "ui/widgets/ShortList.h"
+#include "views/economy/ActivityRechargeBoost.h"
 
 namespace velmora {
 
@@ -88,6 +89,7 @@ class ActivityRechargeBoostFormController : public UGuiFormController {
   // The list has been shown in this opening.
   bool m_Shown = false;
   bool m_BigBoxFinish = false;
+  ActivityRechargeBoostView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -35,16 +35,17 @@ void ActivityVelmoraTokenFormController::AddItem(ItemLine& itemDic, int itemId, 
 
 void ActivityVelmoraTokenFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_BuyBtn = RC().Get<CommonButton>("BuyBtn");
-  m_BuyText = RC().Get<Text>("BuyText");
-  m_Content1 = RC().Get("Content1");
-  m_Content2 = RC().Get("Content2");
-  m_SecondItemLine = RC().Get("SecondItemLine");
-  RC().Get<CommonButton>("BG")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_BuyBtn = m_View.BuyBtn;
+  m_BuyText = m_View.BuyText;
+  m_Content1 = m_View.Content[0].Object();
+  m_Content2 = m_View.Content[1].Object();
+  m_SecondItemLine = m_View.SecondItemLine.Object();
+  m_View.BG->OnClick.Add(this, &Self::Close);
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
   m_BuyBtn->OnClick.Add(this, &Self::Buy);
-  RC().Get<Text>("Info1")->SetText(Localize("NauticalTokenText11"));
-  RC().Get<Text>("Info2")->SetText(Localize("NauticalTokenText12"));
+  m_View.Info[0]->SetText(Localize("NauticalTokenText11"));
+  m_View.Info[1]->SetText(Localize("NauticalTokenText12"));
 }
 
 void ActivityVelmoraTokenFormController::OnOpen(const UserData& userData) {

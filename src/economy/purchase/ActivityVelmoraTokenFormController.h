@@ -8,6 +8,7 @@
 #include "messages/Activity.h"
 #include "models/activities/ActivityDataModel.h"
 #include "ui/UIFormController.h"
+#include "views/economy/ActivityVelmoraToken.h"
 
 namespace velmora {
 
@@ -49,6 +50,7 @@ class ActivityVelmoraTokenFormController : public UGuiFormController {
   // The cells of the current listing.
   Scope m_Items;
   std::optional<Msg::PbActivity> m_Activity;
+  ActivityVelmoraTokenView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -14,13 +14,14 @@ namespace velmora {
 
 void ChargeGoods::Init() {
   UIEntityBase::Init();
-  m_Image = RC().Get<Image>("Image");
-  m_Button1 = RC().Get<CommonButton>("Button1");
-  m_ButtonText = RC().Get<Text>("ButtonText");
-  m_Name = RC().Get<Text>("Name");
-  m_CurrencyNum = RC().Get<Text>("CurrencyNum");
-  m_Hot = RC().Get("Hot");
-  m_FirstCharge = RC().Get("FirstCharge");
+  m_View.Bind(RC());
+  m_Image = m_View.Image;
+  m_Button1 = m_View.Button1;
+  m_ButtonText = m_View.ButtonText;
+  m_Name = m_View.Name;
+  m_CurrencyNum = m_View.CurrencyNum;
+  m_Hot = m_View.Hot.Object();
+  m_FirstCharge = m_View.FirstCharge.Object();
 }
 
 void ChargeGoods::Setup(const UserData& data) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIEntityBase.h"
+#include "views/economy/ChargeGoods.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ class ChargeGoods : public UIEntityBase {
   Handle<SceneObject> m_Hot;
   Handle<SceneObject> m_FirstCharge;
   Ptr<const DRRechargetable> m_DR;
+  ChargeGoodsView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -19,9 +19,10 @@ namespace velmora {
 
 void ChargeShopFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ReturnBtn = RC().Get<CommonButton>("ReturnBtn");
-  m_ShopItemContent = RC().Get("ShopItemContent");
-  m_CurrencyNum = RC().Get<Text>("CurrencyNum");
+  m_View.Bind(RC());
+  m_ReturnBtn = m_View.ReturnBtn;
+  m_ShopItemContent = m_View.ShopItemContent.Object();
+  m_CurrencyNum = m_View.CurrencyNum;
   m_ReturnBtn->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::ChargeShop); });
 }
 

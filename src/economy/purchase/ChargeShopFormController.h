@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/UIFormController.h"
+#include "views/economy/ChargeShop.h"
 
 namespace velmora {
 
@@ -33,6 +34,7 @@ class ChargeShopFormController : public UGuiFormController {
   std::vector<Ref<ChargeGoods>> m_ChargeGoods;
   // The cells asked for by the current listing.
   Scope m_Listing;
+  ChargeShopView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

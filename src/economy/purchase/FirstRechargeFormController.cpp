@@ -50,12 +50,13 @@ Ptr<const DRRechargetable> FirstRechargeFormController::PickMinRecharge() {
 
 void FirstRechargeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Grid = RC().Get("Grid");
-  m_BtnRechrage = RC().Get<CommonButton>("BtnRechrage");
-  m_BtnPreview = RC().Get<CommonButton>("BtnPreview");
-  m_LabPrice = RC().Get<Text>("LabPrice");
-  m_BtnReceive = RC().Get<CommonButton>("BtnReceive");
-  m_ReceiveRedPoint = RC().Get("ReceiveRedPoint");
+  m_View.Bind(RC());
+  m_Grid = m_View.Grid.Object();
+  m_BtnRechrage = m_View.BtnRechrage;
+  m_BtnPreview = m_View.BtnPreview;
+  m_LabPrice = m_View.LabPrice;
+  m_BtnReceive = m_View.BtnReceive;
+  m_ReceiveRedPoint = m_View.ReceiveRedPoint.Object();
   m_MinRecharge = PickMinRecharge();
   m_BtnRechrage->OnClick.Add(this, &Self::RechargeClick);
   m_BtnPreview->OnClick.Add(this, &Self::PreviewClick);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/economy/FirstRecharge.h"
 
 namespace velmora {
 
@@ -37,6 +38,7 @@ class FirstRechargeFormController : public UGuiFormController {
   Scope m_Items;
   Ptr<const DRRechargetable> m_MinRecharge;
   int m_HeroId = 0;
+  FirstRechargeView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

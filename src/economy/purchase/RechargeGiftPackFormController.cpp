@@ -221,14 +221,15 @@ bool RechargeGiftPackFormController::SortPacks(const DRRechargegift& a, const DR
 
 void RechargeGiftPackFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GiftPackItems.Bind(RC().Get("Content"), RC().Get("GiftPack"), {this, [this](GiftPackItem& pack, int index) {
-                                                                     pack.UpdateDate(*m_Packs.at(index),
-                                                                                     m_Activity ? m_Activity->Id : 0);
-                                                                   }});
-  m_TitleText = RC().Get<Text>("TitleText");
-  m_DiamondGroup = RC().Get("DiamondGroup");
-  m_CurrDiamond = RC().Get<Text>("CurrDiamond");
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_GiftPackItems.Bind(m_View.Content.Object(), m_View.GiftPack.Object(),
+                       {this, [this](GiftPackItem& pack, int index) {
+                          pack.UpdateDate(*m_Packs.at(index), m_Activity ? m_Activity->Id : 0);
+                        }});
+  m_TitleText = m_View.TitleText;
+  m_DiamondGroup = m_View.DiamondGroup.Object();
+  m_CurrDiamond = m_View.CurrDiamond;
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
 }
 
 void RechargeGiftPackFormController::OnOpen(const UserData& userData) {
@@ -238,7 +239,7 @@ void RechargeGiftPackFormController::OnOpen(const UserData& userData) {
   m_Activity = *activity;
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
-  const auto content = RC().Get("Content");
+  const auto content = m_View.Content.Object();
   const Vector3 place = content->LocalPosition();
   content->SetLocalPosition({place.x, 0, place.z});
   RefleshUI();

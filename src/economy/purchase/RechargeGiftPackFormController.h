@@ -14,6 +14,7 @@
 #include "models/player/UserCurrency.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/economy/RechargeGiftPack.h"
 
 namespace velmora {
 
@@ -112,6 +113,7 @@ class RechargeGiftPackFormController : public UGuiFormController, public Recharg
   std::vector<Ptr<const DRRechargegift>> m_Packs;
   ShortList<GiftPackItem> m_GiftPackItems;
   std::optional<Msg::PbActivity> m_Activity;
+  RechargeGiftPackView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -37,20 +37,21 @@ int Channel() { return static_cast<int>(ChargeUtil::ChargeChannel()); }
 
 void WeekCardFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_BtnRechrage = RC().Get<CommonButton>("BtnRechrage");
-  m_LabPrice = RC().Get<Text>("LabPrice");
-  m_FirstGrid = RC().Get("FirstGrid");
-  m_DailyGrid = RC().Get("DailyGrid");
-  m_TotalGrid = RC().Get("TotalGrid");
-  m_LabMoney = RC().Get<Text>("LabMoney");
-  m_First = RC().Get("First");
-  m_Normal = RC().Get("Normal");
-  m_NormalTotalGrid = RC().Get("NormalTotalGrid");
-  m_NormalDailyGrid = RC().Get("NormalDailyGrid");
-  m_BtnReceive = RC().Get<CommonButton>("BtnReceive");
-  m_LabDays = RC().Get<Text>("LabDays");
-  m_CountDown = RC().Get("CountDown");
-  m_RedPoint = RC().Get("RedPoint");
+  m_View.Bind(RC());
+  m_BtnRechrage = m_View.BtnRechrage;
+  m_LabPrice = m_View.LabPrice;
+  m_FirstGrid = m_View.FirstGrid.Object();
+  m_DailyGrid = m_View.DailyGrid.Object();
+  m_TotalGrid = m_View.TotalGrid.Object();
+  m_LabMoney = m_View.LabMoney;
+  m_First = m_View.First.Object();
+  m_Normal = m_View.Normal.Object();
+  m_NormalTotalGrid = m_View.NormalTotalGrid.Object();
+  m_NormalDailyGrid = m_View.NormalDailyGrid.Object();
+  m_BtnReceive = m_View.BtnReceive;
+  m_LabDays = m_View.LabDays;
+  m_CountDown = m_View.CountDown.Object();
+  m_RedPoint = m_View.RedPoint.Object();
   for (const DRRechargetable& row : TableMgr::Rows<DRRechargetable>()) {
     if (row.ChannelType == Channel() && row.Type == kWeekCardType) {
       m_WeekCardRecharge = &row;

@@ -6,6 +6,7 @@
 #include "game/network/MessageDispatcher.h"
 #include "messages/Recharge.h"
 #include "ui/UIFormController.h"
+#include "views/economy/WeekCard.h"
 
 namespace velmora {
 
@@ -46,6 +47,7 @@ class WeekCardFormController : public UGuiFormController {
   Handle<SceneObject> m_RedPoint;
   Scope m_Items;
   Ptr<const DRRechargetable> m_WeekCardRecharge;
+  WeekCardView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
