@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "base/Format.h"
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
@@ -242,12 +244,21 @@ TEST_F(HeroGetTest, DrawingAgainDrawsOnceMoreAtTheSameTable) {
   m_Player.ExpectText("LuckDraw/LabProp", "6");
 }
 
-// After a draw, the way to another shows the one token it takes against the tokens held.
+// After a draw, the way to another shows the one token it takes against the tokens held, the stock in red when it
+// falls short, so that the player knows before he taps that the draw will ask for diamonds.
 TEST_F(HeroGetTest, AnotherDrawShowsItsTokenAgainstThoseHeld) {
-  Server(Format("item {0} 4", kTavernToken));
-  Open(UIFormId::HeroGet,
-       HeroGetParam{.Results = {{false, {.ID = kTrainingYarn, .Num = 3, .ItemType = LootGoodsType::Slgprop}}}});
-  m_Player.ExpectText("HeroGet/LabPropNum", "1/4");
+  for (const auto& [held, shown, tint] :
+       {std::tuple{4, "1/4", "#FFFFFF"}, {1, "1/1", "#FFFFFF"}, {0, "1/0", "#B2353B"}}) {
+    SCOPED_TRACE(held);
+    Server(Format("item {0} {1}", kTavernToken, held));
+    Open(UIFormId::HeroGet,
+         HeroGetParam{.Results = {{false, {.ID = kTrainingYarn, .Num = 3, .ItemType = LootGoodsType::Slgprop}}}});
+    m_Player.ExpectText("HeroGet/LabPropNum", shown);
+    m_Player.ExpectTint("HeroGet/LabPropNum", tint);
+    if (held == 0) Shot("hero-get-short");
+    UIExtension::CloseUIForm(UIFormId::HeroGet);
+    m_Player.WaitClosed("HeroGet");
+  }
 }
 // A draw's tokens show the hero whose tokens they are, after the hero drawn whole before them.
 TEST_F(HeroGetTest, TokensShowTheHeroTheyBelongTo) {

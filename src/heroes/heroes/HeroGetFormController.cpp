@@ -92,7 +92,10 @@ void HeroGetFormController::OnOpen(const UserData& userData) {
     m_View.Ten.Object()->SetActive(count > 1);
     m_View.Return_Btn.Object()->SetActive(true);
     const auto tickets = static_cast<float>(ModelManager::Get<UserBagModel>().GetItemNumById(kDrawTicket));
-    m_View.LabPropNum->SetText(Format("1/{0}", NumberFormatUtils::FormatNum2String(tickets)));
+    // Short of the one ticket, the stock reads red: the draw will ask for diamonds in its place.
+    const ShownText stock(NumberFormatUtils::FormatNum2String(tickets));
+    m_View.LabPropNum->SetText(
+        Format(tickets < 1 ? "1/<color=#B2353B><b>{0}</b></color>"_markup : "1/{0}"_markup, stock.AsMarkup()));
   }
   m_View.New.Object()->SetActive(false);
   m_ShowIndex = 0;
