@@ -2,10 +2,6 @@
 
 #include "base/AppStatic.h"
 #include "base/Log.h"
-#include "core/framework/ClientCoreUserModel.h"
-#include "core/world/model/UserArmyQueue.h"
-#include "core/world/model/World.h"
-#include "core/world/model/WorldNpcCityModel.h"
 
 namespace velmora {
 namespace {
@@ -28,11 +24,7 @@ GameModel* Find(const std::type_info& type) {
 
 }  // namespace
 
-void CLientCoreModelManager::InitModels() {
-  if (std::exchange(AppStatic<CoreModels>().IsModelInited, true)) return;
-  Init({MakeRef<Model::World>(), MakeRef<UserArmyQueue>(), MakeRef<ClientCoreUserModel>(),
-        MakeRef<WorldNpcCityModel>()});
-}
+bool CLientCoreModelManager::FirstStart() { return !std::exchange(AppStatic<CoreModels>().IsModelInited, true); }
 
 void CLientCoreModelManager::Init(const std::vector<Ref<GameModel>>& models) {
   for (const Ref<GameModel>& model : models) {

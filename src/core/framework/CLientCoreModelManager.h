@@ -10,8 +10,11 @@ namespace velmora {
 // The core's own models, by exact class and in the order of their registration.
 class CLientCoreModelManager {
  public:
-  // Once the data tables are in. Later calls do nothing.
+  // Once the data tables are in. Later calls do nothing. The world's models are listed in core/world/model/, above
+  // the framework.
   static void InitModels();
+  // True at the first call after the start or a Destroy, so that InitModels starts the models once.
+  static bool FirstStart();
   // Each model is initialised and then registered.
   static void Init(const std::vector<Ref<GameModel>>& models);
 

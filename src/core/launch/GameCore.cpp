@@ -1,5 +1,8 @@
 #include "core/framework/GameCore.h"
 
+// The composition root of the core: it adds every component, in the order of their updates, and starts the launch.
+// The accessors stay in core/framework/GameCore.h.
+
 #include "base/AppStatic.h"
 #include "base/Log.h"
 #include "core/framework/BaseComponent.h"
