@@ -15,8 +15,8 @@
 #include "messages/Player.h"
 #include "messages/Session.h"
 #include "messages/Snapshot.h"
+#include "models/LoginSnapshot.h"
 #include "models/RequestLayer.h"
-#include "models/player/LoginSnapshot.h"
 #include "platform/Analytics.h"
 
 namespace velmora {

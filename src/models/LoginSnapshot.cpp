@@ -1,4 +1,4 @@
-#include "models/player/LoginSnapshot.h"
+#include "models/LoginSnapshot.h"
 
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/world/model/UserArmyQueue.h"
