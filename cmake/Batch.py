@@ -23,91 +23,14 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts"))
+from declarations import Declarations  # noqa: E402
+
 ANONYMOUS = re.compile(r"^(\s*)namespace \{(.*)$")
 QUOTED = re.compile(r'^(\s*#\s*include\s+)"([^"]+)"(.*)$')
 BATCH_SIZE = 8
 # Where a quoted include may be found, after the including file's own folder.
 INCLUDE_ROOTS = ("src", "tools", ".")
-
-IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
-# A name that unqualified lookup finds: not a member after `.`, `->` or `::`.
-LOOKED_UP = re.compile(r"(?<![\w.:>])(?<!->)[A-Za-z_]\w*")
-BOUNDARY = re.compile(r"\bnamespace\s+[\w:]+\s*\{|\bnamespace\s*\{|[{};]")
-
-
-def code_of(text):
-    """The code without comments, literals and preprocessor lines."""
-    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
-    text = re.sub(r'R"(\w*)\((.*?)\)\1"', '""', text, flags=re.S)
-    text = re.sub(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', '""', text)
-    text = re.sub(r"//[^\n]*", "", text)
-    return re.sub(r"^[ \t]*#[^\n]*", "", text, flags=re.M)
-
-
-def without_template_arguments(head):
-    while (reduced := re.sub(r"<[^<>]*>", "", head)) != head:
-        head = reduced
-    return head
-
-
-def declared_name(head):
-    """The name that a declaration at namespace scope introduces, or None: a macro's, a member's defined out of its
-    class and an operator's are not looked up by name."""
-    head = without_template_arguments(re.sub(r"^\s*template\s*", "", head.strip()))
-    if not head or head.startswith(("using namespace", "static_assert", "extern", "friend")):
-        return None
-    if using := re.match(r"using\s+(?:[\w:]*::)?(\w+)", head):
-        return using[1]
-    if kind := re.match(r"(?:struct|class|union|enum(?:\s+class|\s+struct)?)\s+(?:\w+\s+)*?(\w+)\s*(?::|$|final)",
-                        head):
-        return kind[1]
-    cut = re.search(r"[(=\[{]", head)
-    name = re.search(r"([\w:~]+)\s*$", head[:cut.start()] if cut else head)
-    if not name or "::" in name[1] or name[1].startswith("operator") or name[1].isupper():
-        return None
-    return name[1] if IDENTIFIER.fullmatch(name[1]) else None
-
-
-class Declarations:
-    """The names that one file declares at namespace scope, in its anonymous namespace (`own`) and outside it
-    (`shared`), with each shared definition's head, and the names that its code outside its anonymous namespace
-    looks up."""
-
-    def __init__(self, text):
-        self.own, self.shared, self.definitions = set(), set(), []
-        code, outside, stack, head, at = code_of(text), [], [], [], 0
-        for boundary in BOUNDARY.finditer(code):
-            piece, at, token = code[at:boundary.start()], boundary.end(), boundary[0]
-            in_own = "own" in stack
-            at_namespace_scope = "body" not in stack
-            if not in_own:
-                outside.append(piece)
-            if at_namespace_scope:
-                head.append(piece)
-            if token.startswith("namespace"):
-                stack.append("own" if token.endswith("{") and re.fullmatch(r"namespace\s*\{", token) else "named")
-                head = []
-                continue
-            if token == "}":
-                if stack:
-                    stack.pop()
-                continue
-            if at_namespace_scope:
-                self._declare("".join(head), in_own, is_definition=token == "{" or "=" in "".join(head))
-                head = []
-            if token == "{":
-                stack.append("body")
-        outside.append(code[at:] if "own" not in stack else "")
-        self.looked_up = set(LOOKED_UP.findall("".join(outside)))
-
-    def _declare(self, head, in_own, is_definition):
-        name = declared_name(head)
-        if not name:
-            return
-        (self.own if in_own else self.shared).add(name)
-        if is_definition and not in_own:
-            self.definitions.append((name, " ".join(head.split())))
-
 
 class Target:
     """The declarations of a target's sources and of the headers they include, read once each."""

@@ -86,7 +86,7 @@ function(velmora_batches variable target)
     OUTPUT ${batches}
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/Batch.py ${CMAKE_CURRENT_BINARY_DIR}/batches ${target}
             ${count} ${named}
-    DEPENDS ${sources} ${headers} ${PROJECT_SOURCE_DIR}/cmake/Batch.py
+    DEPENDS ${sources} ${headers} ${PROJECT_SOURCE_DIR}/cmake/Batch.py ${PROJECT_SOURCE_DIR}/scripts/declarations.py
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     VERBATIM)
   set(${variable} ${batches} PARENT_SCOPE)
