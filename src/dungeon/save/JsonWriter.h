@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_set>
 
@@ -7,17 +8,19 @@
 
 namespace velmora::pve {
 
-// Writes straight into a text, since a run is saved in the middle of play. An object that the run holds in two places
-// is written out twice.
+// Writes a run, an object or an input as JSON text. An object that the run holds in two places is written out twice.
 class JsonWriter final : public Archive {
  public:
   enum class Layout { Indented, OneLine };
 
-  explicit JsonWriter(Layout layout) : m_Layout(layout) {}
+  explicit JsonWriter(Layout layout);
+  ~JsonWriter() override;
 
-  std::string TakeText() { return std::move(m_Text); }
+  std::string TakeText();
 
  private:
+  struct Tree;
+
   bool IsReading() const override { return false; }
   bool EnterMember(std::string_view name) override;
   void EnterItem(size_t index) override;
@@ -30,16 +33,13 @@ class JsonWriter final : public Archive {
   void EndItems() override;
   void Visit(int64_t& value) override;
   void Visit(bool& value) override;
-  void Visit(std::string& value) override { WriteString(value); }
+  void Visit(std::string& value) override;
   void VisitObject(Ref<RunObject>& object) override;
   bool IsBeingWritten(const RunObject& object) const override { return m_Path.contains(&object); }
 
-  void NewLine();
-  void WriteString(std::string_view text);
-
   Layout m_Layout;
-  std::string m_Text;
-  int m_Depth = 0;
+  // The JSON library stays out of this header, which much of the dungeon includes.
+  std::unique_ptr<Tree> m_Tree;
   // The objects that are being written, from the root down.
   std::unordered_set<const RunObject*> m_Path;
 };
