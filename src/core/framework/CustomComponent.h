@@ -2,7 +2,7 @@
 
 #include "core/framework/ClientCoreComponent.h"
 #include "core/framework/DispatchMain.h"
-#include "core/launch/VelmoraSdkService.h"
+#include "core/framework/VelmoraSdkService.h"
 
 namespace velmora {
 

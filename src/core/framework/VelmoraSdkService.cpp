@@ -1,4 +1,4 @@
-#include "core/launch/VelmoraSdkService.h"
+#include "core/framework/VelmoraSdkService.h"
 
 #include "base/Log.h"
 #include "platform/NativeBridge.h"
