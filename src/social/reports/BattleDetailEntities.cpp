@@ -130,17 +130,20 @@ void BattleDetailAttackEntity::Recycle() {
 
 // -- The card of a side
 
+void BattleReportArmy::Init() { m_View.Bind(RC()); }
+
 void BattleReportArmy::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   const auto card = SetupWith<Parameters>(userData);
   if (!card) return Log::Error("BattleReportArmy has no parameters.");
+  // The pictures and figures below are named in lists, each shown or filled alike.
   for (const char* image : {"AttackTitle_img", "AttackInfo_img"}) RC().Get(image)->SetActive(card->IsAttack);
   for (const char* image : {"DefendTitle_img", "DefendInfo_img"}) RC().Get(image)->SetActive(!card->IsAttack);
   const Msg::PbArmy before = card->Army.Before.OrDefault();
-  RC().Get<Text>("Title_text")->SetText(MailUtils::BattleReportArmyTitle(card->IsAttack, card->InArmy));
-  const auto nameText = RC().Get<Text>("Name_text");
+  m_View.Title_text->SetText(MailUtils::BattleReportArmyTitle(card->IsAttack, card->InArmy));
+  const auto nameText = m_View.Name_text;
   nameText->SetText(OwnerName(before.OwnerName, before.LeagueName, 0));
-  const auto portrait = RC().Get("AdmiralIcon")->GetComponent<ReferenceCollector>()->Get<Image>("Icon");
+  const auto portrait = m_View.AdmiralIcon.Object()->GetComponent<ReferenceCollector>()->Get<Image>("Icon");
   if (card->IsArmyExercise) {
     SLGMailBattleReportFormController::SetHeroIcon(before.HeadIconId, portrait, nameText, Localize(before.OwnerName));
   } else if (before.IsMonster) {
@@ -151,7 +154,7 @@ void BattleReportArmy::Setup(const UserData& userData) {
                                                       before.OwnerId);
     nameText->SetText(shown);
   }
-  RC().Get<Text>("Pos_text")->SetText(StringHelper::FormatLongitudeLatitude(before.CityId));
+  m_View.Pos_text->SetText(StringHelper::FormatLongitudeLatitude(before.CityId));
   const auto figures = MailUtils::CalcArmyInfos(card->Army);
   const auto& values = figures.values;
   SetTexts(RC(), {{"FightLoss_text", Format("{0}", ToInt(figures.fightLoss))},
@@ -161,8 +164,8 @@ void BattleReportArmy::Setup(const UserData& userData) {
                   {"ArmyLoss_text", std::to_string(values[MailUtils::DescriptionLoss])},
                   {"ArmySurvival_text", std::to_string(values[MailUtils::DescriptionSurvival])}});
   // Nothing of the traps or the deck is reported yet.
-  RC().Get("TrapNone_text")->SetActive(true);
-  RC().Get("DeckNone_text")->SetActive(true);
+  m_View.TrapNone_text.Object()->SetActive(true);
+  m_View.DeckNone_text.Object()->SetActive(true);
   for (const char* text :
        {"TrapTotalDescription_text", "TrapTotal_text", "TrapInjureDescription_text", "TrapInjure_text",
         "TrapDeathDescription_text", "TrapDeath_text", "TrapSurvivalDescription_text", "TrapSurvival_text",
@@ -174,6 +177,8 @@ void BattleReportArmy::Setup(const UserData& userData) {
   SetScale(Vector3(1));
 }
 
+void BattleReportAttribute::Init() { m_View.Bind(RC()); }
+
 // -- A line of attributes
 
 void BattleReportAttribute::Setup(const UserData& userData) {
@@ -184,7 +189,7 @@ void BattleReportAttribute::Setup(const UserData& userData) {
   const auto attribute = static_cast<EPlayerAttr>(line->AttrType);
   SetTexts(RC(), {{"Description", isBlank ? "" : StringHelper::GetAttrName(attribute)},
                   {"Number", isBlank ? "" : StringHelper::GetFormatAttr(attribute, line->AttrNum)}});
-  RC().Get("None")->SetActive(line->ShowNone);
+  m_View.None.Object()->SetActive(line->ShowNone);
   SetParent(line->Root);
   Object()->SetLocalPosition({0, 0, 0});
   SetScale(Vector3(1));

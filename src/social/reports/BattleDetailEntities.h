@@ -6,6 +6,8 @@
 
 #include "messages/Report.h"
 #include "ui/UIEntityBase.h"
+#include "views/social/BattleReportArmy.h"
+#include "views/social/BattleReportAttribute.h"
 
 namespace velmora {
 
@@ -92,8 +94,13 @@ class BattleReportArmy : public UIEntityBase {
 
   BattleReportArmy() : UIEntityBase("BattleReportArmy") {}
 
+  void Init() override;
+
  protected:
   void Setup(const UserData& userData) override;
+
+ private:
+  BattleReportArmyView m_View;  // the elements of its template, bound once
 };
 
 // One attribute of an army, or a blank line, or the line that says there is none.
@@ -107,10 +114,15 @@ class BattleReportAttribute : public UIEntityBase {
   };
 
   BattleReportAttribute() : UIEntityBase("BattleReportAttribute") {}
+
+  void Init() override;
   void Recycle() override;
 
  protected:
   void Setup(const UserData& userData) override;
+
+ private:
+  BattleReportAttributeView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

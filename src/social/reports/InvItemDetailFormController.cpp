@@ -98,12 +98,13 @@ InvItemDetailFormController::Parameters InvItemDetailFormController::Sample() {
 
 void InvItemDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Heroes.Bind(RC().Get("HeroItem")->Parent(), RC().Get("HeroItem"), {this, &Self::FillHero});
-  m_Groups.Bind(RC().Get("Content"), RC().Get("SoliderItemArea"), {this, &Self::FillGroup});
-  RC().Get<CommonButton>("StartPosBtn")->OnClick.Add(this, &Self::OnClickStartPos);
-  RC().Get<CommonButton>("LocationButton")->OnClick.Add(this, &Self::GoJump);
-  RC().Get<CommonButton>("HeroShowButton")->OnClick.Add(this, &Self::ChangeHerosState);
-  RC().Get<CommonButton>("Return_Btn")->OnClick.Add(this, &Self::OnClickReturnBtn);
+  m_View.Bind(RC());
+  m_Heroes.Bind(m_View.HeroItem.Object()->Parent(), m_View.HeroItem.Object(), {this, &Self::FillHero});
+  m_Groups.Bind(m_View.Content.Object(), m_View.SoliderItemArea.Object(), {this, &Self::FillGroup});
+  m_View.StartPosBtn->OnClick.Add(this, &Self::OnClickStartPos);
+  m_View.LocationButton->OnClick.Add(this, &Self::GoJump);
+  m_View.HeroShowButton->OnClick.Add(this, &Self::ChangeHerosState);
+  m_View.Return_Btn->OnClick.Add(this, &Self::OnClickReturnBtn);
 }
 
 void InvItemDetailFormController::OnOpen(const UserData& userData) {
@@ -125,22 +126,22 @@ void InvItemDetailFormController::OnClose(const UserData& userData) {
 
 void InvItemDetailFormController::Fill(const InvItemReportData& warning) {
   if (const auto lord = TableMgr::FindDataRow<DRLordhead>(m_Data.UserIcon)) {
-    Utility::SetSprite(RC().Get<Image>("UserHead"), AssetUtility::GetSlgLordHeadAsset(lord->Picture));
+    Utility::SetSprite(m_View.UserHead, AssetUtility::GetSlgLordHeadAsset(lord->Picture));
   } else {
     Log::Error("dRLordhead == null userInfo.UserIcon = {0}", m_Data.UserIcon);
   }
-  RC().Get<Text>("UserName")->SetText(Shown(ForeignText(warning.UserName)));
-  RC().Get<Text>("LeagueName")->SetText(Shown(ForeignText(m_Data.LeagueShortName)));
-  RC().Get<Text>("AdmiralLevel")->SetText(std::to_string(m_Data.AdmiralLevel));
-  RC().Get<Text>("ArmyLevel")->SetText(std::to_string(m_Data.ArmyLevel));
-  RC().Get<Text>("StartPos")->SetText(StringHelper::FormatLongitudeLatitude(m_Data.StartPos));
+  m_View.UserName->SetText(Shown(ForeignText(warning.UserName)));
+  m_View.LeagueName->SetText(Shown(ForeignText(m_Data.LeagueShortName)));
+  m_View.AdmiralLevel->SetText(std::to_string(m_Data.AdmiralLevel));
+  m_View.ArmyLevel->SetText(std::to_string(m_Data.ArmyLevel));
+  m_View.StartPos->SetText(StringHelper::FormatLongitudeLatitude(m_Data.StartPos));
   ShowMarchKind(RC(), warning, "ActionIcon", "ActionTypeText", "ActionExplainText");
   StartCountDown(warning);
 
   m_Heroes.Show(static_cast<int>(m_Data.HeroQueue.size()));
-  RC().Get<Text>("HeroTotalNumText")->SetText(std::to_string(m_Data.HeroQueue.size()));
-  RC().Get("HeroItem")->Parent()->SetActive(false);
-  RC().Get("HeroShowArrow")->SetLocalEulerAngles({0, 0, kFoldedAngle});
+  m_View.HeroTotalNumText->SetText(std::to_string(m_Data.HeroQueue.size()));
+  m_View.HeroItem.Object()->Parent()->SetActive(false);
+  m_View.HeroShowArrow.Object()->SetLocalEulerAngles({0, 0, kFoldedAngle});
 
   // The soldiers gather by kind, each kind where it first comes; a soldier without its row is left out.
   m_Kinds.clear();
@@ -158,7 +159,9 @@ void InvItemDetailFormController::FillHero(ListCell& row, int index) {
   const int heroId = m_Data.HeroQueue.at(static_cast<size_t>(index));
   row.transform()->SetLocalScale(Vector3(kHeroRowScale));
   const auto avatar = TableMgr::FindDataRow<DRAvatarcards>(heroId);
-  row.RC().Get<Text>("HeroNameText")->SetText(avatar ? avatar->Name.Val() : "");
+  InvItemDetailView::HeroItemView rowView;  // the keys of its collector
+  rowView.Bind(row.RC());
+  rowView.HeroNameText->SetText(avatar ? avatar->Name.Val() : "");
   UIEntityBase::Pop<HeroMaskIcon>(row.WhileShown(), heroId,
                                   {this, [cell = row.transform()](HeroMaskIcon& icon) {
                                      if (cell)
@@ -174,7 +177,7 @@ void InvItemDetailFormController::FillGroup(SoliderGroup& group, int index) {
 }
 
 void InvItemDetailFormController::StartCountDown(const InvItemReportData& warning) {
-  velmora::StartCountDown(*RC().Get<CommonTimer>("CountDown_Txt"), warning);
+  velmora::StartCountDown(*m_View.CountDown_Txt.Get<CommonTimer>(), warning);
 }
 
 // A speed-up moves the arrival; a fleet that has arrived or turned back is no longer a warning.
@@ -200,10 +203,10 @@ void InvItemDetailFormController::OnClickReturnBtn() {
 }
 
 void InvItemDetailFormController::ChangeHerosState() {
-  const auto heroParent = RC().Get("HeroItem")->Parent();
+  const auto heroParent = m_View.HeroItem.Object()->Parent();
   const bool shown = !heroParent->ActiveSelf();
   heroParent->SetActive(shown);
-  RC().Get("HeroShowArrow")->SetLocalEulerAngles({0, 0, shown ? kUnfoldedAngle : kFoldedAngle});
+  m_View.HeroShowArrow.Object()->SetLocalEulerAngles({0, 0, shown ? kUnfoldedAngle : kFoldedAngle});
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "models/world/InvestigationReportModel.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/social/InvItemDetail.h"
 
 namespace velmora {
 
@@ -56,6 +57,7 @@ class InvItemDetailFormController : public UGuiFormController {
   ShortList<SoliderGroup> m_Groups;
   // In the order each kind first comes in the fleet.
   std::vector<SoliderKind> m_Kinds;
+  InvItemDetailView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -67,15 +67,16 @@ class ObservationRow : public CityMoreInfoRow {
 
 void InvestigationReportFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("HelpButton")->OnClick.Add(this, &Self::OnHelpButtonClick);
-  RC().Get<CommonButton>("Close_Btn")->OnClick.Add(this, &Self::Close);
-  m_List.Bind(RC().Get("InvItemReportList"), {this, &Self::FillRow});
+  m_View.Bind(RC());
+  m_View.HelpButton->OnClick.Add(this, &Self::OnHelpButtonClick);
+  m_View.Close_Btn->OnClick.Add(this, &Self::Close);
+  m_List.Bind(m_View.InvItemReportList.Object(), {this, &Self::FillRow});
 }
 
 void InvestigationReportFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const bool isWarning = OpenedWith(userData, Parameters{}) == InvestigationDialogType::Warninig;
-  RC().Get("HelpButton")->SetActive(!isWarning);
+  m_View.HelpButton.Object()->SetActive(!isWarning);
   WhileOpen().Subscribe<EAInvestigationReportClose>(this, &Self::Close);
   WhileOpen().Subscribe<InvestigationReportModel::UpdateModel>(this, &Self::UpDateInvReportView);
   UpDateInvReportView();
@@ -97,7 +98,7 @@ void InvestigationReportFormController::UpDateInvReportView() {
     shown.try_emplace(armyId, pirate);
   m_InvReportQueue = std::move(shown);
   m_List.Show(static_cast<int>(m_InvReportQueue.size()), true);
-  RC().Get("EmptyList")->SetActive(m_InvReportQueue.empty());
+  m_View.EmptyList.Object()->SetActive(m_InvReportQueue.empty());
 }
 
 // A warning of no kind keeps its place but shows nothing.
@@ -105,12 +106,13 @@ void InvestigationReportFormController::FillRow(ListCell& cell, int index) {
   ReferenceCollector& rc = cell.RC();
   const InvItemReportData warning = std::next(m_InvReportQueue.begin(), index)->second;
   for (const char* text : {"TipType_Txt", "Tip_Txt", "CountDown_Txt"}) rc.Get<Text>(text)->SetText("");
-  rc.Get<CommonTimer>("CountDown_Txt")->StopTimer();
-  cell.WhileShown().Listen(rc.Get<CommonButton>("BtnDetail")->OnClick, this,
-                           [this, warning] { OnClickDetailBtn(warning); });
+  InvestigationReportView::InvItemReportView rcView;  // the keys of its collector
+  rcView.Bind(rc);
+  rcView.CountDown_Txt.Get<CommonTimer>()->StopTimer();
+  cell.WhileShown().Listen(rcView.BtnDetail->OnClick, this, [this, warning] { OnClickDetailBtn(warning); });
   if (warning.ActionType == Msg::EMarchCommand::Invalid) return;
   ShowMarchKind(rc, warning, "Icon", "TipType_Txt", "Tip_Txt");
-  StartCountDown(*rc.Get<CommonTimer>("CountDown_Txt"), warning);
+  StartCountDown(*rcView.CountDown_Txt.Get<CommonTimer>(), warning);
 }
 
 // A fleet is described by the server, whose answer opens the detail; a pirate by the wave that the client sails.

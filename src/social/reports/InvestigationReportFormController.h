@@ -6,6 +6,7 @@
 #include "panels/params/InvestigationDialogType.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
+#include "views/social/InvestigationReport.h"
 
 namespace velmora {
 
@@ -33,6 +34,7 @@ class InvestigationReportFormController : public UGuiFormController {
 
   InvestigationReportModel::Warnings m_InvReportQueue;
   LoopList<> m_List;
+  InvestigationReportView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -53,8 +53,9 @@ MonsterChargeDetialFormController::Parameters MonsterChargeDetialFormController:
 
 void MonsterChargeDetialFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("LocationButton")->OnClick.Add(this, &Self::GoJump);
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_View.LocationButton->OnClick.Add(this, &Self::GoJump);
 }
 
 void MonsterChargeDetialFormController::OnOpen(const UserData& userData) {
@@ -65,21 +66,20 @@ void MonsterChargeDetialFormController::OnOpen(const UserData& userData) {
   const int key = static_cast<int>(IdUtil::GetSeqId(m_ArmyId));
   const auto pirate = TableMgr::GetDataRow<DRPirateattack>(key);
   if (!pirate) return Log::Error("dr == null tableId = {0}.", key);
-  RC().Get<Text>("NameText")->SetText(pirate->Name);
-  RC().Get<Text>("LevelText")
-      ->SetText(Format("{0}{1}{2}"_markup, Localize("EnemyLevel"), Localize("Grade"), pirate->Level));
-  RC().Get<Text>("BattlePowerText")->SetText(Format(":{0}", pirate->Force));
+  m_View.NameText->SetText(pirate->Name);
+  m_View.LevelText->SetText(Format("{0}{1}{2}"_markup, Localize("EnemyLevel"), Localize("Grade"), pirate->Level));
+  m_View.BattlePowerText->SetText(Format(":{0}", pirate->Force));
   if (const auto ship = TableMgr::GetDataRow<DRSubship>(pirate->ModeID))
-    Utility::SetSprite(RC().Get<Image>("ArmyIcon"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
+    Utility::SetSprite(m_View.ArmyIcon, AssetUtility::GetSlgShipIconAsset(ship->Icon));
   const MonsterCharge& wave = ModelManager::Get<MonsterCharge>();
   const auto target = FindValue(wave.ChargeDic, key);
-  RC().Get<Text>("PosText")->SetText(
+  m_View.PosText->SetText(
       target ? Format("{0}{1}"_markup, Localize("EnemyPosition"), StringHelper::FormatLongitudeLatitude(*target))
              : Markup());
   const int64_t arrival = wave.BeginChargeTicks + static_cast<int64_t>(pirate->ArriveTime) * kTicksPerSecond;
-  RC().Get<CommonTimer>("TimeText")
-      ->StartTimer(SecondsToArrival(arrival),
-                   static_cast<float>(arrival - wave.BeginChargeTicks) / static_cast<float>(kTicksPerSecond), 1);
+  m_View.TimeText.Get<CommonTimer>()->StartTimer(
+      SecondsToArrival(arrival),
+      static_cast<float>(arrival - wave.BeginChargeTicks) / static_cast<float>(kTicksPerSecond), 1);
 }
 
 void MonsterChargeDetialFormController::GoJump() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "views/social/MonsterChargeDetial.h"
 
 namespace velmora {
 
@@ -20,6 +21,7 @@ class MonsterChargeDetialFormController : public UGuiFormController {
   void GoJump();
 
   int64_t m_ArmyId = 0;
+  MonsterChargeDetialView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -88,11 +88,12 @@ std::string MonsterChargeReportFormController::ResultKey(int64_t power, int forc
 
 void MonsterChargeReportFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("LockButton")->OnClick.Add(this, [this] {
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_View.LockButton->OnClick.Add(this, [this] {
     ReportActions::ToggleLock(m_ReportHead.MailHead.OrDefault().MailType, m_ReportHead.MailHead.OrDefault().Id);
   });
-  RC().Get<CommonButton>("DelButton")->OnClick.Add(this, [this] {
+  m_View.DelButton->OnClick.Add(this, [this] {
     ReportActions::Delete(m_ReportHead.MailHead.OrDefault().MailType, m_ReportHead.MailHead.OrDefault().Id);
   });
 }
@@ -109,31 +110,32 @@ void MonsterChargeReportFormController::OnOpen(const UserData& userData) {
   if (!pirate) return Log::Error("dr == null tableId = {0}.", m_ReportHead.TableId);
   const Msg::PbMailHead mail = m_ReportHead.MailHead.OrDefault();
   const std::string where = StringHelper::FormatLongitudeLatitude(m_ReportHead.Pos.OrDefault());
-  RC().Get<Text>("PosText")->SetText(where);
+  m_View.PosText->SetText(where);
   // The time of this report's raid, which an older report does not share with the wave now running.
-  RC().Get<Text>("BattleTimeText")->SetText(MailUtils::FormatDate(mail.Ticks, kTimePattern));
+  m_View.BattleTimeText->SetText(MailUtils::FormatDate(mail.Ticks, kTimePattern));
   const int64_t power = NumberAt(m_ReportHead, 0);
   const std::string result = ResultKey(power, pirate->Force);
-  RC().Get<Text>("ResultText")->SetText(result.empty() ? Markup() : Localize(result));
+  m_View.ResultText->SetText(result.empty() ? Markup() : Localize(result));
 
   const int64_t fleetCell = NumberAt(m_ReportHead, 1);
   FillSide("Attacker", pirate->Name, std::to_string(pirate->Force),
            fleetCell != 0 ? StringHelper::FormatLongitudeLatitude(fleetCell) : std::string());
   if (const auto ship = TableMgr::GetDataRow<DRSubship>(pirate->ModeID))
-    Utility::SetSprite(RC().Get("Attacker")->GetComponent<ReferenceCollector>()->Get<Image>("Icon"),
+    Utility::SetSprite(m_View.Attacker.Object()->GetComponent<ReferenceCollector>()->Get<Image>("Icon"),
                        AssetUtility::GetSlgShipIconAsset(ship->Icon));
   const UserInfo& user = ModelManager::Get<UserInfo>();
   FillSide("Deferencer", user.UserName, std::to_string(power), where);
   if (const auto lord = TableMgr::GetDataRow<DRLordhead>(user.UserIcon))
-    Utility::SetSprite(RC().Get("Deferencer")->GetComponent<ReferenceCollector>()->Get<Image>("Icon"),
+    Utility::SetSprite(m_View.Deferencer.Object()->GetComponent<ReferenceCollector>()->Get<Image>("Icon"),
                        AssetUtility::GetSlgLordHeadAsset(lord->Picture));
-  RC().Get<Text>("LetterText")->SetText(Localize("PirateAttackSummary"));
-  ReportActions::Follow(WhileOpen(), mail.MailType, mail.Id, RC().Get<Text>("LockButtonText"), {this, &Self::Close});
+  m_View.LetterText->SetText(Localize("PirateAttackSummary"));
+  ReportActions::Follow(WhileOpen(), mail.MailType, mail.Id, m_View.LockButtonText, {this, &Self::Close});
   MailUtils::SetMailRead(mail);
 }
 
 void MonsterChargeReportFormController::FillSide(std::string_view side, const ShownText& name, const std::string& power,
                                                  const std::string& pos) {
+  // The side is named by the caller, the same filling for each.
   ReferenceCollector& rc = *RC().Get(side)->GetComponent<ReferenceCollector>();
   rc.Get<Text>("Name_text")->SetText(name);
   rc.Get<Text>("BattlePowerText")->SetText(power);

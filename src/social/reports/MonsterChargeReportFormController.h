@@ -3,6 +3,7 @@
 #include "engine/text/Markup.h"
 #include "messages/Report.h"
 #include "ui/UIFormController.h"
+#include "views/social/MonsterChargeReport.h"
 
 namespace velmora {
 
@@ -25,6 +26,7 @@ class MonsterChargeReportFormController : public UGuiFormController {
   void FillSide(std::string_view side, const ShownText& name, const std::string& power, const std::string& pos);
 
   Parameters m_ReportHead;
+  MonsterChargeReportView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -39,7 +39,8 @@ SLGBattleDetailFormController::Parameters SLGBattleDetailFormController::Sample(
 
 void SLGBattleDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Back_Btn")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_View.Back_Btn->OnClick.Add(this, &Self::Close);
 }
 
 void SLGBattleDetailFormController::OnOpen(const UserData& userData) {
@@ -47,34 +48,33 @@ void SLGBattleDetailFormController::OnOpen(const UserData& userData) {
   const auto opened = OpenedWith<Parameters>(userData);
   if (!opened) return Close();
   m_Parameters = *opened;
-  ToTop(RC().Get("Detail"));
+  ToTop(m_View.Detail.Object());
   const auto [head, body] = SLGBattleReportFormController::Held(m_Parameters.MailType, m_Parameters.MailId);
-  RC().Get("Detail")->SetActive(static_cast<bool>(head));
+  m_View.Detail.Object()->SetActive(static_cast<bool>(head));
   if (!head) return;
   const int64_t player = ModelManager::Get<UserInfo>().UserId;
   const Msg::PbReportTeam attack = body->AttackTeam.OrDefault();
   const Msg::PbReportTeam defend = body->DefendTeam.OrDefault();
-  RC().Get<Text>("AttackTopTitleDescription")
-      ->SetText(MailUtils::BattleReportArmyTitle(true, MailUtils::InArmies(attack.Armies, player)));
-  RC().Get<Text>("DefendTopTitleDescription")
-      ->SetText(MailUtils::BattleReportArmyTitle(false, MailUtils::InArmies(defend.Armies, player)));
+  m_View.AttackTopTitleDescription->SetText(
+      MailUtils::BattleReportArmyTitle(true, MailUtils::InArmies(attack.Armies, player)));
+  m_View.DefendTopTitleDescription->SetText(
+      MailUtils::BattleReportArmyTitle(false, MailUtils::InArmies(defend.Armies, player)));
   const auto parametersOf = [](const Msg::PbReportArmy& army, const Handle<SceneObject>& root) {
     const Msg::PbArmy before = army.Before.OrDefault();
     return BattleDetailArmyParameters{before.OwnerName, before.LeagueName, army, root};
   };
   for (const Msg::PbReportArmy& army : attack.Armies)
-    UIEntityBase::Pop<BattleDetailAttackEntity>(WhileOpen(), parametersOf(army, RC().Get("AttackDetail")));
+    UIEntityBase::Pop<BattleDetailAttackEntity>(WhileOpen(), parametersOf(army, m_View.AttackDetail.Object()));
   for (const Msg::PbReportArmy& army : defend.Armies)
-    UIEntityBase::Pop<BattleDetailDefendEntity>(WhileOpen(), parametersOf(army, RC().Get("DefendDetail")));
+    UIEntityBase::Pop<BattleDetailDefendEntity>(WhileOpen(), parametersOf(army, m_View.DefendDetail.Object()));
 
   const Msg::PbMailHead& mail = *head->MailHead;
   const Msg::EMailType mailType = mail.MailType;
   const int64_t mailId = mail.Id;
-  WhileOpen().Listen(RC().Get<CommonButton>("Lock_btn")->OnClick, this,
+  WhileOpen().Listen(m_View.Lock_btn->OnClick, this,
                      [mailType, mailId] { ReportActions::ToggleLock(mailType, mailId); });
-  WhileOpen().Listen(RC().Get<CommonButton>("Delete_btn")->OnClick, this,
-                     [mailType, mailId] { ReportActions::Delete(mailType, mailId); });
-  ReportActions::Follow(WhileOpen(), mailType, mailId, RC().Get<Text>("Lock_text"), {this, &Self::Close});
+  WhileOpen().Listen(m_View.Delete_btn->OnClick, this, [mailType, mailId] { ReportActions::Delete(mailType, mailId); });
+  ReportActions::Follow(WhileOpen(), mailType, mailId, m_View.Lock_text, {this, &Self::Close});
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "social/reports/SLGBattleReportFormController.h"
 #include "ui/UIFormController.h"
+#include "views/social/SLGBattleDetail.h"
 
 namespace velmora {
 
@@ -18,6 +19,7 @@ class SLGBattleDetailFormController : public UGuiFormController {
   using Self = SLGBattleDetailFormController;
 
   Parameters m_Parameters;
+  SLGBattleDetailView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -75,13 +75,14 @@ void SLGBattleFormationFormController::FillAttr(AttrLine& line, int index) {
 
 void SLGBattleFormationFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_AttrLines.Bind(RC().Get("ScrollAttrRoot"), RC().Get("SoldierInfo"), {this, &Self::FillAttr});
-  RC().Get<Text>("TitleText")->SetText(Localize("BattleFormation"));
-  RC().Get<Text>("ArmyInfoText")->SetText(Localize("ArmyAttr"));
-  RC().Get<CommonButton>("LeftArrow")->OnClick.Add(this, [this] { Page(false); });
-  RC().Get<CommonButton>("RightArrow")->OnClick.Add(this, [this] { Page(true); });
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("StaffBtn")->OnClick.Add(this, &Self::OnClickStaff);
+  m_View.Bind(RC());
+  m_AttrLines.Bind(m_View.ScrollAttrRoot.Object(), m_View.SoldierInfo.Object(), {this, &Self::FillAttr});
+  m_View.TitleText->SetText(Localize("BattleFormation"));
+  m_View.ArmyInfoText->SetText(Localize("ArmyAttr"));
+  m_View.LeftArrow->OnClick.Add(this, [this] { Page(false); });
+  m_View.RightArrow->OnClick.Add(this, [this] { Page(true); });
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_View.StaffBtn->OnClick.Add(this, &Self::OnClickStaff);
 }
 
 void SLGBattleFormationFormController::OnOpen(const UserData& userData) {
@@ -124,25 +125,25 @@ void SLGBattleFormationFormController::LoadLord(int heroId, void (Self::*added)(
 
 void SLGBattleFormationFormController::OnAddLeader(const Ref<LordInfo>& lord) {
   m_Leader = lord;
-  lord->Target->SetParent(RC().Get("StaffLeader"), false);
+  lord->Target->SetParent(m_View.StaffLeader.Object(), false);
   lord->Target->SetLocalPosition({0, 0, 0});
 }
 
 void SLGBattleFormationFormController::OnAddHero(const Ref<LordInfo>& lord) {
   m_Heroes.push_back(lord);
-  lord->Target->SetParent(RC().Get("ScrollItemRoot"), false);
+  lord->Target->SetParent(m_View.ScrollItemRoot.Object(), false);
 }
 
 void SLGBattleFormationFormController::OnClickStaff() {
   const bool expand = std::exchange(bShowDefault, !bShowDefault);
-  RC().Get("StaffDetail")->SetActive(expand);
-  RC().Get<Text>("StaffBtnText")->SetText(Localize(expand ? "ShouQi" : "ShowMore"));
-  const auto heroInfo = RC().Get("HeroInfo")->GetComponent<RectTransform>();
+  m_View.StaffDetail.Object()->SetActive(expand);
+  m_View.StaffBtnText->SetText(Localize(expand ? "ShouQi" : "ShowMore"));
+  const auto heroInfo = m_View.HeroInfo.Object()->GetComponent<RectTransform>();
   heroInfo->SetSize({heroInfo->Size().x, expand ? kExpandedHeight : kCompactHeight});
 }
 
 void SLGBattleFormationFormController::Page(bool toTheRight) {
-  const auto scroll = RC().Get("ScrollView")->GetComponent<ScrollView>();
+  const auto scroll = m_View.ScrollView.Object()->GetComponent<ScrollView>();
   scroll->StopMovement();
   const float target = PageTarget(scroll->HorizontalNormalizedPosition(), heroScollPos, toTheRight);
   Tweens::Value(WhileOpen(), scroll->HorizontalNormalizedPosition(), target, kPageSeconds, [scroll](float position) {
@@ -151,10 +152,10 @@ void SLGBattleFormationFormController::Page(bool toTheRight) {
 }
 
 void SLGBattleFormationFormController::ClearAll() {
-  Detach(RC().Get("StaffLeader"));
+  Detach(m_View.StaffLeader.Object());
   if (m_Leader) LordInfo::Pool()->Unspawn(m_Leader.Get());
   m_Leader = nullptr;
-  Detach(RC().Get("ScrollItemRoot"));
+  Detach(m_View.ScrollItemRoot.Object());
   for (const auto& hero : m_Heroes) LordInfo::Pool()->Unspawn(hero.Get());
   m_Heroes.clear();
   m_Attrs.clear();

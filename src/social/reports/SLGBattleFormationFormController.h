@@ -5,6 +5,7 @@
 #include "messages/Army.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/social/SLGBattleFormation.h"
 
 namespace velmora {
 
@@ -53,6 +54,7 @@ class SLGBattleFormationFormController : public UGuiFormController {
   std::vector<Msg::PbUserAttr> m_Attrs;
   bool bShowDefault = false;
   float heroScollPos = 1;
+  SLGBattleFormationView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -70,7 +70,8 @@ bool SLGBattleReportFormController::IsArmyExercise(int type) { return type == 15
 
 void SLGBattleReportFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Back_Btn")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_View.Back_Btn->OnClick.Add(this, &Self::Close);
 }
 
 void SLGBattleReportFormController::OnOpen(const UserData& userData) {
@@ -78,8 +79,8 @@ void SLGBattleReportFormController::OnOpen(const UserData& userData) {
   const auto mail = OpenedWith<Parameters>(userData);
   if (!mail) return Close();
   m_Parameters = *mail;
-  ToTop(RC().Get("ReportEntity"));
-  RC().Get("ReportEntity")->SetActive(false);
+  ToTop(m_View.ReportEntity.Object());
+  m_View.ReportEntity.Object()->SetActive(false);
   const auto [head, body] = Held(m_Parameters.MailType, m_Parameters.MailId);
   if (!head) return;
   m_Mail = *head->MailHead;
@@ -100,19 +101,19 @@ void SLGBattleReportFormController::OnOpen(const UserData& userData) {
   const auto attacker = hasAttacked ? own : attackMaster;
   const auto defender = hasAttacked ? defendMaster : own;
   if (!attacker || !defender) return Log::Warning("Battle report {0} lacks a side.", m_Mail.Id);
-  RC().Get("ReportEntity")->SetActive(true);
+  m_View.ReportEntity.Object()->SetActive(true);
 
   const int type = EnumValue(head->ReportType);
   m_Figures = MailUtils::CalcArmyInfos(*own, m_Mail.Id).values;
-  RC().Get<Text>("Back_Text")->SetText(MailUtils::BattleReportTitle(m_Parameters.IsShare, hasAttacked, IsWin(type)));
-  RC().Get<Text>("Pos_text")->SetText(MailUtils::ToLongitudeAndLatitude(head->Pos.OrDefault()));
-  RC().Get<Text>("Time_text")->SetText(MailUtils::FormatDate(m_Mail.Ticks, kTimePattern));
-  RC().Get<Text>("Description_text")->SetText(MailUtils::BattleReportDescription(hasAttacked, body->Result, m_Figures));
+  m_View.Back_Text->SetText(MailUtils::BattleReportTitle(m_Parameters.IsShare, hasAttacked, IsWin(type)));
+  m_View.Pos_text->SetText(MailUtils::ToLongitudeAndLatitude(head->Pos.OrDefault()));
+  m_View.Time_text->SetText(MailUtils::FormatDate(m_Mail.Ticks, kTimePattern));
+  m_View.Description_text->SetText(MailUtils::BattleReportDescription(hasAttacked, body->Result, m_Figures));
   SetResources(own->Resources);
   SetAttributes(attackMaster ? attackMaster->Before.OrDefault().Attrs : std::vector<Msg::PbUserAttr>(),
                 defendMaster ? defendMaster->Before.OrDefault().Attrs : std::vector<Msg::PbUserAttr>());
   m_IsArmyExercise = IsArmyExercise(type);
-  const auto armies = RC().Get("Armies");
+  const auto armies = m_View.Armies.Object();
   const bool isShare = m_Parameters.IsShare;
   UIEntityBase::Pop<BattleReportArmy>(
       WhileOpen(), BattleReportArmy::Parameters{.IsAttack = true,
@@ -128,19 +129,18 @@ void SLGBattleReportFormController::OnOpen(const UserData& userData) {
 
   const Msg::EMailType mailType = m_Mail.MailType;
   const int64_t mailId = m_Mail.Id;
-  WhileOpen().Listen(RC().Get<CommonButton>("Lock_btn")->OnClick, this,
+  WhileOpen().Listen(m_View.Lock_btn->OnClick, this,
                      [mailType, mailId] { ReportActions::ToggleLock(mailType, mailId); });
-  WhileOpen().Listen(RC().Get<CommonButton>("Delete_btn")->OnClick, this,
-                     [mailType, mailId] { ReportActions::Delete(mailType, mailId); });
-  WhileOpen().Listen(RC().Get<CommonButton>("Detail_btn")->OnClick, this, [this] {
+  WhileOpen().Listen(m_View.Delete_btn->OnClick, this, [mailType, mailId] { ReportActions::Delete(mailType, mailId); });
+  WhileOpen().Listen(m_View.Detail_btn->OnClick, this, [this] {
     UIExtension::OpenUIForm(
         UIFormId::SLGBattleDetail,
         SLGBattleDetailFormController::Parameters{
             .MailType = m_Parameters.MailType, .MailId = m_Parameters.MailId, .IsShare = m_Parameters.IsShare});
   });
-  WhileOpen().Listen(RC().Get<CommonButton>("Replay_btn")->OnClick, this, &Self::Replay);
-  RC().Get("Replay_btn")->SetActive(attack.Armies.size() == 1);
-  ReportActions::Follow(WhileOpen(), mailType, mailId, RC().Get<Text>("Lock_text"), {this, &Self::Close});
+  WhileOpen().Listen(m_View.Replay_btn->OnClick, this, &Self::Replay);
+  m_View.Replay_btn.Object()->SetActive(attack.Armies.size() == 1);
+  ReportActions::Follow(WhileOpen(), mailType, mailId, m_View.Lock_text, {this, &Self::Close});
 }
 
 void SLGBattleReportFormController::Replay() {
@@ -149,8 +149,8 @@ void SLGBattleReportFormController::Replay() {
 }
 
 void SLGBattleReportFormController::SetResources(const std::vector<Msg::PbResource>& resources) {
-  RC().Get("ResourceShow")->SetActive(!resources.empty());
-  const auto list = RC().Get("ResourceList");
+  m_View.ResourceShow.Object()->SetActive(!resources.empty());
+  const auto list = m_View.ResourceList.Object();
   list->SetActive(!resources.empty());
   for (const Msg::PbResource& resource : resources) {
     const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(resource.Type);
@@ -184,8 +184,8 @@ void SLGBattleReportFormController::SetAttributes(const std::vector<Msg::PbUserA
                                                BattleReportAttribute::Parameters{.ShowNone = i == 0, .Root = column});
     }
   };
-  fill(attackShown, RC().Get("AttackAttrList"));
-  fill(defendShown, RC().Get("DefendAttrList"));
+  fill(attackShown, m_View.AttackAttrList.Object());
+  fill(defendShown, m_View.DefendAttrList.Object());
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "messages/Report.h"
 #include "social/mail/MailUtils.h"
 #include "ui/UIFormController.h"
+#include "views/social/SLGBattleReport.h"
 
 namespace velmora {
 
@@ -45,6 +46,7 @@ class SLGBattleReportFormController : public UGuiFormController {
   Msg::PbMailHead m_Mail;
   MailUtils::Figures m_Figures{};
   bool m_IsArmyExercise = false;
+  SLGBattleReportView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

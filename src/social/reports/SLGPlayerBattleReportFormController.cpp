@@ -100,11 +100,12 @@ std::string SLGPlayerBattleReportFormController::ResultKey(bool isCityBattle, bo
 
 void SLGPlayerBattleReportFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_FriendInfo.Init(RC().Get("Friend"), Localize("FriendSide"));
-  m_EnemyInfo.Init(RC().Get("Enemy"), Localize("EnemySide"));
-  RC().Get<Text>("Title")->SetText(Localize("BattleReport"));
-  RC().Get<Text>("ResourceText")->SetText(Localize("Resource"));
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  m_View.Bind(RC());
+  m_FriendInfo.Init(m_View.Friend.Object(), Localize("FriendSide"));
+  m_EnemyInfo.Init(m_View.Enemy.Object(), Localize("EnemySide"));
+  m_View.Title->SetText(Localize("BattleReport"));
+  m_View.ResourceText->SetText(Localize("Resource"));
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
 }
 
 void SLGPlayerBattleReportFormController::OnOpen(const UserData& userData) {
@@ -126,7 +127,7 @@ void SLGPlayerBattleReportFormController::FillData(const Parameters& report) {
   ClearResources();
   m_FriendInfo.ClearLordInfo();
   m_EnemyInfo.ClearLordInfo();
-  const auto root = RC().Get("ScrollItemRoot");
+  const auto root = m_View.ScrollItemRoot.Object();
   for (const Msg::PbResource& capture : report.Captures) {
     const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(capture.Type);
     m_Resources.push_back(
@@ -140,15 +141,14 @@ void SLGPlayerBattleReportFormController::FillData(const Parameters& report) {
   const Msg::PbBattle battle = report.Battle.OrDefault();
   const Msg::PbArmy defender = battle.Defender.OrDefault();
   const Msg::PbArmy intruder = battle.Intruder.OrDefault();
-  RC().Get<Text>("DateTime")->SetText(MailUtils::FormatDate(report.Ticks, kTimePattern));
-  RC().Get<Text>("Pos")->SetText(
-      Localize("BattleLocate", StringHelper::FormatLongitudeLatitude(battle.Pos.OrDefault())));
+  m_View.DateTime->SetText(MailUtils::FormatDate(report.Ticks, kTimePattern));
+  m_View.Pos->SetText(Localize("BattleLocate", StringHelper::FormatLongitudeLatitude(battle.Pos.OrDefault())));
   const Vector2Int cell(battle.Pos.OrDefault().X, battle.Pos.OrDefault().Y);
   const bool isCityBattle = cell == WorldGrid::CellIdToPos(defender.CityId);
   const bool isIntruder = intruder.OwnerId == ModelManager::Get<UserInfo>().UserId;
   const std::string key = ResultKey(isCityBattle, isIntruder, battle.Result);
   const bool isGood = key == "AttackSuccess" || key == "DefenceSuccess" || key == "BattleSuccess";
-  RC().Get<Text>("ResultText")->SetText(isGood ? Green(Localize(key)) : Red(Localize(key)));
+  m_View.ResultText->SetText(isGood ? Green(Localize(key)) : Red(Localize(key)));
 
   Tally defenderTally = HealthOf(battle.DefenderRounds);
   Tally intruderTally = HealthOf(battle.IntruderRounds);
@@ -164,7 +164,7 @@ void SLGPlayerBattleReportFormController::FillData(const Parameters& report) {
     Log::Warning("A battle report holds counts of soldiers that cannot be; each is shown as the nearest that can.");
   defenderPanel.SetCityDefence(report.CityDefence);
   const Msg::PbArmy own = isIntruder ? intruder : defender;
-  const auto detail = RC().Get<CommonButton>("Detial");
+  const auto detail = m_View.Detial;
   detail->OnClick.Clear();
   detail->OnClick.Add(this, [own] { UIExtension::OpenUIForm(UIFormId::SLGBattleFormation, own); });
 }

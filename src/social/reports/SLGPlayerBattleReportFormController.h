@@ -5,6 +5,7 @@
 #include "engine/text/Markup.h"
 #include "messages/Report.h"
 #include "ui/UIFormController.h"
+#include "views/social/SLGPlayerBattleReport.h"
 
 namespace velmora {
 
@@ -46,6 +47,7 @@ class SLGPlayerBattleReportFormController : public UGuiFormController {
   ResultInfo m_FriendInfo;
   ResultInfo m_EnemyInfo;
   std::vector<Ref<SlgProp>> m_Resources;
+  SLGPlayerBattleReportView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
