@@ -43,6 +43,8 @@ void UIEntityBase::RecycleWith(Scope& scope) {
   scope.Defer([recycle = m_WhileInUse.Bind(Action(this, &UIEntityBase::Recycle))] { recycle(); });
 }
 
+// The pool may let the entity go as it takes it back, so an override does its own part before it calls this, and
+// touches nothing of the entity after.
 void UIEntityBase::Recycle() {
   if (!std::exchange(m_IsInUse, false)) return;
   m_WhileInUse.End();

@@ -30,9 +30,10 @@ void AdmiralIcon::Setup(const UserData& userData) {
   Utility::SetSprite(m_Icon, AssetUtility::GetSlgLordHeadAsset(head->Picture));
 }
 
+// Its own part first: the base hands the icon back to its pool, which may let it go at once.
 void AdmiralIcon::Recycle() {
-  UIEntityBase::Recycle();
   if (BtnClick) BtnClick->OnClick.Clear();
+  UIEntityBase::Recycle();
 }
 
 }  // namespace velmora

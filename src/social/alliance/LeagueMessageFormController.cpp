@@ -332,11 +332,12 @@ void DiplomaticMessage::Setup(const UserData& userData) {
   m_View.DeleteBtn.Object()->SetActive(ModelManager::Get<League>().LeagueId != 0);
 }
 
+// Its own parts first: the base hands the row back to its pool, which may let it go at once.
 void DiplomaticMessage::Recycle() {
-  UIEntityBase::Recycle();
   if (const auto icon = std::exchange(m_PlayerIcon, {})) icon->Recycle();
   if (const auto flag = std::exchange(m_LeagueIcon, {})) flag->Recycle();
   m_Data.reset();
+  UIEntityBase::Recycle();
 }
 
 void DiplomaticMessage::OnClickAdmiralIcon() {

@@ -37,8 +37,8 @@ void GridPopupLogicButton::SetParent(const Handle<SceneObject>& parent) {
 }
 
 void GridPopupLogicButton::Recycle() {
-  UIEntityBase::Recycle();
   m_Param = {};
+  UIEntityBase::Recycle();
 }
 
 void GridPopupLogicButton::OnClick() {
@@ -59,8 +59,8 @@ void GridPopupWidgetsButton::Setup(const UserData& userData) {
 }
 
 void GridPopupWidgetsButton::Recycle() {
-  UIEntityBase::Recycle();
   m_Param = {};
+  UIEntityBase::Recycle();
 }
 
 void GridPopupWidgetsButton::OnClick() {
