@@ -11,6 +11,7 @@
 #include "data/TableConst.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "models/league/League.h"
 #include "models/player/UserInfo.h"
@@ -245,6 +246,25 @@ TEST_F(AllianceMembersTest, TheRightsAreTwentyOneLinesAfterTheBackKeyAndAReopeni
       }
     }
   }
+}
+
+// A long list of applicants builds the rows near what the reader sees, and the next as he scrolls near their end; the
+// count says how many wait, built or not.
+TEST_F(AllianceMembersTest, ManyApplicantsAreBuiltAsTheReaderComesNearThem) {
+  Open(UIFormId::LeagueApplicantList);
+  std::string applicants;
+  for (int uid = 1; uid <= 60; ++uid) {
+    applicants += Format(
+        " applicants {{ leagueMember {{ uid: {0} name: \"Hand {0}\" icon: 1 }} applicateTicks: 900000000000000000 }}",
+        7000 + uid);
+  }
+  Server(Format("push Msg.NsLeagueApplicants id: {0}{1}", Get<League>().LeagueId, applicants));
+  m_Player.ExpectText("LeagueApplicantList/CurrectApplicantNum", "Waiting to join: 60");
+  m_Player.ExpectRows("LeagueApplicantList/ScrollRoot", 20);
+  m_Player.Find("LeagueApplicantList/ScrollRoot")->GetComponentInParent<ScrollView>()->SetVerticalNormalizedPosition(0);
+  m_Player.ExpectRows("LeagueApplicantList/ScrollRoot", 40);
+  m_Player.Back();
+  m_Player.WaitClosed("LeagueApplicantList");
 }
 
 // An applicant's time left runs each second, and whatever closes the list takes its rows with it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Containers.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
@@ -9,6 +10,7 @@
 #include "core/world/events/WorldEvents.h"
 #include "data/TableConst.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "game/HotfixMain.h"
@@ -27,6 +29,11 @@
 namespace velmora {
 
 namespace {
+
+// The rows are built this many at a time, the first of them more than the list shows.
+constexpr size_t kRowsAtOnce = 20;
+// How near the end of the rows built, in the scroll view's normalized position, the next are built.
+constexpr float kNearTheEnd = 0.15f;
 
 bool ViewerMay(ELeagueRight right) {
   return LeagueHelper::CheckRight(static_cast<ELeagueClass>(ModelManager::Get<League>().Authority), right);
@@ -52,6 +59,9 @@ void LeagueApplicantListFormController::OnOpen(const UserData& userData) {
   m_NoApplicant->SetActive(true);
   League::NcReqApplicant();
   WhileOpen().Subscribe<WorldEvents::EALeagueRefreshApplicant>(this, [this](const auto&) { RefleshUI(); });
+  if (const auto scroll = m_ScrollRoot->GetComponentInParent<ScrollView>()) {
+    WhileOpen().Listen(scroll->OnValueChanged, this, &Self::OnScrolled);
+  }
   // Whatever closes the list, the back key too, sends its rows back to their pool.
   WhileOpen().Defer([this] {
     m_Rows.End();
@@ -72,22 +82,41 @@ void LeagueApplicantListFormController::RefleshUI() {
   const int64_t now = ClientCoreTimeHelper::ClientTicks();
   // An application that has run out is gone, so the last row drawn is the last of those still running.
   const auto running = [now](const League::LeagueApplicate& applicant) { return applicant.ApplyTicks >= now; };
-  m_Expected = static_cast<int>(std::ranges::count_if(league.Applicats, running));
-  m_Ready = 0;
+  m_Waiting.clear();
   for (const League::LeagueApplicate& applicant : league.Applicats) {
-    if (!running(applicant)) continue;
+    if (running(applicant)) m_Waiting.push_back(applicant);
+  }
+  m_Left = CountOf(m_Waiting);
+  m_Built = 0;
+  m_Room = kRowsAtOnce;
+  BuildRows();
+  ShowCount(m_Left);
+}
+
+// The rows are built as the reader comes near them; each counts down from when it is built.
+void LeagueApplicantListFormController::BuildRows() {
+  const size_t wanted = std::min(m_Waiting.size(), m_Room);
+  const int64_t now = ClientCoreTimeHelper::ClientTicks();
+  for (; m_Built < wanted; ++m_Built) {
+    const League::LeagueApplicate& applicant = m_Waiting[m_Built];
     const int64_t remaining = applicant.ApplyTicks - now;
+    const bool last = m_Built + 1 == m_Waiting.size();
     UIEntityBase::Pop<LeagueMember>(m_Rows, LeagueMember::Param(applicant),
-                                    {&m_Rows, [this, remaining](LeagueMember& row) {
-                                       ++m_Ready;
-                                       row.Pattern()->SetActive(m_Ready != m_Expected);
+                                    {&m_Rows, [this, remaining, last](LeagueMember& row) {
+                                       row.Pattern()->SetActive(!last);
                                        m_ApplicantDic[row.GetParam().Uid] = Handle<LeagueMember>(&row);
                                        row.SetParent(m_ScrollRoot);
                                        row.SetActive(true);
                                        OnAddApplicat(row, remaining);
                                      }});
   }
-  ShowCount(m_Expected);
+}
+
+// Near the end of the rows built, the next ones are built.
+void LeagueApplicantListFormController::OnScrolled(Vector2 position) {
+  if (position.y > kNearTheEnd || m_Built < m_Room || m_Room >= m_Waiting.size()) return;
+  m_Room += kRowsAtOnce;
+  BuildRows();
 }
 
 void LeagueApplicantListFormController::OnAddApplicat(LeagueMember& row, int64_t remainingTicks) {
@@ -121,10 +150,13 @@ void LeagueApplicantListFormController::OnAddApplicat(LeagueMember& row, int64_t
 void LeagueApplicantListFormController::AfterClickApplicat(int64_t uid) {
   const auto found = m_ApplicantDic.find(uid);
   const Handle<LeagueMember> row = found == m_ApplicantDic.end() ? Handle<LeagueMember>() : found->second;
-  if (found != m_ApplicantDic.end()) m_ApplicantDic.erase(found);
+  if (found != m_ApplicantDic.end()) {
+    m_ApplicantDic.erase(found);
+    --m_Left;
+  }
   ModelManager::Get<League>().RemoveApplicant(uid);
   if (row) row->Recycle();
-  ShowCount(static_cast<int>(m_ApplicantDic.size()));
+  ShowCount(m_Left);
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "base/Scope.h"
 #include "data/TableConst.h"
@@ -29,6 +30,8 @@ class LeagueApplicantListFormController : public UGuiFormController {
   using Self = LeagueApplicantListFormController;
 
   void RefleshUI();
+  void BuildRows();
+  void OnScrolled(Vector2 position);
   void OnAddApplicat(LeagueMember& row, int64_t remainingTicks);
   void AfterClickApplicat(int64_t uid);
   void ShowCount(int count);
@@ -39,9 +42,12 @@ class LeagueApplicantListFormController : public UGuiFormController {
   std::map<int64_t, Handle<LeagueMember>> m_ApplicantDic;
   // The rows of the last drawing.
   Scope m_Rows;
-  // How many rows the last drawing shows, and how many of them are ready.
-  int m_Expected = 0;
-  int m_Ready = 0;
+  // The applications still running, in order; rows are built for the first `m_Room` of them, `m_Built` so far.
+  std::vector<League::LeagueApplicate> m_Waiting;
+  size_t m_Built = 0;
+  size_t m_Room = 0;
+  // How many are still waiting for an answer.
+  int m_Left = 0;
   LeagueApplicantListView m_View;  // the elements of its template, bound once
 };
 
