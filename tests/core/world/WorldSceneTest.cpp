@@ -225,6 +225,24 @@ TEST_F(WorldSceneTest, TheUpgradeSweepAlwaysGivesTheCityCameraBack) {
   }
 }
 
+// A task's Go centres a building while the sweep runs: the camera stays where it was sent, and the player has it back.
+TEST_F(WorldSceneTest, ACameraSentToATargetMidSweepStaysThere) {
+  SceneManager::EnterCity();
+  WorldCamera& camera = ClientCore::City::Camera();
+  const auto cameraX = [&camera] { return camera.Cam()->Object().Position().x; };
+  WorldCamera::EAReadyUpCity::Fire();
+  const RectF range = camera.LookAtPosRange();
+  WorldCamera::EADoUpCityAni::Fire(4.0f);
+  Advance(0.5f);
+  const float target = range.Min.x + range.Size.x * 0.25f;
+  camera.SetGuidePos({target, 0, range.Center.y}, true);
+  Advance(5);
+  const float sent = cameraX();
+  EXPECT_NEAR(sent, target, range.Size.x / 100) << "the sweep dragged the camera away";
+  Drag({50, 0});
+  EXPECT_NE(cameraX(), sent) << "the camera does not answer a drag";
+}
+
 // The tutorial's fleet stops on the near side of its target, short of it by the same way whichever way it sails.
 TEST(GuideCourse, StopsShortOfTheTargetOnTheWayIn) {
   for (const Vector3& end : {Vector3(10, 0, 0), Vector3(-3, 0, -4)}) {

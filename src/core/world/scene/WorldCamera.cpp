@@ -165,7 +165,13 @@ void WorldCamera::SetLookAtPosImpl(const Vector3& lookAt, bool isNeedDoTween) {
   SetPosition({position.x, m_Y, position.z}, isNeedDoTween);
 }
 
+// A camera sent to a target (a task's Go centring a building) stays there: a sweep still running would drag it away
+// every frame and end at the city's edge. The sweep's end gives the player the camera back, and so does its stop.
 void WorldCamera::SetLookAtPos(const Vector3& lookAt, bool isNeedDoTween) {
+  if (m_Sweep.IsRunning()) {
+    m_Sweep.Stop();
+    m_ActiveMouseCtrl = true;
+  }
   SetLookAtPosImpl(lookAt, isNeedDoTween);
   StopFollow(true);
 }
@@ -334,7 +340,8 @@ void WorldCamera::OnEvtReadyUpCity() {
 
 void WorldCamera::OnEvtMouseCtrl(const EADoUpCityAni& event) {
   if (m_Camera && event.duration > 0) {
-    StartRoutine(*m_CameraGo, IEDoTiling(event.duration));
+    m_Sweep.Stop();
+    m_Sweep = StartRoutine(*m_CameraGo, IEDoTiling(event.duration));
   } else {
     m_ActiveMouseCtrl = true;
   }

@@ -130,6 +130,8 @@ class WorldCamera : public Trackable {
   Scope m_WhileEnabled;
   bool m_ActiveMouseCtrl = true;
   State m_State = State::Idle;
+  // The city's level-up sweep, which sets the camera's place every frame until it ends.
+  RoutineHandle m_Sweep;
   int64_t m_FollowArmyId = 0;
   // The last step of the drag, in pixels.
   Vector3 m_DragDelta;
