@@ -6,12 +6,12 @@
 #include "core/framework/ObjectPoolComponent.h"
 #include "core/framework/PathUtility.h"
 #include "core/framework/RoutineRunner.h"
+#include "core/resources/download/DownloadComponent.h"
 #include "core/resources/lists/ResourceStore.h"
 #include "core/resources/loading/ResourceLoader.h"
 #include "core/resources/update/ResourceChecker.h"
 #include "core/resources/update/ResourceUpdater.h"
 #include "core/resources/update/VersionListProcessor.h"
-#include "core/services/download/DownloadComponent.h"
 #include "engine/net/HttpRequest.h"
 
 namespace velmora {

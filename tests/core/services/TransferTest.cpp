@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "core/services/download/DownloadComponent.h"
+#include "core/resources/download/DownloadComponent.h"
 #include "core/services/web/WebRequestComponent.h"
 #include "core/support/CoreFixture.h"
 #include "engine/net/HttpRequest.h"

@@ -8,8 +8,8 @@
 #include "core/framework/PathUtility.h"
 #include "core/framework/ZipUtility.h"
 #include "core/resources/ResourceEvents.h"
+#include "core/resources/download/DownloadComponent.h"
 #include "core/resources/lists/ResourceStore.h"
-#include "core/services/download/DownloadComponent.h"
 
 namespace velmora {
 

@@ -5,8 +5,8 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "core/framework/ZipUtility.h"
+#include "core/resources/download/DownloadComponent.h"
 #include "core/resources/lists/ResourceStore.h"
-#include "core/services/download/DownloadComponent.h"
 
 namespace velmora {
 

@@ -8,7 +8,7 @@
 #include "core/framework/GameEventArgs.h"
 #include "core/framework/GameModuleManager.h"
 #include "core/framework/TaskPool.h"
-#include "core/services/download/DownloadCounter.h"
+#include "core/resources/download/DownloadCounter.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "core/services/download/DownloadComponent.h"
+#include "core/resources/download/DownloadComponent.h"
 
 #include <filesystem>
 

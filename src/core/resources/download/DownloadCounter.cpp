@@ -1,4 +1,4 @@
-#include "core/services/download/DownloadCounter.h"
+#include "core/resources/download/DownloadCounter.h"
 
 #include <algorithm>
 
