@@ -73,14 +73,15 @@ PveBattleFormController::Parameters PveBattleFormController::Sample() {
 
 void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Hero = RC().Get("Hero");
-  m_RunButton = RC().Get<CommonButton>("RunButton");
-  m_PveBattleHeroDebut = RC().Get("PveBattleHeroDebut");
-  m_ProfessionSelect = RC().Get("ProfessionSelect");
-  m_AdditiveAttribute = RC().Get("AdditiveAttribute");
-  m_DeathWarning = RC().Get("DeathWarning");
-  const auto darkRoomMask = RC().Get("DarkRoomMask");
-  const auto bubbleTips = RC().Get("BubbleTips");
+  m_View.Bind(RC());
+  m_Hero = m_View.Hero.Object();
+  m_RunButton = m_View.RunButton;
+  m_PveBattleHeroDebut = m_View.PveBattleHeroDebut.Object();
+  m_ProfessionSelect = m_View.ProfessionSelect.Object();
+  m_AdditiveAttribute = m_View.AdditiveAttribute.Object();
+  m_DeathWarning = m_View.DeathWarning.Object();
+  const auto darkRoomMask = m_View.DarkRoomMask.Object();
+  const auto bubbleTips = m_View.BubbleTips.Object();
   m_Rows = std::make_unique<PveBattleRows>(PveBattleRows::Stage{
       .whileOpen = WhileOpen(),
       .run = pve,
@@ -91,10 +92,10 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
       .darkRoomMask = darkRoomMask,
       .animator = Object()->GetComponent<Animator>(),
   });
-  m_Rows->Init(RC(), {m_Hero, RC().Get("Attendant00"), RC().Get("Attendant01")});
+  m_Rows->Init(RC(), {m_Hero, m_View.Attendant[0].Object(), m_View.Attendant[1].Object()});
   darkRoomMask->SetActive(false);
   m_Cards.SetPool(&PvePoolManager::GetEntityInPvePool());
-  m_CBubbleTips->Init(bubbleTips, RC().Get<CommonButton>("BgHandle"));
+  m_CBubbleTips->Init(bubbleTips, m_View.BgHandle);
   m_pveBattleHeroDebut->Init(m_PveBattleHeroDebut);
   m_Tutorial = std::make_unique<PveBattleTutorial>(PveBattleTutorial::Stage{
       .whileOpen = WhileOpen(),
@@ -103,9 +104,9 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
       .bubble = *m_CBubbleTips,
       .bubbleView = bubbleTips,
       .hero = m_Hero,
-      .ally = RC().Get("QuorvelInBattle"),
-      .guide = RC().Get("Guide"),
-      .guideObj = RC().Get("GuideObj"),
+      .ally = m_View.QuorvelInBattle.Object(),
+      .guide = m_View.Guide.Object(),
+      .guideObj = m_View.GuideObj.Object(),
       .removeByTalk = {this, [this](const Ref<EntityInPve>& card) { m_Board->RemoveEntityDueToTalk(card); }},
       .openSettlement = {this, [this] { m_Panels->OnOpenSettlement(); }},
   });
@@ -127,7 +128,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                               .root = Object(),
                               .bossShown = {this, [this] { m_Board->ShowBossBubble(); }}});
   m_Effects->Init(RC());
-  m_PveDistributeItem->Init(RC().Get("DistributeItem"), m_Hero);
+  m_PveDistributeItem->Init(m_View.DistributeItem.Object(), m_Hero);
   m_Board = std::make_unique<PveBattleBoard>(
       PveBattleBoard::Stage{.whileOpen = WhileOpen(),
                             .run = pve,
@@ -138,7 +139,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                             .bubble = *m_CBubbleTips,
                             .handOut = *m_PveDistributeItem,
                             .hero = m_Hero,
-                            .distributeRoot = RC().Get("DistributeRoot"),
+                            .distributeRoot = m_View.DistributeRoot.Object(),
                             .heroDebut = m_PveBattleHeroDebut,
                             .deathWarning = m_DeathWarning,
                             .runButton = m_RunButton,
@@ -152,14 +153,11 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                                                                 .skills = *m_Skills,
                                                                 .rows = *m_Rows,
                                                                 .tutorial = *m_Tutorial,
-                                                                .purse = RC().Get<Text>("TopShellInfo"),
+                                                                .purse = m_View.TopShellInfo,
                                                                 .blessingsMark = m_AdditiveAttribute});
   m_Taps->Init(RC());
-  m_Voyage = std::make_unique<PveBattleVoyage>(PveBattleVoyage::Stage{.run = pve,
-                                                                      .rows = *m_Rows,
-                                                                      .taps = *m_Taps,
-                                                                      .runButton = m_RunButton,
-                                                                      .distance = RC().Get<Text>("TopLayerInfo")});
+  m_Voyage = std::make_unique<PveBattleVoyage>(PveBattleVoyage::Stage{
+      .run = pve, .rows = *m_Rows, .taps = *m_Taps, .runButton = m_RunButton, .distance = m_View.TopLayerInfo});
   m_Save = std::make_unique<PveBattleSave>(PveBattleSave::Stage{
       .run = pve, .client = m_PveClient, .hasBoard = m_HasBoard, .close = {this, [this] { Close(); }}});
 }
@@ -177,13 +175,13 @@ void PveBattleFormController::WireRun(EventManager& events) {
 }
 
 void PveBattleFormController::WireButtons() {
-  RC().Get<CommonButton>("Profession")->OnClick.Set(m_Panels.get(), &PveBattlePanels::OpenPveHeroProfession);
+  m_View.Profession->OnClick.Set(m_Panels.get(), &PveBattlePanels::OpenPveHeroProfession);
   m_RunButton->OnClick.Set(m_Taps.get(), &PveBattleTaps::MoveToNextRow);
-  RC().Get<CommonButton>("RunBgButton")->OnClick.Set(m_Taps.get(), &PveBattleTaps::MoveToNextRow);
-  RC().Get<CommonButton>("ScrollBagBtn")->OnClick.Set(m_Panels.get(), &PveBattlePanels::OpenPveScrollBag);
-  RC().Get<CommonButton>("AdditiveAttBtn")->OnClick.Set(m_Panels.get(), &PveBattlePanels::OnAdditiveAttBtn);
+  m_View.RunBgButton->OnClick.Set(m_Taps.get(), &PveBattleTaps::MoveToNextRow);
+  m_View.ScrollBagBtn->OnClick.Set(m_Panels.get(), &PveBattlePanels::OpenPveScrollBag);
+  m_View.AdditiveAttBtn->OnClick.Set(m_Panels.get(), &PveBattlePanels::OnAdditiveAttBtn);
   m_Skills->WireButtons();
-  RC().Get<CommonButton>("TopBack")->OnClick.Set(this, &Self::BackToCity);
+  m_View.TopBack->OnClick.Set(this, &Self::BackToCity);
 }
 
 void PveBattleFormController::OnOpen(const UserData& userData) {

@@ -24,6 +24,7 @@
 #include "pve/screens/battle/PveBattleTutorial.h"
 #include "pve/screens/battle/PveBattleVoyage.h"
 #include "ui/UIFormController.h"
+#include "views/pve/PveBattle.h"
 
 namespace velmora {
 
@@ -158,6 +159,7 @@ class PveBattleFormController final : public UGuiFormController {
   std::unique_ptr<PveBattleVoyage> m_Voyage;
   // The suspended run's file and the stage reports.
   std::unique_ptr<PveBattleSave> m_Save;
+  PveBattleView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
