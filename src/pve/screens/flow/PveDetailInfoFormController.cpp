@@ -33,10 +33,11 @@ constexpr float kFigureScale = 22;
 
 void PveDetailInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  m_GuideNodeMgr->AddNode("touch_PveDetailInfo_StartPve", RC().Get("StartPve"));
-  RC().Get<CommonButton>("StartPve")->OnClick.Add(this, &Self::OnStartPve);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::OnReturnBtn);
+  m_View.Bind(RC());
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_GuideNodeMgr->AddNode("touch_PveDetailInfo_StartPve", m_View.StartPve.Object());
+  m_View.StartPve->OnClick.Add(this, &Self::OnStartPve);
+  m_View.ReturnBtn->OnClick.Add(this, &Self::OnReturnBtn);
   for (int index = 0; index < m_OutputCount; ++index) m_Outputs[index].Init(RC().Get(Format("Output{0}", index)));
 }
 
@@ -49,24 +50,24 @@ void PveDetailInfoFormController::OnOpen(const UserData& userData) {
   RecycleSpine();
 
   const auto row = pve::EntityHelper::GetEntityDefineTable<DRInstance>(m_InstanceId);
-  Utility::SetSprite(RC().Get<Image>("PveIcon"), AssetUtility::GetPveIcons(row ? row->DungeonImg : ""));
+  Utility::SetSprite(m_View.PveIcon, AssetUtility::GetPveIcons(row ? row->DungeonImg : ""));
   if (!row) return Log::Warning("The dungeon {0} has no row of Instance.", m_InstanceId);
 
-  RC().Get<Text>("HeroDesc")->SetText(row->DungeonNpcDes);
-  RC().Get<Text>("NameText")->SetText(row->DungeonNpcName);
-  RC().Get<Text>("Title_Txt")->SetText(row->DungeonName);
+  m_View.HeroDesc->SetText(row->DungeonNpcDes);
+  m_View.NameText->SetText(row->DungeonNpcName);
+  m_View.Title_Txt->SetText(row->DungeonName);
 
   const int best = GameCore::Setting().GetInt(PveModel::BestLayerKey(m_InstanceId));
-  RC().Get("MaxLayRoot")->SetActive(best > 0);
-  RC().Get<Text>("MaxLayText")->SetText(Format("{0}", best));
+  m_View.MaxLayRoot.Object()->SetActive(best > 0);
+  m_View.MaxLayText->SetText(Format("{0}", best));
 
   ShowRewards(row->DropID);
   // A dungeon opened from elsewhere than its island has no host on the quay to show, and one without spoils no list.
-  RC().Get("HostFrame")->SetActive(m_Param.CityId > 0);
+  m_View.HostFrame.Object()->SetActive(m_Param.CityId > 0);
   // Waters without spoils say so under the title, rather than leave an empty row of cells.
   const bool spoils = std::ranges::any_of(row->DropID, [](int id) { return id > 0; });
-  RC().Get("Rewards")->SetActive(spoils);
-  RC().Get("RewardsNone")->SetActive(!spoils);
+  m_View.Rewards.Object()->SetActive(spoils);
+  m_View.RewardsNone.Object()->SetActive(!spoils);
   if (m_Param.CityId > 0) OnShowSpine(m_Param.CityId);
 }
 
@@ -100,7 +101,7 @@ void PveDetailInfoFormController::OnShowSpine(int cityId) {
   m_Spine = SpineHelper::LoadSpine({.AssetName = city->AnimationResources,
                                     .AniName = SpineEntity::SpineAniName::Idle,
                                     .AniPath = SpineEntity::SpineAniPath::CityHeroSpine,
-                                    .ParentObj = RC().Get("HeroIcon"),
+                                    .ParentObj = m_View.HeroIcon.Object(),
                                     .LoadSuccessCallback = {this, place}},
                                    /*isNeedMask=*/true);
 }

@@ -9,6 +9,7 @@
 #include "ui/Guide.h"
 #include "ui/UIFormController.h"
 #include "ui/effects/SpineHelper.h"
+#include "views/pve/PveDetailInfo.h"
 
 namespace velmora {
 
@@ -45,6 +46,7 @@ class PveDetailInfoFormController : public UGuiFormController, public IGuideBase
   std::array<Output, m_OutputCount> m_Outputs;
   Ref<SkeletonEntity> m_Spine;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
+  PveDetailInfoView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -35,10 +35,11 @@ PveInlayFormController::~PveInlayFormController() = default;
 
 void PveInlayFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("AddBtn")->OnClick.Set(Action(this, &Self::OpenItemBagForInlay));
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Set(Action(this, &Self::CloseUI));
-  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::CloseUI));
-  m_SelectRuneInfoPop->Init(RC().Get("SelectionRune"));
+  m_View.Bind(RC());
+  m_View.AddBtn->OnClick.Set(Action(this, &Self::OpenItemBagForInlay));
+  m_View.CloseBtn->OnClick.Set(Action(this, &Self::CloseUI));
+  m_View.Mask->OnClick.Set(Action(this, &Self::CloseUI));
+  m_SelectRuneInfoPop->Init(m_View.SelectionRune.Object());
 }
 
 void PveInlayFormController::OnOpen(const UserData& userData) {

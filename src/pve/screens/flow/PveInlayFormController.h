@@ -5,6 +5,7 @@
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/flow/PveSelectionRuneInfoPop.h"
 #include "ui/UIFormController.h"
+#include "views/pve/PveInlay.h"
 
 namespace velmora {
 
@@ -37,6 +38,7 @@ class PveInlayFormController : public UGuiFormController {
   // Whether closing the bench answers the run.
   bool m_IsCloseBehavior = false;
   int itemSerialId = 0;
+  PveInlayView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -11,11 +11,12 @@ namespace velmora {
 
 void PveSettlementFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("Spoils")->SetActive(false);
-  RC().Get("LeavingMaze")->SetActive(false);
-  RC().Get("PveRevive")->SetActive(false);
-  RC().Get<CommonButton>("FinishCancel")->OnClick.Add(this, &Self::OnFinishCancel);
-  RC().Get<CommonButton>("FinishOK")->OnClick.Add(this, &Self::OnFinishOK);
+  m_View.Bind(RC());
+  m_View.Spoils.Object()->SetActive(false);
+  m_View.LeavingMaze.Object()->SetActive(false);
+  m_View.PveRevive.Object()->SetActive(false);
+  m_View.FinishCancel->OnClick.Add(this, &Self::OnFinishCancel);
+  m_View.FinishOK->OnClick.Add(this, &Self::OnFinishOK);
 }
 
 PveSettlementFormController::Parameters PveSettlementFormController::Sample() {
@@ -27,7 +28,7 @@ PveSettlementFormController::Parameters PveSettlementFormController::Sample() {
 
 void PveSettlementFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  RC().Get("PveSettlement")->SetActive(true);
+  m_View.PveSettlement.Object()->SetActive(true);
   const auto found = OpenedWith<Parameters>(userData);
   if (!found) return Close();
   const Parameters& param = *found;
@@ -37,25 +38,25 @@ void PveSettlementFormController::OnOpen(const UserData& userData) {
   }
   if (!m_Pve) {
     // Only the question needs no run: its buttons tell the run nothing when there is none.
-    RC().Get("FinishSettlement")->SetActive(param.settlementType == OpenSettlementType::ItemClick);
+    m_View.FinishSettlement.Object()->SetActive(param.settlementType == OpenSettlementType::ItemClick);
     return Log::Warning("The settlement opened without a run.");
   }
   m_Pve->MainData().waitForPlayer = true;
 
   m_Labyrinth.Init(RC().Get(kLabyrinthKey), *this, m_Pve);
-  m_SpoilsInfo.Init(RC().Get("Spoils"), m_Pve);
+  m_SpoilsInfo.Init(m_View.Spoils.Object(), m_Pve);
   switch (param.settlementType) {
     case OpenSettlementType::ForceClose:
     case OpenSettlementType::Clearance: ShowSettlement(); break;
     case OpenSettlementType::DeathExit:
-      RC().Get("SettlementInPve")->SetActive(true);
+      m_View.SettlementInPve.Object()->SetActive(true);
       m_PveReviveUI = std::make_unique<PveRevive>();
-      m_PveReviveUI->Init(RC().Get("PveRevive"), *this, RC().Get(kLabyrinthKey), m_Pve);
+      m_PveReviveUI->Init(m_View.PveRevive.Object(), *this, RC().Get(kLabyrinthKey), m_Pve);
       m_PveReviveUI->OpenReviveUI();
       break;
-    case OpenSettlementType::ItemClick: RC().Get("FinishSettlement")->SetActive(true); break;
+    case OpenSettlementType::ItemClick: m_View.FinishSettlement.Object()->SetActive(true); break;
   }
-  RC().Get("LeavingMaze")->SetActive(false);
+  m_View.LeavingMaze.Object()->SetActive(false);
 }
 
 // The pages answer nothing once the form has closed.
@@ -72,21 +73,21 @@ void PveSettlementFormController::CloseUI() {
 }
 
 void PveSettlementFormController::ShowSettlement() {
-  RC().Get("SettlementInPve")->SetActive(true);
+  m_View.SettlementInPve.Object()->SetActive(true);
   RC().Get(kLabyrinthKey)->SetActive(true);
   m_Labyrinth.ShowSettlementAttribute();
 }
 
 void PveSettlementFormController::OnFinishCancel() {
   const Handle<pve::Pve> run = m_Pve;
-  RC().Get("FinishSettlement")->SetActive(false);
+  m_View.FinishSettlement.Object()->SetActive(false);
   Close();
   if (run) run->Inputs().SendOpenSettlementFinishClientEvent(false);
 }
 
 void PveSettlementFormController::OnFinishOK() {
   if (m_Pve) m_Pve->Inputs().SendOpenSettlementFinishClientEvent(true);
-  RC().Get("FinishSettlement")->SetActive(false);
+  m_View.FinishSettlement.Object()->SetActive(false);
   ShowSettlement();
   EAPveLeavingMaze::Fire({.leaveType = LeaveConfirmBoxType::Settlement, .isToPveBattle = true});
 }
@@ -94,7 +95,7 @@ void PveSettlementFormController::OnFinishOK() {
 void PveSettlementFormController::SwitchToSpoils(const OrderedMap<int, int>& items) {
   RC().Get(kLabyrinthKey)->SetActive(false);
   m_Labyrinth.RemoveAllLabyrinthObj();
-  RC().Get("Spoils")->SetActive(true);
+  m_View.Spoils.Object()->SetActive(true);
   m_SpoilsInfo.SetSpoilsInfo(items);
 }
 

@@ -5,6 +5,7 @@
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/flow/PveSettlementPages.h"
 #include "ui/UIFormController.h"
+#include "views/pve/PveSettlement.h"
 
 namespace velmora {
 
@@ -41,6 +42,7 @@ class PveSettlementFormController : public UGuiFormController {
   PveLabyrinthSettlement m_Labyrinth;
   PveSpoilsInfo m_SpoilsInfo;
   std::unique_ptr<PveRevive> m_PveReviveUI;
+  PveSettlementView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

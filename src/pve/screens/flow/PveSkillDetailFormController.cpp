@@ -42,11 +42,12 @@ PveSkillDetailFormController::Parameters PveSkillDetailFormController::Sample() 
 
 void PveSkillDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("SkillInfoTemplate")->SetActive(false);
-  m_DecomposePopDialog.Init(RC().Get("PopDialogRoot"));
-  RC().Get<CommonButton>("Back")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get<CommonButton>("DecomposeButton")->OnClick.Set(Action(this, &Self::OnDecompose));
+  m_View.Bind(RC());
+  m_View.SkillInfoTemplate.Object()->SetActive(false);
+  m_DecomposePopDialog.Init(m_View.PopDialogRoot.Object());
+  m_View.Back->OnClick.Set(Action(this, &Self::Back));
+  m_View.Mask->OnClick.Set(Action(this, &Self::Back));
+  m_View.DecomposeButton->OnClick.Set(Action(this, &Self::OnDecompose));
 }
 
 void PveSkillDetailFormController::OnOpen(const UserData& userData) {
@@ -63,7 +64,7 @@ void PveSkillDetailFormController::OnOpen(const UserData& userData) {
 
   ShowCard();
   const Action use = param.callBack;
-  RC().Get<CommonButton>("UseButton")->OnClick.Set(Action(this, [this, use] {
+  m_View.UseButton->OnClick.Set(Action(this, [this, use] {
     if (!use) return;
     use();
     Back();
@@ -85,25 +86,25 @@ void PveSkillDetailFormController::OnClose(const UserData& userData) {
 void PveSkillDetailFormController::ShowCard() {
   const int tableId = m_Item->tableId;
   const auto scroll = pve::EntityHelper::GetEntityDefineTable<DRScroll>(tableId);
-  RC().Get("CardIcon")->SetActive(false);
-  EntityClientHelper::LoadSpriteByTableId(tableId, RC().Get<Image>("CardIcon"), true);
+  m_View.CardIcon.Object()->SetActive(false);
+  EntityClientHelper::LoadSpriteByTableId(tableId, m_View.CardIcon, true);
   for (const char* ring : {"CardRingLeft", "CardRingRight"}) {
     RC().Get(ring)->SetActive(false);
     Utility::SetSpriteWithBorder(RC().Get<Image>(ring), PveClient::GetScrollRingBgPath(tableId), true, false);
   }
-  RC().Get<Text>("CardNameText")->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(tableId)));
-  RC().Get("CardEliteBg")->SetActive(scroll && scroll->QualityType == kEliteQuality);
+  m_View.CardNameText->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(tableId)));
+  m_View.CardEliteBg.Object()->SetActive(scroll && scroll->QualityType == kEliteQuality);
 
   auto* hero = dynamic_cast<pve::EntityBase*>(m_Entity.Get());
   const auto behavior = pve::EntityHelper::GetBehavior<pve::UseSkillBehavior>(*m_Item);
   const int skillId = behavior ? behavior->GetSkillTableId() : -1;
-  RC().Get<Text>("CardDescText")->SetText(hero ? pve::EntityHelper::GetSkillDesc(*hero, skillId) : "");
+  m_View.CardDescText->SetText(hero ? pve::EntityHelper::GetSkillDesc(*hero, skillId) : "");
 
   const bool showLevel = m_Entity->pve && pve::PveDataHelper::ShowSkillLevel(*m_Entity->pve) && m_Item->level > 1;
-  RC().Get<Text>("CardLvText")->SetText(Format("Lv.{0}", m_Item->level));
-  RC().Get("CardLvText")->SetActive(showLevel);
-  RC().Get("DescRoot")->SetActive(showLevel);
-  if (hero) PveClient::UpdateScrollCount(*hero, *m_Item, RC().Get<Text>("CardHoldNumText"));
+  m_View.CardLvText->SetText(Format("Lv.{0}", m_Item->level));
+  m_View.CardLvText.Object()->SetActive(showLevel);
+  m_View.DescRoot.Object()->SetActive(showLevel);
+  if (hero) PveClient::UpdateScrollCount(*hero, *m_Item, m_View.CardHoldNumText);
 }
 
 PveSkillDetailFormController::SkillInfo& PveSkillDetailFormController::GetEffectInfo() {
@@ -111,7 +112,7 @@ PveSkillDetailFormController::SkillInfo& PveSkillDetailFormController::GetEffect
     if (!info->isUsed) return *info;
   }
   auto& info = m_SkillInfos.emplace_back(std::make_unique<SkillInfo>());
-  info->obj = RC().Get("SkillInfoTemplate")->Clone(RC().Get("Content"));
+  info->obj = m_View.SkillInfoTemplate.Object()->Clone(m_View.Content.Object());
   return *info;
 }
 

@@ -6,6 +6,7 @@
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/flow/PvePopDialog.h"
 #include "ui/UIFormController.h"
+#include "views/pve/PveSkillDetail.h"
 
 namespace velmora {
 
@@ -42,6 +43,7 @@ class PveSkillDetailFormController : public UGuiFormController {
   Handle<pve::ItemBase> m_Item;
   std::vector<std::unique_ptr<SkillInfo>> m_SkillInfos;
   PvePopDialog m_DecomposePopDialog;
+  PveSkillDetailView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
