@@ -49,14 +49,15 @@ void PveSacrificeItemPanelFormController::ItemInfoInSacrifice::RefreshData(int i
 
 void PveSacrificeItemPanelFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  const auto origin = RC().Get("Item00");
+  m_View.Bind(RC());
+  const auto origin = m_View.Item00.Object();
   origin->SetActive(false);
   for (auto& entry : m_ItemInfosInSacrifice) entry.Init(origin->Clone(origin->Parent()));
-  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get<CommonButton>("Back")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get<CommonButton>("SacrificeResultButton")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get<CommonButton>("SacrificeButton")->OnClick.Set(Action(this, &Self::SacrificeItem));
-  RC().Get<CommonButton>("ItemButton")->OnClick.Set(Action(this, &Self::OpenBag));
+  m_View.Mask->OnClick.Set(Action(this, &Self::Back));
+  m_View.Back->OnClick.Set(Action(this, &Self::Back));
+  m_View.SacrificeResultButton->OnClick.Set(Action(this, &Self::Back));
+  m_View.SacrificeButton->OnClick.Set(Action(this, &Self::SacrificeItem));
+  m_View.ItemButton->OnClick.Set(Action(this, &Self::OpenBag));
 }
 
 void PveSacrificeItemPanelFormController::OnOpen(const UserData& userData) {
@@ -65,14 +66,14 @@ void PveSacrificeItemPanelFormController::OnOpen(const UserData& userData) {
   if (!param) return Close();
   m_Pve = param ? param->pve : nullptr;
   const auto altar = m_Pve ? param->Owner() : nullptr;
-  if (altar) EntityClientHelper::LoadSpriteByTableId(altar->tableId, RC().Get<Image>("Icon"), true);
-  RC().Get<Text>("Name")->SetText(altar ? Markup::OfGameString(pve::EntityHelper::GetEntityName(altar->tableId))
-                                        : Localize("PveSacrifice_Title"));
-  RC().Get("ItemIcon")->SetActive(false);
-  RC().Get("ItemPlusIcon")->SetActive(true);
+  if (altar) EntityClientHelper::LoadSpriteByTableId(altar->tableId, m_View.Icon, true);
+  m_View.Name->SetText(altar ? Markup::OfGameString(pve::EntityHelper::GetEntityName(altar->tableId))
+                             : Localize("PveSacrifice_Title"));
+  m_View.ItemIcon.Object()->SetActive(false);
+  m_View.ItemPlusIcon.Object()->SetActive(true);
   m_ItemSerialId = 0;
-  RC().Get("SacrificeRoot")->SetActive(true);
-  RC().Get("SacrificeResultRoot")->SetActive(false);
+  m_View.SacrificeRoot.Object()->SetActive(true);
+  m_View.SacrificeResultRoot.Object()->SetActive(false);
   // The tap on the altar ended the turn; the answer is the player's move, or the run would drop it and wait.
   if (m_Pve) m_Pve->pveData->waitForPlayer = true;
 }
@@ -86,18 +87,18 @@ void PveSacrificeItemPanelFormController::OnRefocus(const UserData& userData) {
 void PveSacrificeItemPanelFormController::ShowItem(int serialId) {
   m_ItemSerialId = serialId;
   if (const auto item = EntityClientHelper::GetBagItem(m_Pve, serialId)) {
-    EntityClientHelper::LoadSpriteByTableId(item->tableId, RC().Get<Image>("ItemIcon"), true);
+    EntityClientHelper::LoadSpriteByTableId(item->tableId, m_View.ItemIcon, true);
   }
-  RC().Get("ItemPlusIcon")->SetActive(false);
-  RC().Get("SacrificeRoot")->SetActive(true);
-  RC().Get("SacrificeResultRoot")->SetActive(false);
+  m_View.ItemPlusIcon.Object()->SetActive(false);
+  m_View.SacrificeRoot.Object()->SetActive(true);
+  m_View.SacrificeResultRoot.Object()->SetActive(false);
 }
 
 // Each entry is the staff, by its serial id, or an item given, by its table id. The text follows the last of them.
 void PveSacrificeItemPanelFormController::ShowResult(const pve::SacrificeItemBehaviorParam& result) {
-  RC().Get("SacrificeRoot")->SetActive(false);
-  RC().Get("SacrificeResultRoot")->SetActive(true);
-  RC().Get<Text>("SacrificeResultTitleText")->SetText(Localize(result.success ? "UIPvePopupTips5" : "UIPvePopupTips6"));
+  m_View.SacrificeRoot.Object()->SetActive(false);
+  m_View.SacrificeResultRoot.Object()->SetActive(true);
+  m_View.SacrificeResultTitleText->SetText(Localize(result.success ? "UIPvePopupTips5" : "UIPvePopupTips6"));
   bool lastIsStaff = false;
   const int listed = static_cast<int>(result.itemList.size());
   for (int index = 0; index < kShownResults; ++index) {
@@ -115,7 +116,7 @@ void PveSacrificeItemPanelFormController::ShowResult(const pve::SacrificeItemBeh
     }
   }
   const char* text = !lastIsStaff ? "UIPvePopupTips8" : result.success ? "UIPvePopupTips7" : "UIPvePopupTips9";
-  RC().Get<Text>("SacrificeResultText")->SetText(Localize(text));
+  m_View.SacrificeResultText->SetText(Localize(text));
 }
 
 void PveSacrificeItemPanelFormController::OpenBag() {

@@ -6,6 +6,7 @@
 #include "dungeon/behaviours/PanelBehaviors.h"
 #include "dungeon/behaviours/WaitingBehaviors.h"
 #include "ui/UIFormController.h"
+#include "views/pve/PveSacrificeItemPanel.h"
 
 namespace velmora {
 
@@ -52,6 +53,7 @@ class PveSacrificeItemPanelFormController : public UGuiFormController {
   Handle<pve::Pve> m_Pve;
   int m_ItemSerialId = 0;
   std::array<ItemInfoInSacrifice, kShownResults> m_ItemInfosInSacrifice;
+  PveSacrificeItemPanelView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

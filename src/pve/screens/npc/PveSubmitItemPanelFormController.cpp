@@ -35,14 +35,15 @@ PveSubmitItemPanelFormController::Parameters PveSubmitItemPanelFormController::S
 
 void PveSubmitItemPanelFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Back")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get<CommonButton>("SubmitItemBag")->OnClick.Set(Action(this, &Self::OpenBag));
-  RC().Get<CommonButton>("SubmitButton")->OnClick.Set(Action(this, &Self::OnSubmitItem));
-  m_Slider = RC().Get<ExtendedSlider>("SubmitNumSlider")->Slider;
+  m_View.Bind(RC());
+  m_View.Back->OnClick.Set(Action(this, &Self::Back));
+  m_View.Mask->OnClick.Set(Action(this, &Self::Back));
+  m_View.SubmitItemBag->OnClick.Set(Action(this, &Self::OpenBag));
+  m_View.SubmitButton->OnClick.Set(Action(this, &Self::OnSubmitItem));
+  m_Slider = m_View.SubmitNumSlider->Slider;
   m_Slider->WholeNumbers = true;
   m_Slider->OnValueChanged.Set(Delegate<void(float)>(
-      this, [this](float value) { RC().Get<Text>("SubmitItemNum")->SetText(Format("{0}", static_cast<int>(value))); }));
+      this, [this](float value) { m_View.SubmitItemNum->SetText(Format("{0}", static_cast<int>(value))); }));
 }
 
 void PveSubmitItemPanelFormController::OnOpen(const UserData& userData) {
@@ -54,26 +55,26 @@ void PveSubmitItemPanelFormController::OnOpen(const UserData& userData) {
   m_Answered = false;
   const auto asker = m_Pve ? m_Pve->GetEntity(param->serialId) : nullptr;
   const bool attendant = asker && asker->campDefine() == pve::CampDefine::Attendant;
-  RC().Get("IconAttendantBg")->SetActive(attendant);
-  RC().Get("IconOtherBg")->SetActive(!attendant);
-  RC().Get("IconAttendant")->SetActive(false);
-  RC().Get("IconOther")->SetActive(false);
+  m_View.IconAttendantBg.Object()->SetActive(attendant);
+  m_View.IconOtherBg.Object()->SetActive(!attendant);
+  m_View.IconAttendant.Object()->SetActive(false);
+  m_View.IconOther.Object()->SetActive(false);
   if (asker) {
-    Utility::SetSprite(RC().Get<Image>(attendant ? "IconAttendant" : "IconOther"),
+    Utility::SetSprite(attendant ? m_View.IconAttendant : m_View.IconOther,
                        EntityClientHelper::GetEntityIconPath(asker->tableId), true, false);
   }
-  RC().Get<Text>("Name")->SetText(asker ? Markup::OfGameString(pve::EntityHelper::GetEntityName(asker->tableId))
-                                        : Localize("PveSubmit_Title"));
+  m_View.Name->SetText(asker ? Markup::OfGameString(pve::EntityHelper::GetEntityName(asker->tableId))
+                             : Localize("PveSubmit_Title"));
   itemSerialId = 0;
   // The dungeon's run hands the game's texts on as they stand.
-  RC().Get<Text>("TipText")->SetText(Markup::OfGameString(param->tipText));
-  RC().Get<Text>("DescText")->SetText(Markup::OfGameString(param->descText));
-  RC().Get<Text>("TraitText")->SetText(Markup::OfGameString(param->traitText));
-  RC().Get<Text>("SubmitButtonText")
-      ->SetText(param->buttonText.empty() ? Localize("PveSubmitButton") : Markup::OfGameString(param->buttonText));
-  RC().Get("ItemIcon")->SetActive(false);
-  RC().Get("InfoRoot")->SetActive(true);
-  RC().Get("SubmitItemRoot")->SetActive(false);
+  m_View.TipText->SetText(Markup::OfGameString(param->tipText));
+  m_View.DescText->SetText(Markup::OfGameString(param->descText));
+  m_View.TraitText->SetText(Markup::OfGameString(param->traitText));
+  m_View.SubmitButtonText->SetText(param->buttonText.empty() ? Localize("PveSubmitButton")
+                                                             : Markup::OfGameString(param->buttonText));
+  m_View.ItemIcon.Object()->SetActive(false);
+  m_View.InfoRoot.Object()->SetActive(true);
+  m_View.SubmitItemRoot.Object()->SetActive(false);
   m_Slider->SetRange(0, 1);
   m_Slider->SetValue(0);
   // As at the altar: the answer is the player's move.
@@ -87,12 +88,12 @@ void PveSubmitItemPanelFormController::OnRefocus(const UserData& userData) {
   if (!serialId) return;
   itemSerialId = *serialId;
   const auto item = EntityClientHelper::GetBagItem(m_Pve, itemSerialId);
-  if (item) EntityClientHelper::LoadSpriteByTableId(item->tableId, RC().Get<Image>("ItemIcon"), true);
-  RC().Get("InfoRoot")->SetActive(false);
-  RC().Get("SubmitItemRoot")->SetActive(true);
+  if (item) EntityClientHelper::LoadSpriteByTableId(item->tableId, m_View.ItemIcon, true);
+  m_View.InfoRoot.Object()->SetActive(false);
+  m_View.SubmitItemRoot.Object()->SetActive(true);
   m_Slider->SetRange(0, static_cast<float>(item ? item->count : 0));
   m_Slider->SetValue(0);
-  RC().Get<Text>("SubmitItemNum")->SetText("0");
+  m_View.SubmitItemNum->SetText("0");
 }
 
 void PveSubmitItemPanelFormController::OpenBag() {

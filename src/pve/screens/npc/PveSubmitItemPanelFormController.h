@@ -4,6 +4,7 @@
 #include "dungeon/behaviours/PanelBehaviors.h"
 #include "dungeon/behaviours/WaitingBehaviors.h"
 #include "ui/UIFormController.h"
+#include "views/pve/PveSubmitItemPanel.h"
 
 namespace velmora {
 
@@ -37,6 +38,7 @@ class PveSubmitItemPanelFormController : public UGuiFormController {
   Handle<Slider> m_Slider;
   // The question of this opening has had its answer.
   bool m_Answered = false;
+  PveSubmitItemPanelView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
