@@ -16,8 +16,9 @@ using Self = ConfirmCostSlgPropFormController;
 
 void ConfirmCostSlgPropFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("ConfimBtn")->OnClick.Add(this, &Self::Confirm);
+  m_View.Bind(RC());
+  m_View.CloseBtn->OnClick.Add(this, &Self::Close);
+  m_View.ConfimBtn->OnClick.Add(this, &Self::Confirm);
 }
 
 void ConfirmCostSlgPropFormController::OnOpen(const UserData& userData) {
@@ -25,17 +26,17 @@ void ConfirmCostSlgPropFormController::OnOpen(const UserData& userData) {
   const auto param = OpenedWith<Param>(userData);
   if (!param) return Close();
   m_Param = *param;
-  RC().Get<Text>("BtnText")->SetText(m_Param.m_BtnText);
-  RC().Get<Text>("InfoText")->SetText(m_Param.m_Desc);
+  m_View.BtnText->SetText(m_Param.m_BtnText);
+  m_View.InfoText->SetText(m_Param.m_Desc);
   WhileOpen().Subscribe<UserBagModel::EAUserItemRefresh>(this, &Self::RefreshCost);
   WhileOpen().Subscribe<UserCurrency::EAUserCurrencyRefresh>(this, &Self::RefreshCost);
   RefreshCost();
 }
 
 void ConfirmCostSlgPropFormController::RefreshCost() {
-  const bool canPay = SlgPropHelper::CostSlgprop(m_Param.m_ItemId, m_Param.m_ItemNum, RC().Get<Image>("CostIcon"),
-                                                 RC().Get<Text>("CostInfo"), RC().Get<Text>("CostNum"));
-  RC().Get<CommonButton>("ConfimBtn")->SetEnable(canPay);
+  const bool canPay =
+      SlgPropHelper::CostSlgprop(m_Param.m_ItemId, m_Param.m_ItemNum, m_View.CostIcon, m_View.CostInfo, m_View.CostNum);
+  m_View.ConfimBtn->SetEnable(canPay);
 }
 
 void ConfirmCostSlgPropFormController::Confirm() {

@@ -2,6 +2,7 @@
 
 #include "panels/params/ConfirmCostParam.h"
 #include "ui/UIFormController.h"
+#include "views/economy/ConfirmCostSlgProp.h"
 
 namespace velmora {
 
@@ -20,6 +21,7 @@ class ConfirmCostSlgPropFormController : public UGuiFormController {
   void Confirm();
 
   Param m_Param;
+  ConfirmCostSlgPropView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
