@@ -8,11 +8,11 @@
 namespace velmora {
 
 void ActivityNormalItem::Show(const Param& param) {
-  RC().Get<Text>("Collect")->SetText(param.m_Title);
-  RC().Get<Text>("Num")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(param.m_Num)));
-  RC().Get<Text>("Desc")->SetText(param.m_Info);
-  const auto button = RC().Get<CommonButton>("Btn");
-  const auto received = RC().Get("Received");
+  m_Keys.Collect->SetText(param.m_Title);
+  m_Keys.Num->SetText(NumberFormatUtils::FormatNum(static_cast<float>(param.m_Num)));
+  m_Keys.Desc->SetText(param.m_Info);
+  const auto& button = m_Keys.Btn;
+  const auto received = m_Keys.Received.Object();
   switch (param.m_State) {
     case EState::ES_Received:
       button->SetEnable(false);
@@ -20,14 +20,14 @@ void ActivityNormalItem::Show(const Param& param) {
       received->SetActive(true);
       break;
     case EState::ES_Unfinish:
-      RC().Get<Text>("BtnText")->SetText(Localize("ActivityText2"));
+      m_Keys.BtnText->SetText(Localize("ActivityText2"));
       button->Object().SetActive(true);
       button->SetEnable(false);
       button->ToGray();
       received->SetActive(false);
       break;
     case EState::ES_Finish:
-      RC().Get<Text>("BtnText")->SetText(Localize("TaskText3"));
+      m_Keys.BtnText->SetText(Localize("TaskText3"));
       button->ToNormal();
       button->SetEnable(true);
       button->Object().SetActive(true);

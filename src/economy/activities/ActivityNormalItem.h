@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/activities/ActivityGoalRow.h"
+#include "views/economy/ActivityNormalItem.h"
 
 namespace velmora {
 
@@ -22,9 +23,12 @@ class ActivityNormalItem : public ActivityGoalRow {
     Action m_GetReward = {};
   };
 
-  using ActivityGoalRow::ActivityGoalRow;
+  explicit ActivityNormalItem(ListCell& cell) : ActivityGoalRow(cell) { m_Keys.Bind(RC()); }
 
   void Show(const Param& param);
+
+ private:
+  ActivityNormalItemView m_Keys;  // the row's elements, bound as it is made
 };
 
 }  // namespace velmora
