@@ -20,7 +20,11 @@ struct EnabledSources {
   // Beside All: the count at each source's last mark.
   std::vector<uint64_t> Marks;
   uint64_t MarkCount = 0;
+  // Grows with ForgetReaches.
+  uint64_t ReachEpoch = 1;
 };
+
+Vector4 Row(const Matrix4& m, int index) { return {m[0][index], m[1][index], m[2][index], m[3][index]}; }
 
 }  // namespace
 
@@ -77,6 +81,20 @@ void DrawSource::MarkStaleBelow(const SceneObject& object, bool aboveChanged) {
     }
   }
   for (const auto& child : object.ChildSpan()) MarkStaleBelow(*child, aboveChanged);
+}
+
+void DrawSource::ForgetReaches() { ++AppStatic<EnabledSources>().ReachEpoch; }
+
+uint64_t DrawSource::ReachEpoch() { return AppStatic<EnabledSources>().ReachEpoch; }
+
+bool IsBesideView(const Matrix4& viewProjection, const Vector3& centre, float radius) {
+  const Vector4 w = Row(viewProjection, 3);
+  for (int axis = 0; axis < 2; ++axis) {
+    for (const Vector4& side : {w + Row(viewProjection, axis), w - Row(viewProjection, axis)}) {
+      if (glm::dot(side, Vector4(centre, 1)) < -radius * glm::length(Vector3(side))) return true;
+    }
+  }
+  return false;
 }
 
 uint64_t DrawSource::MarkCount() { return AppStatic<EnabledSources>().MarkCount; }

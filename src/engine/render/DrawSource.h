@@ -56,6 +56,16 @@ class DrawSource : public Behaviour {
   static uint64_t MarkCount();
   static const std::vector<uint64_t>& Marks();
 
+  // A sphere in the world (centre, radius) that holds all it draws into a camera's list, so that a frame can leave
+  // out a source beside the view without asking it; a radius of 0 when it draws nothing, negative when it cannot
+  // tell. Of a source that stands unless marked (Stands), the frame keeps it until the source is marked, or until
+  // ForgetReaches.
+  virtual Vector4 Reach() const { return {0, 0, 0, -1}; }
+  // Every Reach kept is asked again: a shared mesh changed in place.
+  static void ForgetReaches();
+  // Grows with ForgetReaches.
+  static uint64_t ReachEpoch();
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -71,5 +81,8 @@ class DrawSource : public Behaviour {
 
   NotCloned<Slot> m_Slot;
 };
+
+// Whether a sphere lies wholly beside the view, left, right, above or below it: then nothing in it is seen.
+bool IsBesideView(const Matrix4& viewProjection, const Vector3& centre, float radius);
 
 }  // namespace velmora

@@ -11,6 +11,7 @@ void MeshRenderer::SetShape(Ref<Mesh> shape) {
 // The mesh may be shared, so every list is built afresh.
 void MeshRenderer::MarkShapeChanged() const {
   if (m_Shape) m_Shape->ForgetRadius();
+  DrawSource::ForgetReaches();
   Looks::Changed();
 }
 

@@ -46,10 +46,22 @@ FrameStats FrameRenderer::Render(RenderDevice& device) {
   // Whatever is marked while the lists are built is drawn in the next frame.
   m_Revision = Looks::Revision();
   m_Rebuilds = Looks::Rebuilds();
-  m_Sources = DrawSource::All();
-  m_MarksTaken = DrawSource::MarkCount();
-  m_Stands.resize(m_Sources.size());
-  for (size_t i = 0; i < m_Sources.size(); ++i) m_Stands[i] = m_Sources[i]->Stands();
+  // While the same sources are enabled, what was asked of them stands until they are marked, as in Patch: a crowded
+  // sea under a moving camera builds every list afresh in every frame.
+  const std::vector<DrawSource*>& sources = DrawSource::All();
+  const uint64_t since = std::exchange(m_MarksTaken, DrawSource::MarkCount());
+  if (m_Sources == sources && m_ReachEpoch == DrawSource::ReachEpoch()) {
+    const std::vector<uint64_t>& marks = DrawSource::Marks();
+    for (size_t i = 0; i < m_Sources.size(); ++i) {
+      if (marks[i] > since) m_Stands[i] = m_Sources[i]->Stands();
+    }
+  } else {
+    m_Sources = sources;
+    m_Stands.resize(m_Sources.size());
+    for (size_t i = 0; i < m_Sources.size(); ++i) m_Stands[i] = m_Sources[i]->Stands();
+    m_Reaches.assign(m_Sources.size(), {});
+    m_ReachEpoch = DrawSource::ReachEpoch();
+  }
   m_Screen = Screen::Size();
   const std::vector<View>& views = CurrentViews();
   m_Passes.resize(views.size());
@@ -166,8 +178,24 @@ void FrameRenderer::Draw(RenderDevice& device) const {
   }
 }
 
+bool FrameRenderer::IsBeside(const Pass& pass, size_t source) {
+  if (pass.List.IsCheck) return false;
+  if (!pass.Seen.Eye) return (m_Stands[source] & DrawSource::kNotInOverlay) != 0;
+  if ((m_Stands[source] & DrawSource::kStandsUnlessMarked) == 0) return false;
+  KeptReach& kept = m_Reaches[source];
+  const uint64_t mark = DrawSource::Marks()[source];
+  if (kept.Mark != mark) {
+    const DrawSource& asked = *m_Sources[source];
+    kept = {asked.Reach(), mark, asked.Object().Layer()};
+  }
+  if (!pass.Seen.Eye->Sees(kept.Layer)) return true;
+  const Vector4& reach = kept.Sphere;
+  return reach.w == 0 || (reach.w > 0 && IsBesideView(pass.Seen.ViewProjection, Vector3(reach), reach.w));
+}
+
 void FrameRenderer::Visit(Pass& pass, size_t source) {
   pass.Starts[source] = StartOf(pass.List);
+  if (IsBeside(pass, source)) return;
   CallGuarded([&] { m_Sources[source]->Draw(pass.List, pass.Seen.Eye); });
 }
 

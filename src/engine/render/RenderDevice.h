@@ -84,8 +84,10 @@ class FrameRenderer {
     const DrawList::Mark here = list.Here();
     return {static_cast<uint32_t>(here.Vertex), static_cast<uint32_t>(here.Index), static_cast<uint32_t>(here.Piece)};
   }
-  // Has the source draw into the pass's list, noting where it starts.
+  // Has the source draw into the pass's list, noting where it starts; a source whose reach lies beside a camera's
+  // view, which would add nothing there, is not asked. A build for the check asks every source.
   void Visit(Pass& pass, size_t source);
+  bool IsBeside(const Pass& pass, size_t source);
   void Count(Pass& pass);
   void Draw(RenderDevice& device) const;
 
@@ -98,6 +100,15 @@ class FrameRenderer {
   std::vector<DrawSource*> m_Sources;
   // Beside m_Sources: whether a list built over the last one may step over it while it is not marked.
   std::vector<uint8_t> m_Stands;
+  // Beside m_Sources: DrawSource::Reach of those that stand unless marked, their object's layer, and their mark when
+  // these were asked.
+  struct KeptReach {
+    Vector4 Sphere;
+    uint64_t Mark = UINT64_MAX;
+    int Layer = 0;
+  };
+  std::vector<KeptReach> m_Reaches;
+  uint64_t m_ReachEpoch = 0;
   // Worked out from it and the marks for each list built over the last one.
   std::vector<uint8_t> m_Standing;
   // DrawSource::MarkCount when the sources last drew for this renderer: the marks since are the next frame's.

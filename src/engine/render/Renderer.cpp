@@ -12,18 +12,6 @@ constexpr NameId kArea = "_Area";
 // A renderer whose drawing changes in this many frames in a row counts as moving from then on.
 constexpr int kFramesToMove = 3;
 
-Vector4 Row(const Matrix4& m, int index) { return {m[0][index], m[1][index], m[2][index], m[3][index]}; }
-
-bool IsBesideView(const Matrix4& viewProjection, const Vector3& centre, float radius) {
-  const Vector4 w = Row(viewProjection, 3);
-  for (int axis = 0; axis < 2; ++axis) {
-    for (const Vector4& side : {w + Row(viewProjection, axis), w - Row(viewProjection, axis)}) {
-      if (glm::dot(side, Vector4(centre, 1)) < -radius * glm::length(Vector3(side))) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 void Renderer::SetSortingOrder(int order) {
@@ -123,6 +111,12 @@ void Renderer::Draw(DrawList& list, const Camera* camera) {
   drawn->Added = list.Since(drawn->At);
   if (room && !list.IsCheck) drawn->Reach.Take(list.TakeReach());
   list.SetRoom(roomBefore);
+}
+
+// What Draw tests, and nothing more: a clear tint draws nothing.
+Vector4 Renderer::Reach() const {
+  if (m_Tint.a <= 0) return {};
+  return Vector4(Object().Position(), BoundingRadius());
 }
 
 void Renderer::MarkDrawing() const {

@@ -37,6 +37,8 @@ class Renderer : public DrawSource, public IAnimatable {
   // Never in the overlay; unless marked, as long as nothing above it is part of an interface, whose moves mark the
   // canvas and not what lies below.
   uint8_t Stands() const final;
+  // Round its object's position, from BoundingRadius; none while its tint is clear.
+  Vector4 Reach() const override;
   bool ReadAnimated(AnimatedProperty property, Vector4& value) const override;
   bool WriteAnimated(AnimatedProperty property, const Vector4& value) override;
 

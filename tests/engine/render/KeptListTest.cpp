@@ -209,10 +209,16 @@ TEST_F(KeptListTest, AKeptSpanStandsOnlyWhereItStood) {
   EXPECT_FALSE(list.Keep(from, span));
 }
 
-// A sprite that counts what it places.
+// A sprite that counts what it places, and how often its reach is asked.
 struct CountedSprite : SpriteRenderer {
   VELMORA_COMPONENT(CountedSprite)
   int Submitted = 0;
+  mutable int Reached = 0;
+
+  Vector4 Reach() const override {
+    ++Reached;
+    return SpriteRenderer::Reach();
+  }
 
  protected:
   void Submit(DrawList& list, const Camera& camera) override {
@@ -269,6 +275,33 @@ TEST_F(KeptRendererTest, OnlyWhatChangedIsPlacedAgain) {
   m_Sprites[0]->SetTint(Color::Red());
   EXPECT_TRUE(Frame());
   EXPECT_EQ(Submitted() - before, 1);
+}
+
+// A moving camera has every list built afresh, and still a renderer beside the view is not asked, nor its reach worked
+// out again, until it is marked.
+TEST_F(KeptRendererTest, UnderAMovingCameraWhatLiesBesideTheViewIsAskedOnlyOnceMarked) {
+  Looks::SetChecking(false);
+  CountedSprite& far = *m_Sprites[2];
+  far.Object().SetLocalPosition({100, 0, 0});
+  std::vector<Camera*> cameras;
+  Camera::All(cameras);
+  ASSERT_EQ(cameras.size(), 1u);
+  SceneObject& eye = cameras[0]->Object();
+  Frame();
+  const int submitted = far.Submitted;
+  const int reached = far.Reached;
+  for (int i = 1; i <= 3; ++i) {
+    eye.SetLocalPosition({0.01f * static_cast<float>(i), 0, -10});
+    EXPECT_TRUE(Frame());
+  }
+  EXPECT_EQ(far.Submitted, submitted);
+  EXPECT_EQ(far.Reached, reached);
+  // Moved into the view, it is asked once and drawn.
+  far.Object().SetLocalPosition({1, 0, 0});
+  eye.SetLocalPosition({0.05f, 0, -10});
+  EXPECT_TRUE(Frame());
+  EXPECT_EQ(far.Reached, reached + 1);
+  EXPECT_EQ(far.Submitted, submitted + 1);
 }
 
 // A form's rows are taken from a pool one by one: each that leaves marks nothing of those that stay, so that they are
