@@ -267,6 +267,31 @@ TEST_F(AllianceMembersTest, ManyApplicantsAreBuiltAsTheReaderComesNearThem) {
   m_Player.WaitClosed("LeagueApplicantList");
 }
 
+// A long list of members builds the rows near what the reader sees, rank by rank from the top, and the next as he
+// scrolls near their end; the headers count every member of their rank, built or not.
+TEST_F(AllianceMembersTest, ManyMembersAreBuiltAsTheReaderComesNearThem) {
+  Open(UIFormId::LeagueMain, LeagueMainParam{.LeagueTabType = ELeagueMainTab::Member});
+  std::string members = " members { uid: 7001 name: \"Hand 1\" icon: 1 authority: 5 }";
+  for (int uid = 2; uid <= 60; ++uid) {
+    members += Format(" members {{ uid: {0} name: \"Hand {1}\" icon: 1 authority: 1 }}", 7000 + uid, uid);
+  }
+  Server(Format("push Msg.NsLeagueMembers id: {0}{1}", Get<League>().LeagueId, members));
+  // Five headers, the president's row, and the newest members first below the last header.
+  m_Player.ExpectText("LeagueMain/ScrollItemRoot/#7/Name", "Hand 60");
+  m_Player.ExpectText("LeagueMain/ScrollItemRoot/#2/Name", "Hand 1");
+  m_Player.ExpectRows("LeagueMain/ScrollItemRoot", 5 + 20);
+  m_Player.ExpectText("LeagueMain/ScrollItemRoot/#6/MemberCountText", "59/*");
+  m_Player.Find("LeagueMain/ScrollItemRoot")->GetComponentInParent<ScrollView>()->SetVerticalNormalizedPosition(0);
+  m_Player.ExpectRows("LeagueMain/ScrollItemRoot", 5 + 40);
+  // The next come below those built, the newest of them first.
+  const auto name = [this](int row) {
+    return m_Player.Find(Format("LeagueMain/ScrollItemRoot/#{0}/Name", row))->GetComponent<Text>()->GetText();
+  };
+  EXPECT_EQ(name(25), "Hand 42");
+  EXPECT_EQ(name(26), "Hand 41");
+  EXPECT_EQ(name(45), "Hand 22");
+}
+
 // An applicant's time left runs each second, and whatever closes the list takes its rows with it.
 TEST_F(AllianceMembersTest, AnApplicantsTimeRunsAndTheRowsGoWithAnyClosing) {
   Server("league-applicant Corin Vale");

@@ -18,6 +18,7 @@
 #include "engine/text/Markup.h"
 #include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "game/HotfixMain.h"
@@ -39,6 +40,11 @@ namespace velmora {
 namespace {
 
 const League& OwnLeague() { return ModelManager::Get<League>(); }
+
+// The member rows are built this many at a time, the first of them more than the page shows.
+constexpr size_t kRowsAtOnce = 20;
+// How near the end of the rows built, in the scroll view's normalized position, the next are built.
+constexpr float kNearTheEnd = 0.15f;
 
 }  // namespace
 
@@ -207,7 +213,7 @@ void LeagueClass::Setup(const UserData& userData) {
 }
 
 void LeagueClass::SetLeagueMemberText() {
-  const int count = static_cast<int>(Members.size());
+  const int count = static_cast<int>(m_All.size());
   const auto level = TableMgr::FindDataRow<DRUnionmainlevel>(m_Param.LeagueLevel);
   const size_t index = static_cast<size_t>(m_Param.m_Authority) - 1;
   if (!level || index >= level->ClassNum.size()) {
@@ -227,25 +233,65 @@ void LeagueClass::OnClick() {
   m_bShowList = !m_bShowList;
   m_Arrow1->SetActive(!m_bShowList);
   m_Arrow2->SetActive(m_bShowList);
-  bool first = true;
-  for (const auto& [uid, row] : Members) {
-    Place(*row, first);
-    first = false;
+  size_t fromTop = 0;
+  for (size_t index = m_All.size(); index-- > 0;) {
+    const auto found = Members.find(m_All[index].Uid);
+    if (found == Members.end()) continue;
+    Place(*found->second, fromTop++, index == 0);
   }
 }
 
-// Unfolded, a row goes directly below the header and so above the rows that came before it; folded, under the header
-// out of sight.
-void LeagueClass::Place(LeagueMember& row, bool isFirst) {
+// Unfolded, a row goes below the header and the rows above it; folded, under the header out of sight.
+void LeagueClass::Place(LeagueMember& row, size_t fromTop, bool isLowest) {
   if (m_bShowList) {
     row.SetParent(m_Param.m_Root);
     row.SetActive(true);
-    row.Object()->SetSiblingIndex(Object()->SiblingIndex() + 1);
+    row.Object()->SetSiblingIndex(Object()->SiblingIndex() + 1 + static_cast<int>(fromTop));
   } else {
     row.SetParent(Object());
     row.SetActive(false);
   }
-  row.Pattern()->SetActive(!isFirst);
+  row.Pattern()->SetActive(!isLowest);
+}
+
+const LeagueMember::Param* LeagueClass::FindListed(int64_t uid) const {
+  const auto found = std::ranges::find(m_All, uid, &LeagueMember::Param::Uid);
+  return found == m_All.end() ? nullptr : &*found;
+}
+
+void LeagueClass::SetMembers(const std::vector<LeagueMember::Param>& members) {
+  ClearMember();
+  for (const LeagueMember::Param& member : members) {
+    const auto found = std::ranges::find(m_All, member.Uid, &LeagueMember::Param::Uid);
+    if (found != m_All.end()) {
+      *found = member;
+    } else {
+      m_All.push_back(member);
+    }
+  }
+  if (m_HasParam && m_MemberCountText) SetLeagueMemberText();
+}
+
+void LeagueClass::BuildRows(size_t rows, const OnMemberAdd& onMemberAdd) {
+  const size_t wanted = std::min(rows, m_All.size());
+  while (m_Built < wanted) PopRow(m_Built++, onMemberAdd);
+}
+
+// The row that stands `fromTop` rows below the header.
+void LeagueClass::PopRow(size_t fromTop, const OnMemberAdd& onMemberAdd) {
+  const LeagueMember::Param& param = m_All[m_All.size() - 1 - fromTop];
+  const int64_t uid = param.Uid;
+  const auto ready = [this, uid, onMemberAdd](LeagueMember& row) {
+    // Two redraws may ask for one member before the first row has loaded, and a member may go while his row loads.
+    const auto listed = std::ranges::find(m_All, uid, &LeagueMember::Param::Uid);
+    if (Members.contains(uid) || listed == m_All.end()) return row.Recycle();
+    const size_t index = static_cast<size_t>(listed - m_All.begin());
+    Place(row, m_All.size() - 1 - index, index == 0);
+    Members[uid] = Handle<LeagueMember>(&row);
+    if (onMemberAdd) onMemberAdd(row);
+  };
+  UIEntityBase::Pop<LeagueMember>(WhileInUse(), param,
+                                  m_Pending.Bind(Delegate<void(LeagueMember&)>(this, std::move(ready))));
 }
 
 Ptr<LeagueMember> LeagueClass::FindMember(int64_t uid) {
@@ -254,31 +300,38 @@ Ptr<LeagueMember> LeagueClass::FindMember(int64_t uid) {
 }
 
 void LeagueClass::AddOrRefleshMember(const LeagueMember::Param& param, const OnMemberAdd& onMemberAdd) {
-  if (const auto row = FindMember(param.Uid)) return row->Setup(param);
-  const int64_t uid = param.Uid;
-  const auto ready = [this, uid, onMemberAdd](LeagueMember& row) {
-    // Two redraws may ask for one member before the first row has loaded.
-    if (Members.contains(uid)) return row.Recycle();
-    Place(row, Members.empty());
-    Members[uid] = Handle<LeagueMember>(&row);
-    if (onMemberAdd) onMemberAdd(row);
-    SetLeagueMemberText();
-  };
-  UIEntityBase::Pop<LeagueMember>(WhileInUse(), param,
-                                  m_Pending.Bind(Delegate<void(LeagueMember&)>(this, std::move(ready))));
+  const auto listed = std::ranges::find(m_All, param.Uid, &LeagueMember::Param::Uid);
+  if (listed != m_All.end()) {
+    *listed = param;
+    if (const auto row = FindMember(param.Uid)) row->Setup(param);
+    return;
+  }
+  m_All.push_back(param);
+  // The newest stands at the top, above the rows built; the rows below it keep their places.
+  ++m_Built;
+  PopRow(0, onMemberAdd);
+  SetLeagueMemberText();
 }
 
 void LeagueClass::RemoveMember(int64_t uid) {
+  const auto listed = std::ranges::find(m_All, uid, &LeagueMember::Param::Uid);
+  if (listed == m_All.end()) return;
+  const bool built = static_cast<size_t>(m_All.end() - listed) <= m_Built;
+  m_All.erase(listed);
+  if (built) --m_Built;
   const auto found = Members.find(uid);
-  if (found == Members.end()) return;
-  const Handle<LeagueMember> row = found->second;
-  Members.erase(found);
-  row->Recycle();
+  if (found != Members.end()) {
+    const Handle<LeagueMember> row = found->second;
+    Members.erase(found);
+    row->Recycle();
+  }
   SetLeagueMemberText();
 }
 
 void LeagueClass::ClearMember() {
   m_Pending.End();
+  m_All.clear();
+  m_Built = 0;
   for (const auto& [uid, row] : std::exchange(Members, {})) row->Recycle();
   if (m_HasParam && m_MemberCountText) SetLeagueMemberText();
 }
@@ -341,6 +394,10 @@ void LeagueMemberTab::OnShow() {
     UIEntityBase::Pop<LeagueClass>(
         m_WhileShown, param, m_WhileShown.Bind(Delegate<void(LeagueClass&)>(this, &LeagueMemberTab::OnAddLeagueClass)));
   }
+  m_Room = kRowsAtOnce;
+  if (const auto scroll = m_ScrollItemRoot->GetComponentInParent<ScrollView>()) {
+    m_WhileShown.Listen(scroll->OnValueChanged, this, &LeagueMemberTab::OnScrolled);
+  }
   HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
   League::NcReqMemberList(m_Param.LeagueId);
   // The player's own alliance may change while the page is up; what it hears of its members ends with the showing.
@@ -379,15 +436,41 @@ void LeagueMemberTab::RefleshUI() {
   const std::vector<League::LeagueMember>& members = IsOwnLeague()                   ? OwnLeague().Members
                                                      : other != m_OtherMembers.end() ? other->second
                                                                                      : kNone;
-  for (const auto& [eClass, group] : m_ClassDic) group->ClearMember();
+  std::map<ELeagueClass, std::vector<LeagueMember::Param>> byRank;
   for (const League::LeagueMember& member : members) {
-    const auto group = m_ClassDic.find(member.Authority);
-    if (group == m_ClassDic.end()) {
+    if (!m_ClassDic.contains(member.Authority)) {
       Log::Error("leagueClass == null, Authority = {0}", static_cast<int>(member.Authority));
       continue;
     }
-    group->second->AddOrRefleshMember(LeagueMember::Param(member), m_Param.m_OnAddMember);
+    byRank[member.Authority].emplace_back(member);
   }
+  for (const auto& [eClass, group] : m_ClassDic) group->SetMembers(byRank[eClass]);
+  BuildRows();
+}
+
+void LeagueMemberTab::BuildRows() {
+  std::vector<Handle<LeagueClass>> groups;
+  for (const auto& [eClass, group] : m_ClassDic) groups.push_back(group);
+  std::ranges::sort(groups, {}, [](const Handle<LeagueClass>& group) { return group->Object()->SiblingIndex(); });
+  size_t room = m_Room;
+  for (const Handle<LeagueClass>& group : groups) {
+    group->BuildRows(room, m_Param.m_OnAddMember);
+    room -= std::min(room, group->Listed());
+  }
+}
+
+// Near the end of the rows built, the next ones are built.
+void LeagueMemberTab::OnScrolled(Vector2 position) {
+  if (position.y > kNearTheEnd || m_ClassDic.size() < EnumValues<ELeagueClass>().size()) return;
+  size_t built = 0;
+  size_t listed = 0;
+  for (const auto& [eClass, group] : m_ClassDic) {
+    built += group->Built();
+    listed += group->Listed();
+  }
+  if (built < std::min(m_Room, listed) || m_Room >= listed) return;
+  m_Room += kRowsAtOnce;
+  BuildRows();
 }
 
 void LeagueMemberTab::On(const Msg::NsLeagueMembers& message) {
@@ -400,9 +483,9 @@ void LeagueMemberTab::On(const Msg::NsLeagueMembers& message) {
 
 void LeagueMemberTab::ChangeAuthority(int64_t uid, ELeagueClass eClass) {
   for (const auto& [current, group] : m_ClassDic) {
-    const auto row = group->FindMember(uid);
-    if (!row) continue;
-    LeagueMember::Param param = row->GetParam();
+    const LeagueMember::Param* listed = group->FindListed(uid);
+    if (!listed) continue;
+    LeagueMember::Param param = *listed;
     param.Authority = static_cast<int>(eClass);
     group->RemoveMember(uid);
     const auto target = m_ClassDic.find(eClass);

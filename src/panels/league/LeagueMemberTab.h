@@ -112,7 +112,8 @@ class LeagueMember : public UIEntityBase {
   LeagueMemberView m_View;  // the elements of its template, bound once
 };
 
-// The header of one rank and its members below it; a tap folds them away or out again.
+// The header of one rank and its members below it, the newest first; a tap folds them away or out again. The rows
+// are built from the top as the page asks, and the header counts every member of the rank, built or not.
 class LeagueClass : public UIEntityBase {
  public:
   struct Param {
@@ -128,10 +129,21 @@ class LeagueClass : public UIEntityBase {
 
   LeagueClass() : UIEntityBase("LeagueClass") {}
 
-  // A member that has a row already gets the new record; a new one gets a row, and the host hears of it.
+  // A member that is listed already gets the new record; a new one comes at the top and gets a row, and the host hears
+  // of it.
   void AddOrRefleshMember(const LeagueMember::Param& param, const OnMemberAdd& onMemberAdd);
   void RemoveMember(int64_t uid);
   void ClearMember();
+  // Lists the rank's members, in the order they joined, and builds no row yet; a member listed twice keeps his first
+  // place and his last record.
+  void SetMembers(const std::vector<LeagueMember::Param>& members);
+  // Builds rows for the first `rows` members from the top, after those built already.
+  void BuildRows(size_t rows, const OnMemberAdd& onMemberAdd);
+  // How many members the rank has, and for how many of them, from the top, rows are built or loading.
+  size_t Listed() const { return m_All.size(); }
+  size_t Built() const { return m_Built; }
+  // The member's record, built or not.
+  const LeagueMember::Param* FindListed(int64_t uid) const;
   // Unfolds the rows.
   void SetShowList();
   void SetLeagueId(int64_t id) { m_Param.LeagueId = id; }
@@ -151,7 +163,9 @@ class LeagueClass : public UIEntityBase {
 
  private:
   void OnClick();
-  void Place(LeagueMember& row, bool isFirst);
+  // `fromTop` rows of the rank stand above it; the lowest row shows no divider.
+  void Place(LeagueMember& row, size_t fromTop, bool isLowest);
+  void PopRow(size_t fromTop, const OnMemberAdd& onMemberAdd);
   void SetLeagueMemberText();
 
   Handle<CommonButton> m_LeagueClass;
@@ -164,6 +178,9 @@ class LeagueClass : public UIEntityBase {
   Param m_Param;
   bool m_HasParam = false;
   bool m_bShowList = false;
+  // The rank's members in the order they joined, so shown from the last; rows are built for the last `m_Built`.
+  std::vector<LeagueMember::Param> m_All;
+  size_t m_Built = 0;
   Scope m_Pending;
   LeagueClassView m_View;  // the elements of its template, bound once
 };
@@ -206,6 +223,9 @@ class LeagueMemberTab : public TabBase {
   bool IsOwnLeague() const;
   void OnAddLeagueClass(LeagueClass& group);
   void RefleshUI();
+  // Builds the rows, rank after rank from the top, up to the room.
+  void BuildRows();
+  void OnScrolled(Vector2 position);
   void OnLevelUp();
 
   Handle<CommonButton> m_RightDetialBtn;
@@ -213,6 +233,8 @@ class LeagueMemberTab : public TabBase {
   Handle<SceneObject> m_ScrollItemRoot;
   Param m_Param;
   std::map<ELeagueClass, Handle<LeagueClass>> m_ClassDic;
+  // How many member rows, from the top, are built; more as the reader scrolls near the end of those.
+  size_t m_Room = 0;
   // The members of other alliances, by alliance, as last received: a request that is not sent again shows these.
   std::map<int64_t, std::vector<League::LeagueMember>> m_OtherMembers;
   bool m_IsGreatKingReward = false;
