@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "base/Exception.h"
@@ -46,7 +48,7 @@ class TaskPool {
   int FreeAgentCount() const { return static_cast<int>(m_FreeAgents.size()); }
   int WorkingAgentCount() const { return static_cast<int>(m_WorkingAgents.size()); }
   int TotalAgentCount() const { return FreeAgentCount() + WorkingAgentCount(); }
-  int WaitingTaskCount() const { return static_cast<int>(m_WaitingTasks.size()); }
+  int WaitingTaskCount() const { return static_cast<int>(m_WaitingCount); }
 
   void AddAgent(Agent agent) {
     if (!agent) throw ClientCoreException("Task agent is invalid.");
@@ -54,20 +56,25 @@ class TaskPool {
     m_FreeAgents.push_back(std::move(agent));
   }
 
-  // Nothing starts before the next `Update`.
+  // Nothing starts before the next `Update`. Goes last among the waiting tasks of its priority, at a cost that does
+  // not grow with how many wait: a bulk load adds thousands.
   void AddTask(Ref<T> task) {
-    const auto firstLower =
-        std::ranges::find_if(m_WaitingTasks, [&](const Ref<T>& waiting) { return waiting->Priority < task->Priority; });
-    m_WaitingTasks.insert(firstLower, std::move(task));
+    m_WaitingTasks[task->Priority].push_back(std::move(task));
+    ++m_WaitingCount;
   }
 
   // Takes out a waiting or running task; empty when no task has the id.
   Ref<T> RemoveTask(int serialId) {
     const auto hasId = [serialId](const Ref<T>& task) { return task && task->SerialId == serialId; };
-    if (const auto waiting = std::ranges::find_if(m_WaitingTasks, hasId); waiting != m_WaitingTasks.end()) {
-      Ref<T> task = *waiting;
-      m_WaitingTasks.erase(waiting);
-      return task;
+    for (auto level = m_WaitingTasks.begin(); level != m_WaitingTasks.end(); ++level) {
+      std::deque<Ref<T>>& tasks = level->second;
+      if (const auto waiting = std::ranges::find_if(tasks, hasId); waiting != tasks.end()) {
+        Ref<T> task = *waiting;
+        tasks.erase(waiting);
+        --m_WaitingCount;
+        if (tasks.empty()) m_WaitingTasks.erase(level);
+        return task;
+      }
     }
     for (const Agent& agent : m_WorkingAgents) {
       if (Ref<T> task = agent->Task(); hasId(task)) {
@@ -80,6 +87,7 @@ class TaskPool {
 
   void RemoveAllTasks() {
     m_WaitingTasks.clear();
+    m_WaitingCount = 0;
     while (!m_WorkingAgents.empty()) Free(m_WorkingAgents.front());
   }
 
@@ -103,6 +111,7 @@ class TaskPool {
     for (const Agent& agent : m_WorkingAgents) agent->Shutdown();
     m_WorkingAgents.clear();
     m_WaitingTasks.clear();
+    m_WaitingCount = 0;
   }
 
  private:
@@ -117,9 +126,12 @@ class TaskPool {
 
   void StartNextTask() {
     const Agent agent = m_FreeAgents.back();
-    const Ref<T> task = m_WaitingTasks.front();
+    const auto highest = m_WaitingTasks.begin();
+    const Ref<T> task = highest->second.front();
     m_FreeAgents.pop_back();
-    m_WaitingTasks.pop_front();
+    highest->second.pop_front();
+    --m_WaitingCount;
+    if (highest->second.empty()) m_WaitingTasks.erase(highest);
     m_WorkingAgents.push_back(agent);
     agent->Start(task);
     if (task->Done && IsWorking(agent)) Free(agent);
@@ -133,7 +145,9 @@ class TaskPool {
 
   std::vector<Agent> m_FreeAgents;  // A stack: the agent freed last works next.
   std::vector<Agent> m_WorkingAgents;
-  std::deque<Ref<T>> m_WaitingTasks;
+  // By priority, highest first; each in the order added.
+  std::map<int, std::deque<Ref<T>>, std::greater<>> m_WaitingTasks;
+  size_t m_WaitingCount = 0;
 };
 
 }  // namespace velmora

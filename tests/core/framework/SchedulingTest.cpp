@@ -218,5 +218,45 @@ TEST(TaskPoolTest, StartsByPriorityAndSurvivesRemovalFromInsideAnAgent) {
   EXPECT_EQ(pool.FreeAgentCount(), 2);
 }
 
+// Finishes each task as it starts.
+struct Recorder : ITaskAgent<ITask> {
+  Ref<ITask> Task() const override { return nullptr; }
+  void Start(const Ref<ITask>& task) override {
+    task->Done = true;
+    Started->push_back(task->SerialId);
+  }
+  void Update(float, float) override {}
+  void Reset() override {}
+
+  std::vector<int>* Started = nullptr;
+};
+
+// Asset loads of equal priority complete in request order, however many are queued at once.
+TEST(TaskPoolTest, ABulkLoadStartsByPriorityAndInOrderAmongEquals) {
+  std::vector<int> started;
+  TaskPool<ITask> pool;
+  const auto agent = MakeRef<Recorder>();
+  agent->Started = &started;
+  pool.AddAgent(agent);
+  constexpr int kCount = 3000;
+  constexpr int kRemoved = 1500;
+  std::vector<std::pair<int, int>> expected;
+  for (int serialId = 0; serialId < kCount; ++serialId) {
+    const auto task = MakeRef<ITask>();
+    task->SerialId = serialId;
+    task->Priority = serialId * 7 % 3 - 1;
+    if (serialId != kRemoved) expected.emplace_back(-task->Priority, serialId);
+    pool.AddTask(task);
+  }
+  EXPECT_EQ(pool.RemoveTask(kRemoved)->SerialId, kRemoved);
+  EXPECT_EQ(pool.WaitingTaskCount(), kCount - 1);
+  pool.Update(0, 0);
+  std::ranges::sort(expected);
+  std::vector<int> order;
+  for (const auto& [priority, serialId] : expected) order.push_back(serialId);
+  EXPECT_EQ(started, order);
+  EXPECT_EQ(pool.WaitingTaskCount(), 0);
+}
+
 }  // namespace
 }  // namespace velmora
