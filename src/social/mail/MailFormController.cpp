@@ -118,15 +118,17 @@ std::vector<Ref<Msg::Packet>> MailFormController::GetSortedHeads(const MailList:
 
 void MailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  m_View.Bind(RC());
+  // The tabs and their badges are looked up by the keys of the tabs' table.
   for (const TabInfo& tab : kTabs) m_ToggleBtns.emplace_back(tab.MailType, RC().Get(tab.Button));
   // Once: the instance is reused, and the listener with it.
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("AllSelectBtn")->OnClick.Add(this, &Self::OnClickAllSelectBtn);
-  RC().Get<CommonButton>("CancelSelectBtn")->OnClick.Add(this, &Self::OnClickCancelBtn);
-  RC().Get<CommonButton>("ConReadBtn")->OnClick.Add(this, &Self::OnClickRead);
-  RC().Get<CommonButton>("ConDelBtn")->OnClick.Add(this, &Self::OnClickDelete);
-  RC().Get<CommonButton>("LetterBtn")->OnClick.Add(this, &Self::CreateLetter);
-  m_List.Bind(RC().Get("ItemList"), {this, &Self::FillRow});
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_View.AllSelectBtn->OnClick.Add(this, &Self::OnClickAllSelectBtn);
+  m_View.CancelSelectBtn->OnClick.Add(this, &Self::OnClickCancelBtn);
+  m_View.ConReadBtn->OnClick.Add(this, &Self::OnClickRead);
+  m_View.ConDelBtn->OnClick.Add(this, &Self::OnClickDelete);
+  m_View.LetterBtn->OnClick.Add(this, &Self::CreateLetter);
+  m_List.Bind(m_View.ItemList.Object(), {this, &Self::FillRow});
 }
 
 void MailFormController::OnOpen(const UserData& userData) {
@@ -137,9 +139,9 @@ void MailFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<MailList::EAAddMail>(this, &Self::OnEventRefreshAddLetter);
   m_IsSelectMode = false;
   m_IsAllSelected = false;
-  RC().Get("LetterBtn")->SetActive(true);
-  RC().Get("CommonBtns")->SetActive(false);
-  RC().Get("AllSelectedIcon")->SetActive(false);
+  m_View.LetterBtn.Object()->SetActive(true);
+  m_View.CommonBtns.Object()->SetActive(false);
+  m_View.AllSelectedIcon.Object()->SetActive(false);
 
   for (const TabInfo& tab : kTabs) {
     const auto badge = RC().Get(tab.Button)->GetComponent<ReferenceCollector>()->Get(tab.Badge);
@@ -256,8 +258,8 @@ void MailFormController::Render(Kind kind) {
 
 void MailFormController::ShowRows() {
   m_List.Show(static_cast<int>(m_Rows.size()), true);
-  RC().Get("NoHaveMail")->SetActive(m_Rows.empty());
-  RC().Get("HaveMailBg")->SetActive(!m_Rows.empty());
+  m_View.NoHaveMail.Object()->SetActive(m_Rows.empty());
+  m_View.HaveMailBg.Object()->SetActive(!m_Rows.empty());
 }
 
 void MailFormController::ClearReportItems() {
@@ -378,15 +380,15 @@ void MailFormController::SetAllItem(bool value, bool byAllClick) {
   for (ReportRow& row : m_Rows) row.IsSelfSelected = value;
   m_IsAllSelected = value;
   m_IsSelectMode = byAllClick;
-  RC().Get("AllSelectedIcon")->SetActive(value);
-  RC().Get("CommonBtns")->SetActive(byAllClick);
-  RC().Get("LetterBtn")->SetActive(!byAllClick);
+  m_View.AllSelectedIcon.Object()->SetActive(value);
+  m_View.CommonBtns.Object()->SetActive(byAllClick);
+  m_View.LetterBtn.Object()->SetActive(!byAllClick);
   ShowRows();
 }
 
 void MailFormController::SetAllSelectedBtn() {
   m_IsAllSelected = !m_Rows.empty() && std::ranges::all_of(m_Rows, &ReportRow::IsSelfSelected);
-  RC().Get("AllSelectedIcon")->SetActive(m_IsAllSelected);
+  m_View.AllSelectedIcon.Object()->SetActive(m_IsAllSelected);
 }
 
 bool MailFormController::IsHaveSelectedItem() const { return std::ranges::any_of(m_Rows, &ReportRow::IsSelfSelected); }

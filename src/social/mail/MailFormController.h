@@ -10,6 +10,7 @@
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
 #include "ui/widgets/TapBtn.h"
+#include "views/social/Mail.h"
 
 namespace velmora {
 
@@ -111,6 +112,7 @@ class MailFormController : public UGuiFormController {
   OrderedMap<int64_t, std::vector<int64_t>> m_User2LetterIdsDic;
   std::map<int64_t, int> m_User2UnReadNumDic;
   std::vector<LetterParameter> m_RecentContactsList;
+  MailView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

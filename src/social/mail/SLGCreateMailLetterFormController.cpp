@@ -32,10 +32,11 @@ SLGCreateMailLetterFormController::Parameters SLGCreateMailLetterFormController:
 
 void SLGCreateMailLetterFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::CloseUI);
-  RC().Get<CommonButton>("ContactsBtn")->OnClick.Add(this, &Self::OnOpenContacts);
-  RC().Get<CommonButton>("SendBtn")->OnClick.Add(this, &Self::OnSendLetter);
-  m_SelectContactsObj = std::make_unique<SelectContacts>(RC().Get("SelectContacts"));
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::CloseUI);
+  m_View.ContactsBtn->OnClick.Add(this, &Self::OnOpenContacts);
+  m_View.SendBtn->OnClick.Add(this, &Self::OnSendLetter);
+  m_SelectContactsObj = std::make_unique<SelectContacts>(m_View.SelectContacts.Object());
 }
 
 void SLGCreateMailLetterFormController::OnOpen(const UserData& userData) {
@@ -45,7 +46,7 @@ void SLGCreateMailLetterFormController::OnOpen(const UserData& userData) {
   if (!opened) return Close();
   m_OpenCreateLetterUiParam = *opened;
   const Parameters& param = m_OpenCreateLetterUiParam;
-  RC().Get("ContactsBtn")->SetActive(param.IsOpenContactBtn);
+  m_View.ContactsBtn.Object()->SetActive(param.IsOpenContactBtn);
   if (param.IsOpenContactBtn) {
     m_RecentContactsList = param.RecentList;
     // The picker's alliance list is to be current.
@@ -53,27 +54,27 @@ void SLGCreateMailLetterFormController::OnOpen(const UserData& userData) {
     if (league != 0) League::NcReqMemberList(league);
   } else {
     m_LetterParameter = param.m_LtterParameter;
-    RC().Get<InputField>("InputContacts")->SetText(m_LetterParameter.ToUserName);
+    m_View.InputContacts->SetText(m_LetterParameter.ToUserName);
   }
 }
 
 void SLGCreateMailLetterFormController::OnClose(const UserData& userData) {
   m_SelectContactsObj->CloseUI();
   m_RecentContactsList.clear();
-  RC().Get<InputField>("InputContacts")->SetText("");
-  RC().Get<InputField>("InputBody")->SetText("");
+  m_View.InputContacts->SetText("");
+  m_View.InputBody->SetText("");
   UGuiFormController::OnClose(userData);
 }
 
 // The back key closes the picker first.
 void SLGCreateMailLetterFormController::OnEscape() {
-  if (RC().Get("SelectContacts")->ActiveSelf()) return m_SelectContactsObj->CloseUI();
+  if (m_View.SelectContacts.Object()->ActiveSelf()) return m_SelectContactsObj->CloseUI();
   Close();
 }
 
 void SLGCreateMailLetterFormController::SetContact(const LetterParameter& contact) {
   m_LetterParameter = contact;
-  RC().Get<InputField>("InputContacts")->SetText(contact.ToUserName);
+  m_View.InputContacts->SetText(contact.ToUserName);
 }
 
 void SLGCreateMailLetterFormController::OnOpenContacts() {
@@ -82,18 +83,16 @@ void SLGCreateMailLetterFormController::OnOpenContacts() {
 
 // The letter goes to the name as it is written, once the server knows it.
 void SLGCreateMailLetterFormController::OnSendLetter() {
-  const std::string& name = RC().Get<InputField>("InputContacts")->GetText();
+  const std::string& name = m_View.InputContacts->GetText();
   if (name.empty()) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText3");
   if (name == ModelManager::Get<UserInfo>().UserName) return ErrorCodeManager::ShowLocalizedMessage("MailPtoP29");
-  if (IsBlank(RC().Get<InputField>("InputBody")->GetText()))
-    return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText4");
+  if (IsBlank(m_View.InputBody->GetText())) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText4");
   MailList::NcCheckName(name);
 }
 
 void SLGCreateMailLetterFormController::On(const Msg::NsCheckName& answer) {
   if (!answer.IsHave) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText3");
-  MailList::NcAddMailLetter(answer.Uid, ForeignText(answer.Name), RC().Get<InputField>("InputBody")->GetText(),
-                            answer.HeadId);
+  MailList::NcAddMailLetter(answer.Uid, ForeignText(answer.Name), m_View.InputBody->GetText(), answer.HeadId);
   ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText1");
   Close();
 }

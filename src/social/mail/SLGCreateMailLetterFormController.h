@@ -7,6 +7,7 @@
 #include "messages/Player.h"
 #include "models/mail/MailScreenParams.h"
 #include "ui/UIFormController.h"
+#include "views/social/SLGCreateMailLetter.h"
 
 namespace velmora {
 
@@ -43,6 +44,7 @@ class SLGCreateMailLetterFormController : public UGuiFormController {
   Parameters m_OpenCreateLetterUiParam;
   std::unique_ptr<SelectContacts> m_SelectContactsObj;
   std::vector<LetterParameter> m_RecentContactsList;
+  SLGCreateMailLetterView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -105,13 +105,14 @@ void SLGMailBattleReportFormController::SetHeroIcon(int mainheroId, const Handle
 
 void SLGMailBattleReportFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::CloseUI);
-  m_Battle = RC().Get("BattleContent");
-  m_Pirate = RC().Get("BattlePirateContent");
-  m_Scout = RC().Get("BattleScout");
-  m_BeScouted = RC().Get("BeScoutedReportRoot");
-  m_SeaArea = RC().Get("SeaAreaReportRoot");
-  m_KillMonster = RC().Get("KillMonsterContent");
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::CloseUI);
+  m_Battle = m_View.BattleContent.Object();
+  m_Pirate = m_View.BattlePirateContent.Object();
+  m_Scout = m_View.BattleScout.Object();
+  m_BeScouted = m_View.BeScoutedReportRoot.Object();
+  m_SeaArea = m_View.SeaAreaReportRoot.Object();
+  m_KillMonster = m_View.KillMonsterContent.Object();
 
   const auto jumpTo = [this](const Handle<SceneObject>& view, std::string_view button, Vector2Int Self::*cell) {
     Elements(view).Get<CommonButton>(button)->OnClick.Set(this, [this, cell] { OnClickStartPos(this->*cell); });
@@ -126,10 +127,12 @@ void SLGMailBattleReportFormController::OnInit(const UserData& userData, UIForm&
   Elements(m_Battle).Get("ArmyExerciseDesc")->SetActive(false);
 
   ReferenceCollector& scout = Elements(m_Scout);
-  scout.Get<CommonButton>("SHCButton")->OnClick.Set(this, [this] { OnClickStartPos(m_ScoutPos); });
-  scout.Get<CommonButton>("HeroesHandler")->OnClick.Set(this, &Self::ClickHeroesHandler);
-  m_ScoutHeroes.Bind(scout.Get("HeroesDropDown"), {this, &Self::FillScoutHero});
-  m_ScoutGroups.Bind(scout.Get("ArmyContent"), {this, &Self::FillScoutGroup});
+  SLGMailBattleReportView::BattleScoutView scoutView;  // the keys of its collector
+  scoutView.Bind(scout);
+  scoutView.SHCButton->OnClick.Set(this, [this] { OnClickStartPos(m_ScoutPos); });
+  scoutView.HeroesHandler->OnClick.Set(this, &Self::ClickHeroesHandler);
+  m_ScoutHeroes.Bind(scoutView.HeroesDropDown.Object(), {this, &Self::FillScoutHero});
+  m_ScoutGroups.Bind(scoutView.ArmyContent.Object(), {this, &Self::FillScoutGroup});
   m_BeScoutedList.Bind(Elements(m_BeScouted).Get("BeScoutedContent"), {this, &Self::FillBeScoutedRow});
   m_SeaAreaList.Bind(Elements(m_SeaArea).Get("SeaAreaContent"), {this, &Self::FillSeaAreaRow});
 }
@@ -184,9 +187,11 @@ void SLGMailBattleReportFormController::SetState() {
 
 void SLGMailBattleReportFormController::SetPosUIDefult(bool isPvP) {
   ReferenceCollector& rc = Elements(m_Battle);
-  rc.Get("Coordinate")->SetActive(!isPvP);
-  rc.Get("SelfPos")->SetActive(isPvP);
-  rc.Get("OtherPos")->SetActive(isPvP);
+  SLGMailBattleReportView::BattleContentView rcView;  // the keys of its collector
+  rcView.Bind(rc);
+  rcView.Coordinate.Object()->SetActive(!isPvP);
+  rcView.SelfPos.Object()->SetActive(isPvP);
+  rcView.OtherPos.Object()->SetActive(isPvP);
 }
 
 // The jump leaves the mail behind: the window and this report close, whether or not the city could be left.
@@ -207,19 +212,21 @@ void SLGMailBattleReportFormController::SetReplay(const Handle<SceneObject>& vie
 
 void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head, bool isArmyExercise) {
   ReferenceCollector& rc = Elements(m_Battle);
-  rc.Get("ContentRoot")->SetLocalPosition({0, 0, 0});
+  SLGMailBattleReportView::BattleContentView rcView;  // the keys of its collector
+  rcView.Bind(rc);
+  rcView.ContentRoot.Object()->SetLocalPosition({0, 0, 0});
   m_Battle->SetActive(true);
   const Msg::PbMailHead& mail = *head.MailHead;
   // What a report that cannot be read yet shows is nothing of another's.
   SetReplay(m_Battle, {});
-  rc.Get("ReplayBtn")->SetActive(false);
-  rc.Get("ContentRoot")->SetActive(false);
+  rcView.ReplayBtn.Object()->SetActive(false);
+  rcView.ContentRoot.Object()->SetActive(false);
   const auto body = BodyOf<Msg::PbBattleReportBody>(mail);
   if (!body) return;
   MailUtils::SetMailRead(mail);
   const Msg::PbReportTeam attack = body->AttackTeam.OrDefault();
   const Msg::PbReportTeam defend = body->DefendTeam.OrDefault();
-  rc.Get("ReplayBtn")->SetActive(attack.Armies.size() == 1);
+  rcView.ReplayBtn.Object()->SetActive(attack.Armies.size() == 1);
 
   bool isOwnAttack = false;
   Ptr<const Msg::PbReportArmy> own = MailUtils::Find(attack.Armies, mail.ReceiverId);
@@ -233,7 +240,7 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
   const auto attacker = isOwnAttack ? own : MailUtils::Find(attack.Armies, attack.TeamMaster);
   const auto defender = isOwnAttack ? MailUtils::Find(defend.Armies, defend.TeamMaster) : own;
   if (!attacker || !defender) return Log::Warning("Battle report {0} lacks a side.", mail.Id);
-  rc.Get("ContentRoot")->SetActive(true);
+  rcView.ContentRoot.Object()->SetActive(true);
 
   const EReportType kind = head.ReportType;
   if (kind == EReportType::AttackWin || kind == EReportType::AttackFailed) {
@@ -242,8 +249,8 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
     SetText(rc, "GainProfitTitle", Localize("MailIntegrationText23"));
   }
   const bool isWin = IsWin(kind);
-  rc.Get("BuntingIcon")->SetActive(isWin);
-  rc.Get("BuntingIconFail")->SetActive(!isWin);
+  rcView.BuntingIcon.Object()->SetActive(isWin);
+  rcView.BuntingIconFail.Object()->SetActive(!isWin);
   SetText(rc, "BattleResultText", MailUtils::BattleReportTitle(false, isOwnAttack, isWin));
   m_Pos = CellOf(head.Pos.OrDefault());
   SetText(rc, "CoordinateText", MailUtils::ToLongitudeAndLatitude(head.Pos.OrDefault()));
@@ -251,33 +258,33 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
 
   const Msg::PbArmy attackBefore = attacker->Before.OrDefault();
   m_SelfPosValue = WorldGrid::CellIdToPos(attackBefore.CityId);
-  SetAdmiralIcon(attackBefore.HeadIconId, rc.Get<Image>("SelfHeroIcon"), rc.Get<Text>("SelfHeroName"),
-                 attackBefore.OwnerName, attackBefore.OwnerId);
+  SetAdmiralIcon(attackBefore.HeadIconId, rcView.SelfHeroIcon, rcView.SelfHeroName, attackBefore.OwnerName,
+                 attackBefore.OwnerId);
   SetText(rc, "SelfPosText", StringHelper::FormatLongitudeLatitude(attackBefore.CityId));
   const Msg::PbArmy defendBefore = defender->Before.OrDefault();
   if (defendBefore.IsMonster) {
-    SetMonsterIcon(defendBefore.HeadIconId, rc.Get<Image>("OtherHeroIcon"), rc.Get<Text>("OtherHeroName"),
-                   defendBefore.OwnerName);
+    SetMonsterIcon(defendBefore.HeadIconId, rcView.OtherHeroIcon, rcView.OtherHeroName, defendBefore.OwnerName);
   } else if (isArmyExercise) {
-    SetHeroIcon(defendBefore.HeadIconId, rc.Get<Image>("OtherHeroIcon"), rc.Get<Text>("OtherHeroName"),
-                Localize(defendBefore.OwnerName));
+    SetHeroIcon(defendBefore.HeadIconId, rcView.OtherHeroIcon, rcView.OtherHeroName, Localize(defendBefore.OwnerName));
   } else {
     m_OtherPosValue = WorldGrid::CellIdToPos(defendBefore.CityId);
-    SetAdmiralIcon(defendBefore.HeadIconId, rc.Get<Image>("OtherHeroIcon"), rc.Get<Text>("OtherHeroName"),
-                   defendBefore.OwnerName, defendBefore.OwnerId);
+    SetAdmiralIcon(defendBefore.HeadIconId, rcView.OtherHeroIcon, rcView.OtherHeroName, defendBefore.OwnerName,
+                   defendBefore.OwnerId);
     SetText(rc, "OtherPosText", StringHelper::FormatLongitudeLatitude(defendBefore.CityId));
     SetPosUIDefult(true);
   }
 
-  rc.Get("GainProfit")->SetActive(true);
+  rcView.GainProfit.Object()->SetActive(true);
   for (const int type : {1, 3, 4, 5, 6}) SetText(rc, Format("ProfitNum{0}", type), "x0");
   for (const Msg::PbResource& resource : own->Resources) {
     if (resource.Type == 1 || (resource.Type >= 3 && resource.Type <= 6))
       SetText(rc, Format("ProfitNum{0}", resource.Type), MailUtils::AmountText(resource.Num, mail.Id));
   }
 
-  ReferenceCollector& detail = Elements(rc.Get("BattleDetail"));
+  ReferenceCollector& detail = Elements(rcView.BattleDetail.Object());
   SetArmyDetail(detail, true, *attacker, attack, mail.Id);
+  SLGMailBattleReportView::BattleContentView::BattleDetailView detailView;  // the keys of its collector
+  detailView.Bind(detail);
   SetArmyDetail(detail, false, *defender, defend, mail.Id);
   if (defendBefore.IsMonster) {
     SetMonsterIcon(defendBefore.HeadIconId, detail.Get<Image>("BOtherHeroIcon"), detail.Get<Text>("BOtherHeroName"),
@@ -316,47 +323,48 @@ void SLGMailBattleReportFormController::SetArmyDetail(ReferenceCollector& detail
 
 void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead& head) {
   ReferenceCollector& rc = Elements(m_KillMonster);
-  rc.Get("ContentRoot")->SetLocalPosition({0, 0, 0});
+  SLGMailBattleReportView::KillMonsterContentView rcView;  // the keys of its collector
+  rcView.Bind(rc);
+  rcView.ContentRoot.Object()->SetLocalPosition({0, 0, 0});
   m_KillMonster->SetActive(true);
   const Msg::PbMailHead& mail = *head.MailHead;
   SetReplay(m_KillMonster, {});
-  rc.Get("ReplayBtn")->SetActive(false);
-  rc.Get("ContentRoot")->SetActive(false);
+  rcView.ReplayBtn.Object()->SetActive(false);
+  rcView.ContentRoot.Object()->SetActive(false);
   const auto body = BodyOf<Msg::PbKillMonsterReportBody>(mail);
   if (!body) return;
   MailUtils::SetMailRead(mail);
   const Msg::PbReportTeam attack = body->AttackTeam.OrDefault();
   if (attack.Armies.empty()) return;
-  rc.Get("ContentRoot")->SetActive(true);
-  rc.Get("ReplayBtn")->SetActive(attack.Armies.size() == 1);
+  rcView.ContentRoot.Object()->SetActive(true);
+  rcView.ReplayBtn.Object()->SetActive(attack.Armies.size() == 1);
   const Msg::PbReportArmy& army = attack.Armies.front();
 
   const bool isWin = body->Result == Msg::EFightResule::FrIntruderWin;
-  rc.Get("BuntingIcon")->SetActive(isWin);
-  rc.Get("BuntingIconFail")->SetActive(!isWin);
+  rcView.BuntingIcon.Object()->SetActive(isWin);
+  rcView.BuntingIconFail.Object()->SetActive(!isWin);
   SetText(rc, "BattleResultText", MailUtils::KillMonsterTitle(isWin));
   m_Pos = CellOf(head.Pos.OrDefault());
   SetText(rc, "CoordinateText", MailUtils::ToLongitudeAndLatitude(head.Pos.OrDefault()));
   SetText(rc, "TimeText", MailUtils::FormatDate(mail.Ticks, kTimePattern));
   const auto figures = MailUtils::CalcArmyInfos(army, mail.Id);
   const Msg::PbArmy before = army.Before.OrDefault();
-  SetAdmiralIcon(before.HeadIconId, rc.Get<Image>("SelfHeroIcon"), rc.Get<Text>("SelfHeroName"), before.OwnerName,
-                 before.OwnerId);
+  SetAdmiralIcon(before.HeadIconId, rcView.SelfHeroIcon, rcView.SelfHeroName, before.OwnerName, before.OwnerId);
 
   const auto monster = TableMgr::GetDataRow<DRMonsterslg>(body->MonsterId);
   if (!monster) return Log::Error("no DRMonsterslg id = {0}", body->MonsterId);
   SetText(rc, "MonsterName", MailUtils::ReportMonsterName(body->MonsterId));
-  Utility::SetSprite(rc.Get<Image>("MonsterIcon"), AssetUtility::GetSlgMonsterIconAsset(monster->MailIcon));
+  Utility::SetSprite(rcView.MonsterIcon, AssetUtility::GetSlgMonsterIconAsset(monster->MailIcon));
   const bool hasGains = !army.Goods.empty() || body->AddLeadExp > 0;
-  rc.Get("GainObj")->SetActive(hasGains);
-  rc.Get("FailedShow")->SetActive(!hasGains);
+  rcView.GainObj.Object()->SetActive(hasGains);
+  rcView.FailedShow.Object()->SetActive(!hasGains);
   if (hasGains) {
     SetLootResults(army.Goods);
   } else {
     SetFailedShow(body->MonsterId);
   }
 
-  ReferenceCollector& detail = Elements(rc.Get("BattleDetail"));
+  ReferenceCollector& detail = Elements(rcView.BattleDetail.Object());
   SetAdmiralIcon(before.HeadIconId, detail.Get<Image>("BSelfHeroIcon"), detail.Get<Text>("BSelftHeroName"),
                  before.OwnerName, before.OwnerId);
   SetFigures(detail, "SL", figures);
@@ -416,19 +424,21 @@ void SLGMailBattleReportFormController::FillPirate(const Msg::PbReportHead& head
   m_Pos = CellOf(head.Pos.OrDefault());
   const std::string where = MailUtils::ToLongitudeAndLatitude(head.Pos.OrDefault());
   SetText(rc, "CoordinateText", where);
-  rc.Get("BuntingIcon")->SetActive(true);
+  SLGMailBattleReportView::BattlePirateContentView rcView;  // the keys of its collector
+  rcView.Bind(rc);
+  rcView.BuntingIcon.Object()->SetActive(true);
   SetText(rc, "BattleResultText", MailUtils::BattleReportTitle(false, false, true));
   const UserInfo& user = ModelManager::Get<UserInfo>();
   if (const auto lord = TableMgr::GetDataRow<DRLordhead>(user.UserIcon))
-    Utility::SetSprite(rc.Get<Image>("SelfHeroIcon"), AssetUtility::GetSlgLordHeadAsset(lord->Picture));
+    Utility::SetSprite(rcView.SelfHeroIcon, AssetUtility::GetSlgLordHeadAsset(lord->Picture));
   SetText(rc, "SelfHeroName", user.UserName);
   SetText(rc, "PirateCoordinateText", where);
   SetText(rc, "PirateReportDesc", Localize("PirateAttackSummary"));
   const auto pirate = TableMgr::GetDataRow<DRPirateattack>(head.TableId);
   if (!pirate) return;
   if (const auto ship = TableMgr::GetDataRow<DRSubship>(pirate->ModeID)) {
-    Utility::SetSprite(rc.Get<Image>("PirateIcon"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
-    Utility::SetSprite(rc.Get<Image>("BDPirateIcon"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
+    Utility::SetSprite(rcView.PirateIcon, AssetUtility::GetSlgShipIconAsset(ship->Icon));
+    Utility::SetSprite(rcView.BDPirateIcon, AssetUtility::GetSlgShipIconAsset(ship->Icon));
   }
   const Markup name = Markup::OfGame(pirate->Name);
   SetText(rc, "PirateName", name);

@@ -12,6 +12,7 @@
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
 #include "ui/widgets/ShortList.h"
+#include "views/social/SLGMailBattleReport.h"
 
 namespace velmora {
 
@@ -102,6 +103,7 @@ class SLGMailBattleReportFormController : public UGuiFormController {
   std::vector<ListedReport> m_SeaAreaReports;
   LoopList<> m_BeScoutedList;
   LoopList<> m_SeaAreaList;
+  SLGMailBattleReportView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

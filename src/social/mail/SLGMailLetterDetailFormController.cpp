@@ -58,13 +58,14 @@ SLGMailLetterDetailFormController::Parameters SLGMailLetterDetailFormController:
 
 void SLGMailLetterDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::CloseUI);
-  RC().Get<CommonButton>("SendBtn")->OnClick.Add(this, &Self::SendMailLetter);
-  RC().Get<CommonButton>("NoReadTipBtn")->OnClick.Add(this, &Self::OnReadNewMailLetter);
-  RC().Get<CommonButton>("BtnTips")->OnClick.Add(this, &Self::OnOpenExplain);
-  RC().Get<ScrollView>("ScrollView")->OnValueChanged.Add(this, [this](Vector2) { OnChangePos(); });
-  m_Root = RectTransform::Of(*RC().Get("ScrollItemRoot"));
-  m_Items.Bind(RC().Get("ScrollItemRoot"), RC().Get("MailLetterDetailItem"), {this, &Self::FillItem});
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::CloseUI);
+  m_View.SendBtn->OnClick.Add(this, &Self::SendMailLetter);
+  m_View.NoReadTipBtn->OnClick.Add(this, &Self::OnReadNewMailLetter);
+  m_View.BtnTips->OnClick.Add(this, &Self::OnOpenExplain);
+  m_View.ScrollView->OnValueChanged.Add(this, [this](Vector2) { OnChangePos(); });
+  m_Root = RectTransform::Of(*m_View.ScrollItemRoot.Object());
+  m_Items.Bind(m_View.ScrollItemRoot.Object(), m_View.MailLetterDetailItem.Object(), {this, &Self::FillItem});
 }
 
 void SLGMailLetterDetailFormController::OnOpen(const UserData& userData) {
@@ -80,9 +81,9 @@ void SLGMailLetterDetailFormController::OnOpen(const UserData& userData) {
   m_UserName = head.ToUserName;
   m_IconId = head.HeadId;
   // The page's title is the page's own text element: the name reaches it judged by the directory all the same.
-  RC().Get<Text>("ContactName")->SetText(Shown(Captains::Instance().Passing(m_UserId, m_UserName)));
+  m_View.ContactName->SetText(Shown(Captains::Instance().Passing(m_UserId, m_UserName)));
   MoveRootTo(0);
-  m_ScrollViewHeigt = RectTransform::Of(*RC().Get("ScrollView"))->Height();
+  m_ScrollViewHeigt = RectTransform::Of(*m_View.ScrollView.Object())->Height();
   m_RootY = RootY();
   OnRefresh();
 }
@@ -98,7 +99,7 @@ void SLGMailLetterDetailFormController::OnClose(const UserData& userData) {
   m_HaveBody = true;
   m_IsNewMail = false;
   m_UserName = {};
-  RC().Get("NoReadTipBtn")->SetActive(false);
+  m_View.NoReadTipBtn.Object()->SetActive(false);
   UGuiFormController::OnClose(userData);
 }
 
@@ -157,7 +158,7 @@ void SLGMailLetterDetailFormController::FillItem(MailLetterDetailItem& item, int
 void SLGMailLetterDetailFormController::AddGrid(float height) {
   m_IsNewMail = true;
   const bool isAway = std::abs(m_RootY - RootY()) > m_DeltY;
-  RC().Get("NoReadTipBtn")->SetActive(isAway);
+  m_View.NoReadTipBtn.Object()->SetActive(isAway);
   m_CurGridHeight += height;
   m_Root->SetHeight(m_CurGridHeight);
   m_NewPos = m_CurGridHeight < m_ScrollViewHeigt ? 0 : m_CurGridHeight - m_ScrollViewHeigt;
@@ -239,7 +240,7 @@ void SLGMailLetterDetailFormController::OnEventDelete(const MailList::EADeleteMa
 
 // The reply shows when the server sends it back.
 void SLGMailLetterDetailFormController::SendMailLetter() {
-  const auto input = RC().Get<InputField>("InputField");
+  const auto input = m_View.InputField;
   const std::string text = input->GetText();
   if (IsBlank(text)) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText4");
   MailList::NcAddMailLetter(m_UserId, m_UserName, text, m_IconId);
@@ -247,7 +248,7 @@ void SLGMailLetterDetailFormController::SendMailLetter() {
 }
 
 void SLGMailLetterDetailFormController::OnReadNewMailLetter() {
-  RC().Get("NoReadTipBtn")->SetActive(false);
+  m_View.NoReadTipBtn.Object()->SetActive(false);
   MoveRootTo(m_NewPos);
   m_IsNewMail = false;
   m_RootY = RootY();
@@ -257,7 +258,7 @@ void SLGMailLetterDetailFormController::OnChangePos() {
   if (!m_IsNewMail || std::abs(RootY() - m_RootY) >= m_DeltY) return;
   MoveRootTo(m_NewPos);
   m_RootY = RootY();
-  RC().Get("NoReadTipBtn")->SetActive(false);
+  m_View.NoReadTipBtn.Object()->SetActive(false);
   m_IsNewMail = false;
 }
 

@@ -9,6 +9,7 @@
 #include "social/mail/MailLetterDetailItem.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/social/SLGMailLetterDetail.h"
 
 namespace velmora {
 
@@ -84,6 +85,7 @@ class SLGMailLetterDetailFormController : public UGuiFormController {
   float m_RootY = 0;
   float m_NewPos = 0;
   bool m_IsNewMail = false;
+  SLGMailLetterDetailView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

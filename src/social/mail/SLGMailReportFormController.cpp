@@ -42,19 +42,20 @@ std::vector<int64_t> SLGMailReportFormController::GetHeads(Kind kind) {
 
 void SLGMailReportFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  m_List.Bind(RC().Get("ScrollItemRoot"), {this, &Self::FillRow});
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_List.Bind(m_View.ScrollItemRoot.Object(), {this, &Self::FillRow});
 }
 
 void SLGMailReportFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_Kind = OpenedWith(userData, Kind::Num);
   CreateMailListItems();
-  RC().Get<Text>("TitleText")->SetText(MailUtils::MailListTitle(m_Kind));
+  m_View.TitleText->SetText(MailUtils::MailListTitle(m_Kind));
   WhileOpen().Subscribe<MailList::EADeleteMail>(this, &Self::OnEventRemoveMail);
   WhileOpen().Subscribe<MailList::EAAddMail>(this, &Self::OnEventAddMail);
   const bool isNotice = m_Kind == Kind::SystemNotification || m_Kind == Kind::League;
-  RC().Get<Text>("NoHaveMailText")->SetText(Localize(isNotice ? "Mail_Combat87" : "Mail_Combat86"));
+  m_View.NoHaveMailText->SetText(Localize(isNotice ? "Mail_Combat87" : "Mail_Combat86"));
 }
 
 void SLGMailReportFormController::OnClose(const UserData& userData) {
@@ -71,7 +72,7 @@ void SLGMailReportFormController::CreateMailListItems() {
 
 void SLGMailReportFormController::ShowRows(bool keepPosition) {
   m_List.Show(CountOf(m_mailListItems), keepPosition);
-  RC().Get("NoHaveMail")->SetActive(m_mailListItems.empty());
+  m_View.NoHaveMail.Object()->SetActive(m_mailListItems.empty());
 }
 
 void SLGMailReportFormController::FillRow(MailListItem& row, int index) {

@@ -6,6 +6,7 @@
 #include "social/mail/MailListItem.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
+#include "views/social/SLGMailReport.h"
 
 namespace velmora {
 
@@ -39,6 +40,7 @@ class SLGMailReportFormController : public UGuiFormController {
   LoopList<MailListItem> m_List;
   // The mail ids of the rows, in display order.
   std::vector<int64_t> m_mailListItems;
+  SLGMailReportView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -47,8 +47,9 @@ SLGResourceCollectionFormController::Parameters SLGResourceCollectionFormControl
 
 void SLGResourceCollectionFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("Delete_btn")->OnClick.Add(this, &Self::OnClickDelete);
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_View.Delete_btn->OnClick.Add(this, &Self::OnClickDelete);
 }
 
 void SLGResourceCollectionFormController::OnOpen(const UserData& userData) {
@@ -68,25 +69,26 @@ void SLGResourceCollectionFormController::OnClose(const UserData& userData) {
 
 void SLGResourceCollectionFormController::FillData(const Msg::PbCollectionReportBody& body) {
   clearResources();
-  RC().Get<Text>("DateTimeText")->SetText(MailUtils::FormatDate(body.Ticks, "yyyy-MM-dd HH:mm:ss"));
+  m_View.DateTimeText->SetText(MailUtils::FormatDate(body.Ticks, "yyyy-MM-dd HH:mm:ss"));
   const auto yard = TableMgr::FindDataRow<DRCollectionyard>(body.TableId);
-  RC().Get<Text>("TargetInfoText")->SetText(yard ? yard->Name.Val() : std::string("noData"));
-  RC().Get<Text>("LevelText")->SetText(yard ? std::to_string(yard->Level) : std::string());
-  RC().Get<Text>("TargetPosText")->SetText(StringHelper::FormatLongitudeLatitude(body.Pos.OrDefault()));
+  m_View.TargetInfoText->SetText(yard ? yard->Name.Val() : std::string("noData"));
+  m_View.LevelText->SetText(yard ? std::to_string(yard->Level) : std::string());
+  m_View.TargetPosText->SetText(StringHelper::FormatLongitudeLatitude(body.Pos.OrDefault()));
   const Msg::PbResource resource = body.Resource.OrDefault();
-  RC().Get<Text>("CollectionNum")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(resource.Num)));
+  m_View.CollectionNum->SetText(NumberFormatUtils::FormatNum(static_cast<float>(resource.Num)));
   if (const auto currency = TableMgr::FindDataRow<DRSlgcurrency>(resource.Type)) {
     const std::string icon = Format("Assets/Res/UI_Textures/Icon/{0}.png", currency->Icon);
-    Utility::SetSprite(RC().Get<Image>("CollectionIcon"), icon);
-    Utility::SetSprite(RC().Get<Image>("TargetIcon"), icon);
+    Utility::SetSprite(m_View.CollectionIcon, icon);
+    Utility::SetSprite(m_View.TargetIcon, icon);
   }
   FillRewards(body.LootResults, "RandomCollectionRewardPanel", "RandomRewardRoot", false);
   FillRewards(body.EndLootResults, "CompleteCollectionRewardPanel", "CompleteRewardRoot", true);
-  RC().Get("NoHaveRewardPanel")->SetActive(body.LootResults.empty() && body.EndLootResults.empty());
+  m_View.NoHaveRewardPanel.Object()->SetActive(body.LootResults.empty() && body.EndLootResults.empty());
 }
 
 void SLGResourceCollectionFormController::FillRewards(const std::vector<Msg::PbLootResult>& loot, const char* panel,
                                                       const char* root, bool isComplete) {
+  // The caller names the panel and its root: the found and the rewarded are filled alike.
   RC().Get(panel)->SetActive(!loot.empty());
   for (const Msg::PbLootResult& each : loot) AddLookResult(each, RC().Get(root), isComplete);
 }

@@ -6,6 +6,7 @@
 #include "models/mail/MailList.h"
 #include "models/mail/MailScreenParams.h"
 #include "ui/UIFormController.h"
+#include "views/social/SLGResourceCollection.h"
 
 namespace velmora {
 
@@ -37,6 +38,7 @@ class SLGResourceCollectionFormController : public UGuiFormController {
   // The cells and highlights of one filling; loads that finish after it has ended are dropped.
   Scope m_WhileFilled;
   std::vector<Handle<SceneObject>> m_StreamerEffects;
+  SLGResourceCollectionView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

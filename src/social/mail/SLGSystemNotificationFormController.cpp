@@ -37,8 +37,9 @@ SLGSystemNotificationFormController::Parameters SLGSystemNotificationFormControl
 
 void SLGSystemNotificationFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("Delete_btn")->OnClick.Add(this, &Self::OnClickDelete);
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_View.Delete_btn->OnClick.Add(this, &Self::OnClickDelete);
 }
 
 void SLGSystemNotificationFormController::OnOpen(const UserData& userData) {
@@ -57,10 +58,10 @@ void SLGSystemNotificationFormController::OnOpen(const UserData& userData) {
 }
 
 void SLGSystemNotificationFormController::Clear() {
-  RC().Get<Text>("TitleText")->SetText("");
-  RC().Get<Text>("TimeText")->SetText("");
-  RC().Get<Text>("BodyText")->SetText("");
-  RC().Get("Panel")->SetActive(false);
+  m_View.TitleText->SetText("");
+  m_View.TimeText->SetText("");
+  m_View.BodyText->SetText("");
+  m_View.Panel.Object()->SetActive(false);
 }
 
 void SLGSystemNotificationFormController::OnShowNotification() {
@@ -79,16 +80,16 @@ void SLGSystemNotificationFormController::OnShowNotification() {
 }
 
 void SLGSystemNotificationFormController::ShowInfo(const ShownText& title, const ShownText& text) {
-  RC().Get<Text>("TitleText")->SetText(title);
-  RC().Get<Text>("TimeText")->SetText(MailUtils::FormatDate(m_ReportBody->Ticks, "yyyy-MM-dd"));
-  RC().Get<Text>("BodyText")->SetText(text);
+  m_View.TitleText->SetText(title);
+  m_View.TimeText->SetText(MailUtils::FormatDate(m_ReportBody->Ticks, "yyyy-MM-dd"));
+  m_View.BodyText->SetText(text);
   SetProps();
 }
 
 // The cells belong to this opening: one that loads after the form has closed is not shown.
 void SLGSystemNotificationFormController::SetProps() {
-  RC().Get("Panel")->SetActive(!m_ReportBody->Contains.empty());
-  const auto panel = RC().Get("PropBodyPanel");
+  m_View.Panel.Object()->SetActive(!m_ReportBody->Contains.empty());
+  const auto panel = m_View.PropBodyPanel.Object();
   for (const Msg::PbMailContain& contain : m_ReportBody->Contains) {
     for (const Msg::PbResource& resource : contain.Attachs) {
       const SlgBagPropNew::Param param{.New = false,

@@ -5,6 +5,7 @@
 #include "models/mail/MailList.h"
 #include "models/mail/MailScreenParams.h"
 #include "ui/UIFormController.h"
+#include "views/social/SLGSystemNotification.h"
 
 namespace velmora {
 
@@ -31,6 +32,7 @@ class SLGSystemNotificationFormController : public UGuiFormController {
   Parameters m_parameters;
   Ref<const Msg::PbReportHead> m_Head;
   Ref<const Msg::PbSystemNotificationReportBody> m_ReportBody;
+  SLGSystemNotificationView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -11,8 +11,9 @@ namespace velmora {
 
 void SLGTransportReportFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  m_List.Bind(RC().Get("ScrollItemRoot"), {this, &Self::FillRow});
+  m_View.Bind(RC());
+  m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
+  m_List.Bind(m_View.ScrollItemRoot.Object(), {this, &Self::FillRow});
 }
 
 void SLGTransportReportFormController::OnOpen(const UserData& userData) {
@@ -36,7 +37,7 @@ void SLGTransportReportFormController::RefreshUI() {
     }
   }
   m_List.Show(CountOf(m_Heads));
-  RC().Get("NoHaveMail")->SetActive(m_Heads.empty());
+  m_View.NoHaveMail.Object()->SetActive(m_Heads.empty());
 }
 
 void SLGTransportReportFormController::FillRow(TransportReportItem& row, int index) {

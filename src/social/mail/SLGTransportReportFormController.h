@@ -6,6 +6,7 @@
 #include "social/mail/TransportReportItem.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
+#include "views/social/SLGTransportReport.h"
 
 namespace velmora {
 
@@ -25,6 +26,7 @@ class SLGTransportReportFormController : public UGuiFormController {
 
   LoopList<TransportReportItem> m_List;
   std::vector<Ref<const Msg::PbReportHead>> m_Heads;
+  SLGTransportReportView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
