@@ -43,7 +43,7 @@ class ActivityTasksForm : public UGuiFormController {
     if (!activity) return Close();
     m_Activity = *activity;
     m_Shown = false;
-    WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &ActivityTasksForm::OnDataUpdate);
+    WhileOpen().template Subscribe<ActivityDataModel::EAActivityUpdate>(this, &ActivityTasksForm::OnDataUpdate);
     RefleshUI();
   }
 
