@@ -127,7 +127,9 @@ class DistributeItemBehavior final : public TableBehavior {
  public:
   explicit DistributeItemBehavior(const std::vector<int>& itemTableIds = {}) { AddItems(itemTableIds); }
 
-  static Ref<DistributeItemBehavior> Create(EntityBase& owner, int tableId) { return Create(owner, {tableId}); }
+  static Ref<DistributeItemBehavior> Create(EntityBase& owner, int tableId) {
+    return Create(owner, std::vector<int>{tableId});
+  }
   static Ref<DistributeItemBehavior> Create(EntityBase& owner, const std::vector<int>& tableIds);
   static void ClientDistributeItem(Pve& pve, DistributeItemType type, int itemTableId, int itemCount,
                                    OptionalPosition from);
