@@ -174,7 +174,16 @@ class ViewWriter {
 
   std::shared_ptr<Collector> Read(const TemplateNode& root) {
     auto collector = std::make_shared<Collector>();
-    ReadChildren(root, *collector, nullptr);
+    // The root's keys go to its own collector, the template's, ahead of its elements' keys, as the collector binds
+    // them; its children may give it components (<Animator>, <Clip>) first.
+    Member member = Describe(root);
+    ReadChildren(root, *collector, &member);
+    std::vector<Member> own;
+    AddKeys(root, member, own);
+    std::erase_if(collector->Members, [&](const Member& m) {
+      return std::ranges::any_of(own, [&](const Member& o) { return o.Key == m.Key; });
+    });
+    collector->Members.insert(collector->Members.begin(), own.begin(), own.end());
     return collector;
   }
 
@@ -349,6 +358,32 @@ class ViewWriter {
       if (owner) AddAlso(*owner, TypeOf(node, name));
       return;
     }
+    Member member = Describe(node);
+    const bool hasCollector = node.ValueOf("collector") == "true";
+    if (hasCollector) {
+      member.Inner = std::make_shared<Collector>();
+      Member* inner = &member;
+      ReadChildren(node, *member.Inner, inner);
+      MatchInclusion(node, *member.Inner);
+    } else {
+      ReadChildren(node, collector, &member);
+    }
+    const auto keys = Keys(node);
+    if (keys.empty()) {
+      if (member.Inner) {
+        const std::string name = node.ValueOf("name");
+        if (!name.empty() && !member.Inner->Members.empty()) {
+          member.Inner->TypeName = MemberName(name) + "View";
+          collector.Unkeyed.push_back(member.Inner);
+        }
+      }
+      return;
+    }
+    AddKeys(node, member, collector.Members);
+  }
+
+  // An element's type and the other components it gives, from its tag and attributes.
+  Member Describe(const TemplateNode& node) {
     Member member;
     std::vector<std::string> components;
     if (node.Tag != "Node" && !IsContainerTag(node.Tag)) components.push_back(node.Tag);
@@ -380,32 +415,17 @@ class ViewWriter {
       if (node.ValueOf("clip") == "true") AddAlso(member, {"Mask", "engine/ui/CanvasGroup.h"});
       if (node.Find("order") || node.Find("sorting-layer")) AddAlso(member, {"Canvas", "engine/ui/Canvas.h"});
     }
-    const bool hasCollector = node.ValueOf("collector") == "true";
-    if (hasCollector) {
-      member.Inner = std::make_shared<Collector>();
-      Member* inner = &member;
-      ReadChildren(node, *member.Inner, inner);
-      MatchInclusion(node, *member.Inner);
-    } else {
-      ReadChildren(node, collector, &member);
-    }
-    const auto keys = Keys(node);
-    if (keys.empty()) {
-      if (member.Inner) {
-        const std::string name = node.ValueOf("name");
-        if (!name.empty() && !member.Inner->Members.empty()) {
-          member.Inner->TypeName = MemberName(name) + "View";
-          collector.Unkeyed.push_back(member.Inner);
-        }
-      }
-      return;
-    }
-    for (const std::string& key : keys) {
+    return member;
+  }
+
+  // A member for each key of the element, all naming it.
+  static void AddKeys(const TemplateNode& node, const Member& member, std::vector<Member>& members) {
+    for (const std::string& key : Keys(node)) {
       // Of two bindings of one key the first wins, as in the collector.
-      if (std::ranges::any_of(collector.Members, [&](const Member& m) { return m.Key == key; })) continue;
+      if (std::ranges::any_of(members, [&](const Member& m) { return m.Key == key; })) continue;
       Member keyed = member;
       keyed.Key = key;
-      collector.Members.push_back(std::move(keyed));
+      members.push_back(std::move(keyed));
     }
   }
 
@@ -428,21 +448,7 @@ class ViewWriter {
     Headers.insert(std::string(type.Header));
   }
 
-  // As the collector reads them: separated by commas, a blank after a comma for looks.
-  static std::vector<std::string> Keys(const TemplateNode& node) {
-    std::vector<std::string> keys;
-    const std::string list = node.ValueOf("key");
-    std::string_view rest = list;
-    if (rest.empty()) return keys;
-    for (bool isFirst = true; !rest.empty() || isFirst; isFirst = false) {
-      const size_t comma = std::min(rest.find(','), rest.size());
-      std::string_view key = rest.substr(0, comma);
-      rest.remove_prefix(std::min(comma + 1, rest.size()));
-      if (!isFirst && key.starts_with(' ')) key.remove_prefix(1);
-      if (!key.empty()) keys.emplace_back(key);
-    }
-    return keys;
-  }
+  static std::vector<std::string> Keys(const TemplateNode& node) { return SplitKeys(node.ValueOf("key")); }
 
   const std::map<std::string, Known>& m_ByRoot;
 };

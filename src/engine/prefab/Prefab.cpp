@@ -18,20 +18,10 @@
 namespace velmora {
 namespace {
 
-// A blank after a comma is for looks, but one at the end of a key is part of it.
 std::vector<std::string> KeysOf(TemplateAttributes& attributes) {
   std::string list;
   if (!attributes.Read("key", list)) return {};
-  std::vector<std::string> keys;
-  std::string_view rest = list;
-  for (bool isFirst = true; !rest.empty() || isFirst; isFirst = false) {
-    const size_t comma = std::min(rest.find(','), rest.size());
-    std::string_view key = rest.substr(0, comma);
-    rest.remove_prefix(std::min(comma + 1, rest.size()));
-    if (!isFirst && key.starts_with(' ')) key.remove_prefix(1);
-    if (!key.empty()) keys.emplace_back(key);
-  }
-  return keys;
+  return SplitKeys(list);
 }
 
 bool IsSpatialTag(std::string_view tag) {

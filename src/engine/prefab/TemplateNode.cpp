@@ -98,6 +98,19 @@ std::vector<TemplateNode> TemplateNode::ParseFile(const std::string& fileName, s
   return nodes;
 }
 
+std::vector<std::string> SplitKeys(std::string_view list) {
+  std::vector<std::string> keys;
+  std::string_view rest = list;
+  for (bool isFirst = true; !rest.empty() || isFirst; isFirst = false) {
+    const size_t comma = std::min(rest.find(','), rest.size());
+    std::string_view key = rest.substr(0, comma);
+    rest.remove_prefix(std::min(comma + 1, rest.size()));
+    if (!isFirst && key.starts_with(' ')) key.remove_prefix(1);
+    if (!key.empty()) keys.emplace_back(key);
+  }
+  return keys;
+}
+
 std::vector<std::string> SplitWords(std::string_view value) {
   std::vector<std::string> words;
   bool inWord = false;

@@ -47,4 +47,8 @@ struct TemplateNode {
 // The blank-separated words of an attribute value; single quotes keep blanks inside a word.
 std::vector<std::string> SplitWords(std::string_view value);
 
+// The keys of a `key` attribute, separated by commas. A blank after a comma is for looks, but one at the end of a key
+// is part of it; an empty key is dropped.
+std::vector<std::string> SplitKeys(std::string_view list);
+
 }  // namespace velmora

@@ -205,6 +205,24 @@ TEST_F(Packer, WritesEachTemplatesViewAndRewritesItOnlyWhenItChanges) {
     EXPECT_THAT(hall, HasSubstr(member));
   }
   EXPECT_THAT(hall, HasSubstr("#include \"views/city/Cell.h\""));
+
+  // The root's keys are in the template's own collector, each a member naming the root, with what its children add.
+  Write("templates/city/Show.prefab",
+        R"(<Box key="Show, Events" with="CommonEvents"><Text key="Show"/><Animator/></Box>)");
+  const std::string show = [&] {
+    views();
+    return ReadFile(m_Options.Out / "views/city/Show.h").value_or("");
+  }();
+  for (const char* member : {
+           "Keyed<velmora::CommonEvents, velmora::RectTransform, velmora::Animator> Show;",
+           "Keyed<velmora::CommonEvents, velmora::RectTransform, velmora::Animator> Events;",
+           "binder(Show, \"Show\");",
+           "binder(Events, \"Events\");",
+       }) {
+    EXPECT_THAT(show, HasSubstr(member));
+  }
+  EXPECT_THAT(show, testing::Not(HasSubstr("velmora::CommonText")));  // the root's "Show" comes first and wins
+
   EXPECT_THAT(ReadFile(m_Options.Out / "views/index.tsv").value_or(""), HasSubstr("Bonus/Count\tBonus.Keys.Count"));
 
   const auto written = std::filesystem::last_write_time(m_Options.Out / "views/city/Hall.h");
