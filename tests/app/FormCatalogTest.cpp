@@ -173,10 +173,10 @@ std::string FormsPage() {
       "# Where each form is\n\n"
       "Written by `" +
       std::string(kRewrite) +
-      "` from the tree: the form's id, its name, the file of its row, its "
-      "template, the header of its controller, the texts file that holds most of its template's keys, what reaches it "
-      "(the features whose code names it beyond its own controller, the tables that name it, and \"only by id\" for "
-      "a form that nothing leads to but a journey's `open`), and the journeys that name it (\"most\" for a form that "
+      "` from the tree: the form's id, its name, the file of its row, its\n"
+      "template, the header of its controller, the texts file that holds most of its template's keys, what reaches it\n"
+      "(the features whose code names it beyond its own controller, the tables that name it, and \"only by id\" for\n"
+      "a form that nothing leads to but a journey's `open`), and the journeys that name it (\"most\" for a form that\n"
       "more than a third of them name). Search this page for a form's name.\n\n"
       "| Id | Form | Row | Template | Controller | Texts | Reached from | Journeys "
       "|\n|---|---|---|---|---|---|---|---|\n";
