@@ -19,7 +19,6 @@
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "pve/screens/common/EntityClientHelper.h"
-#include "pve/screens/common/ViewElements.h"
 #include "pve/screens/flow/InstanceHeroSelectParam.h"
 #include "ui/UIExtension.h"
 #include "ui/ids/pve/screens/Flow.h"
@@ -37,43 +36,36 @@ constexpr int kOpen = 1;
 
 Self::OutputItem::OutputItem(ListCell& cell) : ListRow(cell) {
   Object()->SetLocalScale(1);
-  m_OutputIcon = RC().Get<Image>("OutputIcon");
-  m_OutputNameTips = RC().Get("OutputNameTips");
-  m_OutputName = RC().Get<Text>("OutputName");
-  m_OutputNameTips->SetActive(false);
+  m_View.Bind(RC());
+  m_View.OutputNameTips.Object()->SetActive(false);
   const auto button = Object()->GetComponent<CommonButton>();
   button->onPressDown.Set(Action(this, &OutputItem::OnShowTips));
   button->onPressUp.Set(Action(this, &OutputItem::OnHideTips));
 }
 
 void Self::OutputItem::SetIcon(const std::string& iconName) {
-  Utility::SetSprite(m_OutputIcon, AssetUtility::GetSlgPropIconAsset(iconName), true);
+  Utility::SetSprite(m_View.OutputIcon, AssetUtility::GetSlgPropIconAsset(iconName), true);
 }
 
-void Self::OutputItem::SetOutputName(const std::string& name) { m_OutputName->SetText(name); }
+void Self::OutputItem::SetOutputName(const std::string& name) { m_View.OutputName->SetText(name); }
 
-void Self::OutputItem::OnShowTips() { m_OutputNameTips->SetActive(true); }
+void Self::OutputItem::OnShowTips() { m_View.OutputNameTips.Object()->SetActive(true); }
 
-void Self::OutputItem::OnHideTips() { m_OutputNameTips->SetActive(false); }
+void Self::OutputItem::OnHideTips() { m_View.OutputNameTips.Object()->SetActive(false); }
 
 // The form
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Cancel = RC().Get<CommonButton>("Cancel");
-  m_Confirm = RC().Get<CommonButton>("Confirm");
-  m_OutputItemList.Bind(RC().Get("InstanceOutputList"), RC().Get("OutputItem"), {this, &Self::FillOutput});
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  RC().Get<CommonTab>("InstanceOutputBtn")->AddTabClickEvent({this, [this](CommonTab&, const auto&) {
-                                                                OnInstanceOupput();
-                                                              }});
-  RC().Get<CommonTab>("InstanceDescBtn")->AddTabClickEvent({this, [this](CommonTab&, const auto&) {
-                                                              OnInstanceDesc();
-                                                            }});
-  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::OnExit));
-  RC().Get<CommonButton>("ExitClose")->OnClick.Set(Action(this, &Self::OnExit));
-  m_Cancel->OnClick.Set(Action(this, &Self::OnCancel));
-  m_Confirm->OnClick.Set(Action(this, &Self::OnConfirm));
+  m_View.Bind(RC());
+  m_OutputItemList.Bind(m_View.InstanceOutputList.Object(), m_View.OutputItem.Object(), {this, &Self::FillOutput});
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_View.InstanceOutputBtn->AddTabClickEvent({this, [this](CommonTab&, const auto&) { OnInstanceOupput(); }});
+  m_View.InstanceDescBtn->AddTabClickEvent({this, [this](CommonTab&, const auto&) { OnInstanceDesc(); }});
+  m_View.Mask->OnClick.Set(Action(this, &Self::OnExit));
+  m_View.ExitClose->OnClick.Set(Action(this, &Self::OnExit));
+  m_View.Cancel->OnClick.Set(Action(this, &Self::OnCancel));
+  m_View.Confirm->OnClick.Set(Action(this, &Self::OnConfirm));
 }
 
 void Self::OnOpen(const UserData& userData) {
@@ -89,13 +81,14 @@ void Self::OnOpen(const UserData& userData) {
   if (row) InitInstanceOutput(*row);
 
   const bool fromChart = m_Param.InstanceDetailType == InstanceDetailFromType::InstanceSelectForm;
-  m_Cancel->Object().SetActive(!fromChart);
-  m_Confirm->Object().SetActive(fromChart || !m_Param.IsDarkRoom);
-  RC().Get<Text>("quxiao_7")->SetText(Localize(fromChart ? "UIPrefabButton3" : "UIPrefabButton2"));
-  RC().Get<Text>("queding_6")->SetText(Localize(fromChart ? "UIPrefabButton1" : "UIPrefabButton4"));
+  m_View.Cancel->Object().SetActive(!fromChart);
+  m_View.Confirm->Object().SetActive(fromChart || !m_Param.IsDarkRoom);
+  m_View.quxiao_7->SetText(Localize(fromChart ? "UIPrefabButton3" : "UIPrefabButton2"));
+  m_View.queding_6->SetText(Localize(fromChart ? "UIPrefabButton1" : "UIPrefabButton4"));
 
   ShowSceneCard();
-  if (row) RC().Get("ModeRoot")->SetActive(pve::PveInstanceModeType{row->Type} == pve::PveInstanceModeType::Endless);
+  if (row)
+    m_View.ModeRoot.Object()->SetActive(pve::PveInstanceModeType{row->Type} == pve::PveInstanceModeType::Endless);
 }
 
 // The rows go at every close, the back key's included, so that a reopening starts from none.
@@ -105,11 +98,11 @@ void Self::OnClose(const UserData& userData) {
 }
 
 void Self::SetInstanceDescAndOutput(bool isDesc) {
-  RC().Get<CommonTabGroup>("Tab")->TurnTabOn(RC().Get<CommonTab>(isDesc ? "InstanceDescBtn" : "InstanceOutputBtn"));
-  RC().Get("InstanceDescBg")->SetActive(isDesc);
-  RC().Get("InstanceDesc")->SetActive(isDesc);
-  RC().Get("InstanceOutputBg")->SetActive(!isDesc);
-  RC().Get("InstanceOutput")->SetActive(!isDesc);
+  m_View.Tab->TurnTabOn(isDesc ? m_View.InstanceDescBtn : m_View.InstanceOutputBtn);
+  m_View.InstanceDescBg.Object()->SetActive(isDesc);
+  m_View.InstanceDesc.Object()->SetActive(isDesc);
+  m_View.InstanceOutputBg.Object()->SetActive(!isDesc);
+  m_View.InstanceOutput.Object()->SetActive(!isDesc);
 }
 
 void Self::InitInstanceOutput(const DRInstance& row) {
@@ -133,14 +126,14 @@ void Self::FillOutput(OutputItem& item, int index) {
 }
 
 void Self::ShowSceneCard() {
-  const auto icon = RC().Get<Image>("SceneCardIcon");
+  const auto icon = m_View.SceneCardIcon;
   icon->Object().SetActive(false);
   EntityClientHelper::LoadSpriteByTableId(m_TableId, icon, true);
-  RC().Get<Text>("SceneCardNameText")->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(m_TableId)));
+  m_View.SceneCardNameText->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(m_TableId)));
   Ptr<const DRSlgprop> prop;
   const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(m_TableId, prop);
-  RC().Get<Text>("SceneCardDescText")->SetText(card ? card->Des.Val() : "");
-  RC().Get<Text>("SceneCardNumberText")->SetText(Format("No.{0}", card ? card->Number : 0));
+  m_View.SceneCardDescText->SetText(card ? card->Des.Val() : "");
+  m_View.SceneCardNumberText->SetText(Format("No.{0}", card ? card->Number : 0));
 }
 
 void Self::ClearOutputs() {

@@ -9,12 +9,10 @@
 #include "pve/screens/PveScreenParams.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/InstanceDetail.h"
 
 namespace velmora {
 
-class CommonButton;
-class Image;
-class Text;
 struct DRInstance;
 
 // One dungeon as a card, with the spoils it may give on a second tab. From the chart it leads on to the crew; at the
@@ -34,9 +32,7 @@ class InstanceDetailFormController : public UGuiFormController {
     void OnHideTips();
 
    private:
-    Handle<Image> m_OutputIcon;
-    Handle<SceneObject> m_OutputNameTips;
-    Handle<Text> m_OutputName;
+    InstanceDetailView::OutputItemView m_View;
   };
 
   void OnInit(const UserData& userData, UIForm& form) override;
@@ -60,14 +56,13 @@ class InstanceDetailFormController : public UGuiFormController {
   void OnCancel();
   void OnConfirm();
 
-  Handle<CommonButton> m_Cancel;
-  Handle<CommonButton> m_Confirm;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   InstanceDetailFromParam m_Param;
   int m_TableId = 0;
   // The props that the dungeon drops, as the rows show them.
   std::vector<int> m_OutputIds;
   ShortList<OutputItem> m_OutputItemList;
+  InstanceDetailView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

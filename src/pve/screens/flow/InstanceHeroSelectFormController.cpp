@@ -39,7 +39,6 @@
 #include "panels/heroes/HeroMaskIcon.h"
 #include "panels/heroes/LongTimeClickCard.h"
 #include "pve/screens/common/EntityClientHelper.h"
-#include "pve/screens/common/ViewElements.h"
 
 namespace velmora {
 namespace {
@@ -49,7 +48,6 @@ using Self = InstanceHeroSelectFormController;
 constexpr int kReturnMusic = 101;
 constexpr std::array<std::string_view, Self::ElecteeCount> kPreferencePrefixes = {
     "CaptainPveHeroId_", "FirstMatePveHeroId_", "SecondMatePveHeroId_"};
-constexpr std::array<std::string_view, Self::ElecteeCount> kSlotNames = {"Captain", "FirstMate", "SecondMate"};
 
 Ptr<const DRMainhero> MainheroOf(const HeroData& hero) {
   const auto row = TableMgr::GetDataRow<DRMainhero>(hero.TableId);
@@ -57,26 +55,27 @@ Ptr<const DRMainhero> MainheroOf(const HeroData& hero) {
   return row;
 }
 
-// The card's looks: its grade's frame and bottom with the hero's name on it, its profession and its stars.
-void ShowCardLooks(ReferenceCollector& rc, const HeroData& hero, const DRMainhero& row) {
+// The card's looks: its grade's frame and bottom with the hero's name on it, its profession and its stars. A place and
+// a candidate card hold these under the same keys.
+template <class Card>
+void ShowCardLooks(const Card& view, const HeroData& hero, const DRMainhero& row) {
   if (const auto story = TableMgr::GetDataRow<DRHerocards>(row.StoryId)) {
     if (const auto profession = TableMgr::GetDataRow<DRProfession>(story->Profession)) {
-      Utility::SetSprite(rc.Get<Image>("Profession"), AssetUtility::GetPveProfessionIcon(profession->ProfessionIcon));
+      Utility::SetSprite(view.Profession, AssetUtility::GetPveProfessionIcon(profession->ProfessionIcon));
     }
   }
   const auto card = TableMgr::GetDataRow<DRAvatarcards>(row.Avatarid);
-  rc.Get<Text>("HeroName")->SetText(card ? card->Name.ToString() : std::string());
+  view.HeroName->SetText(card ? card->Name.ToString() : std::string());
   if (card) {
-    Utility::SetSprite(rc.Get<Image>("Figure"),
+    Utility::SetSprite(view.Figure,
                        AssetUtility::GetANewUiAsset(Self::GetIconName(Self::CardType::CardDecorative, card->UR)));
-    Utility::SetSprite(rc.Get<Image>("Frame"),
-                       AssetUtility::GetANewUiAsset(Self::GetIconName(Self::CardType::CardBg, card->UR)));
+    Utility::SetSprite(view.Frame, AssetUtility::GetANewUiAsset(Self::GetIconName(Self::CardType::CardBg, card->UR)));
   }
   const auto star = TableMgr::GetDataRow<DRStartemplate>(hero.StarTempId);
   const int lit = star ? star->Star : 0;
-  for (int index = 0; index < Self::MaxStarCount; ++index) {
-    if (const auto image = rc.Get(Format("Star{0:D2}", index))) image->SetActive(index < lit);
-  }
+  const std::array<Handle<SceneObject>, Self::MaxStarCount> stars = {
+      view.Star00.Object(), view.Star01.Object(), view.Star02.Object(), view.Star03.Object(), view.Star04.Object()};
+  for (int index = 0; index < Self::MaxStarCount; ++index) stars[index]->SetActive(index < lit);
 }
 
 void SetLongPress(const Handle<SceneObject>& view, int heroId) {
@@ -100,7 +99,9 @@ void Self::ElecteeAreaItem::Init(InstanceHeroSelectFormController& form, const H
   m_Form = &form;
   m_Obj = view;
   m_LongTimeClickCard = view->GetComponent<LongTimeClickCard>();
-  RcOf(view).Get<CommonButton>("ElecteeAreaBtn")->OnClick.Add(this, &ElecteeAreaItem::OnClickElecteeArea);
+  // The three places come from one macro of the template, so each holds the captain's keys.
+  m_View.Bind(*view->GetComponent<ReferenceCollector>());
+  m_View.ElecteeAreaBtn->OnClick.Add(this, &ElecteeAreaItem::OnClickElecteeArea);
 }
 
 void Self::ElecteeAreaItem::SetElecteeAreaInfo(int index, const Ref<HeroData>& hero) {
@@ -108,29 +109,27 @@ void Self::ElecteeAreaItem::SetElecteeAreaInfo(int index, const Ref<HeroData>& h
   m_IsFilled = true;
   m_HeroData = hero;
   m_Index = index;
-  ReferenceCollector& rc = RcOf(m_Obj);
-  rc.Get("Bg")->SetActive(true);
-  rc.Get("FrameOld")->SetActive(false);
-  rc.Get("Frame")->SetActive(true);
+  m_View.Bg->SetActive(true);
+  m_View.FrameOld->SetActive(false);
+  m_View.Frame->Object().SetActive(true);
   const auto row = MainheroOf(*hero);
   if (!row) return;
   if (!TableMgr::GetDataRow<DRAvatarcards>(row->Avatarid)) return;
-  ShowCardLooks(rc, *hero, *row);
+  ShowCardLooks(m_View, *hero, *row);
   if (m_LongTimeClickCard) m_LongTimeClickCard->m_HeroId = hero->TableId;
   const auto placed = [this](HeroMaskIcon& icon) {
-    icon.SetParent(RcOf(m_Obj).Get("Avatar"));
+    icon.SetParent(m_View.Avatar.Object());
     GameCore::Timer().AddTask(m_WhileFilled, 0.01f, false, {m_Form, &Self::AfterSetElecteeAreaInfo});
   };
   UIEntityBase::Pop<HeroMaskIcon>(m_WhileFilled, row->Id, {this, placed});
-  rc.Get("Attribute")->SetActive(true);
+  m_View.Attribute->Object().SetActive(true);
 }
 
 void Self::ElecteeAreaItem::SetNoSelect() {
-  ReferenceCollector& rc = RcOf(m_Obj);
-  rc.Get("Bg")->SetActive(false);
-  rc.Get("FrameOld")->SetActive(true);
-  rc.Get("Frame")->SetActive(false);
-  rc.Get("Attribute")->SetActive(false);
+  m_View.Bg->SetActive(false);
+  m_View.FrameOld->SetActive(true);
+  m_View.Frame->Object().SetActive(false);
+  m_View.Attribute->Object().SetActive(false);
   ReleaseHeroMaskIcon();
 }
 
@@ -150,6 +149,7 @@ void Self::ElecteeAreaItem::OnClickElecteeArea() {
 // The cards
 
 Self::HeroItem::HeroItem(ListCell& cell) : ListRow(cell), m_Obj(Object()) {
+  m_View.Bind(RC());
   m_Obj->GetComponent<CommonButton>()->OnClick.Add(this, &HeroItem::OnSelectHero);
 }
 
@@ -161,10 +161,10 @@ void Self::HeroItem::SetHeroDataInfo(InstanceHeroSelectFormController& form, con
   ShowMarker(-1);
   const auto row = MainheroOf(*hero);
   if (!row) return;
-  const auto placed = [this](HeroMaskIcon& icon) { icon.SetParent(RcOf(m_Obj).Get("Avatar")); };
+  const auto placed = [this](HeroMaskIcon& icon) { icon.SetParent(m_View.Avatar.Object()); };
   UIEntityBase::Pop<HeroMaskIcon>(WhileShown(), row->Id, {this, placed});
   SetLongPress(m_Obj, hero->TableId);
-  ShowCardLooks(RcOf(m_Obj), *hero, *row);
+  ShowCardLooks(m_View, *hero, *row);
   for (int slot = 0; slot < ElecteeCount; ++slot) {
     if (rememberedIds[slot] != row->EntityId) continue;
     SelectHero(slot);
@@ -189,9 +189,10 @@ void Self::HeroItem::SelectHero(int index) {
 }
 
 void Self::HeroItem::ShowMarker(int index) {
-  ReferenceCollector& rc = RcOf(m_Obj);
-  for (int slot = 0; slot < ElecteeCount; ++slot) rc.Get(kSlotNames[slot])->SetActive(slot == index);
-  rc.Get("Hero_PveSelectCard_In")->SetActive(index >= 0);
+  const std::array<Handle<SceneObject>, ElecteeCount> markers = {m_View.Captain.Object(), m_View.FirstMate.Object(),
+                                                                 m_View.SecondMate.Object()};
+  for (int slot = 0; slot < ElecteeCount; ++slot) markers[slot]->SetActive(slot == index);
+  m_View.Hero_PveSelectCard_In->SetActive(index >= 0);
 }
 
 void Self::HeroItem::ResetCaptain() {
@@ -214,17 +215,16 @@ int Self::HeroItem::GetHeroId() const {
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("GoBack")->OnClick.Add(this, &Self::OnClickReturnBtn);
-  RC().Get<CommonButton>("Confirm")->OnClick.Add(this, &Self::Confirm);
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  m_GuideNodeMgr->AddNode("touch_InstanceHeroSelect_start", RC().Get("Confirm"));
-  m_CandidateTemplate = RC().Get("CandidateTemplate");
-  m_CandidateArea = RC().Get("CandidateArea");
-  m_HeroCards.Bind(m_CandidateArea, m_CandidateTemplate, {this, &Self::FillHeroCard});
-  m_SelectEffect = RC().Get("SelectEffect");
-  m_SelectAvatar = RC().Get("SelectAvatar");
+  m_View.Bind(RC());
+  m_View.GoBack->OnClick.Add(this, &Self::OnClickReturnBtn);
+  m_View.Confirm->OnClick.Add(this, &Self::Confirm);
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_GuideNodeMgr->AddNode("touch_InstanceHeroSelect_start", m_View.Confirm.Object());
+  m_HeroCards.Bind(m_View.CandidateArea.Object(), m_View.CandidateTemplate.Object(), {this, &Self::FillHeroCard});
   m_ElectHeroCardDic = {};
-  for (int slot = 0; slot < ElecteeCount; ++slot) m_Slots[slot].Init(*this, RC().Get(kSlotNames[slot]));
+  m_Slots[kCaptain].Init(*this, m_View.Captain.Object());
+  m_Slots[kFirstMate].Init(*this, m_View.FirstMate.Object());
+  m_Slots[kSecondMate].Init(*this, m_View.SecondMate.Object());
 }
 
 void Self::OnOpen(const UserData& userData) {
@@ -294,10 +294,10 @@ void Self::ClickSelectCard(const Ref<HeroData>& hero, int index, HeroItem& card)
 }
 
 void Self::Fly(HeroMaskIcon& icon, const Handle<SceneObject>& from, const Handle<SceneObject>& to, Action landed) {
-  m_SelectEffect->SetActive(true);
-  m_SelectEffect->SetPosition(from->Position());
-  icon.SetParent(m_SelectAvatar);
-  Tweens::Move(m_SelectEffect, to->Position(), m_Time).OnComplete(std::move(landed)).In(WhileOpen());
+  m_View.SelectEffect->SetActive(true);
+  m_View.SelectEffect->SetPosition(from->Position());
+  icon.SetParent(m_View.SelectAvatar.Object());
+  Tweens::Move(m_View.SelectEffect, to->Position(), m_Time).OnComplete(std::move(landed)).In(WhileOpen());
 }
 
 void Self::OnSelectImage(HeroMaskIcon& icon) {
@@ -317,7 +317,7 @@ void Self::SetElecteeAreaInfo() {
 }
 
 void Self::AfterSetElecteeAreaInfo() {
-  m_SelectEffect->SetActive(false);
+  m_View.SelectEffect->SetActive(false);
   IsOverTween = true;
   if (std::exchange(m_ConfirmWhenLanded, false)) Confirm();
 }
@@ -354,9 +354,9 @@ void Self::OnCancelLanded() {
 }
 
 Handle<SceneObject> Self::GetMateObj(int index) const {
-  if (index == kSecondMate) return RC().Get("SecondMate");
-  if (index == kFirstMate) return RC().Get("FirstMate");
-  return RC().Get("Captain");
+  if (index == kSecondMate) return m_View.SecondMate.Object();
+  if (index == kFirstMate) return m_View.FirstMate.Object();
+  return m_View.Captain.Object();
 }
 
 // A second tap while the first start is unanswered would spend a second entry of the day.
@@ -408,7 +408,7 @@ void Self::OnEscape() {
 }
 
 void Self::CloseUI() {
-  m_SelectEffect->SetActive(false);
+  m_View.SelectEffect->SetActive(false);
   if (IsOpen()) CloseDontTrigerGuide();
   RemoveAllHeroObj();
 }

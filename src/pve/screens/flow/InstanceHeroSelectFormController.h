@@ -15,12 +15,11 @@
 #include "ui/Guide.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/InstanceHeroSelect.h"
 
 namespace velmora {
 
-class CommonButton;
 class HeroMaskIcon;
-class Image;
 class LongTimeClickCard;
 struct DRMainhero;
 
@@ -61,6 +60,7 @@ class InstanceHeroSelectFormController : public UGuiFormController, public IGuid
     InstanceHeroSelectFormController* m_Form = nullptr;
     Handle<SceneObject> m_Obj;
     Handle<LongTimeClickCard> m_LongTimeClickCard;
+    InstanceHeroSelectView::CaptainView m_View;
     Ref<HeroData> m_HeroData;
     Scope m_WhileFilled;
     int m_Index = 0;
@@ -90,6 +90,7 @@ class InstanceHeroSelectFormController : public UGuiFormController, public IGuid
     Handle<SceneObject> m_Obj;
     Ref<HeroData> m_HeroData;
     bool m_IsCanUse = true;
+    InstanceHeroSelectView::CandidateTemplateView m_View;
   };
 
   void OnInit(const UserData& userData, UIForm& form) override;
@@ -143,10 +144,6 @@ class InstanceHeroSelectFormController : public UGuiFormController, public IGuid
   std::vector<HeroItem*> m_HeroCardItems;
   ShortList<HeroItem> m_HeroCards;
   std::vector<HeroItem*> m_HeroItems;
-  Handle<SceneObject> m_CandidateTemplate;
-  Handle<SceneObject> m_CandidateArea;
-  Handle<SceneObject> m_SelectEffect;
-  Handle<SceneObject> m_SelectAvatar;
   Handle<SceneObject> m_CurrentObj;
   Handle<SceneObject> m_CurrentMateObj;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
@@ -163,6 +160,7 @@ class InstanceHeroSelectFormController : public UGuiFormController, public IGuid
   bool IsOverTween = true;
   // Taps on cards and places are taken.
   bool IsCanClick = false;
+  InstanceHeroSelectView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -27,7 +27,6 @@
 #include "models/player/UserInfo.h"
 #include "models/pve/PveModel.h"
 #include "pve/screens/PveScreenParams.h"
-#include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
 #include "ui/ids/pve/screens/Battle.h"
 #include "ui/ids/pve/screens/Flow.h"
@@ -51,12 +50,8 @@ Ptr<const DRInstance> InstanceRow(int tableId) { return pve::EntityHelper::GetEn
 
 // A dungeon's view
 
-Self::DungeonInfo::DungeonInfo(ListCell& cell)
-    : ListRow(cell),
-      m_Go(Object()),
-      m_DungeonIcon(RC().Get<Image>("DungeonIcon")),
-      m_DungeonIconGray(RC().Get<Image>("DungeonIconGray")),
-      m_DungeonNameText(RC().Get<Text>("DungeonNameText")) {
+Self::DungeonInfo::DungeonInfo(ListCell& cell) : ListRow(cell), m_Go(Object()) {
+  m_View.Bind(RC());
   m_Go->GetComponent<CommonButton>()->OnClick.Set(Action(this, &DungeonInfo::OnClick));
 }
 
@@ -64,14 +59,14 @@ void Self::DungeonInfo::RefreshData(InstanceSelectFormController& form, int tabl
   m_Form = &form;
   m_TableId = tableId;
   m_IsActive = active;
-  m_DungeonIcon->Object().SetActive(false);
-  m_DungeonIconGray->Object().SetActive(false);
+  m_View.DungeonIcon->Object().SetActive(false);
+  m_View.DungeonIconGray->Object().SetActive(false);
   const auto row = InstanceRow(tableId);
   const std::string icon = AssetUtility::GetCardIconAsset(active && row ? row->DungeonEnter : kClosedIcon);
-  Utility::SetSprite(m_DungeonIcon, icon, active);
-  Utility::SetSprite(m_DungeonIconGray, icon, !active);
+  Utility::SetSprite(m_View.DungeonIcon, icon, active);
+  Utility::SetSprite(m_View.DungeonIconGray, icon, !active);
   if (row) m_Go->GetComponent<RectTransform>()->SetAnchoredPosition(Vector2(row->DungeonEnterX, row->DungeonEnterY));
-  m_DungeonNameText->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(tableId)));
+  m_View.DungeonNameText->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(tableId)));
   // Hidden until its turn comes; the reveal ends with the listing.
   m_Go->SetActive(false);
   Tweens::DelayedCall(*this, time, {this, &DungeonInfo::PlayAnimation}).In(WhileShown());
@@ -116,16 +111,12 @@ void Self::DungeonInfo::OnResumeConfirmed() {
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_DungeonRoot = RC().Get("DungeonRoot");
-  m_DungeonTemplate = RC().Get("DungeonTemplate");
-  m_PopDialogRoot = RC().Get("PopDialogRoot");
-  m_Absent = RC().Get<CommonButton>("Absent");
-  m_PveName = RC().Get<Text>("PveName");
-  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  m_Absent->Object().SetActive(false);
-  m_PopDialog.Init(m_PopDialogRoot);
-  m_Dungeons.Bind(m_DungeonRoot, m_DungeonTemplate, {this, &Self::FillDungeon});
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Set(Action(this, &Self::ReturnClick));
+  m_View.Bind(RC());
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
+  m_View.Absent->Object().SetActive(false);
+  m_PopDialog.Init(m_View.PopDialogRoot);
+  m_Dungeons.Bind(m_View.DungeonRoot.Object(), m_View.DungeonTemplate.Object(), {this, &Self::FillDungeon});
+  m_View.ReturnBtn->OnClick.Set(Action(this, &Self::ReturnClick));
 }
 
 void Self::OnOpen(const UserData& userData) {
@@ -147,7 +138,7 @@ void Self::OnOpen(const UserData& userData) {
 
 void Self::OnClose(const UserData& userData) {
   m_Dungeons.Clear();
-  m_PopDialogRoot->SetActive(false);
+  m_View.PopDialogRoot->SetActive(false);
   UGuiFormController::OnClose(userData);
 }
 
@@ -165,18 +156,18 @@ void Self::FillDungeon(DungeonInfo& row, int index) {
 
 // The button names the suspended run of this player; another player's save on this device shows nothing.
 void Self::AbsendOnClickEvent() {
-  m_Absent->Object().SetActive(false);
-  m_PveName->Object().SetActive(false);
+  m_View.Absent->Object().SetActive(false);
+  m_View.PveName->Object().SetActive(false);
   if (!std::filesystem::exists(PveModel::SavePath())) return;
   pve::SaveFile::Loaded saved = pve::SaveFile::Read(PveModel::SavePath());
   const bool ours = saved.run && saved.run->pveData->UserId == ModelManager::Get<UserInfo>().UserId;
-  m_Absent->Object().SetActive(ours);
-  m_PveName->Object().SetActive(ours);
+  m_View.Absent->Object().SetActive(ours);
+  m_View.PveName->Object().SetActive(ours);
   if (ours)
-    m_PveName->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(saved.run->pveData->instanceZoneId)));
+    m_View.PveName->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(saved.run->pveData->instanceZoneId)));
   const Ref<pve::Pve> run = saved.run;
   const std::string text = std::move(saved.text);
-  m_Absent->OnClick.Set(Action(this, [this, run, text] {
+  m_View.Absent->OnClick.Set(Action(this, [this, run, text] {
     if (run) ResumeRun(*run, text);
   }));
 }

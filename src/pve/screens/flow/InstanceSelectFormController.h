@@ -11,12 +11,10 @@
 #include "pve/screens/flow/PvePopDialog.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/InstanceSelect.h"
 
 namespace velmora {
 
-class CommonButton;
-class Image;
-class Text;
 struct EATemporarilyInInstanceSelect;
 namespace pve {
 class Pve;
@@ -45,9 +43,7 @@ class InstanceSelectFormController : public UGuiFormController {
 
     InstanceSelectFormController* m_Form = nullptr;
     Handle<SceneObject> m_Go;
-    Handle<Image> m_DungeonIcon;
-    Handle<Image> m_DungeonIconGray;
-    Handle<Text> m_DungeonNameText;
+    InstanceSelectView::DungeonTemplateView m_View;
     int m_TableId = 0;
     bool m_IsActive = false;
   };
@@ -63,7 +59,7 @@ class InstanceSelectFormController : public UGuiFormController {
   // For tests: the dungeons on the chart this opening, in the order of their reveal.
   std::vector<int> ListedDungeons() const;
   // The dungeons' views made so far, the hidden pattern's not counted.
-  int ViewCount() const { return m_DungeonRoot->ChildCount() - 1; }
+  int ViewCount() const { return m_View.DungeonRoot->ChildCount() - 1; }
 
  private:
   using Self = InstanceSelectFormController;
@@ -76,11 +72,6 @@ class InstanceSelectFormController : public UGuiFormController {
   void ResumeRun(const pve::Pve& run, const std::string& text);
   void OnPveRstorePve();
 
-  Handle<SceneObject> m_DungeonRoot;
-  Handle<SceneObject> m_DungeonTemplate;
-  Handle<SceneObject> m_PopDialogRoot;
-  Handle<CommonButton> m_Absent;
-  Handle<Text> m_PveName;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   PvePopDialog m_PopDialog;
   struct Listed {
@@ -90,6 +81,7 @@ class InstanceSelectFormController : public UGuiFormController {
   // This opening's dungeons, in the order of their reveal.
   std::vector<Listed> m_Listed;
   ShortList<DungeonInfo> m_Dungeons;
+  InstanceSelectView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

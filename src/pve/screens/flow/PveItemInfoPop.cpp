@@ -71,34 +71,33 @@ bool InNoviceDungeon(const RunObject& object) {
 
 void PveItemInfoPop::Init(const Handle<SceneObject>& root) {
   m_Root = root;
-  ReferenceCollector& rc = RcOf(root);
-  static constexpr const char* kButtonKeys[kButtons] = {
-      "ItemInfoPopBuyButton",     "ItemInfoPopDecomposeButton", "ItemInfoPopEquipButton", "ItemInfoPopSacrificeButton",
-      "ItemInfoPopUnequipButton", "ItemInfoPopUseButton",       "SubmitItemButton",       "CoverItemButton"};
-  for (int button = 0; button < kButtons; ++button) m_Buttons[button] = rc.Get<CommonButton>(kButtonKeys[button]);
-  m_ItemCurrentCountText = rc.Get("ItemCurrentCountText");
-  m_ItemInfoPopButtonRoot = rc.Get("ItemInfoPopButtonRoot");
-  m_ItemInfoPopItemIcon = rc.Get<Image>("ItemInfoPopItemIcon");
-  m_ItemInfoPopTraitInfoText = rc.Get<Text>("ItemInfoPopTraitInfoText");
-  m_SuitRows.Bind(rc.Get("SuitInfoRows"), rc.Get("SuitInfoTemplate"), {this, &PveItemInfoPop::FillSuitMember});
-  m_RuneAndRunewordObjList.Bind(rc.Get("RuneText"), rc.Get("ItemInfoPopRuneDes"), {this, &PveItemInfoPop::FillRune});
-  const auto stars = rc.Get("ItemInfoPopStarRoot");
+  // The root is an inclusion of this pop-up's own template, in the bag's and in the store's.
+  m_View.Bind(RcOf(root));
+  m_Buttons = {m_View.ItemInfoPopBuyButton,     m_View.ItemInfoPopDecomposeButton,
+               m_View.ItemInfoPopEquipButton,   m_View.ItemInfoPopSacrificeButton,
+               m_View.ItemInfoPopUnequipButton, m_View.ItemInfoPopUseButton,
+               m_View.SubmitItemButton,         m_View.CoverItemButton};
+  m_SuitRows.Bind(m_View.SuitInfoRows.Object(), m_View.SuitInfoTemplate.Object(),
+                  {this, &PveItemInfoPop::FillSuitMember});
+  m_RuneAndRunewordObjList.Bind(m_View.RuneText.Object(), m_View.ItemInfoPopRuneDes.Object(),
+                                {this, &PveItemInfoPop::FillRune});
+  // The stars are named children of their row, not keys.
+  const auto stars = m_View.ItemInfoPopStarRoot.Object();
   for (int star = 0; star < kStars; ++star) m_StarList[star] = stars->Find(Format("Star{0:D2}", star));
   root->SetActive(false);
-  m_ItemInfoPopItemIcon->Object().SetActive(false);
-  rc.Get("RuneRoot")->SetActive(false);
-  rc.Get("RuneWord")->SetActive(false);
-  m_DecomposePopDialog.Init(rc.Get("PopDialogRoot"));
+  m_View.ItemInfoPopItemIcon->Object().SetActive(false);
+  m_View.RuneRoot->SetActive(false);
+  m_View.RuneWord->SetActive(false);
+  m_DecomposePopDialog.Init(m_View.PopDialogRoot);
 }
 
 bool PveItemInfoPop::IsShown() const { return m_Root && m_Root->ActiveSelf(); }
 
 void PveItemInfoPop::Disable() {
-  ReferenceCollector& rc = RcOf(m_Root);
-  m_ItemInfoPopItemIcon->Object().SetActive(false);
+  m_View.ItemInfoPopItemIcon->Object().SetActive(false);
   m_Root->SetActive(false);
-  rc.Get("RuneRoot")->SetActive(false);
-  rc.Get("RuneWord")->SetActive(false);
+  m_View.RuneRoot->SetActive(false);
+  m_View.RuneWord->SetActive(false);
   RemoveAllObj();
 }
 
@@ -126,7 +125,7 @@ void PveItemInfoPop::ShowButtons(std::initializer_list<Button> shown) {
   for (int button = 0; button < kButtons; ++button) {
     m_Buttons[button]->Object().SetActive(Contains(shown, static_cast<Button>(button)));
   }
-  m_ItemCurrentCountText->SetActive(Contains(shown, Buy));
+  m_View.ItemCurrentCountText->Object().SetActive(Contains(shown, Buy));
 }
 
 void PveItemInfoPop::Wire(Button button, Action action) { m_Buttons[button]->OnClick.Set(std::move(action)); }
@@ -155,7 +154,7 @@ void PveItemInfoPop::UpdateInfoAsItemBag(Pve& pve, int itemSerialId, bool isEqui
   if (usable) shown.push_back(Use);
   for (int button = 0; button < kButtons; ++button)
     m_Buttons[button]->Object().SetActive(Contains(shown, Button(button)));
-  m_ItemCurrentCountText->SetActive(false);
+  m_View.ItemCurrentCountText->Object().SetActive(false);
 
   const Handle<Pve> run = &pve;
   const int tableId = item->tableId;
@@ -197,10 +196,10 @@ void PveItemInfoPop::UpdateInfoAsStore(Pve& pve, const Ref<ItemBase>& storeItem,
   const auto scrolls = hero->GetItemFromScrollBag(tableId);
   const int owned = hero->GetItemCountFromItemBagByTableId(tableId) +
                     (hero->HaveItemFromEquipmentBagByTableId(tableId) ? 1 : 0) + (scrolls ? scrolls->count : 0);
-  RcOf(m_Root).Get<Text>("ItemCurrentCountText")->SetText(Localize("UIPveShopText1", owned));
+  m_View.ItemCurrentCountText->SetText(Localize("UIPveShopText1", owned));
   RefreshBaseInfo(*storeItem);
-  for (const char* key : {"Back", "Mask"}) {
-    RcOf(m_Root).Get<CommonButton>(key)->OnClick.Add(Action(this, [action] {
+  for (const Handle<CommonButton>& button : {m_View.Back, m_View.Mask}) {
+    button->OnClick.Add(Action(this, [action] {
       if (action) action();
     }));
   }
@@ -301,31 +300,29 @@ void PveItemInfoPop::OnDecompose(Pve& pve, int itemSerialId) {
 // The description
 
 void PveItemInfoPop::RefreshBaseInfo(ItemBase& item) {
-  ReferenceCollector& rc = RcOf(m_Root);
   Ptr<const DRSlgprop> prop;
   const auto card = EntityHelper::GetEntityAvatarOrSlgProp(item.tableId, prop);
-  Utility::SetSprite(m_ItemInfoPopItemIcon, EntityClientHelper::GetEntityIconPath(item.tableId), true);
-  rc.Get<Text>("ItemInfoPopItemName")->SetText(card ? card->Name.Val() : prop ? prop->Name.Val() : "");
-  rc.Get<Text>("ItemInfoPopMainInfoText")->SetText(card ? card->Des.Val() : prop ? prop->Des.Val() : "");
+  Utility::SetSprite(m_View.ItemInfoPopItemIcon, EntityClientHelper::GetEntityIconPath(item.tableId), true);
+  m_View.ItemInfoPopItemName->SetText(card ? card->Name.Val() : prop ? prop->Name.Val() : "");
+  m_View.ItemInfoPopMainInfoText->SetText(card ? card->Des.Val() : prop ? prop->Des.Val() : "");
   const int stars = card ? card->Star : 0;
   for (int star = 0; star < kStars; ++star) m_StarList[star]->SetActive(star < stars);
 
   bool anyButton = false;
   for (const auto& button : m_Buttons) anyButton |= button->Object().ActiveSelf();
-  m_ItemInfoPopButtonRoot->SetActive(anyButton);
-  for (const char* key : {"Back", "Mask"})
-    rc.Get<CommonButton>(key)->OnClick.Set(Action(this, &PveItemInfoPop::Disable));
+  m_View.ItemInfoPopButtonRoot->SetActive(anyButton);
+  for (const Handle<CommonButton>& button : {m_View.Back, m_View.Mask})
+    button->OnClick.Set(Action(this, &PveItemInfoPop::Disable));
   m_DecomposePopDialog.Hide();
 
-  rc.Get("ItemInfoPopItemLevelRoot")->SetActive(item.tableId == pve::kHoradricStaffId);
-  rc.Get<Text>("ItemInfoPopItemLevelText")->SetText(Format("Lv.{0}", std::max(1, item.level)));
+  m_View.ItemInfoPopItemLevelRoot->SetActive(item.tableId == pve::kHoradricStaffId);
+  m_View.ItemInfoPopItemLevelText->SetText(Format("Lv.{0}", std::max(1, item.level)));
 }
 
 void PveItemInfoPop::RefreshTraitInfo(ItemBase& item) {
-  ReferenceCollector& rc = RcOf(m_Root);
   const int attributeId = item.Attributes().GetAttributeTableId();
   const auto& traits = item.GetTraits();
-  const auto block = rc.Get("ItemInfoPopTraitInfoRoot");
+  const auto block = m_View.ItemInfoPopTraitInfoRoot.Object();
   block->SetActive(attributeId > 0 || !traits.empty());
   if (block->ActiveSelf()) {
     Markup text = attributeId > 0 ? EntityClientHelper::GetAttributeDesc(attributeId, true) : Markup();
@@ -333,24 +330,24 @@ void PveItemInfoPop::RefreshTraitInfo(ItemBase& item) {
       if (trait) text += "\n" + EntityClientHelper::GetTraitDesc(trait->tableId);
     }
     if (InNoviceDungeon(item) && item.tableId == BonusItemId()) text += "\n" + Localize("DungeonText75");
-    m_ItemInfoPopTraitInfoText->SetText(text);
-    SetLineHeight(m_ItemInfoPopTraitInfoText, kPlainSpacing);
+    m_View.ItemInfoPopTraitInfoText->SetText(text);
+    SetLineHeight(m_View.ItemInfoPopTraitInfoText, kPlainSpacing);
   }
   if (item.tableId == pve::kHoradricStaffId) {
     block->SetActive(true);
-    SetLineHeight(m_ItemInfoPopTraitInfoText, kStageSpacing);
-    m_ItemInfoPopTraitInfoText->SetText(Markup::OfGameString(PveClient::GetHoradricDesc(item.tableId, item.level)));
+    SetLineHeight(m_View.ItemInfoPopTraitInfoText, kStageSpacing);
+    m_View.ItemInfoPopTraitInfoText->SetText(
+        Markup::OfGameString(PveClient::GetHoradricDesc(item.tableId, item.level)));
   }
 }
 
 void PveItemInfoPop::RefreshSuitInfo(int itemTableId, HeroEntity& hero) {
-  ReferenceCollector& rc = RcOf(m_Root);
   const auto entity = TableMgr::FindDataRow<DREntity>(itemTableId);
   const auto equip = entity && EntityType{entity->SubType} == EntityType::Equipment
                          ? EntityHelper::GetEntityDefineTable<DREquip>(itemTableId)
                          : nullptr;
   const int suitId = equip ? equip->SuitId : 0;
-  rc.Get("ItemInfoPopSuitInfoRoot")->SetActive(suitId > 0);
+  m_View.ItemInfoPopSuitInfoRoot->SetActive(suitId > 0);
   if (suitId <= 0) return;
   const auto suit = TableMgr::GetDataRow<DRSuit>(suitId);
   if (!suit) return;
@@ -370,9 +367,8 @@ void PveItemInfoPop::RefreshSuitInfo(int itemTableId, HeroEntity& hero) {
   const std::string_view code = together ? kSuitTogetherStr : kSuitNotTogetherStr;
   const Markup count = together ? Format("{0}"_markup, equipped)
                                 : UIExtension::WithColor(Format("{0}", equipped), ColorDefine::SuitNeedEquipRed());
-  rc.Get<Text>("ItemInfoPopSuitInfoNameText")
-      ->SetText(UIExtension::WithColor(Localize("UIPrefabPveEquipPopupSuitFormat", suit->Name, count, members),
-                                       ColorDefine::SuitBrown()));
+  m_View.ItemInfoPopSuitInfoNameText->SetText(UIExtension::WithColor(
+      Localize("UIPrefabPveEquipPopupSuitFormat", suit->Name, count, members), ColorDefine::SuitBrown()));
 
   const Markup attributes =
       suit->Attribute > 0
@@ -389,7 +385,7 @@ void PveItemInfoPop::RefreshSuitInfo(int itemTableId, HeroEntity& hero) {
     bonus = Painted(Format("{0}\n{1}"_markup, UIExtension::ReverseWithColor(bonus), Localize("DungeonText76")), code);
   }
   // A rune view hides the bonus, and each suit shows it again.
-  const auto bonusText = rc.Get<Text>("ItemInfoPopSuitTraitInfoText");
+  const auto& bonusText = m_View.ItemInfoPopSuitTraitInfoText;
   bonusText->Object().SetActive(true);
   bonusText->SetText(bonus);
 }
@@ -397,11 +393,13 @@ void PveItemInfoPop::RefreshSuitInfo(int itemTableId, HeroEntity& hero) {
 void PveItemInfoPop::FillSuitMember(ListCell& row, int index) {
   const int member = m_SuitMembers.at(index);
   const bool worn = m_SuitWearer && m_SuitWearer->HaveItemFromEquipmentBagByTableId(member);
-  row.RC().Get("EquipedToggle")->SetActive(worn);
+  PveItemInfoPopView::SuitInfoTemplateView view;
+  view.Bind(row.RC());
+  view.EquipedToggle->Object().SetActive(worn);
   Ptr<const DRSlgprop> prop;
   const auto card = EntityHelper::GetEntityAvatarOrSlgProp(member, prop);
   const Markup name = card ? Markup::OfGame(card->Name) : Markup();
-  const auto text = row.RC().Get<Text>("SuitTemplateText");
+  const auto& text = view.SuitTemplateText;
   if (worn) {
     text->SetText(UIExtension::WithColor(name, ColorDefine::SuitEquipedOrange()));
   } else if (m_SuitWearer && m_SuitWearer->HaveItemFromItemBagByTableId(member)) {
@@ -413,26 +411,27 @@ void PveItemInfoPop::FillSuitMember(ListCell& row, int index) {
 }
 
 void PveItemInfoPop::RefreshRuneInfo(const std::vector<int>& runeIds, const std::vector<int>& runewordIds) {
-  ReferenceCollector& rc = RcOf(m_Root);
-  rc.Get("RuneRoot")->SetActive(!runeIds.empty());
-  rc.Get("RuneWord")->SetActive(!runewordIds.empty());
+  m_View.RuneRoot->SetActive(!runeIds.empty());
+  m_View.RuneWord->SetActive(!runewordIds.empty());
   m_SuitRows.Show(0);
   std::vector<int> properties;
   for (const int runeword : runewordIds) {
     if (const auto row = TableMgr::GetDataRow<DRRunewords>(runeword)) properties.push_back(row->Property);
   }
-  rc.Get<Text>("RuneWordText")->SetText(EntityClientHelper::GetAttributeDesc(properties, false, false));
+  m_View.RuneWordText->SetText(EntityClientHelper::GetAttributeDesc(properties, false, false));
 
   m_RuneIds = runeIds;
   m_RuneAndRunewordObjList.Show(CountOf(m_RuneIds));
-  rc.Get("ItemInfoPopSuitTraitInfoText")->SetActive(false);
+  m_View.ItemInfoPopSuitTraitInfoText->Object().SetActive(false);
 }
 
 void PveItemInfoPop::FillRune(ListCell& row, int index) {
   const int rune = m_RuneIds.at(index);
   row.transform()->SetLocalScale(1);
-  EntityClientHelper::LoadSpriteByTableId(rune, row.RC().Get<Image>("RuneDesIcon"), true);
-  row.RC().Get<Text>("RuneDesText")->SetText(EntityClientHelper::GetRuneDesc(rune));
+  PveItemInfoPopView::ItemInfoPopRuneDesView view;
+  view.Bind(row.RC());
+  EntityClientHelper::LoadSpriteByTableId(rune, view.RuneDesIcon, true);
+  view.RuneDesText->SetText(EntityClientHelper::GetRuneDesc(rune));
 }
 
 }  // namespace velmora

@@ -9,12 +9,11 @@
 #include "engine/scene/SceneObject.h"
 #include "pve/screens/flow/PvePopDialog.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/PveItemInfoPop.h"
 
 namespace velmora {
 
 class CommonButton;
-class Image;
-class Text;
 namespace pve {
 class EntityBase;
 class HeroEntity;
@@ -63,10 +62,6 @@ class PveItemInfoPop : public Trackable {
 
   Handle<SceneObject> m_Root;
   std::array<Handle<CommonButton>, kButtons> m_Buttons;
-  Handle<SceneObject> m_ItemCurrentCountText;
-  Handle<SceneObject> m_ItemInfoPopButtonRoot;
-  Handle<Image> m_ItemInfoPopItemIcon;
-  Handle<Text> m_ItemInfoPopTraitInfoText;
   // The suit's pieces, by table id, and whose bags the rows look in.
   std::vector<int> m_SuitMembers;
   Handle<pve::HeroEntity> m_SuitWearer;
@@ -76,6 +71,7 @@ class PveItemInfoPop : public Trackable {
   std::vector<int> m_RuneIds;
   ShortList<> m_RuneAndRunewordObjList;
   PvePopDialog m_DecomposePopDialog;
+  PveItemInfoPopView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -44,7 +44,7 @@ void PveSkillDetailFormController::OnInit(const UserData& userData, UIForm& form
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
   m_View.SkillInfoTemplate.Object()->SetActive(false);
-  m_DecomposePopDialog.Init(m_View.PopDialogRoot.Object());
+  m_DecomposePopDialog.Init(m_View.PopDialogRoot);
   m_View.Back->OnClick.Set(Action(this, &Self::Back));
   m_View.Mask->OnClick.Set(Action(this, &Self::Back));
   m_View.DecomposeButton->OnClick.Set(Action(this, &Self::OnDecompose));
