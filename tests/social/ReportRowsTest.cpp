@@ -1,4 +1,5 @@
 // The report row and the unit widget that no list loads yet, filled as a caller would.
+#include "base/LookAlike.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
@@ -10,6 +11,7 @@
 #include "messages/Mail.h"
 #include "messages/Report.h"
 #include "models/mail/MailList.h"
+#include "models/player/UserInfo.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/mail/MailUtils.h"
 #include "social/mail/ReportItem.h"
@@ -112,6 +114,29 @@ TEST_F(ReportRowsTest, AReportRowSaysWhatItsReportIs) {
     EXPECT_EQ(rc.Get<Text>("Title")->GetText(), each.Title);
     EXPECT_EQ(rc.Get<Text>("Description")->GetText(), each.Description);
   }
+}
+
+// A battle's rival is named as the captains' directory judges him wherever the head names him by id, as its other
+// party: his id alone where his name draws nothing, his name and id where it looks like a known captain's. A head that
+// gives no id shows the name as it came.
+TEST_F(ReportRowsTest, AReportsRivalIsNamedByTheDirectoryWhenTheHeadGivesHisId) {
+  Captains::Instance().Meet(Captains::Member, 4242, ForeignText("Ines Corvo"));
+  const int64_t player = Get<UserInfo>().UserId;
+  const struct {
+    int64_t SenderId, ReceiverId;
+    std::string Name, Shown;
+  } cases[] = {{980000, player, "\u200B", "980000"},
+               {980000, player, "Ines C\u043Ervo", "Ines C\u043Ervo #980000"},
+               {980000, player, "Stormwick", "Stormwick"},
+               {player, 980000, "Ines Corvo", "Ines Corvo #980000"},
+               {0, player, "Ines C\u043Ervo", "Ines C\u043Ervo"},
+               {0, 0, "<b>Rook</b>", RichText::Escape("<b>Rook</b>")}};
+  for (const auto& each : cases) {
+    const Msg::PbReportHead head(
+        {.MailHead = Msg::PbMailHead({.ReceiverId = each.ReceiverId, .SenderId = each.SenderId})});
+    EXPECT_EQ(MailUtils::ShownRival(head, ForeignText(each.Name)).Source(), each.Shown) << each.Name;
+  }
+  Captains::Instance().Forget(Captains::Member, 4242);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row
       items = count();
       const Markup text = MailUtils::BattleReportTitle(false, isAttack, isWin);
       title = isWin ? GreenBold(text) : RedBold(text);
-      const Markup name = Shown(ForeignText(Parameter(head, 1)));
+      const Markup name = MailUtils::ShownRival(head, ForeignText(Parameter(head, 1)));
       desc = isAttack ? attackView(name) : defenceView(name);
       icon = cityOrSea;
       break;

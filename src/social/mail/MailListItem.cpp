@@ -180,8 +180,9 @@ void MailListItem::SetTitleAndDescription(const Msg::PbReportHead& head) {
       const Markup text = MailUtils::BattleReportTitle(false, IsAttack(type), isWin);
       title = isWin ? GreenBold(text) : RedBold(text);
       const std::string& other = Parameter(head, 1);
-      const Markup name =
-          SLGMailBattleReportFormController::IsArmyExercise(type) ? Localize(other) : Shown(ForeignText(other));
+      const Markup name = SLGMailBattleReportFormController::IsArmyExercise(type)
+                              ? Localize(other)
+                              : MailUtils::ShownRival(head, ForeignText(other));
       description = MailUtils::MailListBattleDescription(name, IsAttack(type));
       break;
     }

@@ -8,6 +8,7 @@
 #include "base/DateTime.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/LookAlike.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
 #include "core/services/localization/Localize.h"
@@ -20,6 +21,7 @@
 #include "data/rows/DRSystemnotificationtype.h"
 #include "data/rows/DRUnionclassright.h"
 #include "engine/text/Markup.h"
+#include "engine/text/Shown.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
@@ -219,6 +221,14 @@ Markup MailUtils::KillMonsterTitle(bool isWin) { return Localize(isWin ? "Mail_C
 Markup MailUtils::MailListBattleDescription(const ShownText& userName, bool isAttack) {
   if (isAttack) return Localize("Mail_Combat13") + " " + userName.AsMarkup() + " " + Localize("Mail_Combat14");
   return userName.AsMarkup() + " " + Localize("Mail_Combat83");
+}
+
+Markup MailUtils::ShownRival(const Msg::PbReportHead& head, const ForeignText& name) {
+  const int64_t player = ModelManager::Get<UserInfo>().UserId;
+  const Msg::PbMailHead mail = head.MailHead.OrDefault();
+  const int64_t other = mail.SenderId != player ? mail.SenderId : mail.ReceiverId;
+  if (other == 0 || other == player) return Shown(name);
+  return Shown(Captains::Instance().Passing(other, name));
 }
 
 Markup MailUtils::MailListKillMonsterDescription(int monsterId) {

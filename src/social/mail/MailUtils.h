@@ -50,6 +50,10 @@ class MailUtils {
   static Markup LockButtonString(Msg::EMailLock lock);
   static Markup BattleReportArmyTitle(bool isAttacker, bool inArmies);
   static Markup MailListBattleDescription(const ShownText& userName, bool isAttack);
+  // The rival that a battle report's row names, as the captains' directory judges him when the head names him by id
+  // (its other party, as a letter's head does: his id where his name draws nothing or looks like a known captain's);
+  // a head that gives no id shows the name as it came.
+  static Markup ShownRival(const Msg::PbReportHead& head, const ForeignText& name);
   static Markup MailListKillMonsterDescription(int monsterId);
   static Markup MailListCollectionDescription(const ShownText& amount);
   static Markup BattleReportDescription(bool isAttack, Msg::EFightResule result, const Figures& figures);

@@ -133,7 +133,8 @@ void ReportItem::Init(const LoadReportItemAssetParam& param, const Ref<Sprite>& 
         report.OnClick.Set(this, &ReportItem::OnClickBattle);
         const Markup text = MailUtils::BattleReportTitle(false, IsAttack(type), IsWin(type));
         title.SetText(IsWin(type) ? GreenBold(text) : RedBold(text));
-        description.SetText(MailUtils::MailListBattleDescription(Shown(ForeignText(Subject(*head))), IsAttack(type)));
+        description.SetText(MailUtils::MailListBattleDescription(
+            MailUtils::ShownRival(*head, ForeignText(Subject(*head))), IsAttack(type)));
         break;
       }
       default:

@@ -124,7 +124,8 @@ void MailOfKind(Player& player, const Realm::Words& words) {
     DeliverMail(
         player,
         PbReportHead(
-            {.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
+            {.MailHead = PbMailHead(
+                 {.MailType = EMailType::BattleReport, .SenderId = enemy.OwnerId, .SenderName = enemy.OwnerName}),
              .ReportType = EReportType::AttackWin,
              .Pos = sea,
              .Parameters = {words.size() > 2 ? Unescape(words[2]) : std::to_string(taken.size()), enemy.OwnerName}}),

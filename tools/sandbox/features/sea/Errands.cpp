@@ -199,20 +199,24 @@ void ReportSiege(Player& player, const Voyage& voyage, const PbArmy& fleetBefore
        .DefendTeam = PbReportTeam({.TeamMaster = guardBefore.OwnerId,
                                    .Armies = {PbReportArmy({.Before = guardBefore, .After = guardAfter})}})});
   const bool attackerWon = result == EFightResule::FrIntruderWin;
-  const auto head = [&](EReportType type, const std::string& otherSide, size_t count) {
-    return PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
-                         .ReportType = type,
-                         .Pos = PosOf(voyage.Target()),
-                         .CityFight = true,
-                         .Parameters = {std::to_string(count), otherSide}});
+  // The head names the other side as a letter's names its sender, so that the mailbox can tell him by his id.
+  const auto head = [&](EReportType type, int64_t otherId, const std::string& otherSide, size_t count) {
+    return PbReportHead(
+        {.MailHead = PbMailHead({.MailType = EMailType::BattleReport, .SenderId = otherId, .SenderName = otherSide}),
+         .ReportType = type,
+         .Pos = PosOf(voyage.Target()),
+         .CityFight = true,
+         .Parameters = {std::to_string(count), otherSide}});
   };
   DeliverMail(player,
-              head(attackerWon ? EReportType::AttackWin : EReportType::AttackFailed, guardBefore.OwnerName,
-                   attack.Resources.size()),
+              head(attackerWon ? EReportType::AttackWin : EReportType::AttackFailed, guardBefore.OwnerId,
+                   guardBefore.OwnerName, attack.Resources.size()),
               body);
   if (const auto defender = CityAt(realm, voyage.Target()); defender && defender.Get() != &player) {
-    DeliverMail(*defender,
-                head(attackerWon ? EReportType::DefendFailed : EReportType::DefendWin, player.Info.UserName, 0), body);
+    DeliverMail(
+        *defender,
+        head(attackerWon ? EReportType::DefendFailed : EReportType::DefendWin, player.Id(), player.Info.UserName, 0),
+        body);
   }
 }
 
