@@ -1,19 +1,24 @@
 // The alliance's lists (`board`, `members`, `applicants`, and `join`, the alliances to join): how their openings grow
 // with the count, how the longest scrolls, and what the list of alliances to join keeps while its answers keep coming.
+// The members tab is also opened on a list of 100 and one of 20,000 from the server, which the client cuts to what
+// the alliance's table holds.
 //
 // `bench_lists` prints the figures that do not need callgrind, each part in a process of its own. `bench_lists
 // --callgrind LIST COUNT` opens only that list at that size and counts instructions only while it opens; run it with
 // `valgrind --tool=callgrind --instr-atstart=no --separate-threads=yes` and read the main thread's count, so that the
 // sandbox's own work is left out. scripts/bench compares the counts of the sizes.
 #include <malloc.h>
+#include <time.h>
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "ScrollFrames.h"
+#include "base/Log.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/ui/ScrollView.h"
@@ -34,6 +39,17 @@ constexpr int kLargestMembers = 2000;
 constexpr int kLargestApplicants = 1000;
 // Rows that come from the pool are placed at once, new ones when their template has loaded: a few frames.
 constexpr int kOpeningFrames = 10;
+
+// The members lists that the server sends when the tab opens: one the table holds and one far past it.
+constexpr int kPushedMembers[] = {100, 20000};
+// The most members the alliance's table holds, to which a longer list is cut.
+constexpr size_t kMostMembers = 109;
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // What the heap hands out, mapped blocks included: what the process keeps of the system's pages says more of the
 // heap's habits than of the client's.
@@ -140,6 +156,30 @@ class Lists {
     return EXIT_SUCCESS;
   }
 
+  // The members tab opened while the server lists `count` members more than the alliance had: the client's processor
+  // time from the tap to the rows shown, the round trip's frames included (the sandbox runs in a process of its own).
+  // A list past the table's room is cut to it with one warning; the program fails on any other outcome.
+  int OpenPushedMembers(int count) {
+    Fill("members", count);
+    int warnings = 0;
+    const int listener = Console::AddListener([&warnings](Console::Kind kind, std::string_view text) {
+      if (kind == Console::Kind::Warning && text.find("NsLeagueMembers lists") != std::string_view::npos) ++warnings;
+    });
+    const double start = ThreadMilliseconds();
+    Open("members");
+    const double spent = ThreadMilliseconds() - start;
+    Console::RemoveListener(listener);
+    // The server lists the alliance's own members as well as those who joined.
+    const size_t held = ModelManager::Get<League>().Members.size();
+    const bool cut = static_cast<size_t>(count) > kMostMembers;
+    if (cut ? held != kMostMembers || warnings != 1 : held < static_cast<size_t>(count) || warnings != 0) {
+      std::fprintf(stderr, "A list of %d members more left %zu, with %d warnings.\n", count, held, warnings);
+      return EXIT_FAILURE;
+    }
+    std::printf("alliance_members_pushed_open_ms_%d %.1f\n", count, spent);
+    return EXIT_SUCCESS;
+  }
+
   int Refresh() {
     OpenAlliancesToJoin();
     // The first answers fill the pools and the caches; what the rest add stays.
@@ -185,10 +225,12 @@ int main(int argc, char** argv) {
   if (mode == "--refresh") return velmora::Lists().Refresh();
   if (mode == "--scroll") return velmora::Lists().Scroll();
   if (argc == 4 && mode == "--scroll-list") return velmora::Lists().Scroll(argv[2], std::atoi(argv[3]));
+  if (argc == 3 && mode == "--pushed-members") return velmora::Lists().OpenPushedMembers(std::atoi(argv[2]));
   using namespace velmora;
-  const std::string parts[] = {"--scroll", "--refresh", "--scroll-list board " + std::to_string(kLargestBoard),
-                               "--scroll-list members " + std::to_string(kLargestMembers),
-                               "--scroll-list applicants " + std::to_string(kLargestApplicants)};
+  std::vector<std::string> parts = {"--scroll", "--refresh", "--scroll-list board " + std::to_string(kLargestBoard),
+                                    "--scroll-list members " + std::to_string(kLargestMembers),
+                                    "--scroll-list applicants " + std::to_string(kLargestApplicants)};
+  for (const int count : kPushedMembers) parts.push_back("--pushed-members " + std::to_string(count));
   int failed = 0;
   for (const std::string& part : parts) failed |= std::system((std::string(argv[0]) + " " + part).c_str());
   return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
