@@ -670,7 +670,7 @@ TEST_F(PveNpcPanelsTest, ABlessingRowShowsWhatIsAddedToIt) {
     SCOPED_TRACE(c.desc);
     const auto view = templateRow->Clone(templateRow->Parent());
     ListCell cell(view);
-    AttributeItem row(cell);
+    AttributeItem<PveInteractiveItemView::AttributeAdditiveView::AttributeItemView> row(cell);
     row.OnShowAttDesc(c.desc, "3", c.isAdd);
     EXPECT_EQ(textOf(view, "Desc"), c.desc);
     EXPECT_EQ(textOf(view, "AddDesc"), c.added);

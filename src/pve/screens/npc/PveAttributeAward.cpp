@@ -17,11 +17,9 @@
 #include "dungeon/entities/HeroEntity.h"
 #include "dungeon/rules/EntityHelper.h"
 #include "dungeon/run/Pve.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "pve/screens/PveScreenParams.h"
-#include "pve/screens/common/ViewElements.h"
 
 namespace velmora {
 namespace {
@@ -42,10 +40,16 @@ const pve::AttributeChangeParam* FirstChange(const Ref<pve::BehaviorBase>& behav
 
 // A choice
 
-void PveAttributeAward::AttributeAwardItem::Init(const Handle<SceneObject>& element) {
-  m_Obj = element;
+template <class Choice>
+void PveAttributeAward::AttributeAwardItem::Init(const Choice& choice) {
+  m_Obj = choice.Object();
   if (!m_Obj) return;
-  RcOf(m_Obj).Get<CommonButton>("Bg")->OnClick.Set(Action(kUnowned, [this] { OnSelected(); }));
+  m_SelectedIcon = choice.Keys.SelectedIcon.Object();
+  m_AttIcon = choice.Keys.AttIcon;
+  m_MoneyIcon = choice.Keys.MoneyIcon;
+  m_Desc = choice.Keys.Desc;
+  m_MoneyText = choice.Keys.MoneyText;
+  choice.Keys.Bg->OnClick.Set(Action(kUnowned, [this] { OnSelected(); }));
 }
 
 void PveAttributeAward::AttributeAwardItem::SetItemInfo(const Ref<pve::BehaviorBase>& behaviour, int priceId,
@@ -58,23 +62,22 @@ void PveAttributeAward::AttributeAwardItem::SetItemInfo(const Ref<pve::BehaviorB
   const auto change = FirstChange(behaviour);
   if (!change) return;
   m_Action = action;
-  ReferenceCollector& rc = RcOf(m_Obj);
-  Utility::SetSprite(rc.Get<Image>("AttIcon"), AssetUtility::GetANewUiAsset(change->IconName));
+  Utility::SetSprite(m_AttIcon, AssetUtility::GetANewUiAsset(change->IconName));
   if (const auto price = TableMgr::GetDataRow<DRPrice>(priceId)) {
-    Utility::SetSprite(rc.Get<Image>("MoneyIcon"), AssetUtility::GetANewUiAsset(price->MoneyTypeIcon));
-    rc.Get<Text>("MoneyText")->SetText(Format("{0}", price->Num));
+    Utility::SetSprite(m_MoneyIcon, AssetUtility::GetANewUiAsset(price->MoneyTypeIcon));
+    m_MoneyText->SetText(Format("{0}", price->Num));
   }
-  rc.Get<Text>("Desc")->SetText(Localize(change->DescIndex, Format("{0}", change->value)));
+  m_Desc->SetText(Localize(change->DescIndex, Format("{0}", change->value)));
 }
 
 void PveAttributeAward::AttributeAwardItem::OnSelected() {
   if (!m_Obj) return;
-  RcOf(m_Obj).Get("SelectedIcon")->SetActive(true);
+  m_SelectedIcon->SetActive(true);
   if (m_Action) m_Action(m_Index);
 }
 
 void PveAttributeAward::AttributeAwardItem::NotSeleted() {
-  if (m_Obj) RcOf(m_Obj).Get("SelectedIcon")->SetActive(false);
+  if (m_Obj) m_SelectedIcon->SetActive(false);
 }
 
 void PveAttributeAward::AttributeAwardItem::Hide() {
@@ -85,15 +88,15 @@ void PveAttributeAward::AttributeAwardItem::Hide() {
 
 // The award
 
-void PveAttributeAward::Init(const Handle<SceneObject>& section) {
-  m_Obj = section;
+void PveAttributeAward::Init(const Collected<PveAttributeAwardView, SceneObject, RectTransform>& section) {
+  m_Obj = section.Object();
   m_Obj->SetActive(false);
-  ReferenceCollector& rc = RcOf(m_Obj);
-  const auto root = rc.Get("AttributeAwardItemRoot");
-  for (int index = 0; index < ObjCount; ++index) {
-    m_AttributeAwardItems[index].Init(root->Find(Format("AttributeAwardItem{0}", index)));
-  }
-  rc.Get<CommonButton>("OKBtn")->OnClick.Set(Action(this, &PveAttributeAward::OnOk));
+  const PveAttributeAwardView& view = section.Keys;
+  static_assert(ObjCount == 3, "the section's template holds three choices");
+  m_AttributeAwardItems[0].Init(view.AttributeAwardItem0);
+  m_AttributeAwardItems[1].Init(view.AttributeAwardItem1);
+  m_AttributeAwardItems[2].Init(view.AttributeAwardItem2);
+  view.OKBtn->OnClick.Set(Action(this, &PveAttributeAward::OnOk));
 }
 
 // The table's chain: the daughter's first behaviour group, its rolls, and the first entry of each roll's weights.

@@ -8,10 +8,10 @@
 #include "base/OrderedMap.h"
 #include "base/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "views/pve/PveAttributeAward.h"
 
 namespace velmora {
 
-class Text;
 namespace pve {
 class BehaviorBase;
 class EntityBase;
@@ -25,7 +25,9 @@ class PveAttributeAward : public Trackable {
 
   class AttributeAwardItem {
    public:
-    void Init(const Handle<SceneObject>& element);
+    // One of the section's three choices, each of its own view but of the same keys.
+    template <class Choice>
+    void Init(const Choice& choice);
     void SetItemInfo(const Ref<pve::BehaviorBase>& behaviour, int priceId, const Delegate<void(int)>& action,
                      int index);
     void OnSelected();
@@ -34,11 +36,16 @@ class PveAttributeAward : public Trackable {
 
    private:
     Handle<SceneObject> m_Obj;
+    Handle<SceneObject> m_SelectedIcon;
+    Handle<CommonImage> m_AttIcon;
+    Handle<CommonImage> m_MoneyIcon;
+    Handle<CommonText> m_Desc;
+    Handle<CommonText> m_MoneyText;
     Delegate<void(int)> m_Action;
     int m_Index = 0;
   };
 
-  void Init(const Handle<SceneObject>& section);
+  void Init(const Collected<PveAttributeAwardView, SceneObject, RectTransform>& section);
   void SetAttributeItem(pve::EntityBase& entity, int tableId, OrderedMap<std::string, int>& additiveDic,
                         const Delegate<void(int)>& action);
   void SetSelectedIcon(int index);

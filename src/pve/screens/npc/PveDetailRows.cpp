@@ -1,25 +1,19 @@
 #include "pve/screens/npc/PveDetailRows.h"
 
 #include "base/Format.h"
-#include "engine/prefab/ReferenceCollector.h"
-#include "engine/ui/Text.h"
 
 namespace velmora {
 
-AttributeItem::AttributeItem(ListCell& cell) : ListRow(cell) { Object()->GetOrAddComponent<ReferenceCollector>(); }
-
 // A description that ends in a percent sign is a share, and so is what is added to it.
-void AttributeItem::OnShowAttDesc(const std::string& desc, const std::string& addDesc, bool isAdd) {
-  ReferenceCollector& rc = RC();
-  const auto add = rc.Get<Text>("AddDesc");
-  const auto icon = rc.Get("AddValueIcon");
+void ShowAttDesc(const Handle<CommonText>& text, const Handle<SceneObject>& addIcon, const Handle<CommonText>& add,
+                 const std::string& desc, const std::string& addDesc, bool isAdd) {
   if (add) add->Object().SetActive(isAdd);
-  if (icon) icon->SetActive(isAdd);
+  if (addIcon) addIcon->SetActive(isAdd);
   if (isAdd && add) {
     const bool percent = !desc.empty() && desc.back() == '%';
-    add->SetText(Format("+{0}", percent ? Format("{0}{1}", addDesc, kPercent) : addDesc));
+    add->SetText(Format("+{0}", percent ? Format("{0}%", addDesc) : addDesc));
   }
-  if (const auto text = rc.Get<Text>("Desc")) text->SetText(desc);
+  if (text) text->SetText(desc);
 }
 
 }  // namespace velmora

@@ -37,10 +37,10 @@ Self::Parameters Self::Sample() {
 
 // The bonus list
 
-void Self::AdditiveInformation::Init(const Handle<SceneObject>& section) {
+void Self::AdditiveInformation::Init(const Handle<SceneObject>& section, const PveAdditiveInformationView& view) {
   m_Obj = section;
-  ReferenceCollector& rc = RcOf(section);
-  m_AttributeItemList.Bind(rc.Get("Content"), rc.Get("AttributeItem"), {this, &AdditiveInformation::FillAttributeItem});
+  m_AttributeItemList.Bind(view.Content.Object(), view.AttributeItem.Object(),
+                           {this, &AdditiveInformation::FillAttributeItem});
   m_Obj->SetActive(false);
 }
 
@@ -53,7 +53,7 @@ void Self::AdditiveInformation::OnShowAttributeItem(const OrderedMap<std::string
   m_AttributeItemList.Show(CountOf(m_Lines));
 }
 
-void Self::AdditiveInformation::FillAttributeItem(AttributeItem& item, int index) {
+void Self::AdditiveInformation::FillAttributeItem(Row& item, int index) {
   item.OnShowAttDesc(m_Lines.at(index), "", false);
 }
 
@@ -66,24 +66,24 @@ void Self::AdditiveInformation::ClearAttributeItemUI() {
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_MessageText = RC().Get<Text>("MessageText");
-  m_Icon = RC().Get<Image>("Icon");
-  m_Name = RC().Get<Text>("Name");
-  m_Back = RC().Get<CommonButton>("Back");
-  m_Mask = RC().Get<CommonButton>("Mask");
-  m_VerticalLayout = RC().Get("VerticalLayout");
-  m_AttributeAward = RC().Get("AttributeAward");
-  m_AdditiveInformation = RC().Get("AdditiveInformation");
-  m_Group = RC().Get("Group");
+  m_View.Bind(RC());
+  m_MessageText = m_View.MessageText;
+  m_Icon = m_View.Icon;
+  m_Name = m_View.Name;
+  m_Back = m_View.Back;
+  m_Mask = m_View.Mask;
+  m_VerticalLayout = m_View.VerticalLayout.Object();
+  m_AttributeAward = m_View.AttributeAward.Object();
+  m_AdditiveInformation = m_View.AdditiveInformation.Object();
+  m_Group = m_View.Group.Object();
   m_Icon->Object().SetLocalScale({kPortraitScale, kPortraitScale, kPortraitScale});
   for (int index = 0; index < ButtonCount; ++index) {
-    interactiveButtons[index] = {RC().Get<CommonButton>(Format("Button0{0}", index)),
-                                 RC().Get<Text>(Format("ButtonText0{0}", index))};
+    interactiveButtons[index] = {m_View.Button[index], m_View.ButtonText[index]};
   }
   m_Back->OnClick.Set(Action(this, &Self::Back));
   m_Mask->OnClick.Set(Action(this, &Self::Back));
-  m_PveAttributeAward.Init(m_AttributeAward);
-  m_PveAdditiveInformation.Init(m_AdditiveInformation);
+  m_PveAttributeAward.Init(m_View.AttributeAward);
+  m_PveAdditiveInformation.Init(m_AdditiveInformation, m_View.AdditiveInformation.Keys);
 }
 
 void Self::OnOpen(const UserData& userData) {

@@ -11,6 +11,7 @@
 #include "pve/screens/npc/PveDetailRows.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/PveInteractivePanel.h"
 
 namespace velmora {
 
@@ -30,18 +31,19 @@ class PveInteractivePanelFormController : public UGuiFormController {
   // The blessings bought so far, one row each, copied from a row template.
   class AdditiveInformation : public Trackable {
    public:
-    void Init(const Handle<SceneObject>& section);
+    void Init(const Handle<SceneObject>& section, const PveAdditiveInformationView& view);
     void OnShowAttributeItem(const OrderedMap<std::string, int>& dictionary);
     void ClearAttributeItemUI();
     int Rows() const { return m_AttributeItemList.Count(); }
 
    private:
-    void FillAttributeItem(AttributeItem& item, int index);
+    using Row = AttributeItem<PveAdditiveInformationView::AttributeItemView>;
+    void FillAttributeItem(Row& item, int index);
 
     Handle<SceneObject> m_Obj;
     // The texts of the rows shown.
     std::vector<std::string> m_Lines;
-    ShortList<AttributeItem> m_AttributeItemList;
+    ShortList<Row> m_AttributeItemList;
   };
 
   void OnInit(const UserData& userData, UIForm& form) override;
@@ -84,6 +86,7 @@ class PveInteractivePanelFormController : public UGuiFormController {
   OrderedMap<std::string, int>* m_AdditiveDic = nullptr;
   pve::OpenInteractivePanelType m_OpenType = pve::OpenInteractivePanelType::Normal;
   bool m_Answered = false;
+  PveInteractivePanelView m_View;  // the elements of the template
 };
 
 }  // namespace velmora

@@ -326,7 +326,7 @@ void InteractiveAttAdditive::OnShowAttributeItem(const OrderedMap<std::string, i
   m_AttributeItemList.Show(CountOf(m_Lines));
 }
 
-void InteractiveAttAdditive::FillAttributeItem(AttributeItem& item, int index) {
+void InteractiveAttAdditive::FillAttributeItem(Row& item, int index) {
   const Line& line = m_Lines.at(index);
   item.OnShowAttDesc(line.text, line.added, line.marked);
 }

@@ -12,6 +12,7 @@
 #include "engine/text/Markup.h"
 #include "pve/screens/npc/PveDetailRows.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/PveInteractiveItem.h"
 
 namespace velmora {
 
@@ -104,14 +105,15 @@ class InteractiveAttAdditive : public Trackable {
     std::string added;
     bool marked = false;
   };
-  void FillAttributeItem(AttributeItem& item, int index);
+  using Row = AttributeItem<PveInteractiveItemView::AttributeAdditiveView::AttributeItemView>;
+  void FillAttributeItem(Row& item, int index);
 
   Handle<SceneObject> m_Obj;
   Handle<pve::Pve> m_Pve;
   Action m_Action;
   OrderedMap<std::string, int>* m_AdditiveDic = nullptr;
   std::vector<Line> m_Lines;
-  ShortList<AttributeItem> m_AttributeItemList;
+  ShortList<Row> m_AttributeItemList;
   int m_PriceId = 0;
   int m_MoneyValue = 0;
   Handle<pve::EntityBase> m_Entity;
