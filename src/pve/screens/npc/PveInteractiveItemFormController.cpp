@@ -40,23 +40,24 @@ Self::Parameters Self::Sample() {
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Group = RC().Get("Group");
-  m_DetailInfomation = RC().Get("DetailInfomation");
-  m_EntityIcon = RC().Get<Image>("EntityIcon");
-  m_EntityName = RC().Get<Text>("EntityName");
-  m_MessageText = RC().Get<Text>("MessageText");
-  m_CellItem = RC().Get("CellItem");
-  m_Cells.Bind(RC().Get("CellItemRoot"), RC().Get("PveItemCell"), {this, &Self::FillCell});
-  m_OKBtn = RC().Get<CommonButton>("OKBtn");
-  RC().Get<CommonButton>("Back")->OnClick.Set(Action(this, &Self::CloseUI));
-  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::CloseUI));
+  m_View.Bind(RC());
+  m_Group = m_View.Group.Object();
+  m_DetailInfomation = m_View.DetailInfomation.Object();
+  m_EntityIcon = m_View.EntityIcon;
+  m_EntityName = m_View.EntityName;
+  m_MessageText = m_View.MessageText;
+  m_CellItem = m_View.CellItem.Object();
+  m_Cells.Bind(m_View.CellItemRoot.Object(), m_View.PveItemCell.Object(), {this, &Self::FillCell});
+  m_OKBtn = m_View.OKBtn;
+  m_View.Back->OnClick.Set(Action(this, &Self::CloseUI));
+  m_View.Mask->OnClick.Set(Action(this, &Self::CloseUI));
   m_OKBtn->OnClick.Set(Action(this, &Self::OnOkBtn));
-  RC().Get<CommonButton>("LevelUpBtn")->OnClick.Set(Action(this, &Self::OnLevelUpBtn));
-  m_CollegeKind.Init(RC());
-  m_StoreKind.Init(RC());
-  m_SeaDaughterKind.Init(RC());
-  m_RummagingKind.Init(RC());
-  m_BlessingsKind.Init(RC());
+  m_View.LevelUpBtn->OnClick.Set(Action(this, &Self::OnLevelUpBtn));
+  m_CollegeKind.Init(m_View);
+  m_StoreKind.Init(m_View);
+  m_SeaDaughterKind.Init(m_View);
+  m_RummagingKind.Init(m_View);
+  m_BlessingsKind.Init(m_View);
 }
 
 void Self::OnOpen(const UserData& userData) {

@@ -12,6 +12,7 @@
 #include "pve/screens/npc/PveInteractiveWidgets.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/PveInteractiveItem.h"
 
 namespace velmora {
 
@@ -85,6 +86,7 @@ class PveInteractiveItemFormController : public UGuiFormController {
   bool m_IsSelected = false;
   // The question of this opening has had its answer.
   bool m_Answered = false;
+  PveInteractiveItemView m_View;  // the elements of the template
 };
 
 }  // namespace velmora

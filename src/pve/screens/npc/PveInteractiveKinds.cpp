@@ -10,7 +10,6 @@
 #include "dungeon/entities/HeroEntity.h"
 #include "dungeon/run/Pve.h"
 #include "dungeon/run/PveData.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "pve/screens/npc/PveAttributeAward.h"
 
 namespace velmora {
@@ -23,13 +22,13 @@ constexpr const char* kStoreCoinsKey = "NpcStoreAncientCoins";
 
 // The college
 
-void PveInteractiveCollege::Init(ReferenceCollector& view) {
-  m_Root = view.Get("College");
-  m_ProfessionTip = view.Get("ProfessionTip");
-  m_OKBtn = view.Get<CommonButton>("OKBtn");
-  m_LevelUpBtn = view.Get<CommonButton>("LevelUpBtn");
-  m_InterCollege.Init(m_Root);
-  m_InterCollege.InitDetail(view.Get("ProfessionDetail"));
+void PveInteractiveCollege::Init(const PveInteractiveItemView& view) {
+  m_Root = view.College.Object();
+  m_ProfessionTip = view.ProfessionTip.Object();
+  m_OKBtn = view.OKBtn;
+  m_LevelUpBtn = view.LevelUpBtn;
+  m_InterCollege.Init(view.College);
+  m_InterCollege.InitDetail(view.ProfessionDetail);
 }
 
 // With every profession at its best there is nothing to learn, and an offer of no profession is passed by, so that
@@ -81,9 +80,9 @@ void PveInteractiveCollege::Clear() {
 
 // The store
 
-void PveInteractiveStore::Init(ReferenceCollector& view) {
-  m_Root = view.Get("Store");
-  m_InterStore.Init(m_Root);
+void PveInteractiveStore::Init(const PveInteractiveItemView& view) {
+  m_Root = view.Store.Object();
+  m_InterStore.Init(view.Store);
 }
 
 // The first store of a run starts the count of what such stores were paid, and its announcement with it.
@@ -138,9 +137,9 @@ void PveInteractiveStore::Clear() {
 
 // Rummaging
 
-void PveInteractiveRummaging::Init(ReferenceCollector& view) {
-  m_Root = view.Get("Rummaging");
-  m_InteractiveRummaging.Init(m_Root);
+void PveInteractiveRummaging::Init(const PveInteractiveItemView& view) {
+  m_Root = view.Rummaging.Object();
+  m_InteractiveRummaging.Init(view.Rummaging);
 }
 
 // A search offers as many places as it has loot for, three at most.
@@ -176,9 +175,9 @@ void PveInteractiveRummaging::Refuse(pve::Pve& run) { run.Inputs().SendThreeChoo
 
 // The sea daughter
 
-void PveInteractiveSeaDaughter::Init(ReferenceCollector& view) {
-  m_Root = view.Get("AttributeAdditive");
-  m_InteractiveAttAdditive.Init(m_Root);
+void PveInteractiveSeaDaughter::Init(const PveInteractiveItemView& view) {
+  m_Root = view.AttributeAdditive.Object();
+  m_InteractiveAttAdditive.Init(view.AttributeAdditive);
 }
 
 // A blessing needs its offer and its price; what lacks either is not offered.
@@ -229,7 +228,7 @@ void PveInteractiveSeaDaughter::Clear() {
 
 // The list of blessings
 
-void PveInteractiveBlessings::Init(ReferenceCollector& view) { m_Root = view.Get("AttributeAdditive"); }
+void PveInteractiveBlessings::Init(const PveInteractiveItemView& view) { m_Root = view.AttributeAdditive.Object(); }
 
 void PveInteractiveBlessings::Open(pve::Pve& run) {
   m_Widget.ClearList();

@@ -14,7 +14,6 @@
 namespace velmora {
 
 class CommonButton;
-class ReferenceCollector;
 
 // One kind of offer on the interactive item form. The form shows the header, the cells and the chosen cell's place,
 // and keeps the question's one answer; the kind says what its cells hold, what a chosen one shows, what OK does and
@@ -49,7 +48,7 @@ class PveInteractiveCollege final : public PveInteractiveKind {
  public:
   // The college's widget with its overlay of levels, the buttons that it shows in turn, and the notice that all is
   // learnt.
-  void Init(ReferenceCollector& view);
+  void Init(const PveInteractiveItemView& view);
   // False when the form shows nothing to choose.
   bool Open(const pve::OpenCollegeBehaviorParam& param, pve::Pve& run);
   // The first offer, chosen at the opening.
@@ -81,7 +80,7 @@ class PveInteractiveStore final : public PveInteractiveKind {
   // The store's dearer goods are offered once this much has been spent in such stores.
   static constexpr int kCoinOffersFrom = 300;
 
-  void Init(ReferenceCollector& view);
+  void Init(const PveInteractiveItemView& view);
   void Open(const Ref<pve::OpenStoreBehaviorParam>& param, pve::Pve& run);
   // Once the cells show: the dearer goods are announced, once for each run.
   void TellOfBetterGoods(pve::Pve& run);
@@ -112,7 +111,7 @@ class PveInteractiveRummaging final : public PveInteractiveKind {
  public:
   static constexpr int m_ThreeChooseOneCount = 3;
 
-  void Init(ReferenceCollector& view);
+  void Init(const PveInteractiveItemView& view);
   void Open(const Ref<pve::ThreeChooseOneBehaviorParam>& param);
 
   pve::OpenInteractivePanelType Mode() const override { return pve::OpenInteractivePanelType::Rummaging; }
@@ -138,7 +137,7 @@ class PveInteractiveSeaDaughter final : public PveInteractiveKind {
  public:
   static constexpr int AttCount = 3;
 
-  void Init(ReferenceCollector& view);
+  void Init(const PveInteractiveItemView& view);
   void Open(const Ref<pve::InteractivePanelBehaviorParam>& param, pve::Pve& run);
 
   pve::OpenInteractivePanelType Mode() const override { return pve::OpenInteractivePanelType::SeaDaughter; }
@@ -171,7 +170,7 @@ class PveInteractiveBlessings final : public PveInteractiveKind {
   // The list is the sea daughter's widget, on the root that she shows too.
   explicit PveInteractiveBlessings(InteractiveAttAdditive& widget) : m_Widget(widget) {}
 
-  void Init(ReferenceCollector& view);
+  void Init(const PveInteractiveItemView& view);
   void Open(pve::Pve& run);
 
   pve::OpenInteractivePanelType Mode() const override { return pve::OpenInteractivePanelType::SeaDaughter; }

@@ -22,12 +22,10 @@
 #include "dungeon/rules/EntityHelper.h"
 #include "dungeon/rules/GlobalInterfaceHelper.h"
 #include "dungeon/run/Pve.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/common/EntityClientHelper.h"
-#include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -77,12 +75,22 @@ std::string TrimEnd(std::string text) {
   return text;
 }
 
-std::vector<Handle<SceneObject>> DescRows(const Handle<SceneObject>& parent) {
-  std::vector<Handle<SceneObject>> rows;
-  for (int index = 0; index < InteractiveCollege::m_MaxCount; ++index) {
-    const auto row = parent->Find(Format("DescItem{0}", index));
-    if (row) row->SetActive(false);
-    rows.push_back(row);
+// The seven rows of a level's description, hidden. The college and the overlay of levels each hold a set, of the
+// same keys.
+template <class Keys>
+std::vector<CollegeDescRow> DescRows(const Keys& view) {
+  std::vector<CollegeDescRow> rows{
+      {view.DescItem0.Object(), view.DescItem0.Keys.CollegeAttDescText},
+      {view.DescItem1.Object(), view.DescItem1.Keys.CollegeAttDescText},
+      {view.DescItem2.Object(), view.DescItem2.Keys.CollegeAttDescText},
+      {view.DescItem3.Object(), view.DescItem3.Keys.CollegeAttDescText},
+      {view.DescItem4.Object(), view.DescItem4.Keys.CollegeAttDescText},
+      {view.DescItem5.Object(), view.DescItem5.Keys.CollegeAttDescText},
+      {view.DescItem6.Object(), view.DescItem6.Keys.CollegeAttDescText},
+  };
+  static_assert(InteractiveCollege::m_MaxCount == 7, "the templates hold seven rows of description");
+  for (const CollegeDescRow& row : rows) {
+    if (row.row) row.row->SetActive(false);
   }
   return rows;
 }
@@ -92,18 +100,19 @@ std::vector<Handle<SceneObject>> DescRows(const Handle<SceneObject>& parent) {
 // Rows
 
 void CollegeDescItem::OnShowAttInfo(const std::string& desc) {
-  if (!m_Obj) return;
-  m_Obj->SetActive(true);
-  RcOf(m_Obj).Get<Text>("CollegeAttDescText")->SetText(Markup::OfGameString(desc));
+  if (!m_Row.row) return;
+  m_Row.row->SetActive(true);
+  m_Row.text->SetText(Markup::OfGameString(desc));
 }
 
 void CollegeDescItem::ClearObj() {
-  if (m_Obj) m_Obj->SetActive(false);
+  if (m_Row.row) m_Row.row->SetActive(false);
 }
 
 // A cell
 
 PveItemCell::PveItemCell(ListCell& cell) : ListRow(cell) {
+  m_View.Bind(RC());
   Object()->GetComponent<CommonButton>()->OnClick.Add(this, &PveItemCell::OnSelectedItemCell);
 }
 
@@ -112,40 +121,40 @@ void PveItemCell::Reset() {
   TableId = 0;
   m_Action = nullptr;
   m_Pve = nullptr;
-  RC().Get("CostRoot")->SetActive(false);
-  RC().Get<Text>("ItemCellNameText")->SetText("");
+  m_View.CostRoot.Object()->SetActive(false);
+  m_View.ItemCellNameText->SetText("");
 }
 
 void PveItemCell::SetCost(int value) {
-  RC().Get("CostRoot")->SetActive(true);
-  RC().Get<Text>("CostText")->SetText(Format("{0}", value));
+  m_View.CostRoot.Object()->SetActive(true);
+  m_View.CostText->SetText(Format("{0}", value));
 }
 
 void PveItemCell::SetStoreInfo(const pve::PveStoreItemInfo& offer, pve::Pve& run, const Delegate<void(int)>& callback) {
-  RC().Get("CollegeRoot")->SetActive(false);
+  m_View.CollegeRoot.Object()->SetActive(false);
   m_Pve = &run;
   m_Action = callback;
   TableId = offer.itemEntity ? offer.itemEntity->serialId : 0;
-  RC().Get<Text>("ItemCellNameText")->SetText(CardName(offer.itemTableId));
-  Utility::SetSprite(RC().Get<Image>("ItemIcon"), EntityClientHelper::GetEntityIconPath(offer.itemTableId));
+  m_View.ItemCellNameText->SetText(CardName(offer.itemTableId));
+  Utility::SetSprite(m_View.ItemIcon, EntityClientHelper::GetEntityIconPath(offer.itemTableId));
   SetCost(Reduced(run, ConsumeCoinsChannel::Store, offer.price));
 }
 
 void PveItemCell::SetAttAdditiveInfo(const Ref<pve::BehaviorBase>& behaviour, int priceId, pve::Pve& run,
                                      const Delegate<void(int)>& callback, int index) {
-  RC().Get("CollegeRoot")->SetActive(false);
+  m_View.CollegeRoot.Object()->SetActive(false);
   TableId = index;
   const auto change = FirstChange(behaviour);
   if (!change) {
-    RC().Get("CostRoot")->SetActive(false);
+    m_View.CostRoot.Object()->SetActive(false);
     return;
   }
   m_Action = callback;
   m_Pve = &run;
-  Utility::SetSprite(RC().Get<Image>("ItemIcon"), AssetUtility::GetANewUiAsset(change->IconName));
+  Utility::SetSprite(m_View.ItemIcon, AssetUtility::GetANewUiAsset(change->IconName));
   const auto price = TableMgr::GetDataRow<DRPrice>(priceId);
   SetCost(Reduced(run, ConsumeCoinsChannel::All, price ? price->Num : 0));
-  RC().Get<Text>("ItemCellNameText")->SetText(Localize(change->DescIndex, Format("{0}", change->value)));
+  m_View.ItemCellNameText->SetText(Localize(change->DescIndex, Format("{0}", change->value)));
 }
 
 void PveItemCell::SetRummagingInfo(int index, pve::Pve& run, const Delegate<void(int)>& callback) {
@@ -154,11 +163,11 @@ void PveItemCell::SetRummagingInfo(int index, pve::Pve& run, const Delegate<void
   TableId = index;
   m_Pve = &run;
   m_Action = callback;
-  RC().Get("CostRoot")->SetActive(false);
-  RC().Get("CollegeRoot")->SetActive(false);
+  m_View.CostRoot.Object()->SetActive(false);
+  m_View.CollegeRoot.Object()->SetActive(false);
   if (index < 0 || index >= InteractiveRummaging::kPlaces) return;
-  Utility::SetSprite(RC().Get<Image>("ItemIcon"), AssetUtility::GetANewUiAsset(kIcons[index]));
-  RC().Get<Text>("ItemCellNameText")->SetText(Localize(InteractiveRummaging::TitleKey(index)));
+  Utility::SetSprite(m_View.ItemIcon, AssetUtility::GetANewUiAsset(kIcons[index]));
+  m_View.ItemCellNameText->SetText(Localize(InteractiveRummaging::TitleKey(index)));
 }
 
 void PveItemCell::SetProfessionInfo(int professionId, pve::Pve& run, const Delegate<void(int)>& callback) {
@@ -175,8 +184,8 @@ void PveItemCell::SetProfessionRes(int professionId) {
   const auto start = TableMgr::GetDataRow<DRProfessionattribute>(profession->ProfessionId);
   const auto card = start ? TableMgr::GetDataRow<DRAvatarcards>(start->AvatarId) : nullptr;
   if (card) {
-    Utility::SetSprite(RC().Get<Image>("ItemIcon"), AssetUtility::GetPveProfessionIcon(card->Texture));
-    RC().Get<Text>("ItemCellNameText")->SetText(card->Name);
+    Utility::SetSprite(m_View.ItemIcon, AssetUtility::GetPveProfessionIcon(card->Texture));
+    m_View.ItemCellNameText->SetText(card->Name);
   }
   const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
   const auto owned = hero ? hero->GetProfessionById(professionId) : nullptr;
@@ -191,33 +200,32 @@ void PveItemCell::SetProfessionRes(int professionId) {
 void PveItemCell::OnShowMark(int professionId) {
   const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
   const bool owned = hero && hero->GetProfessionById(professionId);
-  RC().Get("CollegeRoot")->SetActive(true);
-  RC().Get("LevelUp")->SetActive(owned);
-  RC().Get("NewIcon")->SetActive(!owned);
+  m_View.CollegeRoot.Object()->SetActive(true);
+  m_View.LevelUp.Object()->SetActive(owned);
+  m_View.NewIcon.Object()->SetActive(!owned);
 }
 
 void PveItemCell::OnSelectedItemCell() {
-  if (RC().Get("SelectedIcon")->ActiveSelf()) return;
+  if (m_View.SelectedIcon.Object()->ActiveSelf()) return;
   if (m_Pve && m_Action) m_Action(TableId);
 }
 
-void PveItemCell::ShowSelectedIcon(bool isShow) { RC().Get("SelectedIcon")->SetActive(isShow); }
+void PveItemCell::ShowSelectedIcon(bool isShow) { m_View.SelectedIcon.Object()->SetActive(isShow); }
 
 // The store
 
-void InteractiveStore::Init(const Handle<SceneObject>& element) { m_Obj = element; }
+void InteractiveStore::Init(const decltype(PveInteractiveItemView::Store)& element) { m_View = element.Keys; }
 
 void InteractiveStore::SetStoreInfo(const pve::PveStoreItemInfo& offer, pve::Pve& run) {
   m_Pve = &run;
   m_StoreItemInfo = offer;
   m_TableId = offer.itemTableId;
-  ReferenceCollector& rc = RcOf(m_Obj);
-  rc.Get<Text>("StoreTitle")->SetText(CardName(m_TableId));
-  rc.Get<Text>("StoreDescText")->SetText(TrimEnd(CardDesc(m_TableId)));
+  m_View.StoreTitle->SetText(CardName(m_TableId));
+  m_View.StoreDescText->SetText(TrimEnd(CardDesc(m_TableId)));
   switch (pve::EntityHelper::GetEntityType(m_TableId)) {
-    case pve::EntityType::Scroll: rc.Get("StoreScrollView")->SetActive(false); break;
+    case pve::EntityType::Scroll: m_View.StoreScrollView->SetActive(false); break;
     case pve::EntityType::Equipment:
-      rc.Get("StoreScrollView")->SetActive(true);
+      m_View.StoreScrollView->SetActive(true);
       RefreshInfo(offer);
       break;
     default: break;
@@ -225,12 +233,11 @@ void InteractiveStore::SetStoreInfo(const pve::PveStoreItemInfo& offer, pve::Pve
 }
 
 void InteractiveStore::RefreshInfo(const pve::PveStoreItemInfo& offer) {
-  ReferenceCollector& rc = RcOf(m_Obj);
   const Markup text = offer.itemEntity ? RefreshTraitInfo(*offer.itemEntity) : Markup();
   const auto equip = pve::EntityHelper::GetEntityDefineTable<DREquip>(offer.itemTableId);
   if (!equip || equip->SuitId < 1) {
     SetSuitView(false);
-    rc.Get<Text>("AttDescText")->SetText(text);
+    m_View.AttDescText->SetText(text);
     return;
   }
   SetSuitView(true);
@@ -244,8 +251,8 @@ void InteractiveStore::RefreshInfo(const pve::PveStoreItemInfo& offer) {
   if (suit && suit->TraitRandomId >= 1) {
     traits = UIExtension::WithColor(EntityClientHelper::GetTraitDesc(suit->TraitRandomId), kSuitNotTogether);
   }
-  rc.Get<Text>("SuitAttDescText")->SetText(text);
-  rc.Get<Text>("SuitTraitDescText")->SetText(Format("{0}{1}{2}"_markup, attributes, "\n", traits));
+  m_View.SuitAttDescText->SetText(text);
+  m_View.SuitTraitDescText->SetText(Format("{0}{1}{2}"_markup, attributes, "\n", traits));
 }
 
 Markup InteractiveStore::RefreshTraitInfo(const pve::ItemBase& entity) {
@@ -259,8 +266,8 @@ Markup InteractiveStore::RefreshTraitInfo(const pve::ItemBase& entity) {
 }
 
 void InteractiveStore::SetSuitView(bool isSuit) {
-  RcOf(m_Obj).Get("HaveSuit")->SetActive(isSuit);
-  RcOf(m_Obj).Get("StoreAttDescView")->SetActive(!isSuit);
+  m_View.HaveSuit->SetActive(isSuit);
+  m_View.StoreAttDescView->SetActive(!isSuit);
 }
 
 // The core takes the coins and tests everything again; here only the coins are looked at.
@@ -280,10 +287,9 @@ void InteractiveStore::SendBuyStoreEvent() {
 
 // The sea daughter's blessing
 
-void InteractiveAttAdditive::Init(const Handle<SceneObject>& element) {
-  m_Obj = element;
-  ReferenceCollector& rc = RcOf(m_Obj);
-  m_AttributeItemList.Bind(rc.Get("AdditiveContent"), rc.Get("AttributeItem"),
+void InteractiveAttAdditive::Init(const decltype(PveInteractiveItemView::AttributeAdditive)& element) {
+  m_View = element.Keys;
+  m_AttributeItemList.Bind(m_View.AdditiveContent.Object(), m_View.AttributeItem.Object(),
                            {this, &InteractiveAttAdditive::FillAttributeItem});
 }
 
@@ -299,7 +305,7 @@ void InteractiveAttAdditive::SetAttAdditiveInfo(pve::EntityBase& npc, const Ref<
   ClearList();
   OrderedMap<std::string, int> preview = additiveDic;
   const std::string key = Localize(change->DescIndex).Source();
-  RcOf(m_Obj).Get<Text>("AdditiveTitle")->SetText(Localize("DungeonText47"));
+  m_View.AdditiveTitle->SetText(Localize("DungeonText47"));
   if (const auto found = preview.find(key); found != preview.end()) {
     OnShowAttributeItem(preview, Format("{0}", found->second + change->value), key, false);
   } else {
@@ -311,11 +317,10 @@ void InteractiveAttAdditive::SetAttAdditiveInfo(pve::EntityBase& npc, const Ref<
 void InteractiveAttAdditive::OnShowAttributeItem(const OrderedMap<std::string, int>& additiveDic,
                                                  const std::string& addValue, const std::string& isAddStr,
                                                  bool isAddBuff) {
-  ReferenceCollector& rc = RcOf(m_Obj);
   // The list on its own has no blessing to preview, so no heading of one.
-  rc.Get("AdditiveTitle")->SetActive(!isAddBuff);
+  m_View.AdditiveTitle.Object()->SetActive(!isAddBuff);
   // A list with nothing in it says why, or the player takes it for a fault.
-  rc.Get("AdditiveEmpty")->SetActive(isAddBuff && additiveDic.empty());
+  m_View.AdditiveEmpty.Object()->SetActive(isAddBuff && additiveDic.empty());
   m_Lines.clear();
   for (const auto& [format, amount] : additiveDic) {
     const bool marked = !isAddBuff && !isAddStr.empty() && format == isAddStr;
@@ -376,13 +381,13 @@ void InteractiveAttAdditive::ClearList() {
 
 std::string InteractiveRummaging::TitleKey(int index) { return Format("DungeonText{0}", 54 + index); }
 
-void InteractiveRummaging::Init(const Handle<SceneObject>& element) { m_Obj = element; }
+void InteractiveRummaging::Init(const decltype(PveInteractiveItemView::Rummaging)& element) { m_View = element.Keys; }
 
 void InteractiveRummaging::SetRummagingInfo(pve::EntityBase& entity, int index) {
   m_Entity = &entity;
   if (index < 0 || index >= kPlaces) return;
-  RcOf(m_Obj).Get<Text>("RummagingTitle")->SetText(Localize(TitleKey(index)));
-  RcOf(m_Obj).Get<Text>("RummagingDesc")->SetText(Localize(Format("DungeonText{0}", 57 + index)));
+  m_View.RummagingTitle->SetText(Localize(TitleKey(index)));
+  m_View.RummagingDesc->SetText(Localize(Format("DungeonText{0}", 57 + index)));
 }
 
 void InteractiveRummaging::OnClickRummaging() {
@@ -395,14 +400,14 @@ void InteractiveRummaging::OnClickRummaging() {
 
 // The profession's levels
 
-void PveOpenProfessionDetailInfo::Init(const Handle<SceneObject>& element) {
-  m_Obj = element;
+void PveOpenProfessionDetailInfo::Init(const decltype(PveInteractiveItemView::ProfessionDetail)& element) {
+  m_Obj = element.Object();
+  m_View = element.Keys;
   m_Obj->SetActive(false);
-  ReferenceCollector& rc = RcOf(m_Obj);
-  m_LvObjList = DescRows(rc.Get("CollegeDesc"));
-  rc.Get<CommonButton>("RightPageButton")->OnClick.Set(Action(kUnowned, [this] { OnClickRightBtn(); }));
-  rc.Get<CommonButton>("LeftPageButton")->OnClick.Set(Action(kUnowned, [this] { OnClickLeftBtn(); }));
-  rc.Get<CommonButton>("UIBg")->OnClick.Set(Action(kUnowned, [this] { CloseUI(); }));
+  m_LvObjList = DescRows(m_View);
+  m_View.RightPageButton->OnClick.Set(Action(kUnowned, [this] { OnClickRightBtn(); }));
+  m_View.LeftPageButton->OnClick.Set(Action(kUnowned, [this] { OnClickLeftBtn(); }));
+  m_View.UIBg->OnClick.Set(Action(kUnowned, [this] { CloseUI(); }));
 }
 
 void PveOpenProfessionDetailInfo::OpenDetailInfo(pve::Pve& pve, int professionId) {
@@ -424,19 +429,19 @@ void PveOpenProfessionDetailInfo::OpenDetailInfo(pve::Pve& pve, int professionId
 
 void PveOpenProfessionDetailInfo::SetTitle(int professionId) {
   const auto card = pve::EntityHelper::GetProfessionAvatarcardsById(professionId);
-  RcOf(m_Obj).Get<Text>("Title")->SetText(card ? card->Name.Val() : "");
+  m_View.Title->SetText(card ? card->Name.Val() : "");
 }
 
 void PveOpenProfessionDetailInfo::SetProfessionDesc(int idIndex) {
   const auto level = TableMgr::GetDataRow<DRProfessionattribute>(idIndex);
-  RcOf(m_Obj).Get<Text>("LevelText")->SetText(Format("Lv.{0}", level ? level->ProfessionLv : 0));
+  m_View.LevelText->SetText(Format("Lv.{0}", level ? level->ProfessionLv : 0));
   InteractiveCollege::OnSetDescItem(EntityClientHelper::GetProfessionDescInCollege(m_ProfessionId, idIndex),
                                     m_LvObjList, m_DescList);
 }
 
 void PveOpenProfessionDetailInfo::SetSwitchBtn() {
-  RcOf(m_Obj).Get("RightPageButton")->SetActive(m_IdIndex < m_MaxAttId);
-  RcOf(m_Obj).Get("LeftPageButton")->SetActive(m_MinAttId < m_IdIndex);
+  m_View.RightPageButton.Object()->SetActive(m_IdIndex < m_MaxAttId);
+  m_View.LeftPageButton.Object()->SetActive(m_MinAttId < m_IdIndex);
 }
 
 void PveOpenProfessionDetailInfo::OnClickRightBtn() {
@@ -467,20 +472,21 @@ void PveOpenProfessionDetailInfo::CloseUI() {
 
 // The college
 
-void InteractiveCollege::Init(const Handle<SceneObject>& element) {
-  m_Obj = element;
-  ReferenceCollector& rc = RcOf(m_Obj);
-  m_NextLvObjList = DescRows(rc.Get("CollegeNextLevel"));
-  rc.Get<CommonButton>("OpenDetailBtn")->OnClick.Set(Action(kUnowned, [this] { OnOpenDetail(); }));
+void InteractiveCollege::Init(const decltype(PveInteractiveItemView::College)& element) {
+  m_View = element.Keys;
+  m_NextLvObjList = DescRows(m_View);
+  m_View.OpenDetailBtn->OnClick.Set(Action(kUnowned, [this] { OnOpenDetail(); }));
 }
 
-void InteractiveCollege::InitDetail(const Handle<SceneObject>& overlay) { m_DetailInfo.Init(overlay); }
+void InteractiveCollege::InitDetail(const decltype(PveInteractiveItemView::ProfessionDetail)& overlay) {
+  m_DetailInfo.Init(overlay);
+}
 
 void InteractiveCollege::SetProfessionInfo(int professionId, pve::Pve& pve) {
   m_ProfessionId = professionId;
   m_Pve = &pve;
   const auto card = pve::EntityHelper::GetProfessionAvatarcardsById(professionId);
-  RcOf(m_Obj).Get<Text>("CollegeTitle")->SetText(card ? card->Name.Val() : "");
+  m_View.CollegeTitle->SetText(card ? card->Name.Val() : "");
   OnShowAttribute();
 }
 
@@ -505,11 +511,11 @@ void InteractiveCollege::OnShowAttribute() {
       level = owned->professionLevel;
     }
   }
-  RcOf(m_Obj).Get<Text>("nextLevelText")->SetText(Format("Lv.{0}", level));
+  m_View.nextLevelText->SetText(Format("Lv.{0}", level));
   OnSetDescItem(EntityClientHelper::GetProfessionDescInCollege(m_ProfessionId, row), m_NextLvObjList, m_DescList);
 }
 
-void InteractiveCollege::OnSetDescItem(const Markup& text, const std::vector<Handle<SceneObject>>& rows,
+void InteractiveCollege::OnSetDescItem(const Markup& text, const std::vector<CollegeDescRow>& rows,
                                        std::vector<CollegeDescItem>& shown) {
   // A line of the description, cut where the game's text breaks it.
   const auto lines = Split(text.Source(), '\n');
@@ -522,8 +528,8 @@ void InteractiveCollege::OnSetDescItem(const Markup& text, const std::vector<Han
 }
 
 void InteractiveCollege::SetLvObjHide() {
-  for (const auto& row : m_NextLvObjList) {
-    if (row) row->SetActive(false);
+  for (const CollegeDescRow& row : m_NextLvObjList) {
+    if (row.row) row.row->SetActive(false);
   }
 }
 

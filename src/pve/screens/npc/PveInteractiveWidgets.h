@@ -17,9 +17,6 @@
 namespace velmora {
 
 class CommonButton;
-class ReferenceCollector;
-class Image;
-class Text;
 namespace pve {
 class BehaviorBase;
 class EntityBase;
@@ -28,15 +25,21 @@ class ItemBase;
 class Pve;
 }  // namespace pve
 
+// A row for one line of a profession level's description, and its text.
+struct CollegeDescRow {
+  Handle<SceneObject> row;
+  Handle<CommonText> text;
+};
+
 // One line of a profession level's description.
 class CollegeDescItem {
  public:
-  void Init(const Handle<SceneObject>& row) { m_Obj = row; }
+  void Init(const CollegeDescRow& row) { m_Row = row; }
   void OnShowAttInfo(const std::string& desc);
   void ClearObj();
 
  private:
-  Handle<SceneObject> m_Obj;
+  CollegeDescRow m_Row;
 };
 
 // One offer of the interactive item form: a good, a profession, a blessing or a place to search. A tap hands its
@@ -61,6 +64,7 @@ class PveItemCell : public ListRow {
  private:
   void SetCost(int value);
 
+  PveInteractiveItemView::PveItemCellView m_View;
   Handle<pve::Pve> m_Pve;
   Delegate<void(int)> m_Action;
 };
@@ -68,7 +72,7 @@ class PveItemCell : public ListRow {
 // The chosen good: its name, what it is and does, and the suit it belongs to.
 class InteractiveStore {
  public:
-  void Init(const Handle<SceneObject>& element);
+  void Init(const decltype(PveInteractiveItemView::Store)& element);
   void SetStoreInfo(const pve::PveStoreItemInfo& offer, pve::Pve& run);
   void RefreshInfo(const pve::PveStoreItemInfo& offer);
   static Markup RefreshTraitInfo(const pve::ItemBase& entity);
@@ -77,7 +81,7 @@ class InteractiveStore {
   void SendBuyStoreEvent();
 
  private:
-  Handle<SceneObject> m_Obj;
+  PveInteractiveItemView::StoreView m_View;
   int m_TableId = 0;
   Handle<pve::Pve> m_Pve;
   Action m_Action;
@@ -87,7 +91,7 @@ class InteractiveStore {
 // The blessing chosen from the sea daughter, against those bought so far; also the list of them on its own.
 class InteractiveAttAdditive : public Trackable {
  public:
-  void Init(const Handle<SceneObject>& element);
+  void Init(const decltype(PveInteractiveItemView::AttributeAdditive)& element);
   void SetAttAdditiveInfo(pve::EntityBase& npc, const Ref<pve::BehaviorBase>& behaviour, int priceId,
                           OrderedMap<std::string, int>& additiveDic, pve::Pve& run);
   void OnShowAttributeItem(const OrderedMap<std::string, int>& additiveDic, const std::string& addValue,
@@ -108,7 +112,7 @@ class InteractiveAttAdditive : public Trackable {
   using Row = AttributeItem<PveInteractiveItemView::AttributeAdditiveView::AttributeItemView>;
   void FillAttributeItem(Row& item, int index);
 
-  Handle<SceneObject> m_Obj;
+  PveInteractiveItemView::AttributeAdditiveView m_View;
   Handle<pve::Pve> m_Pve;
   Action m_Action;
   OrderedMap<std::string, int>* m_AdditiveDic = nullptr;
@@ -126,12 +130,12 @@ class InteractiveRummaging {
   static constexpr int kPlaces = 3;
   static std::string TitleKey(int index);
 
-  void Init(const Handle<SceneObject>& element);
+  void Init(const decltype(PveInteractiveItemView::Rummaging)& element);
   void SetRummagingInfo(pve::EntityBase& entity, int index);
   void OnClickRummaging();
 
  private:
-  Handle<SceneObject> m_Obj;
+  PveInteractiveItemView::RummagingView m_View;
   Handle<pve::EntityBase> m_Entity;
 };
 
@@ -140,7 +144,7 @@ class PveOpenProfessionDetailInfo {
  public:
   static constexpr int m_MaxCount = 7;
 
-  void Init(const Handle<SceneObject>& element);
+  void Init(const decltype(PveInteractiveItemView::ProfessionDetail)& element);
   void OpenDetailInfo(pve::Pve& pve, int professionId);
   void SetTitle(int professionId);
   void SetProfessionDesc(int idIndex);
@@ -153,11 +157,12 @@ class PveOpenProfessionDetailInfo {
 
  private:
   Handle<SceneObject> m_Obj;
+  PveInteractiveItemView::ProfessionDetailView m_View;
   int m_IdIndex = 0;
   int m_ProfessionId = 0;
   int m_MaxAttId = 0;
   int m_MinAttId = 0;
-  std::vector<Handle<SceneObject>> m_LvObjList;
+  std::vector<CollegeDescRow> m_LvObjList;
   std::vector<CollegeDescItem> m_DescList;
 };
 
@@ -166,9 +171,9 @@ class InteractiveCollege {
  public:
   static constexpr int m_MaxCount = 7;
 
-  void Init(const Handle<SceneObject>& element);
+  void Init(const decltype(PveInteractiveItemView::College)& element);
   // The page-by-page overlay lies over the whole form, outside the widget.
-  void InitDetail(const Handle<SceneObject>& overlay);
+  void InitDetail(const decltype(PveInteractiveItemView::ProfessionDetail)& overlay);
   void SetProfessionInfo(int professionId, pve::Pve& pve);
   void OnShowAttribute();
   void SetLvObjHide();
@@ -180,15 +185,15 @@ class InteractiveCollege {
   PveOpenProfessionDetailInfo& Detail() { return m_DetailInfo; }
 
   // The lines of a level's description, as many as there are rows for.
-  static void OnSetDescItem(const Markup& text, const std::vector<Handle<SceneObject>>& rows,
+  static void OnSetDescItem(const Markup& text, const std::vector<CollegeDescRow>& rows,
                             std::vector<CollegeDescItem>& shown);
 
  private:
-  Handle<SceneObject> m_Obj;
+  PveInteractiveItemView::CollegeView m_View;
   int m_ProfessionId = 0;
   Handle<pve::Pve> m_Pve;
   Action m_Action;
-  std::vector<Handle<SceneObject>> m_NextLvObjList;
+  std::vector<CollegeDescRow> m_NextLvObjList;
   std::vector<CollegeDescItem> m_DescList;
   PveOpenProfessionDetailInfo m_DetailInfo;
 };
