@@ -29,6 +29,14 @@ namespace {
 using Self = PveCollegePanelFormController;
 using pve::OpenProfessionDetailType;
 
+// A level tab: each of the five is of its own view, with the same keys.
+template <class Tab>
+Self::ProfessionAttributeToggleInfo TabInfo(const Tab& tab) {
+  return {.toggle = tab,
+          .professionAttributeName = tab.Keys.ProfessionName,
+          .professionAttributeNameSelect = tab.Keys.ProfessionNameSelect};
+}
+
 }  // namespace
 
 Self::Parameters Self::Sample() {
@@ -45,16 +53,15 @@ Self::Parameters Self::Sample() {
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ProfessionCells.Bind(RC().Get("CollegeCellGridRoot"), RC().Get("PveCollegeCellItem"),
+  m_View.Bind(RC());
+  m_ProfessionCells.Bind(m_View.CollegeCellGridRoot.Object(), m_View.PveCollegeCellItem.Object(),
                          {this, &Self::FillProfessionCell});
-  m_ProfessionLearnCellInfo.Init(RC().Get("CollegeLearnCell"));
-  const auto tabs = RC().Get("ProfessionToggleGroup");
+  m_ProfessionLearnCellInfo.Init(m_View.CollegeLearnCell.Object());
+  professionAttributeToggleInfos = {TabInfo(m_View.ProfessionToggle00), TabInfo(m_View.ProfessionToggle01),
+                                    TabInfo(m_View.ProfessionToggle02), TabInfo(m_View.ProfessionToggle03),
+                                    TabInfo(m_View.ProfessionToggle04)};
   for (int index = 0; index < kLevelTabs; ++index) {
-    const auto tab = tabs->Find(Format("ProfessionToggle{0:D2}", index));
-    ProfessionAttributeToggleInfo& info = professionAttributeToggleInfos[index];
-    info.toggle = tab->GetComponent<Toggle>();
-    info.professionAttributeName = RcOf(tab).Get<Text>("ProfessionName");
-    info.professionAttributeNameSelect = RcOf(tab).Get<Text>("ProfessionNameSelect");
+    const ProfessionAttributeToggleInfo& info = professionAttributeToggleInfos[index];
     info.toggle->OnValueChanged.Set(Delegate<void(bool)>(this, [this, index](bool on) {
       if (on) RefreshCollegeLearnPanel(index);
       const ProfessionAttributeToggleInfo& changed = professionAttributeToggleInfos[index];
@@ -62,7 +69,7 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
       changed.professionAttributeNameSelect->Object().SetActive(on);
     }));
   }
-  m_StudyTipsInfo.Init(RC().Get("StudyTips"));
+  m_StudyTipsInfo.Init(m_View.StudyTips.Object());
 }
 
 void Self::OnOpen(const UserData& userData) {
@@ -88,31 +95,31 @@ void Self::Show(const Parameters& param) {
       return Close();
     }
     OpenCollegeLearnPanelByItemBag(param->professionTableIds.front(), param->level);
-    RC().Get("PveViewGroup")->SetActive(false);
-    RC().Get("CloseCollegeLearn")->SetActive(false);
+    m_View.PveViewGroup.Object()->SetActive(false);
+    m_View.CloseCollegeLearn.Object()->SetActive(false);
   } else {
     // The tap on the college ended the turn; the answer is the player's move, or the run would drop it and wait.
     if (m_Pve) m_Pve->pveData->waitForPlayer = true;
     OnOpenCollegePanel();
-    RC().Get("PveViewGroup")->SetActive(true);
-    RC().Get("CloseCollegeLearn")->SetActive(true);
+    m_View.PveViewGroup.Object()->SetActive(true);
+    m_View.CloseCollegeLearn.Object()->SetActive(true);
   }
 }
 
 void Self::ShowViews(bool college) {
-  RC().Get("CollegePanel")->SetActive(college);
-  RC().Get("CollegeLearnPanel")->SetActive(!college);
+  m_View.CollegePanel.Object()->SetActive(college);
+  m_View.CollegeLearnPanel.Object()->SetActive(!college);
 }
 
 void Self::WireClose(Action mask, Action close) {
-  RC().Get<CommonButton>("Mask")->OnClick.Set(std::move(mask));
-  RC().Get<CommonButton>("CloseCollegeLearn")->OnClick.Set(std::move(close));
+  m_View.Mask->OnClick.Set(std::move(mask));
+  m_View.CloseCollegeLearn->OnClick.Set(std::move(close));
 }
 
 void Self::OnOpenCollegePanel() {
   ShowViews(true);
-  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get<CommonButton>("CloseCollege")->OnClick.Set(Action(this, &Self::Back));
+  m_View.Mask->OnClick.Set(Action(this, &Self::Back));
+  m_View.CloseCollege->OnClick.Set(Action(this, &Self::Back));
   RefreshCollegeProfessionGridNew(m_OpenCollegeBehaviorParam->professionTableIds);
 }
 
@@ -142,7 +149,7 @@ void Self::OpenCollegeLearnPanelByItemBag(int professionTableId, int level) {
   ShowViews(false);
   WireClose(Action(this, &Self::Close), Action(this, &Self::Close));
   // The window's own close does what the mask does; there is no college to go back to.
-  RC().Get<CommonButton>("CloseCollege")->OnClick.Set(Action(this, &Self::Close));
+  m_View.CloseCollege->OnClick.Set(Action(this, &Self::Close));
   SelectLevel(professionTableId, level);
 }
 
@@ -176,8 +183,8 @@ void Self::UpdateCollegeLearnToggleName() {
 
 void Self::RefreshCollegeLearnPanel(int index) {
   const auto profession = TableMgr::GetDataRow<DRProfession>(m_CurrentNeedLearnProfessionId);
-  const auto learn = RC().Get<CommonButton>("CollegeLearnButton");
-  const auto cost = RC().Get<Text>("CollegeLearnCostText");
+  const auto learn = m_View.CollegeLearnButton;
+  const auto cost = m_View.CollegeLearnCostText;
   learn->OnClick.Clear();
   learn->Object().SetActive(false);
   cost->Object().SetActive(false);
@@ -194,8 +201,8 @@ void Self::RefreshCollegeLearnPanel(int index) {
   }
   const int row = EntityClientHelper::GetShowProfessionFixIndex(m_CurrentNeedLearnProfessionId, index);
   m_ProfessionLearnCellInfo.UpdateInfoAsCollegeLearnCell(m_CurrentNeedLearnProfessionId, row);
-  RC().Get<Text>("CollegeLearnTraitInfo")
-      ->SetText(EntityClientHelper::GetProfessionDescInCollege(m_CurrentNeedLearnProfessionId, row));
+  m_View.CollegeLearnTraitInfo->SetText(
+      EntityClientHelper::GetProfessionDescInCollege(m_CurrentNeedLearnProfessionId, row));
 }
 
 void Self::OnLearn() {
@@ -214,7 +221,7 @@ void Self::OnEscape() {
   const bool fromCollege =
       m_OpenCollegeBehaviorParam && m_OpenCollegeBehaviorParam->openType != OpenProfessionDetailType::ItemBag;
   if (!fromCollege) return Close();
-  if (RC().Get("CollegeLearnPanel")->ActiveSelf()) return SetCloseEvent();
+  if (m_View.CollegeLearnPanel.Object()->ActiveSelf()) return SetCloseEvent();
   Back();
 }
 

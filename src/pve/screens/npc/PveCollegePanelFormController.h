@@ -9,6 +9,7 @@
 #include "pve/screens/flow/PveProfessionCells.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/PveCollegePanel.h"
 
 namespace velmora {
 
@@ -69,6 +70,7 @@ class PveCollegePanelFormController : public UGuiFormController {
   PveProfessionCellInfo m_ProfessionLearnCellInfo;
   std::array<ProfessionAttributeToggleInfo, kLevelTabs> professionAttributeToggleInfos;
   CostMoneyTips m_StudyTipsInfo;
+  PveCollegePanelView m_View;  // the elements of the template
 };
 
 }  // namespace velmora
