@@ -37,16 +37,17 @@ constexpr int kSampleBetterPrice = 57;
 // The cell
 
 PveStoreCellInfo::PveStoreCellInfo(ListCell& cell) : ListRow(cell) {
-  ReferenceCollector& rc = RC();
+  PveStorePanelView::PveStoreCellTemplateView view;
+  view.Bind(RC());
   Object()->GetComponent<CommonButton>()->OnClick.Add(this, &PveStoreCellInfo::Tap);
-  m_BoughtRoot = rc.Get("BoughtRoot");
-  m_CostRoot = rc.Get("CostRoot");
-  m_CostText = rc.Get<Text>("CostText");
-  m_Icon = rc.Get<Image>("Icon");
-  m_ItemIcon = rc.Get<Image>("ItemIcon");
-  m_ItemBg = rc.Get("ItemBg");
-  m_ScrollBg = rc.Get("ScrollBg");
-  const auto stars = rc.Get("StarRoot");
+  m_BoughtRoot = view.BoughtRoot;
+  m_CostRoot = view.CostRoot;
+  m_CostText = view.CostText;
+  m_Icon = view.Icon;
+  m_ItemIcon = view.ItemIcon;
+  m_ItemBg = view.ItemBg.Object();
+  m_ScrollBg = view.ScrollBg.Object();
+  const auto stars = view.StarRoot.Object();
   for (int index = 0; index < MaxStarNum; ++index) {
     const auto bg = stars->Find(Format("StarBg{0:D2}", index));
     m_Stars[index] = {.bg = bg, .star = bg->Find("Star")};
@@ -100,9 +101,10 @@ Self::Parameters Self::Sample() {
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  const auto pattern = RC().Get("PveStoreCellTemplate");
+  m_View.Bind(RC());
+  const auto pattern = m_View.PveStoreCellTemplate.Object();
   m_StoreCells.Bind(pattern->Parent(), pattern, {this, &Self::FillCell});
-  m_PveItemInfoPop.Init(RC().Get("PveItemInfoPopRoot"));
+  m_PveItemInfoPop.Init(m_View.PveItemInfoPopRoot.Object());
   m_IsTip = false;
 }
 
@@ -132,15 +134,14 @@ void Self::OnRefocus(const UserData& userData) {
 }
 
 void Self::OnOpenStorePanel() {
-  RC().Get("StorePanel")->SetActive(true);
+  m_View.StorePanel.Object()->SetActive(true);
   m_PveItemInfoPop.Disable();
-  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get<CommonButton>("CloseStore")->OnClick.Set(Action(this, &Self::Back));
+  m_View.Mask->OnClick.Set(Action(this, &Self::Back));
+  m_View.CloseStore->OnClick.Set(Action(this, &Self::Back));
   RefreshStoreGrid(m_OpenStoreBehaviorParam->storeItemInfos, m_OpenStoreBehaviorParam->storeItemInfosByCoins);
   const auto merchant = m_Pve->GetEntity(m_OpenStoreBehaviorParam->serialId);
-  RC().Get<Text>("StoreTitleText")
-      ->SetText(merchant ? Markup::OfGameString(pve::EntityHelper::GetEntityName(merchant->tableId))
-                         : Localize("PveStore_Title"));
+  m_View.StoreTitleText->SetText(merchant ? Markup::OfGameString(pve::EntityHelper::GetEntityName(merchant->tableId))
+                                          : Localize("PveStore_Title"));
 }
 
 void Self::FillCell(PveStoreCellInfo& cell, int index) {
@@ -161,8 +162,8 @@ void Self::RefreshStoreGrid(const std::vector<PveStoreItemInfo>& storeItemInfos,
 }
 
 void Self::OpenItemInfoPopPanel(const PveStoreItemInfo& storeItemInfo) {
-  RC().Get("StorePanel")->SetActive(false);
-  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::OnOpenStorePanel));
+  m_View.StorePanel.Object()->SetActive(false);
+  m_View.Mask->OnClick.Set(Action(this, &Self::OnOpenStorePanel));
   if (m_Pve)
     m_PveItemInfoPop.UpdateInfoAsStore(*m_Pve, storeItemInfo.itemEntity, Action(this, &Self::OnOpenStorePanel));
 }

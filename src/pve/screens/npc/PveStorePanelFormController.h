@@ -9,6 +9,7 @@
 #include "pve/screens/flow/PveItemInfoPop.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/PveStorePanel.h"
 
 namespace velmora {
 
@@ -80,6 +81,7 @@ class PveStorePanelFormController : public UGuiFormController {
   ShortList<PveStoreCellInfo> m_StoreCells;
   PveItemInfoPop m_PveItemInfoPop;
   bool m_IsTip = false;
+  PveStorePanelView m_View;  // the elements of the template
 };
 
 }  // namespace velmora
