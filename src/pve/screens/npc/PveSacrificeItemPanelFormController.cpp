@@ -34,17 +34,17 @@ PveSacrificeItemPanelFormController::Parameters PveSacrificeItemPanelFormControl
 
 void PveSacrificeItemPanelFormController::ItemInfoInSacrifice::Init(const Handle<SceneObject>& object) {
   m_Obj = object;
+  m_View.Bind(RcOf(m_Obj));
 }
 
 void PveSacrificeItemPanelFormController::ItemInfoInSacrifice::RefreshData(int itemTableId, int level) {
   m_Obj->SetActive(itemTableId > 0);
   if (itemTableId <= 0) return;
-  ReferenceCollector& rc = RcOf(m_Obj);
-  rc.Get("ItemIcon")->SetActive(false);
-  EntityClientHelper::LoadSpriteByTableId(itemTableId, rc.Get<Image>("ItemIcon"), true);
-  rc.Get<Text>("ItemName")->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(itemTableId)));
-  rc.Get("ItemLevelRoot")->SetActive(level > 0);
-  if (level > 0) rc.Get<Text>("LevelText")->SetText(Format("Lv.{0}", level));
+  m_View.ItemIcon.Object()->SetActive(false);
+  EntityClientHelper::LoadSpriteByTableId(itemTableId, m_View.ItemIcon, true);
+  m_View.ItemName->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(itemTableId)));
+  m_View.ItemLevelRoot.Object()->SetActive(level > 0);
+  if (level > 0) m_View.LevelText->SetText(Format("Lv.{0}", level));
 }
 
 void PveSacrificeItemPanelFormController::OnInit(const UserData& userData, UIForm& form) {

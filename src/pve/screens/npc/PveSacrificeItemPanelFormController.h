@@ -32,6 +32,7 @@ class PveSacrificeItemPanelFormController : public UGuiFormController {
 
    private:
     Handle<SceneObject> m_Obj;
+    PveSacrificeItemPanelView::Item00View m_View;  // a copy of the pattern, of its keys
   };
 
   void OnInit(const UserData& userData, UIForm& form) override;
