@@ -15,7 +15,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kFrameCount = 300;
 constexpr float kFrame = 1.0f / 60;
 // The city loads in fewer frames than this.
 constexpr int kMostLeavingFrames = 300;
@@ -39,12 +38,14 @@ class CrowdedSea : public SeaFixture {
   }
 
   // The frame in which the sea goes and the city comes, in the main thread's processor time: the frames before it,
-  // while the city loads, are the crowded sea's own.
+  // while the city loads, are the crowded sea's own. Under callgrind the count starts over with each frame, so that
+  // it ends with that frame's alone.
   double LeaveMilliseconds() {
     CALLGRIND_START_INSTRUMENTATION;
     SceneManager::EnterCity();
     double milliseconds = -1;
     for (int frame = 0; frame < kMostLeavingFrames && SceneManager::SceneType() != GameSceneType::City; ++frame) {
+      CALLGRIND_ZERO_STATS;
       const double start = ThreadMilliseconds();
       Step(kFrame);
       milliseconds = ThreadMilliseconds() - start;
@@ -53,17 +54,19 @@ class CrowdedSea : public SeaFixture {
     return SceneManager::SceneType() == GameSceneType::City ? milliseconds : -1;
   }
 
-  double FrameMilliseconds() {
+  double FrameMilliseconds(int frames) {
     std::vector<double> milliseconds;
-    for (int frame = 0; frame < kFrameCount; ++frame) {
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int frame = 0; frame < frames; ++frame) {
       const std::clock_t start = std::clock();
       const Vector3 offset(3 * std::sin(frame * kFrame), 0, 3 * std::cos(frame * kFrame));
       SceneManager::World().Camera().SetLookAtPos(WorldGrid::GridToWorld(kHome) + offset, false);
       Step(kFrame);
       milliseconds.push_back(MillisecondsOf(start));
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     std::ranges::sort(milliseconds);
-    return milliseconds[kFrameCount * 99 / 100];
+    return milliseconds[static_cast<size_t>(frames) * 99 / 100];
   }
 
   void TestBody() override {}
@@ -102,15 +105,19 @@ class CrowdedSea : public SeaFixture {
 }  // namespace
 }  // namespace velmora
 
+// bench_sea [--leave [OBJECTS] | --fleets [FLEETS [FRAMES]]]: one of the two, at another size (a leave keeps one fleet
+// to five objects), or for callgrind with a few frames.
 int main(int argc, char** argv) {
   using velmora::CrowdedSea;
   const std::string_view only = argc > 1 ? argv[1] : "";
+  const auto number = [&](int index, int otherwise) { return argc > index ? std::atoi(argv[index]) : otherwise; };
   if (only != "--fleets") {
-    CrowdedSea sea(20'000, 4'000);
+    const int objects = only == "--leave" ? number(2, 20'000) : 20'000;
+    CrowdedSea sea(objects, objects / 5);
     std::printf("sea_leave_ms %.1f\n", sea.LeaveMilliseconds());
   }
   if (only != "--leave") {
-    CrowdedSea sea(500, 10'000);
-    std::printf("sea_fleets_frame_ms %.2f\n", sea.FrameMilliseconds());
+    CrowdedSea sea(500, only == "--fleets" ? number(2, 10'000) : 10'000);
+    std::printf("sea_fleets_frame_ms %.2f\n", sea.FrameMilliseconds(only == "--fleets" ? number(3, 300) : 300));
   }
 }
