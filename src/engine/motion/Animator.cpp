@@ -52,7 +52,14 @@ void Animator::Remap(const CloneMap& map) {
   for (Binding& binding : m_RestPose) map(binding.Target);
 }
 
+void Animator::SetResting(bool resting) {
+  if (resting && !IsActiveAndEnabled()) return;
+  m_Resting = resting;
+  if (!resting && std::exchange(m_PoseOwed, false) && m_Current) ShowPose();
+}
+
 void Animator::OnEnable() {
+  SetResting(false);
   if (std::exchange(m_StartsOver, false) && PlaysAutomatically) Play();
 }
 
@@ -60,6 +67,7 @@ void Animator::OnDisable() {
   if (Object().ActiveInHierarchy()) return;
   Stop();
   m_StartsOver = true;
+  m_Resting = m_PoseOwed = false;
 }
 
 void Animator::Update() {
@@ -68,6 +76,8 @@ void Animator::Update() {
 }
 
 void Animator::Enter(Ref<const AnimationClip> clip) {
+  // What the clip before would have shown hands on, as it does without resting.
+  if (m_PoseOwed && m_Current) ShowPose();
   // Clips that are played by name hand their pose on; the states of a machine each start from the rest pose.
   if (!m_Transitions.empty()) RestoreWhatIsNotDrivenBy(*clip);
   const auto left = std::exchange(m_Current, std::move(clip));
@@ -106,13 +116,14 @@ void Animator::Bind() {
   }
 }
 
-void Animator::ShowPose() {
+void Animator::ShowPose(bool activeOnly) {
+  m_PoseOwed = activeOnly;
   // An Active track wakes behaviours, and those may start another clip.
   const int run = m_Run;
   for (size_t i = 0; i < m_Bindings.size() && run == m_Run; ++i) {
     Binding& binding = m_Bindings[i];
     SceneObject* target = binding.Target.Get();
-    if (!target) continue;
+    if (!target || (activeOnly && binding.Property != AnimatedProperty::Active)) continue;
     const Vector4 value = m_Current->Tracks[i].Sample(m_Time);
     binding.Writer.Write(*target, binding.Property == AnimatedProperty::Offset ? binding.Rest + value : value);
   }
@@ -140,7 +151,8 @@ void Animator::Advance(float seconds) {
     m_NextEvent = 0;
   }
   m_Time = std::clamp(m_Time, 0.0f, clip->Length);
-  ShowPose();
+  // A clip's last pose is shown even while it rests: those who hear of its end may look at it.
+  ShowPose(m_Resting && (clip->Loops || m_Time < clip->Length));
   if (run != m_Run || !SendEventsUpTo(m_Time) || clip->Loops || m_Time < clip->Length) return;
 
   m_Playing = false;

@@ -38,6 +38,13 @@ class Animator : public Behaviour {
   void SetInteger(NameId parameter, int value) { m_Parameters[parameter] = value; }
   int GetInteger(NameId parameter) const;
 
+  // Far from every view, an animator rests: its clock, its transitions and its events go on, but it writes no pose
+  // but its Active tracks, and so marks nothing. Waking shows the pose of the moment, so that what comes into view
+  // stands as it would have had it never rested. Only a running animator rests, and enabling it or its object
+  // going inactive wakes it, so that a template's copy goes back to its pool awake.
+  void SetResting(bool resting);
+  bool IsResting() const { return m_Resting; }
+
   bool PlaysAutomatically = true;
   bool IsUnscaled = false;
   float Speed = 1;
@@ -63,6 +70,9 @@ class Animator : public Behaviour {
   int m_Run = 0;
   bool m_Playing = false;
   bool m_StartsOver = true;
+  bool m_Resting = false;
+  // A pose that resting left unwritten.
+  bool m_PoseOwed = false;
 
  public:
   // A clip that does not loop has reached its end.
@@ -81,7 +91,8 @@ class Animator : public Behaviour {
   void Enter(Ref<const AnimationClip> clip);
   void RestoreWhatIsNotDrivenBy(const AnimationClip& next);
   void Bind();
-  void ShowPose();
+  // `activeOnly`: only the Active tracks, which behaviours follow; the rest is owed.
+  void ShowPose(bool activeOnly = false);
   void FollowTransitions();
   void Advance(float seconds);
   bool SendEventsUpTo(float time);

@@ -14,6 +14,9 @@ struct ParticleSeeds {
   std::mt19937 Generator;
 };
 
+// A frame at 30 a second, the steps in which a system that rested catches up.
+constexpr float kCatchUpStep = 1.0f / 30;
+
 }  // namespace
 
 void ParticleSystem::Play() {
@@ -47,12 +50,60 @@ void ParticleSystem::OnDisable() {
   Renderer::OnDisable();
   m_Emitting = false;
   m_Particles.clear();
+  m_Resting = false;
+  m_RestedFor = 0;
 }
 
 void ParticleSystem::Update() {
+  if (m_Resting) {
+    m_RestedFor += Time::Delta();
+    return;
+  }
   if (IsPlaying()) MarkDrawing();
   Simulate(Time::Delta());
   if (m_Emitting) Emit(Time::Delta());
+}
+
+void ParticleSystem::SetResting(bool resting) {
+  if (resting && !IsActiveAndEnabled()) return;
+  if (std::exchange(m_Resting, resting) == resting || resting) return;
+  if (IsPlaying()) MarkDrawing();
+  CatchUp(std::exchange(m_RestedFor, 0.0f));
+}
+
+void ParticleSystem::CatchUp(float seconds) {
+  // Nothing lives longer than this, so what was there when it began to rest, and what it would have emitted before
+  // the last such span, has died.
+  const float longest = std::max({Settings.Lifetime.Min, Settings.Lifetime.Max, 0.01f});
+  if (seconds > longest) {
+    m_Particles.clear();
+    SkipEmitting(seconds - longest);
+    seconds = longest;
+  }
+  while (seconds > 0) {
+    const float step = std::min(seconds, kCatchUpStep);
+    Simulate(step);
+    if (m_Emitting) Emit(step);
+    seconds -= step;
+  }
+}
+
+// As Emit, round by round, without a particle.
+void ParticleSystem::SkipEmitting(float seconds) {
+  if (!m_Emitting) return;
+  m_Time += seconds;
+  if (m_Time < 0) return;
+  if (m_Time >= Settings.Duration) {
+    if (!Settings.Loops) {
+      m_Emitting = false;
+      m_BurstDone = false;
+      m_Time = 0;
+      return;
+    }
+    m_Time = Settings.Duration > 0 ? std::fmod(m_Time, Settings.Duration) : 0;
+  }
+  // The round under way began in the time skipped, and so did its burst.
+  m_BurstDone = true;
 }
 
 void ParticleSystem::Simulate(float seconds) {

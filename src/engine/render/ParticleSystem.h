@@ -70,6 +70,13 @@ class ParticleSystem : public Renderer {
   bool IsPlaying() const { return m_Emitting || !m_Particles.empty(); }
   int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
 
+  // Far from every view, a system rests: its particles stand still and nothing is marked. Waking catches up the time
+  // it rested, in steps, as far back as a particle can still live: what it emitted before that would have died.
+  // Particles emitted while it catches up start where the object is now. Only a running system rests, and
+  // disabling it wakes it.
+  void SetResting(bool resting);
+  bool IsResting() const { return m_Resting; }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -93,6 +100,9 @@ class ParticleSystem : public Renderer {
   void BeginRound();
   void Simulate(float seconds);
   void Emit(float seconds);
+  void CatchUp(float seconds);
+  // The rounds go on for that long, but nothing is emitted.
+  void SkipEmitting(float seconds);
   void Spawn(int count);
   Vector3 Heading(float degrees) const;
   float Pick(ParticleSettings::Range range);
@@ -104,6 +114,8 @@ class ParticleSystem : public Renderer {
   float m_Owed = 0;
   bool m_Emitting = false;
   bool m_BurstDone = false;
+  bool m_Resting = false;
+  float m_RestedFor = 0;
 };
 
 }  // namespace velmora

@@ -36,7 +36,9 @@
 #include "engine/app/Engine.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture.h"
+#include "engine/motion/Animator.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/RichText.h"
@@ -143,19 +145,38 @@ TEST_F(WorldViewsTest, AFleetHeadsAlongItsRoute) {
   EXPECT_GT(glm::dot(heading, Normalized(points[1] - points[0])), 0.99f);
 }
 
-// A ship far from the view is not moved as it goes, and is placed where its fleet is once the view comes near.
-TEST_F(WorldViewsTest, AShipFarFromTheViewIsPlacedOnlyWhenTheViewComesNear) {
+// A ship far from the view is not moved as it goes, and its hull's roll and its wake rest; it is placed where its
+// fleet is, and they wake, once the view comes near.
+TEST_F(WorldViewsTest, AShipFarFromTheViewIsPlacedAndMovesOnlyWhenTheViewComesNear) {
   const int64_t id = AddFleet(Near(-60, 0), Near(-50, 0), 60);
   Advance(1);
   const auto fleet = Views().FindArmy(id, true);
-  const Vector3 left = fleet->ArmyInstance()->Trans()->Position();
+  const SceneObject& ship = *fleet->ArmyInstance()->Trans();
+  // The animators and particle systems of the ship and its wake, and how many of them rest.
+  const auto resting = [&ship] {
+    std::pair<int, int> count;
+    for (const auto& animator : ship.GetComponentsInChildren<Animator>()) {
+      ++count.first;
+      count.second += animator->IsResting() ? 1 : 0;
+    }
+    for (const auto& wake : ship.GetComponentsInChildren<ParticleSystem>()) {
+      ++count.first;
+      count.second += wake->IsResting() ? 1 : 0;
+    }
+    return count;
+  };
+  const Vector3 left = ship.Position();
   Advance(10);
-  EXPECT_EQ(fleet->ArmyInstance()->Trans()->Position(), left);
+  EXPECT_EQ(ship.Position(), left);
   EXPECT_GT(glm::distance(fleet->PosInWorld(), left), 0.5f) << "the fleet itself goes on";
+  const auto [moving, restingFar] = resting();
+  EXPECT_GE(moving, 2) << "a hull that rolls and a wake";
+  EXPECT_EQ(restingFar, moving);
 
   SceneManager::World().Camera().SetLookAtPos(fleet->PosInWorld(), false);
   Advance(0.1f);
-  EXPECT_LT(glm::distance(fleet->ArmyInstance()->Trans()->Position(), fleet->PosInWorld()), 0.01f);
+  EXPECT_LT(glm::distance(ship.Position(), fleet->PosInWorld()), 0.01f);
+  EXPECT_EQ(resting(), std::pair(moving, 0));
 }
 
 // A route is marked with the friendly arrows for our own fleets and our alliance's, and the hostile ones for anyone

@@ -73,5 +73,24 @@ TEST_F(AnimatorTest, ALoopStartsOverOnTheFrameThatReachesItsEnd) {
   EXPECT_FLOAT_EQ(m_Hull->LocalPosition().y, 5);
 }
 
+// A resting animator writes no pose, but its clock and its events go on: waking shows the pose of the moment, and
+// a clip that ended meanwhile hands on the pose it ended in.
+TEST_F(AnimatorTest, ARestingAnimatorKeepsTimeAndShowsThePoseOfTheMomentAsItWakes) {
+  m_Animator->Play("Dead");
+  m_Animator->SetResting(true);
+  FrameLoop::Step(0.25f);
+  FrameLoop::Step(0.25f);
+  EXPECT_EQ(m_Hull->LocalPosition().y, 5);
+  EXPECT_EQ(m_Log->Trace, "<");
+  m_Animator->SetResting(false);
+  EXPECT_FLOAT_EQ(m_Hull->LocalPosition().y, 4);
+
+  m_Animator->SetResting(true);
+  FrameLoop::Advance(1.2f);
+  EXPECT_TRUE(m_Animator->IsPlaying("Idle"));
+  EXPECT_EQ(m_Log->Trace, "<>i");
+  EXPECT_FLOAT_EQ(m_Hull->LocalPosition().y, 3);
+}
+
 }  // namespace
 }  // namespace velmora

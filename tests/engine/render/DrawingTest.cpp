@@ -443,6 +443,32 @@ TEST_F(DrawingTest, ABurstOfParticlesPlaysOutAndCanPlayAgain) {
   }
 }
 
+// A system far from the view rests, its particles standing as they were, and waking catches it up with one that
+// never rested: a steady wake holds as many particles, and a burst that ended meanwhile is over.
+TEST_F(DrawingTest, AParticleSystemThatRestedCatchesUpAsItWakes) {
+  for (const bool loops : {true, false}) {
+    SCOPED_TRACE(loops ? "a steady wake" : "a burst");
+    std::array<Handle<ParticleSystem>, 2> twins;
+    for (auto& system : twins) {
+      system = SceneObject::Create("wake")->AddComponent<ParticleSystem>();
+      system->Settings.Loops = loops;
+      system->Settings.Duration = loops ? 1 : 0.5f;
+      system->Settings.Rate = 20;
+      system->Settings.Lifetime = {1, 1};
+      system->Settings.Speed = {0, 0};
+    }
+    for (int frame = 0; frame < 5; ++frame) m_Engine.Step(0.1f);
+    const auto& [rests, awake] = twins;
+    rests->SetResting(true);
+    const int count = rests->ParticleCount();
+    for (int frame = 0; frame < 20; ++frame) m_Engine.Step(0.1f);
+    EXPECT_EQ(rests->ParticleCount(), count);
+    rests->SetResting(false);
+    EXPECT_EQ(rests->IsPlaying(), awake->IsPlaying());
+    EXPECT_NEAR(rests->ParticleCount(), awake->ParticleCount(), 1);
+  }
+}
+
 // A picture that keeps its shape is drawn as large as fits its box, in the middle: a tall one in a wide box stands
 // the box's height and leaves both sides bare.
 TEST_F(DrawingTest, APictureThatKeepsItsShapeStandsAsLargeAsFitsInTheMiddle) {

@@ -104,6 +104,7 @@ void World::Update(float dt) {
   m_View->Update(dt, ViewGroundRectInWorld());
   m_Objects->Update(dt);
   m_Camera.Update(dt);
+  m_Objects->FollowView();
 }
 
 void World::SetVisible(bool visible) {

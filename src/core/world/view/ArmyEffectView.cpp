@@ -4,6 +4,7 @@
 #include "core/framework/TimerComponent.h"
 #include "core/services/objects/PrefabPool.h"
 #include "core/world/view/ArmyView.h"
+#include "engine/render/Resting.h"
 
 namespace velmora {
 namespace {
@@ -83,6 +84,14 @@ void ArmyEffectView::StopAllEffects() {
   m_PlayingEffect = EffectType::None;
 }
 
+void ArmyEffectView::FollowResting() {
+  if (!m_ArmyView) return;
+  const bool resting = m_ArmyView->IsResting();
+  for (const Effect& effect : m_Effects) {
+    if (effect.Instance && effect.Instance->Valid()) SetRestingBelow(*effect.Instance->Trans(), resting);
+  }
+}
+
 // The effect and the ship load in either order.
 void ArmyEffectView::Apply(EffectType type) {
   const Effect& effect = EffectOf(type);
@@ -92,6 +101,7 @@ void ArmyEffectView::Apply(EffectType type) {
   effect.Instance->SetParent(parent ? parent : m_ArmyView->RootTrans, false);
   effect.Instance->SetPosition(effect.Position);
   effect.Instance->SetVisible(effect.IsShown && parent);
+  if (m_ArmyView->IsResting() && effect.Instance->Valid()) SetRestingBelow(*effect.Instance->Trans(), true);
 }
 
 }  // namespace velmora

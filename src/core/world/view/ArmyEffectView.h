@@ -47,6 +47,8 @@ class ArmyEffectView : public Trackable {
   void StopEffect(EffectType type);
   // Those with a duration of their own play to their end.
   void StopAllEffects();
+  // The effects rest while the fleet's view does (ViewEntity::SetResting).
+  void FollowResting();
 
  private:
   struct Effect {

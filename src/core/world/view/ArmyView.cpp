@@ -117,8 +117,20 @@ void ArmyView::OnPrefabLoadComplete() {
   Restart(true);
 }
 
-void ArmyView::Update(float /*dt*/, const RectF* nearView) {
-  if (McArmy && IsMarching()) Move(nearView);
+void ArmyView::Update(float /*dt*/, int64_t now, bool placesShip) {
+  if (McArmy && IsMarching()) Move(now, placesShip);
+}
+
+// A ship far from the view is not placed as it goes, which on a crowded sea is most of the work of a frame, and what
+// moves on it rests: where it is stays known, and the ship is placed, and wakes, the first frame that it, or the
+// place where it was left, comes near.
+void ArmyView::FollowView(const RectF* nearView) {
+  const auto isNear = [nearView](const Vector3& point) {
+    return nearView->Overlap(RectF(Vector2(point.x, point.z), Vector2(0, 0)));
+  };
+  const bool isNearView = !nearView || isNear(m_CurPos) || isNear(m_ShipPos);
+  if (isNearView && m_ShipPos != m_CurPos) PlaceShip(m_CurPos);
+  SetResting(!isNearView);
 }
 
 void ArmyView::Restart(bool bReset) {
@@ -162,26 +174,20 @@ void ArmyView::StartMarch() {
   TurnAlongRoute(m_MarchSerialNumber++ == 0);
   m_PrefabInstance->SetVisible(true);
   UpdateAnimator();
-  Move();
+  Move(ClientCoreTimeHelper::ClientTicks());
 }
 
-// A ship far from the view is not placed as it goes, which on a crowded sea is most of the work of a frame: where it
-// is stays known, and the ship is placed the first frame that it, or the place where it was left, comes near.
-void ArmyView::Move(const RectF* nearView) {
-  const int64_t elapsed = std::max<int64_t>(ClientCoreTimeHelper::ClientTicks() - m_BeginSimulateTime, 0);
+void ArmyView::Move(int64_t now, bool placesShip) {
+  const int64_t elapsed = std::max<int64_t>(now - m_BeginSimulateTime, 0);
   const int64_t span = std::max<int64_t>(McArmy->EndTime - m_BeginSimulateTime, 1);
   const float share = static_cast<float>(elapsed) / static_cast<float>(span);
   const float progress = share * (1 - McArmy->PassRate) + McArmy->PassRate;
 
   const ArmyRoute::Place place = m_Route.At(progress);
-  const Vector3& at = place.Position;
-  const auto isNear = [nearView](const Vector3& point) {
-    return nearView->Overlap(RectF(Vector2(point.x, point.z), Vector2(0, 0)));
-  };
-  if (!nearView || isNear(at) || isNear(m_ShipPos)) {
-    PlaceShip(at);
+  if (placesShip) {
+    PlaceShip(place.Position);
   } else {
-    m_CurPos = at;
+    m_CurPos = place.Position;
   }
   if (std::exchange(m_CurPathIndex, place.Segment) != place.Segment) TurnAlongRoute(false);
   if (progress >= 1) OnArriver();
@@ -190,7 +196,7 @@ void ArmyView::Move(const RectF* nearView) {
 void ArmyView::OnSpeedUp() {
   if (!McArmy || !IsMarching()) return;
   m_BeginSimulateTime = ClientCoreTimeHelper::ClientTicks();
-  Move();
+  Move(ClientCoreTimeHelper::ClientTicks());
   ShowArmyIconDialog(VcArmyIcon::ESpeedUp);
 }
 

@@ -29,9 +29,12 @@ class ArmyView final : public ViewEntity {
 
   bool Init(Handle<SceneObject> rootGo, const ModelEntity& model, bool isAddArmyIcon);
   void Clear() override;
-  // `nearView`: the ground near enough to the camera's view for the ship to be placed as it moves; none places it
-  // wherever it is.
-  void Update(float dt, const RectF* nearView = nullptr);
+  // Sails on by the clock, `now` in client ticks. The ship is placed where the fleet is by FollowView, or at once
+  // with `placesShip`.
+  void Update(float dt, int64_t now, bool placesShip = true);
+  // After the camera has moved for the frame. `nearView`: the ground near enough to the camera's view for the ship
+  // to be placed as it moves and for its motion to be seen; none counts everything as near.
+  void FollowView(const RectF* nearView);
 
   // What the model reports. With `bReset` the ship turns at once.
   void OnStartMarch();
@@ -66,7 +69,8 @@ class ArmyView final : public ViewEntity {
   void OnPrefabLoadComplete() override;
   void Restart(bool bReset);
   void StartMarch();
-  void Move(const RectF* nearView = nullptr);
+  void Move(int64_t now, bool placesShip = true);
+  void OnRestingChanged() override { m_EffectView.FollowResting(); }
   void OnArriver();
   void EndRoute();
   void EndMarch();

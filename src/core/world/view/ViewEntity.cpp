@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/services/objects/PrefabPool.h"
+#include "engine/render/Resting.h"
 
 namespace velmora {
 
@@ -11,6 +12,8 @@ void ViewEntity::Init(const ModelEntity& model) {
 }
 
 void ViewEntity::Clear() {
+  // What rested wakes as it goes to its pool, without catching up.
+  m_Resting = false;
   m_InUse.End();
   for (const auto& component : std::exchange(m_Components, {})) ReferencePool::Release(component);
   PrefabPool::FreeInstance(m_PrefabInstance);
@@ -20,6 +23,12 @@ void ViewEntity::Clear() {
 void ViewEntity::SetVisible(bool visible) {
   if (m_PrefabInstance) m_PrefabInstance->SetVisible(visible);
   for (const auto& component : m_Components) component->SetVisible(visible);
+}
+
+void ViewEntity::SetResting(bool resting) {
+  if (std::exchange(m_Resting, resting) == resting) return;
+  if (HasBody()) SetRestingBelow(*m_PrefabInstance->Trans(), resting);
+  OnRestingChanged();
 }
 
 bool ViewEntity::IsViewInitFinish() const {
@@ -38,6 +47,7 @@ void ViewEntity::OnInstanceArrived() {
   }
   m_LoadComplete = true;
   OnPrefabLoadComplete();
+  if (m_Resting && HasBody()) SetRestingBelow(*m_PrefabInstance->Trans(), true);
 }
 
 bool ViewEntity::HasBody() const { return m_PrefabInstance && m_PrefabInstance->Valid(); }

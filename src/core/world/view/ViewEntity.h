@@ -13,6 +13,10 @@ class ViewEntity : public IReference, public Trackable {
   void Clear() override;
   virtual void SetVisible(bool visible);
   virtual Vector3 GetPosInWorld() const { return {}; }
+  // Far from the view, what only moves to be seen on the body rests, and it catches up as the view comes near
+  // (SetRestingBelow).
+  void SetResting(bool resting);
+  bool IsResting() const { return m_Resting; }
 
   // A view that has been removed is released once both hold.
   virtual bool CanDestroy() const { return m_LoadComplete; }
@@ -48,6 +52,8 @@ class ViewEntity : public IReference, public Trackable {
   void LoadPrefab(const std::string& templateName);
   virtual void OnPrefabLoadComplete() = 0;
   bool HasBody() const;
+  // Whatever else of the view rests with its body: an effect beside it.
+  virtual void OnRestingChanged() {}
   // Whether the ray meets the sea no farther than `radius` from the body.
   bool HitsBody(const Ray& ray, float radius) const;
 
@@ -62,6 +68,7 @@ class ViewEntity : public IReference, public Trackable {
 
   std::vector<Ref<ViewComponent>> m_Components;
   bool m_LoadComplete = true;
+  bool m_Resting = false;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "core/framework/CLientCoreModelManager.h"
+#include "core/framework/ClientCoreTimeHelper.h"
 #include "core/framework/ClientCoreUserModel.h"
 #include "core/world/events/WorldEvents.h"
 #include "core/world/model/McManor.h"
@@ -52,14 +53,24 @@ bool WorldObjectViewMgr::Init() {
 }
 
 void WorldObjectViewMgr::Update(float dt) {
-  // Ships move where they are seen, and a view's length around that, so that the camera never outruns them.
-  const RectF& seen = SceneManager::World().Camera().ViewGroundRectInWorld();
-  const RectF nearView(seen.Center, seen.Size * 3.0f);
-  for (const auto& [id, army] : m_Armies) army->Update(dt, seen.Valid() ? &nearView : nullptr);
+  const int64_t now = ClientCoreTimeHelper::ClientTicks();
+  const bool placesShips = !SceneManager::World().Camera().ViewGroundRectInWorld().Valid();
+  for (const auto& [id, army] : m_Armies) army->Update(dt, now, placesShips);
   // One a frame, to spread the cost.
   if (const auto ready = std::ranges::find_if(m_RemvedObjs, CanRelease); ready != m_RemvedObjs.end()) {
     ReferencePool::Release(*ready);
     m_RemvedObjs.erase(ready);
+  }
+}
+
+void WorldObjectViewMgr::FollowView() {
+  const RectF& seen = SceneManager::World().Camera().ViewGroundRectInWorld();
+  const RectF nearView(seen.Center, seen.Size * 3.0f);
+  const RectF* near = seen.Valid() ? &nearView : nullptr;
+  for (const auto& [id, army] : m_Armies) army->FollowView(near);
+  for (const auto& [id, object] : m_Objs) {
+    const Vector3& at = object->PosInWorld;
+    object->SetResting(near && !near->Overlap(RectF(Vector2(at.x, at.z), Vector2(0, 0))));
   }
 }
 

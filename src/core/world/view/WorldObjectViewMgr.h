@@ -22,6 +22,9 @@ class WorldObjectViewMgr : public Trackable {
  public:
   bool Init();
   void Update(float dt);
+  // After the camera has moved for the frame: ships are placed, and what moves on a view is seen to, only within a
+  // view's length of the camera's view, so that the camera never outruns them.
+  void FollowView();
   void SetVisible(bool visible);
   void Destroy();
 
