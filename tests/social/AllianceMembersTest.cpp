@@ -9,6 +9,7 @@
 #include "core/widgets/CommonButton.h"
 #include "core/world/events/WorldEvents.h"
 #include "data/TableConst.h"
+#include "engine/prefab/ReferenceCollector.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -290,6 +291,57 @@ TEST_F(AllianceMembersTest, ManyMembersAreBuiltAsTheReaderComesNearThem) {
   EXPECT_EQ(name(25), "Hand 42");
   EXPECT_EQ(name(26), "Hand 41");
   EXPECT_EQ(name(45), "Hand 22");
+}
+
+// A list that comes while the tab is open draws again only the rows whose member's record changed (his name, power
+// or time online here), gives back the row of one who left and builds one for the newest: every row shown is marked
+// before, and a row drawn again, or new, no longer shows the mark. The rest keep their rows, and their places.
+TEST_F(AllianceMembersTest, ANewListDrawsAgainOnlyTheRowsThatChanged) {
+  Open(UIFormId::LeagueMain, LeagueMainParam{.LeagueTabType = ELeagueMainTab::Member});
+  const auto push = [&](const std::vector<std::pair<int, std::string>>& members) {
+    std::string list = " members { uid: 7001 name: \"Hand 1\" icon: 1 authority: 5 }";
+    for (const auto& [uid, fields] : members)
+      list += Format(" members {{ uid: {0} icon: 1 authority: 1 {1} }}", 7000 + uid, fields);
+    Server(Format("push Msg.NsLeagueMembers id: {0}{1}", Get<League>().LeagueId, list));
+  };
+  std::vector<std::pair<int, std::string>> sailors;
+  for (int uid = 2; uid <= 30; ++uid) sailors.emplace_back(uid, Format("name: \"Hand {0}\" battlePower: 100", uid));
+  push(sailors);
+  m_Player.ExpectRows("LeagueMain/ScrollItemRoot", 5 + 20);
+  m_Player.Advance(0.5f);
+  const Handle<SceneObject> root = m_Player.Find("LeagueMain/ScrollItemRoot");
+  const auto names = [&] {
+    std::vector<std::string> shown;
+    for (const auto& child : root->ChildSpan()) {
+      const auto refs = child->GetComponent<ReferenceCollector>();
+      const auto name = refs ? refs->Get<Text>("Name") : nullptr;
+      if (child->ActiveSelf() && name) shown.push_back(name->GetText());
+    }
+    return shown;
+  };
+  for (const auto& child : root->ChildSpan()) {
+    const auto refs = child->GetComponent<ReferenceCollector>();
+    if (const auto name = refs ? refs->Get<Text>("Name") : nullptr) name->SetText("marked");
+  }
+
+  // Hand 30 is renamed, Hand 29 grows stronger, Hand 28 comes online, Hand 20 leaves, Hand 31 joins.
+  std::erase_if(sailors, [](const auto& sailor) { return sailor.first == 20; });
+  for (auto& [uid, fields] : sailors) {
+    if (uid == 30) fields = "name: \"Hand Thirty\" battlePower: 100";
+    if (uid == 29) fields = "name: \"Hand 29\" battlePower: 900";
+    if (uid == 28) fields = "name: \"Hand 28\" battlePower: 100 online: true";
+  }
+  sailors.emplace_back(31, "name: \"Hand 31\" battlePower: 100");
+  push(sailors);
+  m_Player.ExpectText("LeagueMain/ScrollItemRoot/#7/Name", "Hand 31");
+  m_Player.Advance(0.5f);
+  const std::vector<std::string> shown = names();
+  // The president's row and the fifteen sailors' that did not change keep the mark.
+  EXPECT_EQ(std::ranges::count(shown, "marked"), 1 + 15);
+  ASSERT_EQ(shown.size(), 20u);
+  EXPECT_EQ(std::vector(shown.begin() + 1, shown.begin() + 5),
+            (std::vector<std::string>{"Hand 31", "Hand Thirty", "Hand 29", "Hand 28"}));
+  EXPECT_EQ(Get<League>().Members.size(), 30u);
 }
 
 // An applicant's time left runs each second, and whatever closes the list takes its rows with it.

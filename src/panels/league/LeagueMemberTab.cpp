@@ -1,6 +1,7 @@
 #include "panels/league/LeagueMemberTab.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/Log.h"
 #include "base/LookAlike.h"
@@ -64,6 +65,12 @@ void LeagueMember::Param::Setup(const League::LeagueMember& member) {
   LooksAlike = LooksLikeAnother(Uid, Name);
 }
 
+bool LeagueMember::Param::ShowsAs(const Param& other) const {
+  return Uid == other.Uid && Name == other.Name && LooksAlike == other.LooksAlike && Remark == other.Remark &&
+         BattlePower == other.BattlePower && Authority == other.Authority && Icon == other.Icon &&
+         Online == other.Online && OfflineTick == other.OfflineTick;
+}
+
 Markup LeagueMember::Param::GetFullName() const {
   const Markup name = Shown(Captains::Instance().Passing(Uid, Name));
   if (Remark.IsBlank()) return name;
@@ -108,6 +115,15 @@ void LeagueMember::Setup(const Param& param) {
   ClearIcon();
   m_Param = param;
   m_HasParam = true;
+  Show();
+}
+
+void LeagueMember::Refresh(const Param& param) {
+  const bool same = m_HasParam && m_Param.ShowsAs(param);
+  m_Param = param;
+  m_HasParam = true;
+  if (same) return;
+  ClearIcon();
   Show();
 }
 
@@ -233,6 +249,10 @@ void LeagueClass::OnClick() {
   m_bShowList = !m_bShowList;
   m_Arrow1->SetActive(!m_bShowList);
   m_Arrow2->SetActive(m_bShowList);
+  PlaceAll();
+}
+
+void LeagueClass::PlaceAll() {
   size_t fromTop = 0;
   for (size_t index = m_All.size(); index-- > 0;) {
     const auto found = Members.find(m_All[index].Uid);
@@ -241,16 +261,19 @@ void LeagueClass::OnClick() {
   }
 }
 
-// Unfolded, a row goes below the header and the rows above it; folded, under the header out of sight.
+size_t LeagueClass::RowsAbove(size_t index) const {
+  size_t rows = 0;
+  for (size_t above = index + 1; above < m_All.size(); ++above) rows += Members.contains(m_All[above].Uid) ? 1 : 0;
+  return rows;
+}
+
+// Unfolded, a row goes below the header and the rows above it; folded, under the header out of sight. A row that
+// stands where it belongs already is left alone.
 void LeagueClass::Place(LeagueMember& row, size_t fromTop, bool isLowest) {
-  if (m_bShowList) {
-    row.SetParent(m_Param.m_Root);
-    row.SetActive(true);
-    row.Object()->SetSiblingIndex(Object()->SiblingIndex() + 1 + static_cast<int>(fromTop));
-  } else {
-    row.SetParent(Object());
-    row.SetActive(false);
-  }
+  const Handle<SceneObject> parent = m_bShowList ? m_Param.m_Root : Object();
+  if (row.Object()->Parent() != parent) row.SetParent(parent);
+  row.SetActive(m_bShowList);
+  if (m_bShowList) row.Object()->SetSiblingIndex(Object()->SiblingIndex() + 1 + static_cast<int>(fromTop));
   row.Pattern()->SetActive(!isLowest);
 }
 
@@ -260,21 +283,41 @@ const LeagueMember::Param* LeagueClass::FindListed(int64_t uid) const {
 }
 
 void LeagueClass::SetMembers(const std::vector<LeagueMember::Param>& members) {
-  ClearMember();
+  std::vector<LeagueMember::Param> all;
+  std::unordered_map<int64_t, size_t> placeOf;
   for (const LeagueMember::Param& member : members) {
-    const auto found = std::ranges::find(m_All, member.Uid, &LeagueMember::Param::Uid);
-    if (found != m_All.end()) {
-      *found = member;
+    const auto [place, isNew] = placeOf.try_emplace(member.Uid, all.size());
+    if (isNew) {
+      all.push_back(member);
     } else {
-      m_All.push_back(member);
+      all[place->second] = member;
     }
   }
+  for (auto each = Members.begin(); each != Members.end();) {
+    const auto place = placeOf.find(each->first);
+    if (place == placeOf.end()) {
+      const Handle<LeagueMember> row = each->second;
+      each = Members.erase(each);
+      row->Recycle();
+      continue;
+    }
+    each->second->Refresh(all[place->second]);
+    ++each;
+  }
+  std::erase_if(m_Loading, [&](int64_t uid) { return !placeOf.contains(uid); });
+  m_All = std::move(all);
+  m_Built = std::min(m_Built, m_All.size());
+  PlaceAll();
   if (m_HasParam && m_MemberCountText) SetLeagueMemberText();
 }
 
 void LeagueClass::BuildRows(size_t rows, const OnMemberAdd& onMemberAdd) {
   const size_t wanted = std::min(rows, m_All.size());
-  while (m_Built < wanted) PopRow(m_Built++, onMemberAdd);
+  for (size_t fromTop = 0; fromTop < wanted; ++fromTop) {
+    const int64_t uid = m_All[m_All.size() - 1 - fromTop].Uid;
+    if (!Members.contains(uid) && !m_Loading.contains(uid)) PopRow(fromTop, onMemberAdd);
+  }
+  m_Built = std::max(m_Built, wanted);
 }
 
 // The row that stands `fromTop` rows below the header.
@@ -282,14 +325,17 @@ void LeagueClass::PopRow(size_t fromTop, const OnMemberAdd& onMemberAdd) {
   const LeagueMember::Param& param = m_All[m_All.size() - 1 - fromTop];
   const int64_t uid = param.Uid;
   const auto ready = [this, uid, onMemberAdd](LeagueMember& row) {
-    // Two redraws may ask for one member before the first row has loaded, and a member may go while his row loads.
+    // A member may go while his row loads, and his record may change.
+    m_Loading.erase(uid);
     const auto listed = std::ranges::find(m_All, uid, &LeagueMember::Param::Uid);
     if (Members.contains(uid) || listed == m_All.end()) return row.Recycle();
+    row.Refresh(*listed);
     const size_t index = static_cast<size_t>(listed - m_All.begin());
-    Place(row, m_All.size() - 1 - index, index == 0);
+    Place(row, RowsAbove(index), index == 0);
     Members[uid] = Handle<LeagueMember>(&row);
     if (onMemberAdd) onMemberAdd(row);
   };
+  m_Loading.insert(uid);
   UIEntityBase::Pop<LeagueMember>(WhileInUse(), param,
                                   m_Pending.Bind(Delegate<void(LeagueMember&)>(this, std::move(ready))));
 }
@@ -303,7 +349,7 @@ void LeagueClass::AddOrRefleshMember(const LeagueMember::Param& param, const OnM
   const auto listed = std::ranges::find(m_All, param.Uid, &LeagueMember::Param::Uid);
   if (listed != m_All.end()) {
     *listed = param;
-    if (const auto row = FindMember(param.Uid)) row->Setup(param);
+    if (const auto row = FindMember(param.Uid)) row->Refresh(param);
     return;
   }
   m_All.push_back(param);
@@ -330,6 +376,7 @@ void LeagueClass::RemoveMember(int64_t uid) {
 
 void LeagueClass::ClearMember() {
   m_Pending.End();
+  m_Loading.clear();
   m_All.clear();
   m_Built = 0;
   for (const auto& [uid, row] : std::exchange(Members, {})) row->Recycle();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ class LeagueMember : public UIEntityBase {
     // The name, with the id after it when it looks like another's (the id alone when it draws nothing), and the
     // alliance's remark on the member after a hyphen.
     Markup GetFullName() const;
+    // Whether a row shows both records alike: the same name and look, remark, rank, power, head and time online.
+    bool ShowsAs(const Param& other) const;
 
     int64_t Uid = 0;
     ForeignText Name;
@@ -71,6 +74,8 @@ class LeagueMember : public UIEntityBase {
 
   // Shows another record in a row that is shown already.
   void Setup(const Param& param);
+  // Keeps a new record of the member shown, and draws the row again only where it shows something else.
+  void Refresh(const Param& param);
   const Param& GetParam() const { return m_Param; }
   // The head alone goes back to its pool.
   void ClearIcon();
@@ -134,10 +139,11 @@ class LeagueClass : public UIEntityBase {
   void AddOrRefleshMember(const LeagueMember::Param& param, const OnMemberAdd& onMemberAdd);
   void RemoveMember(int64_t uid);
   void ClearMember();
-  // Lists the rank's members, in the order they joined, and builds no row yet; a member listed twice keeps his first
-  // place and his last record.
+  // Lists the rank's members, in the order they joined; a member listed twice keeps his first place and his last
+  // record. A member who stays keeps his row, drawn again only where his record shows something else; a row of one
+  // who left goes back, and one who came gets his row from `BuildRows`.
   void SetMembers(const std::vector<LeagueMember::Param>& members);
-  // Builds rows for the first `rows` members from the top, after those built already.
+  // Builds rows for those of the first `rows` members from the top who have none yet.
   void BuildRows(size_t rows, const OnMemberAdd& onMemberAdd);
   // How many members the rank has, and for how many of them, from the top, rows are built or loading.
   size_t Listed() const { return m_All.size(); }
@@ -154,7 +160,7 @@ class LeagueClass : public UIEntityBase {
 
   void Recycle() override;
 
-  // By member id, in the order they joined: the lowest row is the first.
+  // The rows built, by member id.
   OrderedMap<int64_t, Handle<LeagueMember>> Members;
 
  protected:
@@ -165,6 +171,10 @@ class LeagueClass : public UIEntityBase {
   void OnClick();
   // `fromTop` rows of the rank stand above it; the lowest row shows no divider.
   void Place(LeagueMember& row, size_t fromTop, bool isLowest);
+  // Every row again in the order of the list, as its folding says.
+  void PlaceAll();
+  // How many rows stand above the member at this place of the list.
+  size_t RowsAbove(size_t index) const;
   void PopRow(size_t fromTop, const OnMemberAdd& onMemberAdd);
   void SetLeagueMemberText();
 
@@ -181,6 +191,8 @@ class LeagueClass : public UIEntityBase {
   // The rank's members in the order they joined, so shown from the last; rows are built for the last `m_Built`.
   std::vector<LeagueMember::Param> m_All;
   size_t m_Built = 0;
+  // The members whose rows are loading.
+  std::set<int64_t> m_Loading;
   Scope m_Pending;
   LeagueClassView m_View;  // the elements of its template, bound once
 };
