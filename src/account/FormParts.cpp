@@ -19,8 +19,8 @@ ReferenceCollector& AddCell(const Handle<SceneObject>& cellTemplate, const Handl
   return *cell->GetComponent<ReferenceCollector>();
 }
 
-void OpenOnClick(ReferenceCollector& elements, std::string_view button, FormId form) {
-  elements.Get<Button>(button)->OnClick.Add(&elements, [form] { UIExtension::OpenUIForm(form); });
+void OpenOnClick(const Handle<Button>& button, FormId form) {
+  button->OnClick.Add(button.Get(), [form] { UIExtension::OpenUIForm(form); });
 }
 
 Ptr<const DRLordhead> FindHeadIcon(int iconId) {

@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class Button;
 class Image;
 class ReferenceCollector;
 class SceneObject;
@@ -16,7 +17,8 @@ struct DRLordhead;
 // A shown copy of a hidden cell, as the last child of `parent`. The cell has a collector of its own.
 ReferenceCollector& AddCell(const Handle<SceneObject>& cellTemplate, const Handle<SceneObject>& parent);
 
-void OpenOnClick(ReferenceCollector& elements, std::string_view button, FormId form);
+// The button's own handler, for as long as it lives.
+void OpenOnClick(const Handle<Button>& button, FormId form);
 
 // Logs a missing row.
 Ptr<const DRLordhead> FindHeadIcon(int iconId);

@@ -35,7 +35,7 @@ void LoadingFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
   m_Progress = m_View.Progress.Get<ProgressBar>();
-  m_RandomTips = LoadingRandomTips(m_View.LoadingRandomTips.Object());
+  m_RandomTips = LoadingRandomTips(m_View.LoadingRandomTips.Keys.RandomTips);
 }
 
 void LoadingFormController::OnOpen(const UserData& userData) {

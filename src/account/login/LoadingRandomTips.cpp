@@ -3,14 +3,12 @@
 #include "core/framework/RandomUtility.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRCheckversion.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Text.h"
 
 namespace velmora {
 
-LoadingRandomTips::LoadingRandomTips(const Handle<SceneObject>& view)
-    : m_RandomTips(view->GetComponent<ReferenceCollector>()->Get<Text>("RandomTips")),
-      m_Count(static_cast<int>(TableMgr::Rows<DRCheckversion>().size())) {
+LoadingRandomTips::LoadingRandomTips(Handle<Text> tips)
+    : m_RandomTips(std::move(tips)), m_Count(static_cast<int>(TableMgr::Rows<DRCheckversion>().size())) {
   if (m_Count == 0) return;
   m_CurIndex = RandomUtil::Range(0, m_Count - 1);
   ShowNext();

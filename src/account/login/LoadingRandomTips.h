@@ -11,7 +11,7 @@ class Text;
 class LoadingRandomTips {
  public:
   LoadingRandomTips() = default;
-  explicit LoadingRandomTips(const Handle<SceneObject>& view);
+  explicit LoadingRandomTips(Handle<Text> tips);
 
   void Update(float elapseSeconds);
 

@@ -40,7 +40,7 @@ void LoginFormController::OnInit(const UserData& userData, UIForm& form) {
   m_EnterButton = m_View.EnterButton;
   m_EnterButton->OnClick.Add(this, &Self::OnClickEnterButton);
   m_Loading = m_View.Loading.Object();
-  m_RandomTips = LoadingRandomTips(m_View.LoadingRandomTips.Object());
+  m_RandomTips = LoadingRandomTips(m_View.LoadingRandomTips.Keys.RandomTips);
   m_NoticeBox = m_View.Notice.Object();
   m_Notice = m_View.Notice_Txt;
 }

@@ -8,16 +8,17 @@
 namespace velmora {
 
 NoticeTitleRow::NoticeTitleRow(ListCell& cell) : ListRow(cell) {
-  RC().Get<Button>("ItemButton")->OnClick.Add(this, &NoticeTitleRow::Tap);
+  m_View.Bind(RC());
+  m_View.ItemButton->OnClick.Add(this, &NoticeTitleRow::Tap);
 }
 
 void NoticeTitleRow::Show(const GameNoticeValue& notice, Delegate<void(NoticeTitleRow&)> onTap) {
   m_Notice = notice;
   m_OnTap = std::move(onTap);
   const DateTime begin = DateTime::FromUnixSeconds(notice.BeginTime).ToLocalTime();
-  RC().Get<Text>("TitleTxt")->SetText(notice.Title);
-  RC().Get<Text>("BeginTimeTxt")->SetText(Format("{0:D4}.{1:D2}.{2:D2}", begin.Year(), begin.Month(), begin.Day()));
-  RC().Get("NewTips")->SetActive(ModelManager::Get<GameNoticeModel>().IsNoticeUnRead(notice.Id));
+  m_View.TitleTxt->SetText(notice.Title);
+  m_View.BeginTimeTxt->SetText(Format("{0:D4}.{1:D2}.{2:D2}", begin.Year(), begin.Month(), begin.Day()));
+  m_View.NewTips.Object()->SetActive(ModelManager::Get<GameNoticeModel>().IsNoticeUnRead(notice.Id));
 }
 
 void GameNoticeFormController::OnInit(const UserData& userData, UIForm& form) {

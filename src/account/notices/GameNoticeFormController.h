@@ -22,6 +22,7 @@ class NoticeTitleRow : public ListRow {
 
   GameNoticeValue m_Notice;
   Delegate<void(NoticeTitleRow&)> m_OnTap;
+  GameNoticeView::NoticeTitleItemView m_View;  // the row's elements
 };
 
 // The operators' notices as a list of titles. One at a time unfolds its text below its title.

@@ -29,10 +29,33 @@ namespace {
 
 using Msg::EAdmiralPart;
 
-constexpr std::pair<EAdmiralPart, std::string_view> kSlots[] = {
-    {EAdmiralPart::AcDeck, "Deck"},   {EAdmiralPart::AcCannon, "Cannon"}, {EAdmiralPart::AcEmbolon, "Embolon"},
-    {EAdmiralPart::AcCable, "Cable"}, {EAdmiralPart::AcAnchor, "Anchor"}, {EAdmiralPart::AcBow, "Bow"}};
 constexpr int kStarsPerQuality = 2;
+
+// Each slot of the ship is a cell of its own in the view, with a frame and an icon.
+struct SlotImages {
+  Handle<Image> Bg;
+  Handle<Image> Icon;
+};
+
+template <class Slot>
+SlotImages ImagesOf(const Slot& slot) {
+  return {slot.Keys.Bg, slot.Keys.Icon};
+}
+
+std::array<std::pair<EAdmiralPart, SlotImages>, 6> Slots(const UserInfoView& view) {
+  return {{{EAdmiralPart::AcDeck, ImagesOf(view.Deck)},
+           {EAdmiralPart::AcCannon, ImagesOf(view.Cannon)},
+           {EAdmiralPart::AcEmbolon, ImagesOf(view.Embolon)},
+           {EAdmiralPart::AcCable, ImagesOf(view.Cable)},
+           {EAdmiralPart::AcAnchor, ImagesOf(view.Anchor)},
+           {EAdmiralPart::AcBow, ImagesOf(view.Bow)}}};
+}
+
+void ShowSlot(const SlotImages& slot, int star, const std::string& icon) {
+  const std::string frame = Format("Bg_CommonUI_QualityBg{0}", star / kStarsPerQuality + 1);
+  Utility::SetSprite(slot.Bg, AssetUtility::GetANewUiAsset(frame));
+  Utility::SetSprite(slot.Icon, icon);
+}
 
 Markup LeagueTitle(const Msg::NsGetUserInfo& profile) {
   const ForeignText shortName(profile.LeagueShortName);
@@ -60,7 +83,8 @@ void UserInfoFormController::OnOpen(const UserData& userData) {
 
 void UserInfoFormController::InitInfo(int64_t uid) {
   m_Player = {.Uid = uid};
-  for (const auto& [position, slot] : kSlots) ShowSlot(slot, 0, AssetUtility::GetANewUiAsset("icon_CommonUI_PlusIcon"));
+  for (const auto& [position, slot] : Slots(m_View))
+    ShowSlot(slot, 0, AssetUtility::GetANewUiAsset("icon_CommonUI_PlusIcon"));
   m_IsSelf = uid == ModelManager::Get<UserInfo>().UserId;
   // What can be done with a player needs their profile: until it comes, the menu would show an empty record.
   m_View.BtnInteract.Object()->SetActive(false);
@@ -97,17 +121,9 @@ void UserInfoFormController::On(const Msg::NsGetUserInfo& profile) {
 void UserInfoFormController::ShowPart(const Msg::PbPart& record) {
   const AdmiralConfig::Part part(record);
   if (!part.DRPart) return;
-  for (const auto& [position, slot] : kSlots) {
+  for (const auto& [position, slot] : Slots(m_View)) {
     if (position == part.Position()) ShowSlot(slot, part.Star, AssetUtility::GetSlgPartsownIcon(part.DRPart->Icon));
   }
-}
-
-void UserInfoFormController::ShowSlot(std::string_view slot, int star, const std::string& icon) {
-  // By string: the slot comes from the table of part positions, kSlots.
-  ReferenceCollector& images = *RC().Get<ReferenceCollector>(slot);
-  const std::string frame = Format("Bg_CommonUI_QualityBg{0}", star / kStarsPerQuality + 1);
-  Utility::SetSprite(images.Get<Image>("Bg"), AssetUtility::GetANewUiAsset(frame));
-  Utility::SetSprite(images.Get<Image>("Icon"), icon);
 }
 
 void UserInfoFormController::ShowShip(int researchGroup) {

@@ -29,7 +29,6 @@ class UserInfoFormController : public UGuiFormController {
   void InitInfo(int64_t uid);
   void GetUserInfo(int64_t uid);
   void ShowPart(const Msg::PbPart& record);
-  void ShowSlot(std::string_view slot, int star, const std::string& icon);
   void ShowShip(int researchGroup);
   void OnClickShowLeague();
 

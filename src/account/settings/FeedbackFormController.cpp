@@ -9,7 +9,7 @@ void FeedbackFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
   m_View.BtnClose->OnClick.Add(this, &FeedbackFormController::Close);
-  ListContacts(RC());
+  ListContacts(m_View.ContactItem.Object(), m_View.Content.Object());
 }
 
 }  // namespace velmora

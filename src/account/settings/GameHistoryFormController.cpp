@@ -23,14 +23,15 @@ void GameHistoryFormController::OnInit(const UserData& userData, UIForm& form) {
   m_MaxYearPage = (static_cast<int>(TableMgr::Rows<DRHistoryyears>().size()) - 1) / YEAR_NUMBER_OF_PAGE;
   for (int cell = 0; cell < YEAR_NUMBER_OF_PAGE; ++cell) {
     m_YearItems[cell] = AddCell(m_View.YearItem.Object(), m_View.YearGrid.Object());
-    m_YearItems[cell]->Get<Button>("YearButton")->OnClick.Add(this, [this, cell] {
+    m_YearViews[cell].Bind(*m_YearItems[cell]);
+    m_YearViews[cell].YearButton->OnClick.Add(this, [this, cell] {
       m_YearAlert->SetActive(false);
       ShowYearInfo(YearInCell(cell));
     });
   }
 
   const auto onClick = [this](const Handle<Button>& button, auto handler) { button->OnClick.Add(this, handler); };
-  BindSettingsEntries(RC());
+  BindSettingsEntries(SettingsEntries::Of(m_View));
   onClick(m_View.BtnClose, [this] { Close(); });
   onClick(m_View.BtnLeft, [this] { ShowYearInfo(m_CurYear - 1); });
   onClick(m_View.BtnRight, [this] { ShowYearInfo(m_CurYear + 1); });
@@ -89,8 +90,7 @@ void GameHistoryFormController::ShowYearPage(int page) {
     const auto row = TableMgr::FindDataRow<DRHistoryyears>(YearInCell(cell));
     item.Object().SetActive(static_cast<bool>(row));
     if (!row) continue;
-    GameHistoryView::YearItemView itemView;  // the keys of its collector
-    itemView.Bind(item);
+    const GameHistoryView::YearItemView& itemView = m_YearViews[cell];
     itemView.Year->SetText(std::to_string(row->Year));
     itemView.SelectYear.Object()->SetActive(row->Id == m_CurYear);
     if (firstYear == -1) firstYear = row->Year;

@@ -24,6 +24,7 @@ class GameHistoryFormController : public UGuiFormController {
 
   Handle<SceneObject> m_YearAlert;
   std::array<Handle<ReferenceCollector>, YEAR_NUMBER_OF_PAGE> m_YearItems;
+  std::array<GameHistoryView::YearItemView, YEAR_NUMBER_OF_PAGE> m_YearViews;  // the keys of each, bound once
   int m_ElapsedYear = 1;
   int m_CurYear = 1;
   int m_CurYearPage = 0;

@@ -27,7 +27,7 @@ constexpr int kOperatorTapCount = 7;
 void SettingCenterFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  BindSettingsEntries(RC());
+  BindSettingsEntries(SettingsEntries::Of(m_View));
   m_View.BtnNotice->OnClick.Add(this, &SettingCenterFormController::OnClickNotice);
   m_View.BtnTerms->OnClick.Add(this, &SettingCenterFormController::OnClickTerms);
   m_View.GMButton->OnClick.Add(this, [this] { ++m_GmCount; });

@@ -48,7 +48,7 @@ void SettingFormController::OnInit(const UserData& userData, UIForm& form) {
     RC().Get<Button>(choices)->OnClick.Add(
         [] { ErrorCodeManager::ShowLocalizedMessage("error.common.function_unavailable"); });
   }
-  ListContacts(RC());
+  ListContacts(m_View.ContactItem.Object(), m_View.Content.Object());
 }
 
 void SettingFormController::OnOpen(const UserData& userData) {

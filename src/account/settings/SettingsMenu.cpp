@@ -8,21 +8,24 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/ids/account/Settings.h"
+#include "views/account/Account/ContactLine.h"
 
 namespace velmora {
 
-void BindSettingsEntries(ReferenceCollector& form) {
-  OpenOnClick(form, "BtnAccount", UIFormId::SettingAccount);
-  OpenOnClick(form, "BtnLangue", UIFormId::SettingLangue);
-  OpenOnClick(form, "BtnSetting", UIFormId::Setting);
-  OpenOnClick(form, "BtnCustomer", UIFormId::Feedback);
+void BindSettingsEntries(const SettingsEntries& entries) {
+  OpenOnClick(entries.Account, UIFormId::SettingAccount);
+  OpenOnClick(entries.Langue, UIFormId::SettingLangue);
+  OpenOnClick(entries.Setting, UIFormId::Setting);
+  OpenOnClick(entries.Customer, UIFormId::Feedback);
 }
 
-void ListContacts(ReferenceCollector& form) {
+void ListContacts(const Handle<SceneObject>& contactLine, const Handle<SceneObject>& content) {
   for (const auto& contact : TableMgr::Rows<DRContactcustomerservice>()) {
-    ReferenceCollector& line = AddCell(form.Get("ContactItem"), form.Get("Content"));
-    line.Get<Text>("LabContactWay")->SetText(contact.Title.GetString() + contact.Content);
-    line.Get<Button>("BtnCopy")->OnClick.Add(&line, [address = contact.Content] { Input::SetClipboard(address); });
+    ReferenceCollector& line = AddCell(contactLine, content);
+    ContactLineView keys;
+    keys.Bind(line);
+    keys.LabContactWay->SetText(contact.Title.GetString() + contact.Content);
+    keys.BtnCopy->OnClick.Add(&line, [address = contact.Content] { Input::SetClipboard(address); });
   }
 }
 

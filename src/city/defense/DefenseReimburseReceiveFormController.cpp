@@ -32,25 +32,25 @@ Vector2 ScreenPointOf(SceneObject& row) {
 
 }  // namespace
 
-DefenseReimburseReceiveFormController::ReimburseResItem::ReimburseResItem(Handle<SceneObject> go) : GO(std::move(go)) {}
+DefenseReimburseReceiveFormController::ReimburseResItem::ReimburseResItem(Handle<SceneObject> go) : GO(std::move(go)) {
+  m_Keys.Bind(*GO->GetComponent<ReferenceCollector>());
+}
 
 void DefenseReimburseReceiveFormController::ReimburseResItem::SetMoneyTypeIcon(Msg::EMoneyType type) {
   const auto currency = TableMgr::FindDataRow<DRSlgcurrency>(type);
   if (!currency) return Log::Error("drCurrency == null MoneyType = {0}", type);
-  Utility::SetSprite(GO->GetComponent<ReferenceCollector>()->Get<Image>("ResourceImage"),
-                     AssetUtility::GetCardIconAsset(currency->Icon));
+  Utility::SetSprite(m_Keys.ResourceImage, AssetUtility::GetCardIconAsset(currency->Icon));
 }
 
 void DefenseReimburseReceiveFormController::ReimburseResItem::SetPropIcon(int id) {
   const auto item = TableMgr::GetDataRow<DRSlgprop>(id);
   if (!item) return;
-  Utility::SetSprite(GO->GetComponent<ReferenceCollector>()->Get<Image>("ResourceImage"),
-                     AssetUtility::GetSlgPropIconAsset(item->Texture));
+  Utility::SetSprite(m_Keys.ResourceImage, AssetUtility::GetSlgPropIconAsset(item->Texture));
 }
 
 void DefenseReimburseReceiveFormController::ReimburseResItem::RefreshItem(int num) {
   m_Num = num;
-  GO->GetComponent<ReferenceCollector>()->Get<Text>("NumText")->SetText(NumberFormatUtils::FormatNum2String(num));
+  m_Keys.NumText->SetText(NumberFormatUtils::FormatNum2String(num));
 }
 
 void DefenseReimburseReceiveFormController::OnInit(const UserData& userData, UIForm& form) {

@@ -26,6 +26,7 @@ class DefenseReimburseReceiveFormController : public UGuiFormController {
     const Handle<SceneObject> GO;
 
    private:
+    DefenseReimburseReceiveView::ResItemTemplateView m_Keys;  // of its copy of the pattern
     int m_Num = 0;
   };
 

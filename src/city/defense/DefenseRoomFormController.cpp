@@ -16,17 +16,27 @@
 
 namespace velmora {
 
-DefenseRoomFormController::EntranceItem::EntranceItem(Handle<ReferenceCollector> go, EntranceType type)
-    : GO(std::move(go)), m_EntranceType(type) {
-  GO->Get<CommonButton>("itemButton")->OnClick.Add(this, &EntranceItem::OnItemButtonClick);
+namespace {
+
+// Both entries have a button, a bar and a count, each in a view of its own.
+template <class Keys>
+DefenseRoomFormController::EntranceItem::Parts PartsOf(const Keys& keys) {
+  return {keys.itemButton, keys.ProgressImage_Img.template Get<ProgressBar>(), keys.Progress_Txt};
+}
+
+}  // namespace
+
+DefenseRoomFormController::EntranceItem::EntranceItem(Parts parts, EntranceType type)
+    : m_Parts(std::move(parts)), m_EntranceType(type) {
+  m_Parts.Button->OnClick.Add(this, &EntranceItem::OnItemButtonClick);
 }
 
 void DefenseRoomFormController::EntranceItem::SetProgress(int current, int most) {
   const float share = most > 0 ? static_cast<float>(current) / static_cast<float>(most) : 0;
-  GO->Get<ProgressBar>("ProgressImage_Img")->SetProgress(share);
-  GO->Get<Text>("Progress_Txt")
-      ->SetText(Format(current != 0 ? "{0}/{1}"_markup : "<color=#B52B2E>{0}</color>/{1}"_markup,
-                       NumberFormatUtils::FormatNum2String(current), NumberFormatUtils::FormatNum2String(most)));
+  m_Parts.Bar->SetProgress(share);
+  m_Parts.Count->SetText(Format(current != 0 ? "{0}/{1}"_markup : "<color=#B52B2E>{0}</color>/{1}"_markup,
+                                NumberFormatUtils::FormatNum2String(current),
+                                NumberFormatUtils::FormatNum2String(most)));
 }
 
 void DefenseRoomFormController::EntranceItem::OnItemButtonClick() {
@@ -44,12 +54,13 @@ void DefenseRoomFormController::OnInit(const UserData& userData, UIForm& form) {
   m_View.Bind(RC());
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
   // Steps point at the two entries and the way out by their own names.
-  for (const char* control : {"EntranceItem_Hero", "EntranceItem_Durable", "CloseBtn"})
-    m_GuideNodeMgr->AddNode(control, RC().Get(control));
+  m_GuideNodeMgr->AddNode("EntranceItem_Hero", m_View.EntranceItem_Hero.Object());
+  m_GuideNodeMgr->AddNode("EntranceItem_Durable", m_View.EntranceItem_Durable.Object());
+  m_GuideNodeMgr->AddNode("CloseBtn", m_View.CloseBtn.Object());
   m_EntranceDic[EntranceType::ET_DefenseHero] =
-      MakeRef<EntranceItem>(RC().Get<ReferenceCollector>("EntranceItem_Hero"), EntranceType::ET_DefenseHero);
+      MakeRef<EntranceItem>(PartsOf(m_View.EntranceItem_Hero.Keys), EntranceType::ET_DefenseHero);
   m_EntranceDic[EntranceType::ET_Durable] =
-      MakeRef<EntranceItem>(RC().Get<ReferenceCollector>("EntranceItem_Durable"), EntranceType::ET_Durable);
+      MakeRef<EntranceItem>(PartsOf(m_View.EntranceItem_Durable.Keys), EntranceType::ET_Durable);
   m_View.CloseBtn->OnClick.Add(this, &Self::Close);
 }
 
@@ -73,9 +84,10 @@ void DefenseRoomFormController::RefreshHero() {
   const int count = static_cast<int>(defenders.HeroList().size());
   EntranceItem& entrance = *m_EntranceDic.at(EntranceType::ET_DefenseHero);
   entrance.SetProgress(count, defenders.HeroCapacity());
-  entrance.GO->Get("HeroRedImage")->SetActive(!defenders.IsFull());
-  entrance.GO->Get("HeroAddImage")->SetActive(count == 0);
-  entrance.GO->Get("HeroIconImg")->SetActive(count > 0);
+  const auto& hero = m_View.EntranceItem_Hero.Keys;
+  hero.HeroRedImage.Object()->SetActive(!defenders.IsFull());
+  hero.HeroAddImage.Object()->SetActive(count == 0);
+  hero.HeroIconImg.Object()->SetActive(count > 0);
 }
 
 void DefenseRoomFormController::RefreshDurable() {

@@ -22,14 +22,19 @@ class DefenseRoomFormController : public UGuiFormController, public IGuideBase {
   // One way out of the room: a button with a bar and a count.
   class EntranceItem : public Trackable {
    public:
-    EntranceItem(Handle<ReferenceCollector> go, EntranceType type);
-    void SetProgress(int current, int most);
+    struct Parts {
+      Handle<CommonButton> Button;
+      Handle<ProgressBar> Bar;
+      Handle<Text> Count;
+    };
 
-    const Handle<ReferenceCollector> GO;
+    EntranceItem(Parts parts, EntranceType type);
+    void SetProgress(int current, int most);
 
    private:
     void OnItemButtonClick();
 
+    Parts m_Parts;
     EntranceType m_EntranceType;
   };
 

@@ -37,9 +37,9 @@ void BuildingEntryGameObject::CreatObj(const Handle<SceneObject>& root) {
   if (!m_Prefab) return;
   GO = m_Prefab->Instantiate(root);
   GO->SetName(EntryVO.m_Config.AnimationResources);
-  RC = GO->GetComponent<ReferenceCollector>();
-  RC->Get<RectTransform>("Content")->SetSizeDelta(EntryVO.m_Content);
-  RC->Get<Text>("Name")->SetText(EntryVO.m_Config.Buildingname);
+  m_View.Bind(*GO->GetComponent<ReferenceCollector>());
+  m_View.Content.Get<RectTransform>()->SetSizeDelta(EntryVO.m_Content);
+  m_View.Name->SetText(EntryVO.m_Config.Buildingname);
   SetNameState(false);
   SetPosition();
   EntryVO.ChangeState();
@@ -56,7 +56,7 @@ void BuildingEntryGameObject::Destroy() {
   if (GO) GO->Destroy();
 }
 
-void BuildingEntryGameObject::SetLock(bool locked) { RC->Get("GrideBg")->SetActive(locked); }
+void BuildingEntryGameObject::SetLock(bool locked) { m_View.GrideBg.Object()->SetActive(locked); }
 
 void BuildingEntryGameObject::ChangeSpine(SpineEntity::SpineAniName pose) {
   if (m_SkeletonEntity && m_SkeletonEntity->Target) return m_SkeletonEntity->SetAni(EnumName(pose));
@@ -72,24 +72,25 @@ void BuildingEntryGameObject::LoadSpine(SpineEntity::SpineAniName pose) {
   RecycleSpine();
   m_SkeletonEntity = SpineHelper::LoadSpine({.AssetName = EntryVO.m_Config.AnimationResources,
                                              .AniName = pose,
-                                             .ParentObj = RC->Get("SpineRoot"),
+                                             .ParentObj = m_View.SpineRoot.Object(),
                                              .LoadSuccessCallback = {this, place}});
 }
 
 void BuildingEntryGameObject::SetNameState(bool show) {
   if (!GO) return;
-  RC->Get("NameArea")->SetActive(show && SceneManager::SceneType() == GameSceneType::City && !EntryVO.IsLocked());
+  m_View.NameArea.Object()->SetActive(show && SceneManager::SceneType() == GameSceneType::City && !EntryVO.IsLocked());
 }
 
 void BuildingEntryGameObject::SetLight(ELightType light) {
-  RC->Get("HighLight")->SetActive(light == ELightType::HightLight);
-  RC->Get("LowLight")->SetActive(light == ELightType::LowLight);
+  m_View.HighLight.Object()->SetActive(light == ELightType::HightLight);
+  m_View.LowLight.Object()->SetActive(light == ELightType::LowLight);
 }
 
 void BuildingEntryGameObject::ShowUp() {
   const auto play = [this](const Ref<Prefab>& prefab) {
     if (!GO) return;
-    for (const auto& particles : prefab->Instantiate(RC->Get("Content"))->GetComponentsInChildren<ParticleSystem>()) {
+    for (const auto& particles :
+         prefab->Instantiate(m_View.Content.Object())->GetComponentsInChildren<ParticleSystem>()) {
       particles->Object().SetLocalScale(particles->Object().LocalScale() * EntryVO.m_ShowUpScale);
     }
   };

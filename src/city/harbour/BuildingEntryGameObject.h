@@ -3,12 +3,12 @@
 #include "base/Ref.h"
 #include "base/Trackable.h"
 #include "ui/effects/SpineHelper.h"
+#include "views/city/BuildingEntry.h"
 
 namespace velmora {
 
 class BuildingEntryBase;
 class Prefab;
-class ReferenceCollector;
 
 // What floats over a building's spot: its figure, its lock and its name.
 class BuildingEntryGameObject : public Trackable {
@@ -44,7 +44,7 @@ class BuildingEntryGameObject : public Trackable {
   void RecycleSpine() { SpineHelper::RecycleSpine(std::exchange(m_SkeletonEntity, nullptr)); }
 
   Ref<Prefab> m_Prefab;
-  Handle<ReferenceCollector> RC;
+  BuildingEntryView m_View;  // bound by CreatObj
   Ref<SkeletonEntity> m_SkeletonEntity;
 };
 

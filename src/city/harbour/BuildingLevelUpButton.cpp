@@ -27,17 +27,23 @@ Ptr<const UserCity::UpGradeBuilding> QueueOf(Msg::EBuildingType type) {
   return ModelManager::Get<UserCity>().GetQueue(type);
 }
 
+BuildingLevelUpButtonTemplateView BoundTo(const Handle<SceneObject>& target) {
+  BuildingLevelUpButtonTemplateView view;
+  view.Bind(*target->GetComponent<ReferenceCollector>());
+  return view;
+}
+
 }  // namespace
 
 BuildingLevelUpButton::BuildingLevelUpButton(const Handle<SceneObject>& target, Msg::EBuildingType type, int posIndex,
                                              Action onUpgradeClick)
-    : m_Rc(target->GetComponent<ReferenceCollector>()),
-      m_CountDownTimer(m_Rc->Get<CommonTimer>("CountDown_Txt")),
+    : m_View(BoundTo(target)),
+      m_CountDownTimer(m_View.CountDown_Txt.Get<CommonTimer>()),
       m_CurrentBuildingType(type),
       m_PosIndex(posIndex),
       m_OnUpgradeClick(std::move(onUpgradeClick)) {
-  for (const char* button : {"BtnSpeed", "BtnUpgrede", "BtnSpeedFree"})
-    m_Rc->Get<CommonButton>(button)->OnClick.Add(this, &BuildingLevelUpButton::OnClickBtn);
+  for (const Handle<CommonButton>& button : {m_View.BtnSpeed, m_View.BtnUpgrede, m_View.BtnSpeedFree})
+    button->OnClick.Add(this, &BuildingLevelUpButton::OnClickBtn);
 }
 
 void BuildingLevelUpButton::AddEvents() {
@@ -48,10 +54,10 @@ void BuildingLevelUpButton::AddEvents() {
 void BuildingLevelUpButton::RefreshBtn() {
   const bool isMaxLevel = IsMaxLevel();
   const bool upgrading = !isMaxLevel && Upgrading();
-  m_Rc->Get<Text>("UpGrade_Txt")->SetText(Localize(isMaxLevel ? "lordButton10" : "Upgrade"));
-  m_Rc->Get<CommonButton>("BtnUpgrede")->SetEnable(!isMaxLevel);
-  m_Rc->Get("Upgrade")->SetActive(!upgrading);
-  m_Rc->Get("SpeedUp")->SetActive(upgrading);
+  m_View.UpGrade_Txt->SetText(Localize(isMaxLevel ? "lordButton10" : "Upgrade"));
+  m_View.BtnUpgrede->SetEnable(!isMaxLevel);
+  m_View.Upgrade.Object()->SetActive(!upgrading);
+  m_View.SpeedUp.Object()->SetActive(upgrading);
   m_CountDownTimer->StopTimer();
   if (!upgrading) return;
   const auto queue = QueueOf(m_CurrentBuildingType);
@@ -83,8 +89,8 @@ void BuildingLevelUpButton::OnTimerTick() {
   const auto queue = QueueOf(m_CurrentBuildingType);
   if (!queue) return;
   const bool isFree = IsFreeToFinish(queue->RemainSecond());
-  m_Rc->Get("BtnSpeedFree")->SetActive(isFree);
-  m_Rc->Get("BtnSpeed")->SetActive(!isFree);
+  m_View.BtnSpeedFree.Object()->SetActive(isFree);
+  m_View.BtnSpeed.Object()->SetActive(!isFree);
 }
 
 void BuildingLevelUpButton::OnClickBtn() {

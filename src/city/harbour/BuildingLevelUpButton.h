@@ -3,11 +3,11 @@
 #include "base/Delegate.h"
 #include "base/Scope.h"
 #include "messages/Forward.h"
+#include "views/buildings/BuildingLevelUpButtonTemplate.h"
 
 namespace velmora {
 
 class CommonTimer;
-class ReferenceCollector;
 class SceneObject;
 
 // The upgrade button of a building's form, on the template "BuildingLevelUpButtonTemplate". While an upgrade runs it
@@ -33,7 +33,7 @@ class BuildingLevelUpButton : public Trackable {
   void SpeedUp();
   void SendImmediatelyUp() const;
 
-  Handle<ReferenceCollector> m_Rc;
+  BuildingLevelUpButtonTemplateView m_View;
   Handle<CommonTimer> m_CountDownTimer;
   Msg::EBuildingType m_CurrentBuildingType;
   int m_PosIndex;

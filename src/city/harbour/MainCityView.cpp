@@ -80,9 +80,9 @@ void MainCityView::CreatCity() {
 void MainCityView::OnResLoadComplete(const Ref<Prefab>& prefab) {
   FreeRes();
   m_DisplayGo = prefab->Instantiate();
-  RC = m_DisplayGo->GetComponent<ReferenceCollector>();
-  CDMRC.emplace(RC->Get("CityDynamicModular"));
-  CDMRC2.emplace(RC->Get("CityDynamicModular2"));
+  m_View.Bind(*m_DisplayGo->GetComponent<ReferenceCollector>());
+  CDMRC.emplace(m_View.CityDynamicModular.Object());
+  CDMRC2.emplace(m_View.CityDynamicModular2.Object());
   m_WhileLoaded.Subscribe<EABrowseCityView>(this, &Self::BrowseCityView);
   m_WhileLoaded.Subscribe<EAPlayLevelUpAni>(this, &Self::PlayLevelUpAnimation);
   m_WhileLoaded.Subscribe<EAS2C_CityViewLevel>(this, &Self::S2C_CityViewLevel);
@@ -131,7 +131,7 @@ void MainCityView::SynchronizationCityView(int level) { EASyncCityViewLevel::Fir
 void MainCityView::DoUpGradeAni(int level) {
   AppStatic<LevelUpState>().IsPlaying = true;
   CreateRender();
-  RC->Get("CityDynamicModular2")->SetActive(true);
+  m_View.CityDynamicModular2.Object()->SetActive(true);
   EAShowSlgMain::Fire();
   TakeControl();
   EAPlayViewUp::Fire(EViewUpState::Start);
@@ -143,9 +143,10 @@ void MainCityView::DoUpGradeAni(int level) {
     CDMRC->Update(level);
     WorldEvents::EAUICameraTweenToBuilding::Fire(kCityHallType);
     m_Effect->SetLocalPosition(Vector3(0));
-    const auto effects = m_Effect->GetComponent<ReferenceCollector>();
-    effects->Get("EFF_chuan_levelup")->SetActive(false);
-    effects->Get("EFF_chuan_glow")->SetActive(true);
+    CityView::ViewEffectView effects;  // of the copy
+    effects.Bind(*m_Effect->GetComponent<ReferenceCollector>());
+    effects.EFF_chuan_levelup.Object()->SetActive(false);
+    effects.EFF_chuan_glow.Object()->SetActive(true);
   };
 
   m_WhileAnimating.End();
@@ -164,18 +165,18 @@ void MainCityView::DoUpGradeAni(int level) {
 
 void MainCityView::CreateRender() {
   const auto picture = MakeRef<RenderTexture>(Screen::Width() / 2, Screen::Height() / 2);
-  RC->Get<RawImage>("RawImage")->SetMainTexture(picture);
+  m_View.RawImage->SetMainTexture(picture);
 
   const auto hudGroup = ClientCore::City::NameMgrRoot()->Parent();
-  const auto showCopy = [&](std::string_view key) {
-    const auto copy = RC->Get(key)->Clone(hudGroup);
+  const auto showCopy = [&](const Handle<SceneObject>& original) {
+    const auto copy = original->Clone(hudGroup);
     copy->SetActive(true);
     return copy;
   };
-  m_Mask = showCopy("RendererMask");
+  m_Mask = showCopy(m_View.RendererMask.Object());
   m_Mask->GetComponent<Mask>()->SetShaped(true);
   m_Mask->SetAsFirstSibling();
-  m_Effect = showCopy("ViewEffect");
+  m_Effect = showCopy(m_View.ViewEffect.Object());
 
   // As a child of the city's camera it follows the sweep.
   const Camera& cityCamera = *ClientCore::City::Camera().Cam();
@@ -200,7 +201,7 @@ void MainCityView::ReleaseRender() {
 
 void MainCityView::FinishUpGradeAni() {
   ReleaseRender();
-  RC->Get("CityDynamicModular2")->SetActive(false);
+  m_View.CityDynamicModular2.Object()->SetActive(false);
   EAHideSlgMain::Fire();
   WorldEvents::EATriggerUIClickEvent::Fire(false);
   EAPlayViewUp::Fire(EViewUpState::Stop);

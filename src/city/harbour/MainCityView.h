@@ -6,6 +6,7 @@
 #include "city/harbour/CityDynamicModularView.h"
 #include "core/world/scene/City.h"
 #include "models/city/CityViewModel.h"
+#include "views/prefabs/city/City/City.h"
 
 namespace velmora {
 
@@ -52,7 +53,7 @@ class MainCityView : public Trackable, public ClientCore::City::ICityView {
   void BrowseCityView(const EABrowseCityView& request);
 
   Handle<SceneObject> m_DisplayGo;
-  Handle<ReferenceCollector> RC;
+  CityView m_View;  // of the city's display, bound when it loads
   // The ship that is always shown, and the one that the wipe uncovers.
   std::optional<CityDynamicModularView> CDMRC;
   std::optional<CityDynamicModularView> CDMRC2;

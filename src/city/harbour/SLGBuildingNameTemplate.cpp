@@ -27,18 +27,6 @@ namespace {
 using State = SLGBuildingNameTemplate::SLGCityBuildingStateEnum;
 using enum Msg::EBuildingType;
 
-constexpr std::pair<std::string_view, State> kMarks[] = {
-    {"Lock_Img", State::InLock},
-    {"BGGray_Img", State::InLock},
-    {"InConstruction_Img", State::InConstruction},
-    {"UpgradeIng_Img", State::InUpgrad},
-    {"DownTime_Txt", State::InUpgrad},
-    {"Extension_Img", State::InExtension},
-    {"Soldiiers_Img", State::ProduceSoldier},
-    {"Resources_Img", State::CanGetResource},
-    {"Idle_Img", State::ProduceSoldierIdle},
-};
-
 // Empty for a building that produces none.
 std::string_view ResourceOf(Msg::EBuildingType type) {
   switch (type) {
@@ -55,7 +43,7 @@ std::string_view ResourceOf(Msg::EBuildingType type) {
 void SLGBuildingNameTemplate::Init(Handle<SceneObject> instance, const BuildingNameParams& parameters) {
   GO = std::move(instance);
   MParams = parameters;
-  m_Rc = GO->GetComponent<ReferenceCollector>();
+  m_View.Bind(*GO->GetComponent<ReferenceCollector>());
   GO->GetOrAddComponent<WorldSpaceUI>()->SetCamera(ClientCore::City::Camera().Cam(), HotfixMain::UI().uiCamera(),
                                                    HotfixMain::UI().GetCanvasScaler());
   GO->GetComponent<Button>()->OnClick.Add(this, &SLGBuildingNameTemplate::OnClick);
@@ -65,10 +53,21 @@ void SLGBuildingNameTemplate::Init(Handle<SceneObject> instance, const BuildingN
 void SLGBuildingNameTemplate::SetBuildingState(State state) {
   if (m_BuildingState == State::InLock || m_BuildingState == state) return;
   m_BuildingState = state;
-  for (const auto& [mark, markedState] : kMarks) m_Rc->Get(mark)->SetActive(state == markedState);
-  m_Rc->Get("BuildingLevel_Txt")->SetActive(state != State::InLock || !m_IsCanUpGrade);
+  const std::pair<Handle<SceneObject>, State> marks[] = {
+      {m_View.Lock_Img.Object(), State::InLock},
+      {m_View.BGGray_Img.Object(), State::InLock},
+      {m_View.InConstruction_Img.Object(), State::InConstruction},
+      {m_View.UpgradeIng_Img.Object(), State::InUpgrad},
+      {m_View.DownTime_Txt.Object(), State::InUpgrad},
+      {m_View.Extension_Img.Object(), State::InExtension},
+      {m_View.Soldiiers_Img.Object(), State::ProduceSoldier},
+      {m_View.Resources_Img.Object(), State::CanGetResource},
+      {m_View.Idle_Img.Object(), State::ProduceSoldierIdle},
+  };
+  for (const auto& [mark, markedState] : marks) mark->SetActive(state == markedState);
+  m_View.BuildingLevel_Txt.Object()->SetActive(state != State::InLock || !m_IsCanUpGrade);
   if (const auto resource = ResourceOf(MParams.Type); state == State::CanGetResource && !resource.empty()) {
-    Utility::SetSprite(m_Rc->Get<Image>("RosourcesImage_Img"), AssetUtility::GetCardIconAsset(resource));
+    Utility::SetSprite(m_View.RosourcesImage_Img, AssetUtility::GetCardIconAsset(resource));
   }
 }
 
@@ -99,20 +98,16 @@ void SLGBuildingNameTemplate::SetPosition(const Vector3& worldPosition) {
 }
 
 void SLGBuildingNameTemplate::SetDownTime(int seconds) {
-  m_Rc->Get<CommonTimer>("DownTime_Txt")->StartTimer(static_cast<float>(seconds));
+  m_View.DownTime_Txt.Get<CommonTimer>()->StartTimer(static_cast<float>(seconds));
   SetBuildingState(seconds > 0 ? State::InUpgrad : State::Idle);
 }
 
-void SLGBuildingNameTemplate::SetNameText(const std::string& text) {
-  m_Rc->Get<Text>("BuildingName_Txt")->SetText(text);
-}
+void SLGBuildingNameTemplate::SetNameText(const std::string& text) { m_View.BuildingName_Txt->SetText(text); }
 
-void SLGBuildingNameTemplate::SetLevelText(int level) {
-  m_Rc->Get<Text>("BuildingLevel_Txt")->SetText(std::to_string(level));
-}
+void SLGBuildingNameTemplate::SetLevelText(int level) { m_View.BuildingLevel_Txt->SetText(std::to_string(level)); }
 
 void SLGBuildingNameTemplate::RefreshIcon(const std::string& path) {
-  Utility::SetSprite(m_Rc->Get<Image>("BuindingIcon_Img"), path);
+  Utility::SetSprite(m_View.BuindingIcon_Img, path);
 }
 
 }  // namespace velmora

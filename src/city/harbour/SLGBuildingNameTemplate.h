@@ -6,10 +6,10 @@
 #include "base/Trackable.h"
 #include "engine/scene/Math.h"
 #include "messages/Forward.h"
+#include "views/city/BuildingName.h"
 
 namespace velmora {
 
-class ReferenceCollector;
 class SceneObject;
 struct DRBuildingsurface;
 
@@ -57,7 +57,7 @@ class SLGBuildingNameTemplate : public Trackable {
   BuildingNameParams MParams;
 
  private:
-  Handle<ReferenceCollector> m_Rc;
+  BuildingNameView m_View;  // bound by Init
   SLGCityBuildingStateEnum m_BuildingState = SLGCityBuildingStateEnum::None;
   bool m_IsCanUpGrade = true;
 };

@@ -7,19 +7,19 @@
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
 #include "data/TableConst.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
 #include "models/city/UserCity.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "views/city/SLGMain.h"
 
 namespace velmora {
 
-CastleBuoy::CastleBuoy(ReferenceCollector& rc)
-    : m_Buoy(rc.Get("CastleBuoy")),
-      m_Dial(rc.Get("CastleBuoyDial")),
-      m_Distance(rc.Get<Text>("DistanceNauticalMileText")) {
+CastleBuoy::CastleBuoy(const SLGMainView& view)
+    : m_Buoy(view.CastleBuoy.Object()),
+      m_Dial(view.CastleBuoyDial.Object()),
+      m_Distance(view.DistanceNauticalMileText) {
   m_Buoy->SetActive(false);
   m_Buoy->GetComponent<Button>()->OnClick.Add(this, &CastleBuoy::GoHome);
 }

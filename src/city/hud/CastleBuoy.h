@@ -7,15 +7,15 @@
 
 namespace velmora {
 
-class ReferenceCollector;
 class SceneObject;
 class Scope;
+struct SLGMainView;
 class Text;
 
 // At sea, points the way home while the player's city is off the screen. A tap goes there.
 class CastleBuoy : public Trackable {
  public:
-  explicit CastleBuoy(ReferenceCollector& rc);
+  explicit CastleBuoy(const SLGMainView& view);
 
   void Subscribe(Scope& whileOpen);
   void OnEnterScene(GameSceneType sceneType);

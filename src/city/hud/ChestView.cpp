@@ -10,7 +10,6 @@
 #include "core/world/scenery/WorldSpaceUI.h"
 #include "data/TableMgr.h"
 #include "data/rows/DROnlinecollectionbox.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
@@ -33,10 +32,10 @@ const Vector3 kRaftHarbourPoint{18.05f, 0, 8.6f};
 
 }  // namespace
 
-ChestView::ChestView(Handle<SceneObject> go)
-    : m_GO(std::move(go)),
-      m_Rc(m_GO->GetComponent<ReferenceCollector>()),
-      m_Timer(m_Rc->Get<CommonTimer>("RTime_Txt")) {}
+ChestView::ChestView(const SLGMainView& view)
+    : m_GO(view.TreasureChest.Object()),
+      m_Keys(view.TreasureChest.Keys),
+      m_Timer(m_Keys.RTime_Txt.Get<CommonTimer>()) {}
 
 void ChestView::AddEvent(Scope& whileOpen) {
   whileOpen.Subscribe<OnLineRewardModel::EAOnlineRewardStateChange>(this, &ChestView::ResfreshTime);
@@ -44,7 +43,7 @@ void ChestView::AddEvent(Scope& whileOpen) {
   whileOpen.Subscribe<CollegeTech::EASyncTechnologyState>(this, &ChestView::RefreshLock);
   whileOpen.Subscribe<CollegeTech::EANsTechnologyInQueue>(this, &ChestView::RefreshLock);
   whileOpen.Listen(m_GO->GetComponent<CommonButton>()->OnClick, this, &ChestView::OpenOnlineRewardPanel);
-  RedDotController::Instance().BindUI(whileOpen, kBadge, m_Rc->Get("RedPoint"));
+  RedDotController::Instance().BindUI(whileOpen, kBadge, m_Keys.RedPoint.Object());
   RefreshLock();
   // The scene may have been entered before the HUD opened (a login straight to the sea), so take it as it is now.
   SwitchScene();
@@ -55,10 +54,11 @@ void ChestView::RefreshLock() { ShowLock(!SystemLock::IsMatch(ESystemLockType::C
 void ChestView::ShowLock(bool isLock) {
   m_isLock = isLock;
   RestartTimer();
-  m_Rc->Get("TreasureChestLock")->SetActive(isLock);
-  m_Rc->Get("RedPoint")->SetActive(!isLock);
-  for (const auto* picture : {"ChestImg_Img", "Salvage_Img"}) {
-    (isLock ? Utility::ToGray : Utility::ToNormal)(m_Rc->Get<Image>(picture));
+  m_Keys.TreasureChestLock.Object()->SetActive(isLock);
+  m_Keys.RedPoint.Object()->SetActive(!isLock);
+  const Handle<Image> pictures[] = {m_Keys.ChestImg_Img, m_Keys.Salvage_Img};
+  for (const Handle<Image>& picture : pictures) {
+    (isLock ? Utility::ToGray : Utility::ToNormal)(picture);
   }
 }
 
@@ -66,7 +66,7 @@ void ChestView::ResfreshTime() {
   RestartTimer();
   const auto box = TableMgr::GetDataRow<DROnlinecollectionbox>(ModelManager::Get<OnLineRewardModel>().NextPickId);
   const int multiplier = box ? box->Num : 1;
-  const auto label = m_Rc->Get<Text>("Multiple_Txt");
+  const auto& label = m_Keys.Multiple_Txt;
   label->SetText(Format("{0}X", multiplier));
   label->Object().SetActive(multiplier > 1 && !m_isLock);
 }

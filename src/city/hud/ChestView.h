@@ -2,18 +2,16 @@
 
 #include "base/Ref.h"
 #include "base/Trackable.h"
+#include "views/city/SLGMain.h"
 
 namespace velmora {
 
-class CommonTimer;
-class ReferenceCollector;
-class SceneObject;
 class Scope;
 
 // The chest of the online reward on the main screen: its count-down, multiplier, lock and badge.
 class ChestView : public Trackable {
  public:
-  explicit ChestView(Handle<SceneObject> go);
+  explicit ChestView(const SLGMainView& view);
 
   // Keeps it current until the scope ends.
   void AddEvent(Scope& whileOpen);
@@ -30,7 +28,7 @@ class ChestView : public Trackable {
   static void OpenOnlineRewardPanel();
 
   Handle<SceneObject> m_GO;
-  Handle<ReferenceCollector> m_Rc;
+  SLGMainView::TreasureChestView m_Keys;  // a copy of the chest's, bound
   Handle<CommonTimer> m_Timer;
   bool m_isLock = false;
 };

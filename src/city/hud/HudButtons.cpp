@@ -31,29 +31,10 @@
 #include "ui/ids/ui/DialogsShared.h"
 #include "ui/ids/world/Minimap.h"
 #include "ui/ids/world/Search.h"
+#include "views/city/SLGMain.h"
 
 namespace velmora {
 namespace {
-
-constexpr std::pair<std::string_view, FormId> kFormButtons[] = {
-    {"Bag", UIFormId::SLGBag},
-    {"Avatar", UIFormId::AdmiralMain},
-    {"Mail", UIFormId::Mail},
-    {"WeekCard", UIFormId::WeekCard},
-    {"Year_Btn", UIFormId::SettingCenter},
-    {"BtnSign", UIFormId::Sign},
-    {"huodong", UIFormId::WelfareCenter},
-    {"DailyMission", UIFormId::DailyMission},
-    {"Daily", UIFormId::Daily},
-    {"FirstRecharge", UIFormId::FirstRecharge},
-    {"duobao", UIFormId::ActivityQuestionnaire},
-    {"ChatButton", UIFormId::Chat},
-    {"ReimburseButton", UIFormId::DefenseReimburseReceive},
-    {"MiniMap", UIFormId::MiniMap},
-    {"BtnMapSignList", UIFormId::MapSignList},
-    {"BtnPosSearch", UIFormId::MapPosSearch},
-    {"WorldTargetSearch", UIFormId::WorldTargetSearch},
-};
 
 void OpenHeroes() {
   if (SystemLock::IsMatch(ESystemLockType::Hero, true)) UIExtension::OpenUIForm(UIFormId::HeroList);
@@ -92,14 +73,33 @@ void OpenDiamondShop() {
 
 }  // namespace
 
-void WireHudButtons(ReferenceCollector& rc) {
-  const auto wire = [&rc](std::string_view key, auto action) { rc.Get<Button>(key)->OnClick.Add(&rc, action); };
-  for (const auto& [key, form] : kFormButtons) wire(key, [form = form] { UIExtension::OpenUIForm(form); });
-  wire("Hero", &OpenHeroes);
-  wire("Union", &OpenAlliance);
-  wire("BtnLuckDraw", &OpenLuckDraw);
-  wire("SoliderAdd_Btn", &EnterBarracks);
-  wire("DiamondAdd_Btn", &OpenDiamondShop);
+void WireHudButtons(const SLGMainView& view, ReferenceCollector& owner) {
+  const auto wire = [&owner](const Handle<CommonButton>& button, auto action) { button->OnClick.Add(&owner, action); };
+  const std::pair<Handle<CommonButton>, FormId> formButtons[] = {
+      {view.Bag, UIFormId::SLGBag},
+      {view.Avatar, UIFormId::AdmiralMain},
+      {view.Mail, UIFormId::Mail},
+      {view.WeekCard, UIFormId::WeekCard},
+      {view.Year_Btn, UIFormId::SettingCenter},
+      {view.BtnSign, UIFormId::Sign},
+      {view.huodong, UIFormId::WelfareCenter},
+      {view.DailyMission, UIFormId::DailyMission},
+      {view.Daily, UIFormId::Daily},
+      {view.FirstRecharge, UIFormId::FirstRecharge},
+      {view.duobao, UIFormId::ActivityQuestionnaire},
+      {view.ChatButton, UIFormId::Chat},
+      {view.ReimburseButton, UIFormId::DefenseReimburseReceive},
+      {view.MiniMap, UIFormId::MiniMap},
+      {view.BtnMapSignList, UIFormId::MapSignList},
+      {view.BtnPosSearch, UIFormId::MapPosSearch},
+      {view.WorldTargetSearch, UIFormId::WorldTargetSearch},
+  };
+  for (const auto& [button, form] : formButtons) wire(button, [form = form] { UIExtension::OpenUIForm(form); });
+  wire(view.Hero, &OpenHeroes);
+  wire(view.Union, &OpenAlliance);
+  wire(view.BtnLuckDraw, &OpenLuckDraw);
+  wire(view.SoliderAdd_Btn, &EnterBarracks);
+  wire(view.DiamondAdd_Btn, &OpenDiamondShop);
 }
 
 }  // namespace velmora

@@ -3,8 +3,10 @@
 namespace velmora {
 
 class ReferenceCollector;
+struct SLGMainView;
 
 // Connects the main screen's buttons that only lead to another screen.
-void WireHudButtons(ReferenceCollector& rc);
+// The collector owns the handlers.
+void WireHudButtons(const SLGMainView& view, ReferenceCollector& owner);
 
 }  // namespace velmora

@@ -17,7 +17,6 @@
 #include "data/rows/DRLordhead.h"
 #include "data/rows/DRSeverlist.h"
 #include "engine/motion/Animator.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -46,14 +45,6 @@ namespace velmora {
 namespace {
 
 using Msg::ERedDotId;
-
-constexpr std::pair<ERedDotId, std::string_view> kBadges[] = {
-    {ERedDotId::MainAdmiral, "AdmiralRedPoint"},  {ERedDotId::MainLeague, "UnionRedPoint"},
-    {ERedDotId::MainMail, "MailRedPoint"},        {ERedDotId::MainChat, "ChatRedPoint"},
-    {ERedDotId::RedActivity, "ActivityRedpoint"}, {ERedDotId::LuckDraw, "LuckdrawRedpoint"},
-    {ERedDotId::WeekCardMain, "WeekcardRedDot"},  {ERedDotId::FirstRechargeMain, "FristChargeRedpoint"},
-    {ERedDotId::DailyNode, "DailyNode"},
-};
 
 constexpr auto kHeroFlag = RedPoint::RedPointType::Main_Hero;
 // The limit type of an activity that begins some time after the account was created.
@@ -84,7 +75,7 @@ void HudStatus::WatchAdmiral(Scope& scope) {
   scope.Subscribe<UserInfo::EALevelUp>(this, &Self::RefreshLevel);
   scope.Subscribe<UserActionPower::EAUserActionPowerInit>(this, &Self::RefreshActionPower);
   scope.Subscribe<PowerChange>(
-      this, [this](const PowerChange& change) { SetText("Sailboat_Txt", Suffixed(change.CurrentCount)); });
+      this, [this](const PowerChange& change) { m_View.Sailboat_Txt->SetText(Suffixed(change.CurrentCount)); });
   scope.Subscribe<UserAttr::EAInit>(this, &Self::RefreshCombatPower);
   scope.Subscribe<UserAttr::EAUpdate>(this, &Self::RefreshCombatPower);
 }
@@ -115,27 +106,39 @@ void HudStatus::WatchChat(Scope& scope) {
 }
 
 void HudStatus::WatchBadges(Scope& scope) {
-  for (const auto& [id, mount] : kBadges) RedDotController::Instance().BindUI(scope, id, m_Rc->Get(mount));
+  const std::pair<ERedDotId, Handle<SceneObject>> badges[] = {
+      {ERedDotId::MainAdmiral, m_View.AdmiralRedPoint.Object()},
+      {ERedDotId::MainLeague, m_View.UnionRedPoint.Object()},
+      {ERedDotId::MainMail, m_View.MailRedPoint.Object()},
+      {ERedDotId::MainChat, m_View.ChatRedPoint.Object()},
+      {ERedDotId::RedActivity, m_View.ActivityRedpoint.Object()},
+      {ERedDotId::LuckDraw, m_View.LuckdrawRedpoint.Object()},
+      {ERedDotId::WeekCardMain, m_View.WeekcardRedDot.Object()},
+      {ERedDotId::FirstRechargeMain, m_View.FristChargeRedpoint.Object()},
+      {ERedDotId::DailyNode, m_View.DailyNode.Object()},
+  };
+  for (const auto& [id, mount] : badges) RedDotController::Instance().BindUI(scope, id, mount);
   RefreshHeroBadge();
   scope.Subscribe<WorldEvents::EABuildingLevelUp>(this, &Self::RefreshHeroBadge);
   scope.Subscribe<RedPoint::EARedPointChange>(this, [this](const RedPoint::EARedPointChange& event) {
     // The heroes' entrance stays locked for a new captain while their flag comes and goes.
     if (event.type == kHeroFlag) RefreshHeroBadge();
   });
-  Show("LeagueEffect", false);
+  ShowElement(m_View.LeagueEffect.Object(), false);
   scope.Subscribe<WorldEvents::EALeagueCreate>(this, [this] {
     // Showing it anew restarts it.
-    Show("LeagueEffect", false);
-    Show("LeagueEffect", true);
+    ShowElement(m_View.LeagueEffect.Object(), false);
+    ShowElement(m_View.LeagueEffect.Object(), true);
   });
 }
 
 void HudStatus::WatchOffers(Scope& scope) {
-  Show("FirstRecharge", !ModelManager::Get<Charge>().ReceiveAward);
-  scope.Subscribe<Charge::EAReceiveFirstReward>(this, [this] { Show("FirstRecharge", false); });
+  ShowElement(m_View.FirstRecharge.Object(), !ModelManager::Get<Charge>().ReceiveAward);
+  scope.Subscribe<Charge::EAReceiveFirstReward>(this, [this] { ShowElement(m_View.FirstRecharge.Object(), false); });
 
-  Show("duobao", false);
-  scope.Subscribe<QuestionnaireModel::EAQuestionnaireStateChange>(this, [this] { Show("duobao", false); });
+  ShowElement(m_View.duobao.Object(), false);
+  scope.Subscribe<QuestionnaireModel::EAQuestionnaireStateChange>(
+      this, [this] { ShowElement(m_View.duobao.Object(), false); });
   m_AwaitsActivities = true;
   scope.Subscribe<ActivityCenterModel::EAInitActivityCenter>(this, [this, &scope] {
     if (std::exchange(m_AwaitsActivities, false)) ScheduleQuestionnaire(scope);
@@ -155,42 +158,44 @@ void HudStatus::ScheduleQuestionnaire(Scope& scope) {
   GameCore::Timer().AddTask(scope, static_cast<float>(wait), false, {this, &Self::OfferQuestionnaire});
 }
 
-void HudStatus::OfferQuestionnaire() { Show("duobao", !ModelManager::Get<QuestionnaireModel>().HaveTheAnswer); }
+void HudStatus::OfferQuestionnaire() {
+  ShowElement(m_View.duobao.Object(), !ModelManager::Get<QuestionnaireModel>().HaveTheAnswer);
+}
 
 void HudStatus::RefreshHeadIcon() {
   const int icon = ModelManager::Get<UserInfo>().UserIcon;
   const auto head = TableMgr::GetDataRow<DRLordhead>(icon);
   if (!head) return Log::Error("dRLordhead == null userInfo.UserIcon = {0}", icon);
-  Utility::SetSprite(m_Rc->Get<Image>("HeadIcon_Img"), AssetUtility::GetSlgLordHeadAsset(head->Picture));
+  Utility::SetSprite(m_View.HeadIcon_Img, AssetUtility::GetSlgLordHeadAsset(head->Picture));
 }
 
 // Any level up to 9999 reads in full, and one past that short like the HUD's other figures, so that it fits its badge.
-void HudStatus::RefreshLevel() { SetText("Level_Txt", Suffixed(ModelManager::Get<UserInfo>().UserLevel)); }
+void HudStatus::RefreshLevel() { m_View.Level_Txt->SetText(Suffixed(ModelManager::Get<UserInfo>().UserLevel)); }
 
 void HudStatus::RefreshActionPower() {
-  SetText("Sailboat_Txt", Suffixed(ModelManager::Get<UserActionPower>().ActionPowerValue));
+  m_View.Sailboat_Txt->SetText(Suffixed(ModelManager::Get<UserActionPower>().ActionPowerValue));
 }
 
 void HudStatus::RefreshCombatPower() {
   // Written in full, which the readout has room for up to the largest power the server can send; none is below 0.
   const int power = ModelManager::Get<UserAttr>().GetAttr(EStatisticsattr::PA_TotalCombatPower);
-  SetText("Arms_Txt", std::to_string(std::max(power, 0)));
+  m_View.Arms_Txt->SetText(std::to_string(std::max(power, 0)));
 }
 
 void HudStatus::ShowCurrency(Msg::EMoneyType type, int64_t count) {
-  if (type == Msg::EMoneyType::MtGold) SetText("Gold_Txt", Suffixed(count));
-  if (type == Msg::EMoneyType::MtDiamond) SetText("Diamond_Txt", Suffixed(count));
+  if (type == Msg::EMoneyType::MtGold) m_View.Gold_Txt->SetText(Suffixed(count));
+  if (type == Msg::EMoneyType::MtDiamond) m_View.Diamond_Txt->SetText(Suffixed(count));
 }
 
 void HudStatus::RefreshSoldiers() {
   int64_t total = 0;
   for (const auto& [id, soldiers] : ModelManager::Get<UserSoldier>().SoldierDic) total += soldiers.Count();
-  SetText("SoldierTxt", Suffixed(total));
+  m_View.SoldierTxt->SetText(Suffixed(total));
 }
 
 void HudStatus::PlaySoldierGain(const UserSoldier::EAGetSoldierSucc& event) {
-  SetText("AddSoldier_Txt", Format("+{0}", event.Num));
-  m_Rc->Get<Animator>("Soldier")->Play();
+  m_View.AddSoldier_Txt->SetText(Format("+{0}", event.Num));
+  m_View.Soldier.Get<Animator>()->Play();
   RefreshSoldiers();
 }
 
@@ -200,13 +205,13 @@ void HudStatus::RefreshBuildingQueues() {
   const auto idle = std::ranges::count_if(ModelManager::Get<UserCity>().Queues(), [](const auto& queue) {
     return !queue.IsUpgrading() && (queue.IsFreeQueue() || queue.GetRentRemainingTimeSeconds() > 0);
   });
-  SetText("BuildingQueueNum_Txt", std::to_string(idle));
+  m_View.BuildingQueueNum_Txt->SetText(std::to_string(idle));
 }
 
 void HudStatus::RefreshChat() {
   const auto& chat = ModelManager::Get<Chat>();
   const auto newest = chat.GetNewestMessage(chat.CurChannel);
-  const auto label = m_Rc->Get<CaptainText>("ChatLabel");
+  const auto& label = m_View.ChatLabel;
   if (!newest || newest->IsNotice) return label->SetWithoutName(newest ? newest->NoticeText : Markup());
   label->SetNameIn("SlgChatLineBy", Chat::SenderOf(*newest), Isolated(ShownLine(newest->Text)));
 }
@@ -226,20 +231,20 @@ void HudStatus::RefreshYear() {
   if (!server) return;
   const DateTime opened = DateTime::TryParse(server->OpenServiceTime).value_or(DateTime(0));
   const int day = static_cast<int>((Clock::Now() - opened).TotalDays()) + 1;
-  if (const auto history = TableMgr::GetDataRow<DRHistoryyears>(day)) SetText("LabYear", std::to_string(history->Year));
+  if (const auto history = TableMgr::GetDataRow<DRHistoryyears>(day))
+    m_View.LabYear->SetText(std::to_string(history->Year));
 }
 
 void HudStatus::RefreshHeroBadge() {
-  Show("HeroRedPoint", RedPoint::Instance().IsShown(kHeroFlag) && SystemLock::IsMatch(ESystemLockType::Hero, false));
+  ShowElement(m_View.HeroRedPoint.Object(),
+              RedPoint::Instance().IsShown(kHeroFlag) && SystemLock::IsMatch(ESystemLockType::Hero, false));
 }
 
 void HudStatus::RefreshReimburse() {
   const bool isOwed = !ModelManager::Get<UserDefenseReimburse>().ReimburseList().empty();
-  Show("ReimburseButton", isOwed && SceneManager::SceneType() == GameSceneType::City);
+  ShowElement(m_View.ReimburseButton.Object(), isOwed && SceneManager::SceneType() == GameSceneType::City);
 }
 
-void HudStatus::SetText(std::string_view element, const ShownText& text) { m_Rc->Get<Text>(element)->SetText(text); }
-
-void HudStatus::Show(std::string_view element, bool visible) { m_Rc->Get(element)->SetActive(visible); }
+void HudStatus::ShowElement(const Handle<SceneObject>& element, bool visible) { element->SetActive(visible); }
 
 }  // namespace velmora

@@ -9,17 +9,17 @@
 #include "models/city/UserSoldier.h"
 #include "models/player/UserCurrency.h"
 #include "panels/helpers/ChatEscape.h"
+#include "views/city/SLGMain.h"
 
 namespace velmora {
 
 struct ChatContent;
-class ReferenceCollector;
 class Scope;
 
 // The main screen's figures and badges, and the buttons that come and go with the player's state.
 class HudStatus : public Trackable {
  public:
-  explicit HudStatus(ReferenceCollector& rc) : m_Rc(&rc) {}
+  explicit HudStatus(const SLGMainView& view) : m_View(view) {}
 
   // Shows everything, and keeps it current until the scope ends.
   void Open(Scope& whileOpen);
@@ -51,10 +51,9 @@ class HudStatus : public Trackable {
   void PlaySoldierGain(const UserSoldier::EAGetSoldierSucc& event);
   void ScheduleQuestionnaire(Scope& scope);
   void OfferQuestionnaire();
-  void SetText(std::string_view element, const ShownText& text);
-  void Show(std::string_view element, bool visible);
+  static void ShowElement(const Handle<SceneObject>& element, bool visible);
 
-  Handle<ReferenceCollector> m_Rc;
+  SLGMainView m_View;  // a copy of the main screen's, bound
   bool m_AwaitsActivities = false;
 };
 

@@ -47,6 +47,7 @@
 #include "ui/ids/heroes/Staff.h"
 #include "ui/ids/pve/screens/Flow.h"
 #include "ui/ids/social/Replay.h"
+#include "views/city/SLGMain.h"
 
 namespace velmora {
 namespace {
@@ -205,15 +206,17 @@ void HudTutorial::OnEnter(const std::string& evt) {
 
 void HudTutorial::OnTouch(const std::string& evt) { React(kTouchReactions, evt); }
 
-void HudTutorial::AddAnchors(GuideNodeMgr& anchors, ReferenceCollector& hud) {
+void HudTutorial::AddAnchors(GuideNodeMgr& anchors, const SLGMainView& hud) {
   // The other touches stand for places in the harbour or on the sea, which the camera brings to the middle.
-  constexpr std::pair<const char*, const char*> kControls[] = {{"touch_SLGMain_sea", "OutCity"},
-                                                               {"touch_SLGMain_city", "BackCity"},
-                                                               {"touch_SLGMain_hero", "Hero"},
-                                                               {"touch_SLGMain_luckdraw", "BtnLuckDraw"},
-                                                               {"touch_Slgmain_queue", "QueueMgr"}};
-  for (const auto& [anchor, control] : kControls) anchors.AddNode(anchor, hud.Get(control));
-  anchors.AddNode("touch_SLGMain_ChapterBtn", hud.Get<ReferenceCollector>("GuideTips")->Get("ChapterBtn"));
+  const std::pair<const char*, Handle<SceneObject>> controls[] = {
+      {"touch_SLGMain_sea", hud.OutCity.Object()},
+      {"touch_SLGMain_city", hud.BackCity.Object()},
+      {"touch_SLGMain_hero", hud.Hero.Object()},
+      {"touch_SLGMain_luckdraw", hud.BtnLuckDraw.Object()},
+      {"touch_Slgmain_queue", hud.QueueMgr.Object()},
+      {"touch_SLGMain_ChapterBtn", hud.GuideTips.Keys.ChapterBtn.Object()},
+  };
+  for (const auto& [anchor, control] : controls) anchors.AddNode(anchor, control);
 }
 
 void HudTutorial::OpenNextDungeon() {

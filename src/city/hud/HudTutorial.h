@@ -8,7 +8,7 @@
 namespace velmora {
 
 class GuideNodeMgr;
-class ReferenceCollector;
+struct SLGMainView;
 class SceneObject;
 class Scope;
 
@@ -21,7 +21,7 @@ class HudTutorial : public Trackable {
   void OnEnter(const std::string& evt);
   static void OnTouch(const std::string& evt);
   // Lets the steps point at the controls whose touches they stand for.
-  static void AddAnchors(GuideNodeMgr& anchors, ReferenceCollector& hud);
+  static void AddAnchors(GuideNodeMgr& anchors, const SLGMainView& hud);
   static void OpenNextDungeon();
   // The dungeon of the running group's PveID, or the guided dungeon when it names none.
   static void OpenTutorialDungeon();

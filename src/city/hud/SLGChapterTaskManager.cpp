@@ -1,20 +1,22 @@
 #include "city/hud/SLGChapterTaskManager.h"
 
 #include "base/Format.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Text.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
 #include "models/tasks/TaskModel.h"
 #include "panels/reddots/RedDotController.h"
+#include "views/city/SLGMain.h"
 
 namespace velmora {
 
-SLGChapterTaskManager::SLGChapterTaskManager(Handle<SceneObject> go) : m_GO(std::move(go)) {
+SLGChapterTaskManager::SLGChapterTaskManager(const SLGMainView& hud) {
   using Self = SLGChapterTaskManager;
-  const auto rc = m_GO->GetComponent<ReferenceCollector>();
-  m_ProgressText = rc->Get<Text>("ProgressText");
-  RedDotController::Instance().BindUI(m_WhileListening, Msg::ERedDotId::ChapterNode, rc->Get("ChapterRedDot"));
+  const auto& button = hud.GuideTips.Keys.ChapterBtn;
+  m_GO = button.Object();
+  m_ProgressText = button.Keys.ProgressText;
+  RedDotController::Instance().BindUI(m_WhileListening, Msg::ERedDotId::ChapterNode,
+                                      button.Keys.ChapterRedDot.Object());
   m_WhileListening.Subscribe<TaskModel::EARefleshTask>(this, &Self::TaskStateChange);
   m_WhileListening.Subscribe<TaskModel::EATaskComplete>(this, &Self::TaskStateChange);
   m_WhileListening.Subscribe<TaskModel::EAChapterComplete>(this, &Self::TaskStateChange);

@@ -7,11 +7,12 @@ namespace velmora {
 
 class SceneObject;
 class Text;
+struct SLGMainView;
 
 // The main screen's count of the chapter's tasks, with a badge for the rewards that wait.
 class SLGChapterTaskManager : public Trackable {
  public:
-  explicit SLGChapterTaskManager(Handle<SceneObject> go);
+  explicit SLGChapterTaskManager(const SLGMainView& hud);
 
   void RemoveEvent() { m_WhileListening.End(); }
   void TaskStateChange();

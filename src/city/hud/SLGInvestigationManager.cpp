@@ -8,7 +8,6 @@
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRMarchinfo.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "messages/Common.h"
@@ -20,6 +19,7 @@
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
 #include "ui/ids/social/Reports.h"
+#include "views/city/SLGMain.h"
 
 namespace velmora {
 namespace {
@@ -41,11 +41,11 @@ EWarning WarningOf(EMarchCommand command) {
 
 }  // namespace
 
-SLGInvestigationManager::SLGInvestigationManager(const Handle<SceneObject>& buttonObject) {
-  const auto rc = buttonObject->GetComponent<ReferenceCollector>();
-  m_RedGlow = rc->Get("EFF_tishi_hong");
-  m_GreenGlow = rc->Get("EFF_tishi_lv");
-  m_InvestigationReport_Button = rc->Get("InvestigationReport_Button");
+SLGInvestigationManager::SLGInvestigationManager(const SLGMainView& hud) {
+  const auto& keys = hud.InvestigationReport_Button.Keys;
+  m_RedGlow = keys.EFF_tishi_hong.Object();
+  m_GreenGlow = keys.EFF_tishi_lv.Object();
+  m_InvestigationReport_Button = keys.InvestigationReport_Button.Object();
   // The HUD has only just been built and not laid out yet: until it is, the button stands at its box's corner, and
   // taking that for its place would slide it in half off the screen.
   RectTransform::Of(*m_InvestigationReport_Button)->UpdateLayout();
@@ -53,7 +53,7 @@ SLGInvestigationManager::SLGInvestigationManager(const Handle<SceneObject>& butt
   m_InvestigationReport_Button->SetLocalPosition(m_InvReportBtnPos + kHiddenOffset);
   m_InvestigationReport_Button->GetComponent<CommonButton>()->OnClick.Add(&BtnInvReportClick);
 
-  RedDotController::Instance().BindUI(m_WhileListening, kBadge, rc->Get("InvestigationRedDot"));
+  RedDotController::Instance().BindUI(m_WhileListening, kBadge, keys.InvestigationRedDot.Object());
   m_WhileListening.Subscribe<EAWarning>(this, &SLGInvestigationManager::OnEAWarning);
   UpdateView(GetInvCtrlReport().size());
 }

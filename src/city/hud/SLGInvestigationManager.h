@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+struct SLGMainView;
+
 // The lookout's button. It slides in while fleets or pirates head for the city, and glows once one of them is near.
 class SLGInvestigationManager : public Trackable {
  public:
@@ -16,7 +18,7 @@ class SLGInvestigationManager : public Trackable {
   enum class EWarning { Idel, Green, Red };
   using EAWarning = EAIncomingMarchWarning;
 
-  explicit SLGInvestigationManager(const Handle<SceneObject>& buttonObject);
+  explicit SLGInvestigationManager(const SLGMainView& hud);
 
   void RemoveEvent();
   static void Refresh() { InvestigationReportModel::OnModelUpdate(); }

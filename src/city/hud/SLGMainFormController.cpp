@@ -56,10 +56,9 @@ void SLGMainFormController::OnInit(const UserData& userData, UIForm& form) {
   m_LabPosition = m_View.LabPosition;
   m_FadeUIGroup = m_View.FadeUIGroup.Get<CanvasGroup>();
   CreateWidgets();
-  WireHudButtons(RC());
-  for (const auto* button : {"OutCity", "BackCity", "Leave"}) {
-    RC().Get<CommonButton>(button)->OnClick.Add(this, &Self::OnSwitchScene);
-  }
+  WireHudButtons(m_View, RC());
+  const Handle<CommonButton> switches[] = {m_View.OutCity, m_View.BackCity, m_View.Leave};
+  for (const Handle<CommonButton>& button : switches) button->OnClick.Add(this, &Self::OnSwitchScene);
   m_View.RightFold->OnClick.Add(this, &Self::ToggleRightColumn);
   ForwardTouches();
   RegisterEntrances();
@@ -70,18 +69,18 @@ void SLGMainFormController::OnInit(const UserData& userData, UIForm& form) {
 }
 
 void SLGMainFormController::CreateWidgets() {
-  m_Status = MakeRef<HudStatus>(RC());
+  m_Status = MakeRef<HudStatus>(m_View);
   m_Tutorial = MakeRef<HudTutorial>(m_View.SLGMainGroup.Object());
-  m_CastleBuoy = MakeRef<CastleBuoy>(RC());
-  m_Chest = MakeRef<ChestView>(m_View.TreasureChest.Object());
+  m_CastleBuoy = MakeRef<CastleBuoy>(m_View);
+  m_Chest = MakeRef<ChestView>(m_View);
   m_Currency = MakeRef<CurrencyComponent>(m_View.CurrencyTemplate.Object());
   m_QueueMgr = MakeRef<QueueMgr>(m_View.QueueMgr.Object());
   m_GuideMgr = MakeRef<GuideMgr>(m_View.GuideTips.Object());
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNodeMgr.Object());
-  HudTutorial::AddAnchors(*m_GuideNodeMgr, RC());
-  m_ChapterTask = MakeRef<SLGChapterTaskManager>(RC().Get<ReferenceCollector>("GuideTips")->Get("ChapterBtn"));
+  HudTutorial::AddAnchors(*m_GuideNodeMgr, m_View);
+  m_ChapterTask = MakeRef<SLGChapterTaskManager>(m_View);
   m_GiftManager = MakeRef<GiftManager>();
-  m_Investigation = MakeRef<SLGInvestigationManager>(m_View.InvestigationReport_Button.Object());
+  m_Investigation = MakeRef<SLGInvestigationManager>(m_View);
 }
 
 void SLGMainFormController::ForwardTouches() {
@@ -164,7 +163,7 @@ void SLGMainFormController::SubscribeTutorialEvents() {
   Scope& open = WhileOpen();
   m_Tutorial->Subscribe(open);
   open.Subscribe<InitModel::EAGameInitFinish>(this, &Self::OnGameInitFinish);
-  open.Subscribe<MaskEvent>(this, [this](const MaskEvent& event) { Show("HideUIMask", event.Active); });
+  open.Subscribe<MaskEvent>(this, [this](const MaskEvent& event) { Show(m_View.HideUIMask.Object(), event.Active); });
   open.Subscribe<EAEnterWorld>(this, [this] {
     if (!HotfixMain::UI().IsGuiding()) CheckGuide(GuideRequestType::EnterWorld);
   });
@@ -190,7 +189,7 @@ void SLGMainFormController::OnBack(const UserData& userData) {
 void SLGMainFormController::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   UGuiFormController::OnUpdate(elapseSeconds, realElapseSeconds);
   if (m_SceneType != GameSceneType::World) return;
-  Show("RightFoldDot", m_RightFolded && RightColumnHasBadge());
+  Show(m_View.RightFoldDot.Object(), m_RightFolded && RightColumnHasBadge());
   m_LabPosition->SetText(StringHelper::FormatLongitudeLatitude(SceneManager::World().Camera().LookAtCell()));
 }
 
@@ -218,10 +217,13 @@ void SLGMainFormController::OnEnterCity(GameSceneType sceneType) {
   const bool inCity = sceneType == GameSceneType::City;
   const bool atSea = sceneType == GameSceneType::World;
   const bool inForeignPort = sceneType == GameSceneType::NpcCity;
-  Show("OutCity", inCity);
-  Show("Leave", inForeignPort);
-  for (const auto* element : {"BackCity", "MiniMap", "MapPosition", "WorldTargetSearch"}) Show(element, atSea);
-  Show("InputComponent", !inForeignPort);
+  Show(m_View.OutCity.Object(), inCity);
+  Show(m_View.Leave.Object(), inForeignPort);
+  for (const auto& element : {m_View.BackCity.Object(), m_View.MiniMap.Object(), m_View.MapPosition.Object(),
+                              m_View.WorldTargetSearch.Object()}) {
+    Show(element, atSea);
+  }
+  Show(m_View.InputComponent.Object(), !inForeignPort);
   SetLeftColumnVisibility(!inForeignPort && !IsInTutorial());
   SetRightColumnVisibility(!inForeignPort && !IsInTutorial());
   ShowRightColumnFold();
@@ -238,20 +240,21 @@ void SLGMainFormController::ToggleRightColumn() {
 
 void SLGMainFormController::ShowRightColumnFold() {
   const bool atSea = m_SceneType == GameSceneType::World;
-  Show("RightFold", atSea);
-  Show("RightButtons", !(atSea && m_RightFolded));
+  Show(m_View.RightFold.Object(), atSea);
+  Show(m_View.RightButtons.Object(), !(atSea && m_RightFolded));
   // The arrow points where the buttons will go: out of the screen, or back in.
   m_View.RightFoldArrow.Object()->SetLocalEulerAngles({0, 0, atSea && m_RightFolded ? 180.0f : 0.0f});
 }
 
 bool SLGMainFormController::RightColumnHasBadge() const {
-  constexpr std::pair<const char*, const char*> kBadged[] = {{"huodong", "ActivityRedpoint"},
-                                                             {"FirstRecharge", "FristChargeRedpoint"},
-                                                             {"WeekCard", "WeekcardRedDot"},
-                                                             {"Daily", "DailyNode"}};
-  for (const auto& [button, mount] : kBadged) {
-    if (!RC().Get(button)->ActiveSelf()) continue;
-    for (const auto& dot : RC().Get(mount)->Children()) {
+  const std::pair<Handle<SceneObject>, Handle<SceneObject>> badged[] = {
+      {m_View.huodong.Object(), m_View.ActivityRedpoint.Object()},
+      {m_View.FirstRecharge.Object(), m_View.FristChargeRedpoint.Object()},
+      {m_View.WeekCard.Object(), m_View.WeekcardRedDot.Object()},
+      {m_View.Daily.Object(), m_View.DailyNode.Object()}};
+  for (const auto& [button, mount] : badged) {
+    if (!button->ActiveSelf()) continue;
+    for (const auto& dot : mount->Children()) {
       if (dot->ActiveSelf()) return true;
     }
   }
@@ -276,7 +279,7 @@ void SLGMainFormController::SetQuicklyMoveUI(bool show) {
 }
 
 void SLGMainFormController::OnTriggerUIClick(const WorldEvents::EATriggerUIClickEvent& event) {
-  Show("HideUIMask", event.Active);
+  Show(m_View.HideUIMask.Object(), event.Active);
   m_BodyFade.Kill();
   if (event.Active) {
     m_View.SLGMainGroup.Get<CanvasGroup>()->SetAlpha(0);
@@ -285,7 +288,7 @@ void SLGMainFormController::OnTriggerUIClick(const WorldEvents::EATriggerUIClick
   }
 }
 
-void SLGMainFormController::Show(std::string_view element, bool visible) { RC().Get(element)->SetActive(visible); }
+void SLGMainFormController::Show(const Handle<SceneObject>& element, bool visible) { element->SetActive(visible); }
 
 void SLGMainFormController::SetCollapsed(bool collapsed) { Object()->SetLocalScale({collapsed ? 0 : 1, 1, 1}); }
 

@@ -58,8 +58,8 @@ class SLGMainFormController : public UGuiFormController, public IGuideBase, publ
   // Fades the controls that are in the way while the camera flies over the sea.
   void SetQuicklyMoveUI(bool show);
   void SetTopInteractable(bool interactable);
-  void SetLeftColumnVisibility(bool visible) { Show("Left", visible); }
-  void SetRightColumnVisibility(bool visible) { Show("Right", visible); }
+  void SetLeftColumnVisibility(bool visible) { Show(m_View.Left.Object(), visible); }
+  void SetRightColumnVisibility(bool visible) { Show(m_View.Right.Object(), visible); }
   void SetTaskBarVisibility(bool visible);
 
   // The admiral's new levels wait for their turn among the pop-ups.
@@ -77,7 +77,7 @@ class SLGMainFormController : public UGuiFormController, public IGuideBase, publ
   void RegisterEntrances();
   void SubscribeSceneEvents();
   void SubscribeTutorialEvents();
-  void Show(std::string_view element, bool visible);
+  static void Show(const Handle<SceneObject>& element, bool visible);
   void SetCollapsed(bool collapsed);
   bool IsLatestForm() const;
   void HandleUIForGuide();

@@ -46,15 +46,17 @@ DebuggerOverlay::~DebuggerOverlay() {
 
 void DebuggerOverlay::Show(const std::string& title, const DebuggerGui& gui, Rect& rect, float scale) {
   // The pages write their titles and cells as the debugger's own rich text, with what they show of the log escaped.
+  // By string here and below: a view would bring the widgets, a floor above the services, into the debugger.
   m_Elements->Get<Text>("Title")->SetText(Markup::OfGameString(title));
   ShowLines("Fixed", gui, 0, gui.FixedLineCount());
   ShowLines("Scrolled", gui, gui.FixedLineCount(), gui.Lines().size());
   Place(rect, scale);
-  if (gui.FollowsEnd()) m_Elements->Get<ScrollView>("Scroll")->SetVerticalNormalizedPosition(0);
+  if (gui.FollowsEnd()) m_Elements->Get<ScrollView>("Scroll")->SetVerticalNormalizedPosition(0);  // by string: above
 }
 
 void DebuggerOverlay::Place(Rect& rect, float scale) {
   const float pixelsPerUnit = scale * static_cast<float>(Screen::Width()) / kScreenWidth;
+  // By string: a view would bring the widgets into the services, and the drag area is added at run time.
   const Vector2 moved = std::exchange(m_Elements->Get<DragArea>("TitleBar")->Moved, {0, 0}) / pixelsPerUnit;
   const Vector2 limit = Vector2(Screen::Size()) / pixelsPerUnit - kMinVisible;
   rect.x = std::min(rect.x + moved.x, limit.x);

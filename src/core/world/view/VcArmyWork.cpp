@@ -21,9 +21,10 @@ bool VcArmyWork::Init(ArmyView& view, std::string_view name) {
 }
 
 void VcArmyWork::OnLoadResComplete() {
+  m_Widget.Bind(RC());
   Place(m_View->WorkPos(), kBeforeTheCell);
   m_PrefabInstance->SetAsFirstSibling();
-  m_Timer = RC().Get<CommonTimer>("Timer");
+  m_Timer = m_Widget.Timer.Get<CommonTimer>();
   Refresh();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/world/view/ViewComponent.h"
+#include "views/world/WLArmyProgress.h"
 
 namespace velmora {
 
@@ -21,6 +22,7 @@ class VcArmyWork final : public HudViewComponent {
 
   Handle<ArmyView> m_View;
   Handle<CommonTimer> m_Timer;
+  WLArmyProgressView m_Widget;  // the elements of its template, bound once
 };
 
 // The player's colours or a stranger's.
