@@ -33,12 +33,7 @@ const CollegeTechGuideHelper::StagedResearch* CollegeTechGuideHelper::Find(int g
 void CollegeTechGuideHelper::OnGroupStart(int groupId) const {
   const StagedResearch* staged = Find(groupId);
   if (!staged || !ModelManager::Get<UserGuide>().IsGuideModel()) return;
-  CollegeTech& college = ModelManager::Get<CollegeTech>();
-  college.CurResearchGroup = staged->ResearchGroup;
-  college.FinishTechState.clear();
-  for (const int tech : staged->Finished) {
-    if (tech != 0) college.FinishTechState[tech] = true;
-  }
+  ModelManager::Get<CollegeTech>().StageGuidePage(staged->ResearchGroup, staged->Finished);
   Log::Info("The tutorial's group {0} opens the research of page {1}.", groupId, staged->ResearchGroup);
 }
 

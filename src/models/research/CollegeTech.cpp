@@ -52,6 +52,14 @@ void CollegeTech::RefreshQueue(const std::vector<Msg::TechnologyInQueue>& techQu
   EANsTechnologyInQueue::Fire();
 }
 
+void CollegeTech::StageGuidePage(int group, std::span<const int> finished) {
+  CurResearchGroup = group;
+  FinishTechState.clear();
+  for (const int tech : finished) {
+    if (tech != 0) FinishTechState[tech] = true;
+  }
+}
+
 bool CollegeTech::IsTechFinished(int techId) const {
   return GetGroupIdByTechId(techId) < CurResearchGroup || FinishTechState.contains(techId);
 }

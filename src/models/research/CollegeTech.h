@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,12 @@ class CollegeTech : public ServerModel<CollegeTech> {
   void On(const Msg::NsSyncTechnologyState& message);
   void On(const Msg::NsTechnologyInQueue& message);
 
-  // The tutorial writes these two itself.
+  // The tutorial's research steps show a page of the tree as if the player stood on it, with these technologies
+  // finished and their rewards taken (a 0 stands for none), whatever the player's own research is. The server's next
+  // sync puts the player's own back. It fires nothing: the tree reads the page as it opens.
+  void StageGuidePage(int group, std::span<const int> finished);
+
+  // Written by the server's messages and StageGuidePage alone.
   int CurResearchGroup = 0;
   // The finished technologies of the current group, each with whether its reward has been taken.
   OrderedMap<int, bool> FinishTechState;
