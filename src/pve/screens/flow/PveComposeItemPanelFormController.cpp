@@ -47,19 +47,20 @@ Self::~PveComposeItemPanelFormController() = default;
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ComposeFormula")->OnClick.Set(Action(this, &Self::OnOpenFormula));
-  m_Places->Init(RC().Get("Compose"));
-  m_Formula->Init(RC().Get("ComposeItemFormula"));
-  m_ObtainItem->Init(RC().Get("Confirm"), RC().Get("Compose"));
+  m_View.Bind(RC());
+  m_View.ComposeFormula->OnClick.Set(Action(this, &Self::OnOpenFormula));
+  m_Places->Init(m_View.Compose);
+  m_Formula->Init(m_View.ComposeItemFormula.Object(), m_View.ComposeItemFormula.Keys);
+  m_ObtainItem->Init(m_View.Confirm, m_View.Compose.Object());
 }
 
 void Self::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  RC().Get("Compose")->SetActive(true);
+  m_View.Compose.Object()->SetActive(true);
   m_IsCloseBehavior = true;
   // Wired before the record is checked, so that the panel can always be closed.
-  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get<CommonButton>("CloseComposeItem")->OnClick.Set(Action(this, &Self::Back));
+  m_View.Mask->OnClick.Set(Action(this, &Self::Back));
+  m_View.CloseComposeItem->OnClick.Set(Action(this, &Self::Back));
   const auto record = OpenedWith<Parameters>(userData);
   if (!record || !*record || !(*record)->pve) {
     Log::Warning("The compose panel opened without a compose of the run.");
@@ -69,7 +70,7 @@ void Self::OnOpen(const UserData& userData) {
   }
   m_Record = *record;
   m_Pve = m_Record->pve;
-  RC().Get<CommonButton>("ComposeButton")->OnClick.Set(Action(this, &Self::ComposeItem));
+  m_View.ComposeButton->OnClick.Set(Action(this, &Self::ComposeItem));
   m_Places->RefreshUI(m_Record->itemsDic, *m_Pve, {this, [this](int) { OpenBag(); }}, Action(this, &Self::OpenBag));
 }
 
@@ -83,8 +84,8 @@ void Self::OnRefocus(const UserData& userData) {
 }
 
 void Self::OnClose(const UserData& userData) {
-  RC().Get("Confirm")->SetActive(false);
-  RC().Get("Compose")->SetActive(true);
+  m_View.Confirm.Object()->SetActive(false);
+  m_View.Compose.Object()->SetActive(true);
   m_Formula->Close();
   const Handle<pve::Pve> run = m_Pve;
   const bool answer = m_IsCloseBehavior;

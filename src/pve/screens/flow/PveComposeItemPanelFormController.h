@@ -5,6 +5,7 @@
 #include "base/Ref.h"
 #include "pve/screens/flow/PveComposeWidgets.h"
 #include "ui/UIFormController.h"
+#include "views/pve/PveComposeItemPanel.h"
 
 namespace velmora {
 
@@ -48,6 +49,7 @@ class PveComposeItemPanelFormController : public UGuiFormController {
   std::unique_ptr<PveComposeItem> m_Places;
   std::unique_ptr<PveComposeItemFormula> m_Formula;
   std::unique_ptr<PveComposeObtainItem> m_ObtainItem;
+  PveComposeItemPanelView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

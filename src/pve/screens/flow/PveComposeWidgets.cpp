@@ -22,16 +22,12 @@ namespace velmora {
 
 // The places
 
-void PveComposeItem::Init(const Handle<SceneObject>& view) {
+std::string PveComposeItem::PlaceName(int slot) { return Format("Item{0:D2}", slot); }
+
+void PveComposeItem::Init(const Handle<SceneObject>& view, const std::array<ItemCellInfo, kSlots>& cells) {
   m_Obj = view;
   view->SetActive(true);
-  const auto root = RcOf(view).Get("ItemRoot");
-  for (int slot = 0; slot < kSlots; ++slot) {
-    ReferenceCollector& cell = RcOf(root->Find(Format("Item{0:D2}", slot)));
-    itemCellInfos[slot] = {.plusButton = cell.Get<CommonButton>("Plus"),
-                           .icon = cell.Get<Image>("PlacedIcon"),
-                           .iconButton = cell.Get<CommonButton>("PlacedIcon")};
-  }
+  itemCellInfos = cells;
 }
 
 void PveComposeItem::RefreshUI(const std::map<int, int>& composeItemDic, pve::Pve& pve, const Deselected& deselected,
@@ -64,9 +60,7 @@ void PveComposeItem::ClearUI() {
 
 PveComposeFormulaInfo::PveComposeFormulaInfo(ListCell& cell) : ListRow(cell) {
   Object()->SetLocalScale(1);
-  for (int index = 0; index < kImages; ++index) m_ImageList[index] = RC().Get<Image>(Format("item{0}", index));
-  m_des = RC().Get<Text>("des");
-  m_Icon = RC().Get<Image>("Icon");
+  m_View.Bind(RC());
 }
 
 void PveComposeFormulaInfo::SetDrCompose(const DRCompose& row) {
@@ -76,21 +70,21 @@ void PveComposeFormulaInfo::SetDrCompose(const DRCompose& row) {
 }
 
 void PveComposeFormulaInfo::SetActive(bool active) {
-  RC().Get("Activated")->SetActive(active);
-  RC().Get("NotActive")->SetActive(!active);
+  m_View.Activated->SetActive(active);
+  m_View.NotActive->SetActive(!active);
 }
 
 // A unit beyond the fourth has no picture to go in, and is left out.
 void PveComposeFormulaInfo::SetSprite(const DRCompose& row) {
   m_IconIndex = 0;
-  for (const auto& image : m_ImageList) Utility::ClearSprite(image);
+  for (const auto& image : m_View.item) Utility::ClearSprite(image);
   for (const auto& need : row.composeInfo) {
     for (int unit = 0; unit < need.NeedNum; ++unit) {
       if (m_IconIndex >= kImages) {
         Log::Warning("The formula {0} needs more than {1} units.", row.Id, kImages);
         return;
       }
-      Utility::SetSprite(m_ImageList[m_IconIndex++], EntityClientHelper::GetEntityIconPath(need.NeedEntity), true,
+      Utility::SetSprite(m_View.item[m_IconIndex++], EntityClientHelper::GetEntityIconPath(need.NeedEntity), true,
                          false);
     }
   }
@@ -100,22 +94,22 @@ void PveComposeFormulaInfo::SetDes(const DRCompose& row) {
   Ptr<const DRSlgprop> prop;
   const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(row.ComposeEntity, prop);
   const std::string name = card ? card->Name.Val() : prop ? prop->Name.Val() : "";
-  m_des->SetText(Format("{0} x{1}", name, row.ComposeEntityNum));
+  m_View.des->SetText(Format("{0} x{1}", name, row.ComposeEntityNum));
 }
 
 void PveComposeFormulaInfo::SetIcon(const DRCompose& row) {
-  Utility::SetSprite(m_Icon, AssetUtility::GetCardIconAsset(row.TypeIcon), true, false);
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetCardIconAsset(row.TypeIcon), true, false);
 }
 
 // The list
 
-void PveComposeItemFormula::Init(const Handle<SceneObject>& view) {
+void PveComposeItemFormula::Init(const Handle<SceneObject>& view, const PveComposeFormulaView& keys) {
   m_Obj = view;
   view->SetActive(false);
-  ReferenceCollector& rc = RcOf(view);
-  m_FormulaObjList.Bind(rc.Get("FormulaItem"), rc.Get("FormulaTemplate"), {this, &PveComposeItemFormula::FillFormula});
-  rc.Get<CommonButton>("ObtainClose")->OnClick.Set(Action(this, &PveComposeItemFormula::Close));
-  rc.Get<CommonButton>("Mask")->OnClick.Set(Action(this, &PveComposeItemFormula::Close));
+  m_FormulaObjList.Bind(keys.FormulaItem.Object(), keys.FormulaTemplate.Object(),
+                        {this, &PveComposeItemFormula::FillFormula});
+  keys.ObtainClose->OnClick.Set(Action(this, &PveComposeItemFormula::Close));
+  keys.Mask->OnClick.Set(Action(this, &PveComposeItemFormula::Close));
 }
 
 // A second showing without a close in between lists the formulas again rather than every formula twice.
@@ -138,16 +132,16 @@ void PveComposeItemFormula::Close() {
 
 // The result
 
-void PveComposeObtainItem::Init(const Handle<SceneObject>& view, const Handle<SceneObject>& composeObj) {
+void PveComposeObtainItem::Init(const Handle<SceneObject>& view, const Handle<SceneObject>& composeObj,
+                                const Handle<Image>& icon, const Handle<Text>& name,
+                                std::initializer_list<Handle<CommonButton>> closers) {
   m_GameObj = view;
   m_ComposeObj = composeObj;
   view->SetActive(false);
   composeObj->SetActive(false);
-  ReferenceCollector& rc = RcOf(view);
-  m_ObtainIcon = rc.Get<Image>("ObtainIcon");
-  m_ObtainName = rc.Get<Text>("ObtainName");
-  rc.Get<CommonButton>("ObtainClose")->OnClick.Set(Action(this, &PveComposeObtainItem::ObtainUIClose));
-  rc.Get<CommonButton>("ButtonOK")->OnClick.Set(Action(this, &PveComposeObtainItem::ObtainUIClose));
+  m_ObtainIcon = icon;
+  m_ObtainName = name;
+  for (const auto& closer : closers) closer->OnClick.Set(Action(this, &PveComposeObtainItem::ObtainUIClose));
 }
 
 void PveComposeObtainItem::ShowObtainItem(const std::vector<pve::DistributeItemInfo>& composeList,

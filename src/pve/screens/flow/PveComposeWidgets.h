@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "base/Delegate.h"
+#include "core/widgets/CommonButton.h"
 #include "dungeon/entities/EntityRecords.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "pve/screens/common/ViewElements.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/PveComposeFormula.h"
 
 namespace velmora {
 
-class CommonButton;
-class Image;
-class Text;
 struct DRCompose;
 namespace pve {
 class Pve;
@@ -26,7 +28,21 @@ class PveComposeItem : public Trackable {
   static constexpr int kSlots = 4;
   using Deselected = Delegate<void(int)>;
 
-  void Init(const Handle<SceneObject>& view);
+  // The host's element of the places, as its view has it (the bag's and the compose panel's). The places are
+  // copies of one pattern of its template, named Item00 to Item03, so each binds the first one's view.
+  template <class Places>
+  void Init(const Places& places) {
+    using Place = typename decltype(places.Keys)::Item00View;
+    std::array<ItemCellInfo, kSlots> cells;
+    for (int slot = 0; slot < kSlots; ++slot) {
+      Place place;
+      place.Bind(RcOf(places.Keys.ItemRoot->Find(PlaceName(slot))));
+      cells[slot] = {.plusButton = place.Plus,
+                     .icon = place.PlacedIcon,
+                     .iconButton = place.PlacedIcon.template Get<CommonButton>()};
+    }
+    Init(places.Object(), cells);
+  }
   // A tap on a filled place calls `deselected` with the place; a tap on an empty one calls `empty`, when given.
   void RefreshUI(const std::map<int, int>& composeItemDic, pve::Pve& pve, const Deselected& deselected,
                  const Action& empty = {});
@@ -38,6 +54,9 @@ class PveComposeItem : public Trackable {
     Handle<Image> icon;
     Handle<CommonButton> iconButton;
   };
+
+  static std::string PlaceName(int slot);
+  void Init(const Handle<SceneObject>& view, const std::array<ItemCellInfo, kSlots>& cells);
 
   Handle<SceneObject> m_Obj;
   std::array<ItemCellInfo, kSlots> itemCellInfos;
@@ -57,16 +76,14 @@ class PveComposeFormulaInfo : public ListRow {
   void SetDes(const DRCompose& row);
   void SetIcon(const DRCompose& row);
 
-  std::array<Handle<Image>, kImages> m_ImageList;
-  Handle<Text> m_des;
-  Handle<Image> m_Icon;
+  PveComposeFormulaView::FormulaTemplateView m_View;
   int m_IconIndex = 0;
 };
 
 // The list of every formula, one entry a row of the table, copied from the "FormulaTemplate" inside it.
 class PveComposeItemFormula : public Trackable {
  public:
-  void Init(const Handle<SceneObject>& view);
+  void Init(const Handle<SceneObject>& view, const PveComposeFormulaView& keys);
   void ShowFormula(const Action& action);
   void Close();
   int FormulaCount() const { return m_FormulaObjList.Count(); }
@@ -82,12 +99,20 @@ class PveComposeItemFormula : public Trackable {
 // What a composition made, over the places that made it.
 class PveComposeObtainItem : public Trackable {
  public:
-  void Init(const Handle<SceneObject>& view, const Handle<SceneObject>& composeObj);
+  // The host's element of the result, as its view has it, and its element of the places.
+  template <class Result>
+  void Init(const Result& result, const Handle<SceneObject>& composeObj) {
+    const auto& keys = result.Keys;
+    Init(result.Object(), composeObj, keys.ObtainIcon, keys.ObtainName, {keys.ObtainClose, keys.ButtonOK});
+  }
   void ShowObtainItem(const std::vector<pve::DistributeItemInfo>& composeList, const Action& action);
   void ObtainUIClose();
   bool IsShown() const;
 
  private:
+  void Init(const Handle<SceneObject>& view, const Handle<SceneObject>& composeObj, const Handle<Image>& icon,
+            const Handle<Text>& name, std::initializer_list<Handle<CommonButton>> closers);
+
   Handle<SceneObject> m_GameObj;
   Handle<SceneObject> m_ComposeObj;
   Handle<Image> m_ObtainIcon;

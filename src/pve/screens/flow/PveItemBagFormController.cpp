@@ -79,8 +79,9 @@ void EntityInItemBag::Hide() {
   if (Target) Target->SetActive(false);
 }
 
+EntityInItemBag::EntityInItemBag(Handle<SceneObject> target) : Target(std::move(target)) { m_View.Bind(RcOf(Target)); }
+
 void EntityInItemBag::Init(const pve::ItemBase& item, bool isEquipmented, bool isMask, OpenType openType) {
-  ReferenceCollector& rc = RcOf(Target);
   serialId = item.serialId;
   tableId = item.tableId;
   isEquiped = isEquipmented;
@@ -93,40 +94,40 @@ void EntityInItemBag::Init(const pve::ItemBase& item, bool isEquipmented, bool i
   const int circles =
       equipment ? static_cast<int>(std::ranges::count_if(equipment->inlayItems, [](int rune) { return rune > 0; })) : 0;
 
-  Utility::SetSprite(rc.Get<Image>("ItemIcon_Img"), EntityClientHelper::GetEntityIconPath(tableId), true);
+  Utility::SetSprite(m_View.ItemIcon_Img, EntityClientHelper::GetEntityIconPath(tableId), true);
   SetCount();
   SetStar();
   SetMask(isMask);
   const bool showCircles =
       !isEquipmented && takesInlays && (openType == OpenType::InlayItem || openType == OpenType::SelectionRune);
-  rc.Get("ItemRuneCircle")->SetActive(showCircles);
+  m_View.ItemRuneCircle->SetActive(showCircles);
   if (showCircles) SetSmallCircle(circles);
-  rc.Get("ItemLevelRoot")->SetActive(tableId == pve::kHoradricStaffId);
-  rc.Get<Text>("ItemLevelText")->SetText(Format("Lv.{0}", std::max(1, item.level)));
+  m_View.ItemLevelRoot->SetActive(tableId == pve::kHoradricStaffId);
+  m_View.ItemLevelText->SetText(Format("Lv.{0}", std::max(1, item.level)));
 }
 
 void EntityInItemBag::SetCountTmp(int count) {
-  const auto text = RcOf(Target).Get<Text>("ItemNumber_Txt");
+  const auto& text = m_View.ItemNumber_Txt;
   text->Object().SetActive(count > 0);
   text->SetText(Format("{0}", count));
 }
 
 void EntityInItemBag::SetStar() {
   for (int star = 0; star < m_ItemTotalStar; ++star) {
-    RcOf(Target).Get(Format("Star_{0:D2}", star + 1))->SetActive(star < startCount);
+    m_View.Star[star]->Object().SetActive(star < startCount);
   }
 }
 
 void EntityInItemBag::SetSmallCircle(int circleCount) {
   for (int circle = 0; circle < m_SmallCircleCount; ++circle) {
-    Utility::SetSprite(RcOf(Target).Get<Image>(Format("SmallCircle{0}", circle + 1)),
+    Utility::SetSprite(m_View.SmallCircle[circle],
                        AssetUtility::GetANewUiAsset(circle < circleCount ? "SelectedRune" : "NoSelectedRune"), true);
   }
 }
 
 void EntityInItemBag::SetMask(bool value) {
   m_IsMasked = value;
-  RcOf(Target).Get("ItemMask")->SetActive(value);
+  m_View.ItemMask->Object().SetActive(value);
 }
 
 // The form
@@ -149,34 +150,35 @@ Self::~PveItemBagFormController() = default;
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::CloseUI));
-  RC().Get<CommonButton>("CloseButton")->OnClick.Set(Action(this, &Self::CloseUI));
-  RC().Get<CommonButton>("ComposeItemOk")->OnClick.Set(Action(this, &Self::ComposeOkBtn));
-  RC().Get<CommonButton>("ComposeItemCancel")->OnClick.Set(Action(this, &Self::ComposeCancelBtn));
-  RC().Get<CommonButton>("ComposeFormula")->OnClick.Set(Action(this, &Self::ComposeFormulaBtn));
-  for (const auto& [key, handler] :
-       {std::pair{"ItemBtn", &Self::OnClickItemBtn}, std::pair{"ProfessionBtn", &Self::OnClickProfessionBtn},
-        std::pair{"AttributeBtn", &Self::OnClickAttBtn}}) {
+  m_View.Bind(RC());
+  m_View.Mask->OnClick.Set(Action(this, &Self::CloseUI));
+  m_View.CloseButton->OnClick.Set(Action(this, &Self::CloseUI));
+  m_View.ComposeItemOk->OnClick.Set(Action(this, &Self::ComposeOkBtn));
+  m_View.ComposeItemCancel->OnClick.Set(Action(this, &Self::ComposeCancelBtn));
+  m_View.ComposeFormula->OnClick.Set(Action(this, &Self::ComposeFormulaBtn));
+  for (const auto& [tab, handler] : {std::pair{Handle<CommonTab>(m_View.ItemBtn), &Self::OnClickItemBtn},
+                                     std::pair{Handle<CommonTab>(m_View.ProfessionBtn), &Self::OnClickProfessionBtn},
+                                     std::pair{Handle<CommonTab>(m_View.AttributeBtn), &Self::OnClickAttBtn}}) {
     const auto onClick = handler;
-    RC().Get<CommonTab>(key)->AddTabClickEvent(
-        {this, [this, onClick](CommonTab&, const auto&) { (this->*onClick)(); }});
+    tab->AddTabClickEvent({this, [this, onClick](CommonTab&, const auto&) { (this->*onClick)(); }});
   }
-  RC().Get("Compose")->SetActive(false);
-  m_CellTemplate = RC().Get("PveBagItemTemplate");
+  m_View.Compose.Object()->SetActive(false);
+  m_CellTemplate = m_View.PveBagItemTemplate.Object();
   m_CellTemplate->SetActive(false);
-  const auto grids = RC().Get("ItemRoot");
+  const auto grids = m_View.ItemRoot.Object();
   for (int grid = 0; grid < m_PerPageCount; ++grid) m_Grids.push_back(grids->Find(Format("Grid_{0:D2}", grid)));
-  const auto equipment = RC().Get("EquipmentRoot");
+  const auto equipment = m_View.EquipmentRoot.Object();
   for (int place = 0; place < kEquipmentPlaces; ++place) m_Equipments[place] = equipment->Find(Format("{0:D2}", place));
 
-  m_PveHeroCardInfo->Init(RC().Get("PveHeroCard"));
-  m_PveItemInfoPop->Init(RC().Get("ItemInfoPopRoot"));
-  m_PveHeroProfession->Init(RC().Get("PveHeroProfessionInItemBag"), RC().Get("HeroProfessionPopRoot"));
-  m_PveComposeItemFormula->Init(RC().Get("ComposeItemFormula"));
-  m_PveComposeObtainItem->Init(RC().Get("ConfirmUI"), RC().Get("ComposeUI"));
-  m_PveComposeItem->Init(RC().Get("ComposeUI"));
-  m_PveItemBagAttribute->Init(RC().Get("AttributeGroup"));
-  m_PveItemBagProfession->Init(RC().Get("ProfessionGroup"));
+  m_PveHeroCardInfo->Init(m_View.PveHeroCard.Keys);
+  m_PveItemInfoPop->Init(m_View.ItemInfoPopRoot.Object());
+  m_PveHeroProfession->Init(m_View.PveHeroProfessionInItemBag.Keys, m_View.HeroProfessionPopRoot.Object(),
+                            m_View.HeroProfessionPopRoot.Keys);
+  m_PveComposeItemFormula->Init(m_View.ComposeItemFormula.Object(), m_View.ComposeItemFormula.Keys);
+  m_PveComposeObtainItem->Init(m_View.ConfirmUI, m_View.ComposeUI.Object());
+  m_PveComposeItem->Init(m_View.ComposeUI);
+  m_PveItemBagAttribute->Init(m_View.AttributeGroup.Object(), m_View.AttributeGroup.Keys);
+  m_PveItemBagProfession->Init(m_View.ProfessionGroup.Object(), m_View.ProfessionGroup.Keys);
 }
 
 void Self::OnOpen(const UserData& userData) {
@@ -186,8 +188,8 @@ void Self::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<EAPveBattleUseItem>(this, &Self::UseItem);
   WhileOpen().Subscribe<EAPveBattleProfessionChange>(this, &Self::ProfessionChange);
   WhileOpen().Subscribe<EAPveItemBagRefresh>(this, &Self::OnBagRefresh);
-  RC().Get<CommonButton>("LeftPageButton")->OnClick.Set(Action(this, &Self::SwitchLeftItemPanel));
-  RC().Get<CommonButton>("RightPageButton")->OnClick.Set(Action(this, &Self::SwitchRightPanel));
+  m_View.LeftPageButton->OnClick.Set(Action(this, &Self::SwitchLeftItemPanel));
+  m_View.RightPageButton->OnClick.Set(Action(this, &Self::SwitchRightPanel));
   m_IsComposeSuccess = false;
   m_IsItemBag = m_IsProfession = m_IsAttribute = false;
   const auto param = OpenedWith<Parameters>(userData);
@@ -238,12 +240,12 @@ void Self::OpenUI(const PveItemBagFormOpenParam& param) {
   RefreshBag();
   m_PveHeroProfession->Open(*m_Pve, m_OpenItemBagType == OpenType::Normal);
   if (m_OpenItemBagType == OpenType::ComposeItem) {
-    RC().Get("ComposeObj")->SetActive(true);
-    RC().Get("NoComposeObj")->SetActive(false);
+    m_View.ComposeObj.Object()->SetActive(true);
+    m_View.NoComposeObj.Object()->SetActive(false);
     m_PveComposeItem->RefreshUI(m_ComposeSlots, *m_Pve, {this, &Self::Deselected});
   } else {
     m_ComposeSlots.clear();
-    RC().Get("Compose")->SetActive(false);
+    m_View.Compose.Object()->SetActive(false);
   }
 }
 
@@ -269,8 +271,8 @@ void Self::ClearItemGrids() {
 // The page is not held to the page count: a page emptied by a use shows nothing, and the left button leads back.
 void Self::FillOnePageItems() {
   ClearItemGrids();
-  RC().Get("LeftPageButton")->SetActive(m_CurrentPage > 1);
-  RC().Get("RightPageButton")->SetActive(m_CurrentPage < m_TotalPageCount);
+  m_View.LeftPageButton.Object()->SetActive(m_CurrentPage > 1);
+  m_View.RightPageButton.Object()->SetActive(m_CurrentPage < m_TotalPageCount);
   const int end = std::min(CountOf(m_ItemsArr), m_PerPageCount * m_CurrentPage);
   for (int index = m_PerPageCount * (m_CurrentPage - 1); index < end; ++index) {
     if (m_ItemsArr[index]) AddEntity(m_Grids[index % m_PerPageCount], *m_ItemsArr[index], false);
@@ -398,8 +400,8 @@ void Self::ComposeOkBtn() {
 }
 
 void Self::ComposeCancelBtn() {
-  RC().Get("NoComposeObj")->SetActive(true);
-  RC().Get("ComposeObj")->SetActive(false);
+  m_View.NoComposeObj.Object()->SetActive(true);
+  m_View.ComposeObj.Object()->SetActive(false);
   m_PveComposeItem->ClearUI();
   OnRefocus(PveItemBagFormOpenParam{.heroEntity = m_HeroEntity, .battleBagFormOpenType = OpenType::Normal});
   if (m_Pve) m_Pve->Inputs().SendComposeItemFinishClientEvent(false, {});
@@ -407,11 +409,11 @@ void Self::ComposeCancelBtn() {
 
 void Self::ComposeFormulaBtn() {
   m_PveComposeItemFormula->ShowFormula({this, &Self::CloseComposeSuccessUI});
-  if (m_IsComposeSuccess) RC().Get("ConfirmUI")->SetActive(false);
+  if (m_IsComposeSuccess) m_View.ConfirmUI.Object()->SetActive(false);
 }
 
 void Self::CloseComposeSuccessUI() {
-  if (m_IsComposeSuccess) RC().Get("ConfirmUI")->SetActive(true);
+  if (m_IsComposeSuccess) m_View.ConfirmUI.Object()->SetActive(true);
 }
 
 void Self::ShowComposeResult(const pve::ComposeItemBehaviorParam& result) {
@@ -428,8 +430,8 @@ void Self::LeaveCompose() {
   if (m_Pve) m_Pve->Inputs().SendComposeItemFinishClientEvent(false, {});
   m_PveComposeItem->ClearUI();
   m_ComposeSlots.clear();
-  RC().Get("ComposeObj")->SetActive(false);
-  RC().Get("NoComposeObj")->SetActive(true);
+  m_View.ComposeObj.Object()->SetActive(false);
+  m_View.NoComposeObj.Object()->SetActive(true);
 }
 
 // The tabs
@@ -438,14 +440,13 @@ void Self::OnClickTips(bool isItemBag, bool isProfession, bool isAttribute) {
   m_IsItemBag = isItemBag;
   m_IsProfession = isProfession;
   m_IsAttribute = isAttribute;
-  RC().Get("ItemGroup")->SetActive(isItemBag);
-  RC().Get("ProfessionGroup")->SetActive(isProfession);
-  RC().Get("AttributeGroup")->SetActive(isAttribute);
-  RC().Get("ItemBtnSelectedIcon")->SetActive(isItemBag);
-  RC().Get("ProfessionBtnSelectedIcon")->SetActive(isProfession);
-  RC().Get("AttBtnSelectedIcon")->SetActive(isAttribute);
-  const char* current = isItemBag ? "ItemBtn" : isProfession ? "ProfessionBtn" : "AttributeBtn";
-  RC().Get<CommonTabGroup>("Tab")->TurnTabOn(RC().Get<CommonTab>(current));
+  m_View.ItemGroup.Object()->SetActive(isItemBag);
+  m_View.ProfessionGroup.Object()->SetActive(isProfession);
+  m_View.AttributeGroup.Object()->SetActive(isAttribute);
+  m_View.ItemBtnSelectedIcon.Object()->SetActive(isItemBag);
+  m_View.ProfessionBtnSelectedIcon.Object()->SetActive(isProfession);
+  m_View.AttBtnSelectedIcon.Object()->SetActive(isAttribute);
+  m_View.Tab->TurnTabOn(isItemBag ? m_View.ItemBtn : isProfession ? m_View.ProfessionBtn : m_View.AttributeBtn);
 }
 
 void Self::OnClickItemBtn() {

@@ -11,6 +11,7 @@
 #include "pve/screens/flow/PveItemBagTabs.h"
 #include "pve/screens/flow/PveItemInfoPop.h"
 #include "ui/UIFormController.h"
+#include "views/pve/PveItemBag.h"
 
 namespace velmora {
 
@@ -26,7 +27,7 @@ class EntityInItemBag : public Trackable {
   static constexpr int m_ItemTotalStar = 6;
   static constexpr int m_SmallCircleCount = 6;
 
-  explicit EntityInItemBag(Handle<SceneObject> target) : Target(std::move(target)) {}
+  explicit EntityInItemBag(Handle<SceneObject> target);
 
   void Init(const pve::ItemBase& item, bool isEquipmented, bool isMask, pve::PveItemBagFormOpenType openType);
   void SetCount() { SetCountTmp(itemCount); }
@@ -49,6 +50,7 @@ class EntityInItemBag : public Trackable {
   void SetStar();
   void SetSmallCircle(int circleCount);
 
+  PveItemBagView::PveBagItemTemplateView m_View;
   bool m_IsMasked = false;
 };
 
@@ -163,6 +165,7 @@ class PveItemBagFormController : public UGuiFormController {
   std::unique_ptr<PveComposeItem> m_PveComposeItem;
   std::unique_ptr<PveComposeItemFormula> m_PveComposeItemFormula;
   std::unique_ptr<PveComposeObtainItem> m_PveComposeObtainItem;
+  PveItemBagView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

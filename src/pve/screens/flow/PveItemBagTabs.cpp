@@ -50,23 +50,19 @@ std::string Decimal(int value) { return Format("{0}", value); }
 
 // The hero's card
 
-void PveHeroCardInfo::Init(const Handle<SceneObject>& go) { m_Go = go; }
-
 void PveHeroCardInfo::UpdateInfo(pve::HeroEntity& hero) {
-  ReferenceCollector& rc = RcOf(m_Go);
-  rc.Get<Text>("LifeText")->SetText(Decimal(hero.GetFinalAttribute(AttributeDefine::HP)));
-  rc.Get<Text>("MaxLifeText")->SetText(Format("/{0}", hero.GetFinalAttribute(AttributeDefine::HPMax)));
-  for (const auto& [key, attribute] : {std::pair{"IntelligenceText", AttributeDefine::Intelligence},
-                                       std::pair{"AttackText", AttributeDefine::Attack}}) {
+  m_View.LifeText->SetText(Decimal(hero.GetFinalAttribute(AttributeDefine::HP)));
+  m_View.MaxLifeText->SetText(Format("/{0}", hero.GetFinalAttribute(AttributeDefine::HPMax)));
+  for (const auto& [text, attribute] : {std::pair{Handle<Text>(m_View.IntelligenceText), AttributeDefine::Intelligence},
+                                        std::pair{Handle<Text>(m_View.AttackText), AttributeDefine::Attack}}) {
     const int value = hero.GetFinalAttribute(attribute);
-    const auto text = rc.Get<Text>(key);
     text->SetText(Decimal(value));
     PveClient::ResetAttributeTextColor(text, &hero, value, attribute);
   }
 
   m_WhilePortrait.End();
   if (const auto mainHero = EntityClientHelper::GetMainHeroData(hero.tableId)) {
-    const Handle<SceneObject> holder = rc.Get("HeroIcon");
+    const Handle<SceneObject> holder = m_View.HeroIcon.Object();
     UIEntityBase::Pop<HeroMaskIcon>(m_WhilePortrait, mainHero->Id,
                                     {this, [holder](HeroMaskIcon& icon) {
                                        if (!holder) return;
@@ -78,10 +74,10 @@ void PveHeroCardInfo::UpdateInfo(pve::HeroEntity& hero) {
   }
   Ptr<const DRSlgprop> prop;
   const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(hero.tableId, prop);
-  Utility::SetSprite(rc.Get<Image>("HeroGradeIcon"),
+  Utility::SetSprite(m_View.HeroGradeIcon,
                      AssetUtility::GetHeroCardEdge(AssetUtility::Ur2ImageExt(card ? card->UR : 0)), true, false);
   const Handle<pve::HeroEntity> owner = &hero;
-  rc.Get<CommonButton>("HeroBgBtn")->OnClick.Set(Action(this, [owner] {
+  m_View.HeroBgBtn->OnClick.Set(Action(this, [owner] {
     if (!owner) return;
     UIExtension::OpenUIForm(UIFormId::PveEntityDetail,
                             OpenEntityDetailParam(owner.Get(), OpenEntityDetailParam::OpenType::ItemBag));
@@ -90,18 +86,20 @@ void PveHeroCardInfo::UpdateInfo(pve::HeroEntity& hero) {
 
 // An attribute row
 
+// The base attributes' pattern holds the same keys as the attached ones'.
+AttItem::AttItem(ListCell& cell) : ListRow(cell) { m_View.Bind(RC()); }
+
 void AttItem::OnShowAttInfo(const std::string& name, const std::string& value) {
-  RC().Get<Text>("AttName")->SetText(name);
-  RC().Get<Text>("AttValue")->SetText(value);
+  m_View.AttName->SetText(name);
+  m_View.AttValue->SetText(value);
 }
 
 // The attributes tab
 
-void PveItemBagAttribute::Init(const Handle<SceneObject>& go) {
+void PveItemBagAttribute::Init(const Handle<SceneObject>& go, const PveItemBagView::AttributeGroupView& view) {
   m_Go = go;
-  ReferenceCollector& rc = RcOf(go);
-  m_BaseAttList.Bind(rc.Get("BaseAttRoot"), rc.Get("BaseAttItem"), {this, &PveItemBagAttribute::FillBaseAtt});
-  m_AttachAttList.Bind(rc.Get("AttachAttRoot"), rc.Get("AttItem"), {this, &PveItemBagAttribute::FillAttachAtt});
+  m_BaseAttList.Bind(view.BaseAttRoot.Object(), view.BaseAttItem.Object(), {this, &PveItemBagAttribute::FillBaseAtt});
+  m_AttachAttList.Bind(view.AttachAttRoot.Object(), view.AttItem.Object(), {this, &PveItemBagAttribute::FillAttachAtt});
 }
 
 void PveItemBagAttribute::OnOpenItemBagAttribute(pve::Pve& pve) {
@@ -164,21 +162,25 @@ void PveItemBagAttribute::ClearAttItems() {
 // A description line and a level
 
 void ProfessionAttDesItem::Init(const Handle<SceneObject>& go) {
-  m_Go = go;
+  m_View.Bind(RcOf(go));
   go->SetActive(true);
-  RcOf(go).Get("CollegeAttDescText")->SetActive(false);
-  RcOf(go).Get("CollegeAttDescBg")->SetActive(false);
+  Hide();
+}
+
+void ProfessionAttDesItem::Hide() {
+  m_View.CollegeAttDescText->Object().SetActive(false);
+  m_View.CollegeAttDescBg->Object().SetActive(false);
 }
 
 void ProfessionAttDesItem::OnShowAtt(const std::string& desc) {
-  RcOf(m_Go).Get("CollegeAttDescText")->SetActive(true);
-  RcOf(m_Go).Get("CollegeAttDescBg")->SetActive(true);
-  RcOf(m_Go).Get<Text>("CollegeAttDescText")->SetText(Markup::OfGameString(desc));
+  m_View.CollegeAttDescText->Object().SetActive(true);
+  m_View.CollegeAttDescBg->Object().SetActive(true);
+  m_View.CollegeAttDescText->SetText(Markup::OfGameString(desc));
 }
 
-void ProfessionAttInfo::Init(const Handle<SceneObject>& go) {
-  m_Go = go;
-  const auto content = RcOf(go).Get("DescContent");
+// The lines are named children of the content, not keys.
+void ProfessionAttInfo::Init(const Handle<Text>& title, const Handle<SceneObject>& content) {
+  m_Title = title;
   m_Lines.clear();
   for (int index = 0; index < m_ProfessionItemCount; ++index) {
     if (const auto line = content->Find(Format("CollegeAttDescItem{0}", index))) m_Lines.push_back(line);
@@ -188,7 +190,7 @@ void ProfessionAttInfo::Init(const Handle<SceneObject>& go) {
 void ProfessionAttInfo::OnShowAttribute(int professionId, int professionAttributeId, int index) {
   const std::vector<std::string> parts =
       Split(EntityClientHelper::GetProfessionDescInCollege(professionId, professionAttributeId).Source(), '\n');
-  RcOf(m_Go).Get<Text>("BodyTitleText")->SetText(Format("Lv.{0}", index));
+  m_Title->SetText(Format("Lv.{0}", index));
   if (m_Items.empty()) {
     for (const auto& line : m_Lines) m_Items.emplace_back().Init(line);
   }
@@ -196,18 +198,18 @@ void ProfessionAttInfo::OnShowAttribute(int professionId, int professionAttribut
     if (line < CountOf(parts)) {
       m_Items[line].OnShowAtt(parts[line]);
     } else {
-      m_Items[line].Init(m_Lines[line]);
+      m_Items[line].Hide();
     }
   }
 }
 
 // A profession row
 
-ProfessionBagItem::ProfessionBagItem(ListCell& cell) : ListRow(cell), m_Go(Object()) {
-  ReferenceCollector& rc = RC();
-  rc.Get<CommonButton>("BagItemBg")->OnClick.Set(Action(this, &ProfessionBagItem::OnOpenProfessionDetail));
-  m_ProfessionAttInfoAtt.Init(rc.Get("ProfessionAtt"));
-  m_ProfessionAttInfoAttMax.Init(rc.Get("ProfessionAttMax"));
+ProfessionBagItem::ProfessionBagItem(ListCell& cell) : ListRow(cell) {
+  m_View.Bind(RC());
+  m_View.BagItemBg->OnClick.Set(Action(this, &ProfessionBagItem::OnOpenProfessionDetail));
+  m_ProfessionAttInfoAtt.Init(m_View.ProfessionAtt.Keys);
+  m_ProfessionAttInfoAttMax.Init(m_View.ProfessionAttMax.Keys);
 }
 
 void ProfessionBagItem::OnShowProfessionHead(pve::Pve& pve, int professionId, int index,
@@ -217,22 +219,20 @@ void ProfessionBagItem::OnShowProfessionHead(pve::Pve& pve, int professionId, in
   m_ProfessionId = professionId;
   m_Index = index;
   m_Action = action;
-  ReferenceCollector& rc = RcOf(m_Go);
   const auto profession = TableMgr::GetDataRow<DRProfession>(professionId);
   const auto step = profession ? TableMgr::GetDataRow<DRProfessionattribute>(profession->ProfessionId) : nullptr;
   const auto card = step ? TableMgr::GetDataRow<DRAvatarcards>(step->AvatarId) : nullptr;
-  Utility::SetSprite(rc.Get<Image>("ProfessionIcon"), AssetUtility::GetPveProfessionIcon(card ? card->Texture : ""));
-  rc.Get<Text>("ProfessionNameText")->SetText(card ? card->Name.Val() : "");
-  rc.Get<Text>("ProfessionDesc")->SetText(card ? card->Des.Val() : "");
-  rc.Get("ProfessionBody")->SetActive(false);
-  rc.Get("Dot")->SetActive(false);
+  Utility::SetSprite(m_View.ProfessionIcon, AssetUtility::GetPveProfessionIcon(card ? card->Texture : ""));
+  m_View.ProfessionNameText->SetText(card ? card->Name.Val() : "");
+  m_View.ProfessionDesc->SetText(card ? card->Des.Val() : "");
+  m_View.ProfessionBody->SetActive(false);
+  m_View.Dot->Object().SetActive(false);
 }
 
 void ProfessionBagItem::OnOpenProfessionDetail() {
   if (m_IsOpen) return OnCloseProfessionDetail();
   m_IsOpen = true;
-  ReferenceCollector& rc = RcOf(m_Go);
-  rc.Get("ProfessionBody")->SetActive(true);
+  m_View.ProfessionBody->SetActive(true);
   const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
   const auto held = hero ? hero->GetProfessionById(m_ProfessionId) : nullptr;
   if (held) {
@@ -244,23 +244,24 @@ void ProfessionBagItem::OnOpenProfessionDetail() {
     if (last) m_ProfessionAttInfoAttMax.OnShowAttribute(m_ProfessionId, last->Id, last->ProfessionLv);
   }
   if (m_Action) m_Action(m_ProfessionId);
-  rc.Get("Dot")->SetActive(true);
+  m_View.Dot->Object().SetActive(true);
 }
 
 void ProfessionBagItem::OnCloseProfessionDetail() {
-  RcOf(m_Go).Get("ProfessionBody")->SetActive(false);
-  RcOf(m_Go).Get("Dot")->SetActive(false);
+  m_View.ProfessionBody->SetActive(false);
+  m_View.Dot->Object().SetActive(false);
   m_IsOpen = false;
 }
 
 // The professions tab
 
-void PveItemBagProfession::Init(const Handle<SceneObject>& go) {
+void PveItemBagProfession::Init(const Handle<SceneObject>& go, const PveItemBagView::ProfessionGroupView& view) {
   m_Go = go;
-  ReferenceCollector& rc = RcOf(go);
-  m_HeldRows.Bind(rc.Get("HeldProfessions"), rc.Get("ProfessionBagItem"), {this, &PveItemBagProfession::FillHeld});
-  m_FreeRows.Bind(rc.Get("FreePlaces"), rc.Get("ProfessionBagItemOpen"), {this, [](ListCell&, int) {}});
-  m_LockedRows.Bind(rc.Get("LockedPlaces"), rc.Get("ProfessionBagItemLock"), {this, [](ListCell&, int) {}});
+  m_View = view;
+  m_HeldRows.Bind(view.HeldProfessions.Object(), view.ProfessionBagItem.Object(),
+                  {this, &PveItemBagProfession::FillHeld});
+  m_FreeRows.Bind(view.FreePlaces.Object(), view.ProfessionBagItemOpen.Object(), {this, [](ListCell&, int) {}});
+  m_LockedRows.Bind(view.LockedPlaces.Object(), view.ProfessionBagItemLock.Object(), {this, [](ListCell&, int) {}});
 }
 
 void PveItemBagProfession::FillHeld(ProfessionBagItem& row, int index) {
@@ -283,13 +284,13 @@ void PveItemBagProfession::OnOpenItemBagProfession(pve::Pve& pve) {
   }
   const int slots = hero->GetProfessionSlotCount();
   const int held = hero->GetProfessionCount();
-  const auto show = [this](auto& rows, const char* key, int count) {
-    RcOf(m_Go).Get(key)->SetActive(count > 0);
+  const auto show = [](auto& rows, const Handle<SceneObject>& root, int count) {
+    root->SetActive(count > 0);
     rows.Show(count);
   };
-  show(m_HeldRows, "HeldProfessions", CountOf(m_Held));
-  show(m_FreeRows, "FreePlaces", slots - held);
-  show(m_LockedRows, "LockedPlaces", kPlaces - slots);
+  show(m_HeldRows, m_View.HeldProfessions.Object(), CountOf(m_Held));
+  show(m_FreeRows, m_View.FreePlaces.Object(), slots - held);
+  show(m_LockedRows, m_View.LockedPlaces.Object(), kPlaces - slots);
   if (!m_Shown.empty()) m_Shown.front()->OnOpenProfessionDetail();
 }
 
@@ -317,32 +318,39 @@ void PveItemBagProfession::ClearBagItems() {
 
 // The profession places and their learning
 
-void PveHeroProfession::Init(const Handle<SceneObject>& go, const Handle<SceneObject>& popRoot) {
-  m_Go = go;
+void PveHeroProfession::Init(const PveItemBagView::PveHeroProfessionInItemBagView& view,
+                             const Handle<SceneObject>& popRoot,
+                             const PveItemBagView::HeroProfessionPopRootView& popView) {
+  m_View = view;
   m_Pop = popRoot;
-  const auto cell = RcOf(go).Get("PveProfessionCellTemplate");
+  m_PopView = popView;
+  const auto cell = view.PveProfessionCellTemplate.Object();
   cell->SetActive(false);
   popRoot->SetActive(false);
-  currentProfessionInfo.Init(RcOf(popRoot).Get("CurrentProfessionInfo"));
-  nextProfessionInfo.Init(RcOf(popRoot).Get("NextProfessionInfo"));
-  for (PveProfessionCellInfo& info : m_ProfessionCellInfos) info.Init(cell->Clone(cell->Parent()));
+  currentProfessionInfo.Init(popView.CurrentProfessionInfo);
+  nextProfessionInfo.Init(popView.NextProfessionInfo);
+  for (PveProfessionCellInfo& info : m_ProfessionCellInfos) {
+    const auto copy = cell->Clone(cell->Parent());
+    PveItemBagView::PveHeroProfessionInItemBagView::PveProfessionCellTemplateView keys;
+    keys.Bind(RcOf(copy));
+    info.Init(copy, keys);
+  }
 }
 
 void PveHeroProfession::Open(pve::Pve& pve, bool normal) {
   m_Pve = &pve;
   m_WhileOpen.End();
   m_WhileOpen.Subscribe<EAPveBattleProfessionChange>(this, &PveHeroProfession::RefreshProfession);
-  RcOf(m_Pop).Get<CommonButton>("PopBack")->OnClick.Set(Action(this, &PveHeroProfession::PopBack));
-  RcOf(m_Pop).Get<CommonButton>("PopMask")->OnClick.Set(Action(this, &PveHeroProfession::PopBack));
-  ReferenceCollector& rc = RcOf(m_Go);
-  rc.Get<CommonButton>("NextPage")->OnClick.Set(Action(this, &PveHeroProfession::NextPage));
-  rc.Get<CommonButton>("PrePage")->OnClick.Set(Action(this, &PveHeroProfession::PrePage));
+  m_PopView.PopBack->OnClick.Set(Action(this, &PveHeroProfession::PopBack));
+  m_PopView.PopMask->OnClick.Set(Action(this, &PveHeroProfession::PopBack));
+  m_View.NextPage->OnClick.Set(Action(this, &PveHeroProfession::NextPage));
+  m_View.PrePage->OnClick.Set(Action(this, &PveHeroProfession::PrePage));
   curPage = 0;
   RefreshProfessionGrid();
-  rc.Get("Mask")->SetActive(!normal);
+  m_View.Mask->SetActive(!normal);
   if (!normal) {
-    rc.Get("PrePage")->SetActive(false);
-    rc.Get("NextPage")->SetActive(false);
+    m_View.PrePage->Object().SetActive(false);
+    m_View.NextPage->Object().SetActive(false);
   }
   currentProfessionInfo.SetPve(m_Pve);
   nextProfessionInfo.SetPve(m_Pve);
@@ -378,9 +386,8 @@ void PveHeroProfession::RefreshProfessionGrid() {
       info.SetCanUse(false);
     }
   }
-  ReferenceCollector& rc = RcOf(m_Go);
-  rc.Get("PrePage")->SetActive(curPage >= 1);
-  rc.Get("NextPage")->SetActive(HasNextPage());
+  m_View.PrePage->Object().SetActive(curPage >= 1);
+  m_View.NextPage->Object().SetActive(HasNextPage());
 }
 
 void PveHeroProfession::NextPage() {
@@ -402,7 +409,7 @@ void PveHeroProfession::OpenLearnPanel(int professionTableId) {
   const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
   const auto profession = hero ? hero->GetProfessionById(professionTableId) : nullptr;
   if (!profession) return;
-  ReferenceCollector& rc = RcOf(m_Pop);
+  const auto& pop = m_PopView;
   const int cur = profession->professionAttributeTableId;
   const int next = profession->nextProfessionAttributeTableId;
   const bool learned = cur >= 1;
@@ -412,15 +419,14 @@ void PveHeroProfession::OpenLearnPanel(int professionTableId) {
   };
 
   currentProfessionInfo.UpdateInfoAsProfessionUpgradeCell(cur);
-  rc.Get("CurrentProfessionInfoRoot")->SetActive(learned);
+  pop.CurrentProfessionInfoRoot->SetActive(learned);
   if (learned) {
-    rc.Get<Text>("CurrentProfessionTraitInfo")
-        ->SetText(EntityClientHelper::GetProfessionDescInCollege(professionTableId, cur));
+    pop.CurrentProfessionTraitInfo->SetText(EntityClientHelper::GetProfessionDescInCollege(professionTableId, cur));
     currentProfessionInfo.SetCanUseInProfession(true);
     currentProfessionInfo.SetProfessionId(professionTableId, levelOf(cur));
   }
-  rc.Get("NextProfessionInfoRoot")->SetActive(next > 0);
-  rc.Get("CostInfoText")->SetActive(next > 0);
+  pop.NextProfessionInfoRoot->SetActive(next > 0);
+  pop.CostInfoText->Object().SetActive(next > 0);
   nextProfessionInfo.SetCanUseInProfession(!learned);
   nextProfessionInfo.SetTraitChange(learned);
   currentProfessionInfo.SetPopLine(learned);
@@ -432,17 +438,16 @@ void PveHeroProfession::OpenLearnPanel(int professionTableId) {
     const bool enough = hero->GetFinalAttribute(AttributeDefine::AncientCoins) >= price;
     const Markup priceText = UIExtension::WithColor(
         Decimal(price), enough ? ColorDefine::AncientCostEnough() : ColorDefine::AncientCostNotEnough());
-    rc.Get<Text>("CostInfoText")
-        ->SetText(UIExtension::WithColor(Format("{0}{1}"_markup, Localize("UIPrefabProfessionText1"), priceText),
-                                         ColorDefine::AncientCostEnough()));
-    rc.Get<Text>("NextProfessionTraitInfo")->SetText(EntityClientHelper::GetProfessionDesc(professionTableId, next));
+    pop.CostInfoText->SetText(UIExtension::WithColor(
+        Format("{0}{1}"_markup, Localize("UIPrefabProfessionText1"), priceText), ColorDefine::AncientCostEnough()));
+    pop.NextProfessionTraitInfo->SetText(EntityClientHelper::GetProfessionDesc(professionTableId, next));
   }
   m_Pop->SetActive(true);
-  rc.Get<CommonButton>("StudyProfessionButton")->OnClick.Set(Action(this, [this, professionTableId, next] {
+  pop.StudyProfessionButton->OnClick.Set(Action(this, [this, professionTableId, next] {
     PopBack();
     LearnProfession(professionTableId, next);
   }));
-  rc.Get("StudyProfessionButton")->SetActive(next > 0);
+  pop.StudyProfessionButton->Object().SetActive(next > 0);
 }
 
 void PveHeroProfession::LearnProfession(int professionTableId, int professionAttributeTableId) {

@@ -13,11 +13,10 @@
 #include "dungeon/AttributeDefine.h"
 #include "pve/screens/flow/PveProfessionCells.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/PveItemBag.h"
 
 namespace velmora {
 
-class Image;
-class Text;
 struct EAPveBattleProfessionChange;
 namespace pve {
 class HeroEntity;
@@ -28,11 +27,11 @@ struct EntityProfession;
 // The hero's card beside the bag: portrait, grade, life, attack and intelligence. A tap opens the hero's detail.
 class PveHeroCardInfo : public Trackable {
  public:
-  void Init(const Handle<SceneObject>& go);
+  void Init(const PveItemBagView::PveHeroCardView& view) { m_View = view; }
   void UpdateInfo(pve::HeroEntity& hero);
 
  private:
-  Handle<SceneObject> m_Go;
+  PveItemBagView::PveHeroCardView m_View;
   // The portrait of the last update, which the next one gives back.
   Scope m_WhilePortrait;
 };
@@ -40,8 +39,11 @@ class PveHeroCardInfo : public Trackable {
 // One attribute in a copy of a row template.
 class AttItem : public ListRow {
  public:
-  explicit AttItem(ListCell& cell) : ListRow(cell) {}
+  explicit AttItem(ListCell& cell);
   void OnShowAttInfo(const std::string& name, const std::string& value);
+
+ private:
+  PveItemBagView::AttributeGroupView::AttItemView m_View;
 };
 
 // The hero's attributes that the table lets him see, base ones and attached ones, in the table's order.
@@ -58,7 +60,7 @@ class PveItemBagAttribute : public Trackable {
     int Percent = 0;
   };
 
-  void Init(const Handle<SceneObject>& go);
+  void Init(const Handle<SceneObject>& go, const PveItemBagView::AttributeGroupView& view);
   void OnOpenItemBagAttribute(pve::Pve& pve);
   void ClearAttItems();
   const std::vector<AttItemInfo>& Listed() const { return m_AttItemInfoList; }
@@ -86,10 +88,12 @@ class PveItemBagAttribute : public Trackable {
 class ProfessionAttDesItem {
  public:
   void Init(const Handle<SceneObject>& go);
+  void Hide();
   void OnShowAtt(const std::string& desc);
 
  private:
-  Handle<SceneObject> m_Go;
+  // The eight lines of a level come from one repeat of the template, so each holds the first one's keys.
+  PveItemBagView::ProfessionGroupView::ProfessionBagItemView::ProfessionAttView::CollegeAttDescItem0View m_View;
 };
 
 // A level of a profession: its title and up to eight lines.
@@ -97,11 +101,17 @@ class ProfessionAttInfo {
  public:
   static constexpr int m_ProfessionItemCount = 8;
 
-  void Init(const Handle<SceneObject>& go);
+  // Either level of the row's view: the current one's or the last one's, which hold the same keys.
+  template <class Level>
+  void Init(const Level& level) {
+    Init(level.BodyTitleText, level.DescContent.Object());
+  }
   void OnShowAttribute(int professionId, int professionAttributeId, int index);
 
  private:
-  Handle<SceneObject> m_Go;
+  void Init(const Handle<Text>& title, const Handle<SceneObject>& content);
+
+  Handle<Text> m_Title;
   std::vector<Handle<SceneObject>> m_Lines;
   std::vector<ProfessionAttDesItem> m_Items;
 };
@@ -117,7 +127,7 @@ class ProfessionBagItem : public ListRow {
   int ProfessionId() const { return m_ProfessionId; }
 
  private:
-  Handle<SceneObject> m_Go;
+  PveItemBagView::ProfessionGroupView::ProfessionBagItemView m_View;
   Handle<pve::Pve> m_Pve;
   ProfessionAttInfo m_ProfessionAttInfoAtt;
   ProfessionAttInfo m_ProfessionAttInfoAttMax;
@@ -132,7 +142,7 @@ class PveItemBagProfession : public Trackable {
  public:
   static constexpr int kPlaces = 9;
 
-  void Init(const Handle<SceneObject>& go);
+  void Init(const Handle<SceneObject>& go, const PveItemBagView::ProfessionGroupView& view);
   void OnOpenItemBagProfession(pve::Pve& pve);
   void ClearBagItems();
   void OnClickProfessionBg(int professionId);
@@ -149,6 +159,7 @@ class PveItemBagProfession : public Trackable {
   void FillHeld(ProfessionBagItem& row, int index);
 
   Handle<SceneObject> m_Go;
+  PveItemBagView::ProfessionGroupView m_View;
   Handle<pve::Pve> m_Pve;
   // The hero's professions, each once, and the row that shows each.
   std::vector<Held> m_Held;
@@ -163,7 +174,8 @@ class PveHeroProfession : public Trackable {
   static constexpr int MaxProfessionPerPage = 4;
 
   // The learning pop-up lies over the whole bag, so it has a root of its own.
-  void Init(const Handle<SceneObject>& go, const Handle<SceneObject>& popRoot);
+  void Init(const PveItemBagView::PveHeroProfessionInItemBagView& view, const Handle<SceneObject>& popRoot,
+            const PveItemBagView::HeroProfessionPopRootView& popView);
   // Outside the plain bag the mask covers it.
   void Open(pve::Pve& pve, bool normal);
   void Close();
@@ -182,8 +194,9 @@ class PveHeroProfession : public Trackable {
   void LearnProfession(int professionTableId, int professionAttributeTableId);
   int SlotCount() const;
 
-  Handle<SceneObject> m_Go;
+  PveItemBagView::PveHeroProfessionInItemBagView m_View;
   Handle<SceneObject> m_Pop;
+  PveItemBagView::HeroProfessionPopRootView m_PopView;
   Handle<pve::Pve> m_Pve;
   int curPage = 0;
   std::array<PveProfessionCellInfo, MaxProfessionPerPage> m_ProfessionCellInfos;

@@ -32,21 +32,27 @@ Ptr<const DRAvatarcards> CardOf(const DRProfessionattribute& step) {
 
 // The small cell
 
-void PveProfessionCellInfo::Init(const Handle<SceneObject>& view) {
-  m_Obj = view;
+void PveProfessionCellInfo::Init(const Handle<SceneObject>& collegeLearnCell) {
+  PveCollegePanelView::CollegeLearnCellView keys;
+  keys.Bind(RcOf(collegeLearnCell));
+  Init(collegeLearnCell, keys);
+}
+
+void PveProfessionCellInfo::Init(const Parts& parts) {
+  m_Parts = parts;
+  const auto& view = parts.Root;
   view->SetActive(true);
-  ReferenceCollector& rc = RcOf(view);
-  m_ProfessionIcon = rc.Get<Image>("ProfessionIcon");
-  const auto stars = rc.Get("StarRoot");
+  // The stars and the level marks are named children of their rows, not keys.
+  const auto& stars = parts.StarRoot;
   for (int index = 0; index < MaxStarNum; ++index) {
     const auto slot = stars->Find(Format("StarBg{0:D2}", index));
     m_Stars[index] = {.slot = slot, .star = slot->Find("Star")};
   }
-  const auto levels = rc.Get("ProfessionLv");
+  const auto& levels = parts.ProfessionLv;
   for (int index = 0; index < MaxLevelNum; ++index) m_Levels[index] = levels->Find(Format("{0:D2}", index));
-  m_ProfessionIcon->Object().SetActive(false);
+  parts.ProfessionIcon->Object().SetActive(false);
   m_Button = view->GetComponent<CommonButton>();
-  if (const auto detail = rc.Get<CommonButton>("ClickDetailProfession")) {
+  if (const auto& detail = parts.ClickDetailProfession) {
     detail->OnClick.Set(Action(this, &PveProfessionCellInfo::OnpenProfessionDetail));
   }
 }
@@ -56,38 +62,39 @@ void PveProfessionCellInfo::SetProfessionId(int id, int lv) {
   level = lv;
 }
 
-void PveProfessionCellInfo::SetShown(const char* key, bool shown) {
-  if (const auto part = RcOf(m_Obj).Get(key)) part->SetActive(shown);
+// A part that the host's cell lacks is left alone.
+void PveProfessionCellInfo::SetShown(const Handle<SceneObject>& part, bool shown) {
+  if (part) part->SetActive(shown);
 }
 
 void PveProfessionCellInfo::SetCanUse(bool canUse) {
-  SetShown("CanUse", canUse);
-  SetShown("NoCanUse", !canUse);
+  SetShown(m_Parts.CanUse, canUse);
+  SetShown(m_Parts.NoCanUse, !canUse);
 }
 
 void PveProfessionCellInfo::SetCanUseInProfession(bool canUse) {
-  SetShown("CanUse", canUse);
-  SetShown("NoCanUse", false);
+  SetShown(m_Parts.CanUse, canUse);
+  SetShown(m_Parts.NoCanUse, false);
 }
 
 void PveProfessionCellInfo::SetLevelBg(int lv) {
   for (int index = 0; index < MaxLevelNum; ++index) m_Levels[index]->SetActive(lv == index + 1);
 }
 
-void PveProfessionCellInfo::Disable() { m_Obj->SetActive(false); }
+void PveProfessionCellInfo::Disable() { m_Parts.Root->SetActive(false); }
 
 void PveProfessionCellInfo::SetRes(int attributeId, bool justIcon, bool isItemBag) {
   const auto step = attributeId >= 1 ? TableMgr::GetDataRow<DRProfessionattribute>(attributeId) : nullptr;
   if (!step) {
     SetLevelBg(-1);
     for (const Star& star : m_Stars) star.slot->SetActive(false);
-    Utility::ClearSprite(m_ProfessionIcon);
+    Utility::ClearSprite(m_Parts.ProfessionIcon);
     return;
   }
   const auto card = CardOf(*step);
-  Utility::SetSprite(m_ProfessionIcon, AssetUtility::GetPveProfessionIcon(card ? card->Texture : ""), true);
-  RcOf(m_Obj).Get<Text>("ProfessionNameText")->SetText(card ? card->Name.Val() : "");
-  RcOf(m_Obj).Get<Text>("CostText")->SetText(Format("{0}", step->Cost));
+  Utility::SetSprite(m_Parts.ProfessionIcon, AssetUtility::GetPveProfessionIcon(card ? card->Texture : ""), true);
+  m_Parts.ProfessionNameText->SetText(card ? card->Name.Val() : "");
+  m_Parts.CostText->SetText(Format("{0}", step->Cost));
   for (int index = 0; index < MaxStarNum; ++index) {
     if (isItemBag) {
       m_Stars[index].slot->SetActive(!justIcon && index < step->ProfessionStar);
@@ -113,40 +120,40 @@ void PveProfessionCellInfo::UpdateInfoAsProfessionGridCell(const pve::EntityProf
   } else {
     SetRes(0, false, true);
   }
-  RcOf(m_Obj).Get("ProfessionNameText")->SetActive(false);
-  RcOf(m_Obj).Get("CostRoot")->SetActive(false);
+  m_Parts.ProfessionNameText->Object().SetActive(false);
+  m_Parts.CostRoot->SetActive(false);
   m_Button->OnClick.Clear();
   if (entityProfession && call) m_Button->OnClick.Add(call);
   SetProfessionName(false);
-  m_Obj->SetActive(true);
+  m_Parts.Root->SetActive(true);
 }
 
 void PveProfessionCellInfo::UpdateInfoAsProfessionUpgradeCell(int professionAttributeTableId) {
   SetRes(professionAttributeTableId, false, false);
-  RcOf(m_Obj).Get("ProfessionNameText")->SetActive(true);
-  RcOf(m_Obj).Get("CostRoot")->SetActive(false);
-  m_Obj->SetActive(true);
+  m_Parts.ProfessionNameText->Object().SetActive(true);
+  m_Parts.CostRoot->SetActive(false);
+  m_Parts.Root->SetActive(true);
 }
 
 void PveProfessionCellInfo::UpdateInfoAsCollegeCell(int professionTableId, const Action& call, bool nameVisible) {
   const auto profession = TableMgr::GetDataRow<DRProfession>(professionTableId);
   SetRes(profession ? profession->ProfessionId : 0, true, false);
-  RcOf(m_Obj).Get("ProfessionNameText")->SetActive(true);
-  RcOf(m_Obj).Get("CostRoot")->SetActive(true);
-  if (profession) RcOf(m_Obj).Get<Text>("CostText")->SetText(Format("{0}", profession->Cost));
+  m_Parts.ProfessionNameText->Object().SetActive(true);
+  m_Parts.CostRoot->SetActive(true);
+  if (profession) m_Parts.CostText->SetText(Format("{0}", profession->Cost));
   m_Button->OnClick.Clear();
   if (call) m_Button->OnClick.Add(call);
   SetProfessionName(nameVisible);
-  m_Obj->SetActive(true);
+  m_Parts.Root->SetActive(true);
 }
 
 void PveProfessionCellInfo::UpdateInfoAsCollegeLearnCell(int, int attributeId) {
   SetRes(attributeId, false, false);
-  RcOf(m_Obj).Get("ProfessionNameText")->SetActive(true);
-  RcOf(m_Obj).Get("CostRoot")->SetActive(false);
+  m_Parts.ProfessionNameText->Object().SetActive(true);
+  m_Parts.CostRoot->SetActive(false);
   m_Button->OnClick.Clear();
   SetProfessionName(false);
-  m_Obj->SetActive(true);
+  m_Parts.Root->SetActive(true);
 }
 
 void PveProfessionCellInfo::OnpenProfessionDetail() {
@@ -166,10 +173,10 @@ void PveProfessionCellInfo::OnpenProfessionDetail() {
 // The college's offer
 
 PveProfessionCellItem::PveProfessionCellItem(ListCell& cell) : ListRow(cell) {
-  ReferenceCollector& rc = RC();
-  rc.Get<CommonButton>("Bg")->OnClick.Set(Action(this, &PveProfessionCellItem::OnOpenProfessionInfo));
-  rc.Get<CommonButton>("ProfessionIconBtn")->OnClick.Set(Action(this, &PveProfessionCellItem::OnOpenProfessionInfo));
-  rc.Get<CommonButton>("StudyBtn")->OnClick.Set(Action(this, &PveProfessionCellItem::OnClickStudy));
+  m_View.Bind(RC());
+  m_View.Bg->OnClick.Set(Action(this, &PveProfessionCellItem::OnOpenProfessionInfo));
+  m_View.ProfessionIconBtn->OnClick.Set(Action(this, &PveProfessionCellItem::OnOpenProfessionInfo));
+  m_View.StudyBtn->OnClick.Set(Action(this, &PveProfessionCellItem::OnClickStudy));
 }
 
 void PveProfessionCellItem::SetProfessionInfo(int professionId, const Handle<pve::Pve>& pve, CostMoneyTips& tips,
@@ -185,23 +192,21 @@ void PveProfessionCellItem::SetProfessionInfo(int professionId, const Handle<pve
 }
 
 void PveProfessionCellItem::SetRes(int professionId) {
-  ReferenceCollector& rc = RC();
   const auto profession = TableMgr::GetDataRow<DRProfession>(professionId);
   const auto step = profession ? TableMgr::GetDataRow<DRProfessionattribute>(profession->ProfessionId) : nullptr;
   const auto card = step ? CardOf(*step) : nullptr;
-  Utility::SetSprite(rc.Get<Image>("ProfessionIcon"), AssetUtility::GetPveProfessionIcon(card ? card->Texture : ""));
+  Utility::SetSprite(m_View.ProfessionIcon, AssetUtility::GetPveProfessionIcon(card ? card->Texture : ""));
   const std::string name = card ? card->Name.Val() : "";
-  rc.Get<Text>("ProfessionNameText")->SetText(name);
-  rc.Get<Text>("ProfessionNameTextStudied")->SetText(name);
-  rc.Get<Text>("CostText")->SetText(Format("{0}", profession ? profession->Cost : 0));
+  m_View.ProfessionNameText->SetText(name);
+  m_View.ProfessionNameTextStudied->SetText(name);
+  m_View.CostText->SetText(Format("{0}", profession ? profession->Cost : 0));
 }
 
 void PveProfessionCellItem::ShowStudied(bool studied) {
-  ReferenceCollector& rc = RC();
-  rc.Get("ProfessionNameText")->SetActive(!studied);
-  rc.Get("CostRoot")->SetActive(!studied);
-  rc.Get("StudyBtn")->SetActive(!studied);
-  rc.Get("BgStudied")->SetActive(studied);
+  m_View.ProfessionNameText->Object().SetActive(!studied);
+  m_View.CostRoot->SetActive(!studied);
+  m_View.StudyBtn->Object().SetActive(!studied);
+  m_View.BgStudied->SetActive(studied);
 }
 
 void PveProfessionCellItem::OnOpenProfessionInfo() {
@@ -218,7 +223,7 @@ void PveProfessionCellItem::OnClickStudy() {
       *hero, pve::ConsumeCoinsChannel::Profession, profession ? profession->Cost : 0, /*isShow=*/false);
   if (cost > coins) return pve::PopTipBehavior::ClientPopLocalizedTip(*m_Pve, "UIPvePopupTips2");
   if (m_Tips) {
-    m_Tips->SetTipsInfo(cost, coins, RC().Get<Text>("ProfessionNameText")->GetText(),
+    m_Tips->SetTipsInfo(cost, coins, m_View.ProfessionNameText->GetText(),
                         Action(this, &PveProfessionCellItem::SendStudyEvent));
   }
 }

@@ -3,15 +3,16 @@
 #include <array>
 
 #include "base/Delegate.h"
+#include "core/widgets/CommonButton.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/widgets/ListRows.h"
+#include "views/pve/PveCollegePanel.h"
 
 namespace velmora {
 
-class CommonButton;
 class CostMoneyTips;
-class Image;
-class Text;
 namespace pve {
 class Pve;
 struct EntityProfession;
@@ -24,7 +25,48 @@ class PveProfessionCellInfo : public Trackable {
   static constexpr int MaxStarNum = 5;
   static constexpr int MaxLevelNum = 5;
 
-  void Init(const Handle<SceneObject>& view);
+  // The elements of a cell. Each host's template makes them with the same keys; the hold's cells have all of them,
+  // the college's learning cell only the first ones.
+  struct Parts {
+    Handle<SceneObject> Root;
+    Handle<Image> ProfessionIcon;
+    Handle<SceneObject> StarRoot;
+    Handle<SceneObject> ProfessionLv;
+    Handle<Text> ProfessionNameText;
+    Handle<Text> CostText;
+    Handle<SceneObject> CostRoot;
+    Handle<SceneObject> CanUse;
+    Handle<SceneObject> NoCanUse;
+    Handle<SceneObject> PopLine;
+    Handle<SceneObject> TraitChange;
+    Handle<SceneObject> ProfessionName;
+    Handle<CommonButton> ClickDetailProfession;
+  };
+
+  // A cell as its host's view has it: the element and its keys, of whichever template.
+  template <class Keys>
+  void Init(const Handle<SceneObject>& root, const Keys& keys) {
+    Parts parts{.Root = root,
+                .ProfessionIcon = keys.ProfessionIcon,
+                .StarRoot = keys.StarRoot.Object(),
+                .ProfessionLv = keys.ProfessionLv.Object(),
+                .ProfessionNameText = keys.ProfessionNameText,
+                .CostText = keys.CostText,
+                .CostRoot = keys.CostRoot.Object()};
+    if constexpr (requires { keys.CanUse; }) parts.CanUse = keys.CanUse.Object();
+    if constexpr (requires { keys.NoCanUse; }) parts.NoCanUse = keys.NoCanUse.Object();
+    if constexpr (requires { keys.PopLine; }) parts.PopLine = keys.PopLine.Object();
+    if constexpr (requires { keys.TraitChange; }) parts.TraitChange = keys.TraitChange.Object();
+    if constexpr (requires { keys.ProfessionName; }) parts.ProfessionName = keys.ProfessionName.Object();
+    if constexpr (requires { keys.ClickDetailProfession; }) parts.ClickDetailProfession = keys.ClickDetailProfession;
+    Init(parts);
+  }
+  template <class Cell>
+  requires requires(const Cell& cell) { cell.Keys; }
+  void Init(const Cell& cell) { Init(cell.Object(), cell.Keys); }
+  // The college's learning cell, which its form hands over as the element alone.
+  void Init(const Handle<SceneObject>& collegeLearnCell);
+  void Init(const Parts& parts);
   void SetPve(const Handle<pve::Pve>& pve) { m_Pve = pve; }
   void SetProfessionId(int id, int level);
 
@@ -36,9 +78,9 @@ class PveProfessionCellInfo : public Trackable {
 
   void SetCanUse(bool canUse);
   void SetCanUseInProfession(bool canUse);
-  void SetPopLine(bool shown) { SetShown("PopLine", shown); }
-  void SetTraitChange(bool shown) { SetShown("TraitChange", shown); }
-  void SetProfessionName(bool shown) { SetShown("ProfessionName", shown); }
+  void SetPopLine(bool shown) { SetShown(m_Parts.PopLine, shown); }
+  void SetTraitChange(bool shown) { SetShown(m_Parts.TraitChange, shown); }
+  void SetProfessionName(bool shown) { SetShown(m_Parts.ProfessionName, shown); }
   // Level mark i shows at level i + 1; any other level shows none.
   void SetLevelBg(int level);
   void Disable();
@@ -52,13 +94,12 @@ class PveProfessionCellInfo : public Trackable {
   };
 
   void SetRes(int attributeId, bool justIcon, bool isItemBag);
-  void SetShown(const char* key, bool shown);
+  static void SetShown(const Handle<SceneObject>& part, bool shown);
   void OnpenProfessionDetail();
 
-  Handle<SceneObject> m_Obj;
+  Parts m_Parts;
   Handle<pve::Pve> m_Pve;
   Handle<CommonButton> m_Button;
-  Handle<Image> m_ProfessionIcon;
   std::array<Star, MaxStarNum> m_Stars;
   std::array<Handle<SceneObject>, MaxLevelNum> m_Levels;
   int professionId = 0;
@@ -84,6 +125,7 @@ class PveProfessionCellItem : public ListRow {
   void OnClickStudy();
   void SendStudyEvent();
 
+  PveCollegePanelView::PveCollegeCellItemView m_View;
   Handle<pve::Pve> m_Pve;
   Handle<CostMoneyTips> m_Tips;
   DetailCallback m_Callback;
