@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "views/pve/PveBattle.h"
 
 namespace velmora {
 namespace {
@@ -249,10 +250,13 @@ void CBubbleTips::Init(const Handle<SceneObject>& view, const Handle<CommonButto
   m_BgHandle = bgHandle;
   if (!m_Obj) return;
   m_Obj->SetActive(false);
-  const auto rc = m_Obj->GetComponent<ReferenceCollector>();
-  m_DialogText = rc ? rc->Get<Text>("DialogText") : nullptr;
-  m_DialogTime = rc ? rc->Get<Text>("DialogTime") : nullptr;
-  m_Dialog = rc ? rc->Get<Image>("Dialog") : nullptr;
+  if (const auto rc = m_Obj->GetComponent<ReferenceCollector>()) {
+    PveBattleView::BubbleTipsView view;
+    view.Bind(*rc);
+    m_DialogText = view.DialogText;
+    m_DialogTime = view.DialogTime;
+    m_Dialog = view.Dialog;
+  }
   m_Canvas = m_Obj->GetOrAddComponent<Canvas>();
   if (m_BgHandle) m_BgHandle->OnClick.Set(this, &CBubbleTips::OnClickHideUI);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/HotfixMain.h"
 #include "pve/screens/common/PvePoolManager.h"
+#include "views/pve/PveFlyEntityInBattle.h"
 
 namespace velmora {
 
@@ -16,7 +17,11 @@ EntityFlyInPve::EntityFlyInPve(Handle<SceneObject> view) : HotfixObjectBase(std:
     rect->SetPivot(Vector2(0.5f));
     rect->SetSize(Vector2(kIconSize));
   }
-  if (const auto rc = Target->GetComponent<ReferenceCollector>()) icon = rc->Get<Image>("Icon");
+  if (const auto rc = Target->GetComponent<ReferenceCollector>()) {
+    PveFlyEntityInBattleView view;
+    view.Bind(*rc);
+    icon = view.Icon;
+  }
 }
 
 void EntityFlyInPve::SetIcon(const Ref<Sprite>& picture) {

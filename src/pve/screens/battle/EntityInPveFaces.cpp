@@ -25,6 +25,7 @@ using namespace pve;
 EntityInPveFaces::EntityInPveFaces(Handle<SceneObject> card, const int& tableId)
     : gameObject(std::move(card)), m_TableId(tableId) {
   RC = gameObject->GetComponent<ReferenceCollector>();
+  m_View.Bind(*RC);
   FitCard();
   Bind();
 }
@@ -41,6 +42,7 @@ EntityInPveFaces::EntityInfoShow EntityInPveFaces::FillKind(const std::string& p
     }
     return shared;
   };
+  // Each kind's elements are named after it, so their keys are made from the kind's prefix as it is filled.
   EntityInfoShow show;
   show.icon = RC->Get<Image>(prefix + "Icon");
   show.iconFrame = frame.empty() ? nullptr : RC->Get<Image>(frame);
@@ -66,7 +68,7 @@ EntityInPveFaces::EntityInfoShow EntityInPveFaces::FillKind(const std::string& p
   show.intelligenceText = RC->Get<Text>(prefix + "IntelligenceText");
   show.intelligenceChangeText_Red = pops("IntelligenceChangeText_Red");
   show.intelligenceChangeText_Green = pops("IntelligenceChangeText_Green");
-  if (const auto red = RC->Get("HpChangeText_Red")) show.hpAnimation = red->GetComponent<Animator>();
+  show.hpAnimation = m_View.HpChangeText_Red.Get<Animator>();
   return show;
 }
 
@@ -83,11 +85,12 @@ void EntityInPveFaces::Bind() {
   entityInfoShowDict[CardDefine::Chest] = FillKind("Chest", false, false, "ChestFrame", "ChestLace");
   entityInfoShowDict[CardDefine::Item] = FillKind("Item", false, false, "ItemBg", "");
   entityInfoShowDict[CardDefine::Scroll] = FillKind("Scroll", false, false, "ScrollBg", "");
-  for (const auto* name : {"MonsterIcon", "AttandentIcon", "DecorationIcon", "ChestIcon", "NpcIcon"}) {
-    if (const auto picture = RC->Get(name)) picture->SetLocalScale(1);
+  for (const auto& picture : {m_View.MonsterIcon.Object(), m_View.AttandentIcon.Object(),
+                              m_View.DecorationIcon.Object(), m_View.ChestIcon.Object(), m_View.NpcIcon.Object()}) {
+    if (picture) picture->SetLocalScale(1);
   }
-  if (const auto picture = RC->Get("BossIcon")) picture->SetLocalScale(kBossIconScale);
-  m_Boss = RC->Get("Boss");
+  if (const auto picture = m_View.BossIcon.Object()) picture->SetLocalScale(kBossIconScale);
+  m_Boss = m_View.Boss.Object();
   m_CanvasGroup = gameObject->GetOrAddComponent<CanvasGroup>();
 }
 

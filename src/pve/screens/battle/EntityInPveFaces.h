@@ -6,6 +6,7 @@
 
 #include "dungeon/PveDefine.h"
 #include "engine/scene/SceneObject.h"
+#include "views/pve/PveEntityInBattle.h"
 
 namespace velmora {
 
@@ -98,6 +99,7 @@ class EntityInPveFaces : public Trackable {
   Handle<SceneObject> gameObject;
   const int& m_TableId;
   Handle<ReferenceCollector> RC;
+  PveEntityInBattleView m_View;  // the card's elements, bound once
   Handle<CanvasGroup> m_CanvasGroup;
   Handle<Canvas> m_Canvas;
   Handle<SceneObject> m_Boss;

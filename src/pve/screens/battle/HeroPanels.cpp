@@ -19,28 +19,30 @@
 #include "models/heroes/HeroData.h"
 #include "panels/heroes/HeroMaskIcon.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "views/pve/PveBattle.h"
 
 namespace velmora {
 
 void PveBattleHeroDebut::Init(const Handle<SceneObject>& go) {
   Obj = go;
-  auto& rc = *go->GetComponent<ReferenceCollector>();
-  m_Hero = rc.Get("Hero");
-  m_FrameSquareBox = rc.Get("FrameSquareBox ");
-  m_CardEdge = rc.Get<Image>("CardEdge ");
-  m_Figure = rc.Get<Image>("Figure");
-  m_Star = rc.Get("Star");
-  m_FrameRoundBox = rc.Get("FrameRoundBox");
-  m_RoundCardEdge = rc.Get<Image>("RoundCardEdge ");
-  m_HeroIcon = rc.Get("HeroIcon");
-  m_Attribute = rc.Get("Attribute");
-  m_Life = rc.Get("Life");
-  m_LifeText = rc.Get<Text>("LifeText");
-  m_Attack = rc.Get("Attack");
-  m_AttackText = rc.Get<Text>("AttackText");
-  m_Intelligence = rc.Get("Intelligence");
-  m_IntelligenceText = rc.Get<Text>("IntelligenceText");
-  m_CommonEvent = m_Hero->GetComponent<CommonEvents>();
+  PveBattleView::PveBattleHeroDebutView view;
+  view.Bind(*go->GetComponent<ReferenceCollector>());
+  m_Hero = view.Hero.Object();
+  m_FrameSquareBox = view.FrameSquareBox_.Object();
+  m_CardEdge = view.CardEdge_;
+  m_Figure = view.Figure;
+  m_Star = view.Star.Object();
+  m_FrameRoundBox = view.FrameRoundBox.Object();
+  m_RoundCardEdge = view.RoundCardEdge_;
+  m_HeroIcon = view.HeroIcon.Object();
+  m_Attribute = view.Attribute.Object();
+  m_Life = view.Life.Object();
+  m_LifeText = view.LifeText;
+  m_Attack = view.Attack.Object();
+  m_AttackText = view.AttackText;
+  m_Intelligence = view.Intelligence.Object();
+  m_IntelligenceText = view.IntelligenceText;
+  m_CommonEvent = view.Hero;
   for (int star = 0; star < MaxStarCount; ++star) {
     const auto mark = m_Star->Find(Format("Star{0:D2}", star));
     if (!mark) continue;
@@ -89,11 +91,13 @@ void PveBattleHeroDebut::ReleaseHeroMaskIcon() {
   if (m_MaskIcon) std::exchange(m_MaskIcon, nullptr)->Recycle();
 }
 
-PveBossAppearBossInfo::SkillItem::SkillItem(ListCell& cell)
-    : ListRow(cell),
-      m_SkillFirstIcon(RC().Get<Image>("SkillFirstIcon")),
-      m_SkillFirstName(RC().Get<Text>("SkillFirstName")),
-      m_SkillFirstDesc(RC().Get<Text>("SkillFirstDesc")) {}
+PveBossAppearBossInfo::SkillItem::SkillItem(ListCell& cell) : ListRow(cell) {
+  PveBattleView::BossAppearInfoView::SkillItemView view;
+  view.Bind(RC());
+  m_SkillFirstIcon = view.SkillFirstIcon;
+  m_SkillFirstName = view.SkillFirstName;
+  m_SkillFirstDesc = view.SkillFirstDesc;
+}
 
 void PveBossAppearBossInfo::SkillItem::SetSkillInfo(int traitTableId, const ShownText& desc) {
   m_SkillFirstName->SetText(pve::EntityHelper::GetTraitName(traitTableId));
@@ -106,11 +110,12 @@ void PveBossAppearBossInfo::Init(const Handle<SceneObject>& go, const Handle<Sce
   m_BossEffectObj = bossEffectObj;
   m_Action = std::move(action);
   m_Obj->SetActive(true);
-  auto& rc = *go->GetComponent<ReferenceCollector>();
-  m_BossIcon = rc.Get<Image>("BossIcon");
-  m_BossName = rc.Get<Text>("BossName");
-  m_SkillItemList.Bind(rc.Get("Content"), rc.Get("SkillItem"), {this, &PveBossAppearBossInfo::FillSkillItem});
-  m_Bg = rc.Get<CommonButton>("Bg");
+  PveBattleView::BossAppearInfoView view;
+  view.Bind(*go->GetComponent<ReferenceCollector>());
+  m_BossIcon = view.BossIcon;
+  m_BossName = view.BossName;
+  m_SkillItemList.Bind(view.Content.Object(), view.SkillItem.Object(), {this, &PveBossAppearBossInfo::FillSkillItem});
+  m_Bg = view.Bg;
   m_CommonEvent = m_Obj->GetComponent<CommonEvents>();
   if (m_CommonEvent) m_CommonEvent->OnPlayFinishCallBack = Action(this, &PveBossAppearBossInfo::SetBgCanUse);
   m_Bg->OnClick.Set(this, &PveBossAppearBossInfo::OnBg);

@@ -15,6 +15,8 @@
 #include "pve/screens/battle/RescuePanels.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "ui/effects/EffGameObjectHelper.h"
+#include "views/prefabs/pve/Effects/EFF_PveAttackEffect.h"
+#include "views/pve/PveBattle.h"
 
 namespace velmora {
 namespace {
@@ -42,9 +44,9 @@ Ptr<EntityInPve> PveBattleEffects::CardOf(int serialId) const {
   return card == m_Stage.cards.end() ? nullptr : card->second.Get();
 }
 
-void PveBattleEffects::Init(ReferenceCollector& view) {
-  m_BossAppearInfo = view.Get("BossAppearInfo");
-  m_BossSkillEffect = view.Get("BossSkillEffect");
+void PveBattleEffects::Init(const PveBattleView& view) {
+  m_BossAppearInfo = view.BossAppearInfo.Object();
+  m_BossSkillEffect = view.BossSkillEffect.Object();
   m_PveBossSkillEffect->Init(m_BossSkillEffect);
 }
 
@@ -88,8 +90,12 @@ void PveBattleEffects::PlayEffectClient(const PlayEffectBehaviorParam& param) {
                  return EffGameObjectHelper::Recycle(effect);
                }
                effect->Target->SetLocalScale(caster->EntityLocalScale() * EffSceneObject::kCanvasScale);
-               const auto rc = effect->Target->GetComponent<ReferenceCollector>();
-               m_PursuitObj = rc ? rc->Get("Entity") : nullptr;
+               m_PursuitObj = nullptr;
+               if (const auto rc = effect->Target->GetComponent<ReferenceCollector>()) {
+                 EFFPveAttackEffectView dash;
+                 dash.Bind(*rc);
+                 m_PursuitObj = dash.Entity.Object();
+               }
                const auto portrait = UIEntityBase::Pop<HeroMaskIcon>(hero->Id, {this, &Self::OnSetHeroMaskParent});
                const Vector3 start = caster->gameObject->Position();
                effect->Target->SetPosition(start);

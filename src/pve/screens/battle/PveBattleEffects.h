@@ -13,7 +13,7 @@ namespace velmora {
 class BossSkillEffect;
 class EntityInPve;
 class PveBossAppearBossInfo;
-class ReferenceCollector;
+struct PveBattleView;
 class Scope;
 class UIEntityBase;
 
@@ -38,7 +38,7 @@ class PveBattleEffects : public Trackable {
   explicit PveBattleEffects(Stage stage);
   ~PveBattleEffects() override;
 
-  void Init(ReferenceCollector& view);
+  void Init(const PveBattleView& view);
   // The boss's panels hidden, as at a new opening.
   void Reset();
 

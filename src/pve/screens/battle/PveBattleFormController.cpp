@@ -92,7 +92,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
       .darkRoomMask = darkRoomMask,
       .animator = Object()->GetComponent<Animator>(),
   });
-  m_Rows->Init(RC(), {m_Hero, m_View.Attendant[0].Object(), m_View.Attendant[1].Object()});
+  m_Rows->Init(m_View, {m_Hero, m_View.Attendant[0].Object(), m_View.Attendant[1].Object()});
   darkRoomMask->SetActive(false);
   m_Cards.SetPool(&PvePoolManager::GetEntityInPvePool());
   m_CBubbleTips->Init(bubbleTips, m_View.BgHandle);
@@ -118,7 +118,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
       .slotOf = {this, [this](const OptionalPosition& slot) { return m_Board->GetEntityTransformRoot(slot); }},
       .depth = {this, [this] { return Depth(); }},
   });
-  m_Skills->Init(RC());
+  m_Skills->Init(m_View);
   m_PveProfessionSelect->Init(m_ProfessionSelect, *m_pveBattleHeroDebut, *m_CBubbleTips,
                               {m_Tutorial.get(), &PveBattleTutorial::OnHandleNovicePve});
   m_Effects = std::make_unique<PveBattleEffects>(
@@ -127,7 +127,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                               .cards = m_Cards.All(),
                               .root = Object(),
                               .bossShown = {this, [this] { m_Board->ShowBossBubble(); }}});
-  m_Effects->Init(RC());
+  m_Effects->Init(m_View);
   m_PveDistributeItem->Init(m_View.DistributeItem.Object(), m_Hero);
   m_Board = std::make_unique<PveBattleBoard>(
       PveBattleBoard::Stage{.whileOpen = WhileOpen(),
@@ -146,7 +146,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                             .wireTaps = {this, [this](EntityInPve& card) { m_Taps->AddEntityEvent(card); }}});
   m_Panels = std::make_unique<PveBattlePanels>(
       PveBattlePanels::Stage{.whileOpen = WhileOpen(), .run = pve, .board = *m_Board});
-  m_Panels->Init(RC());
+  m_Panels->Init(m_View);
   m_Taps = std::make_unique<PveBattleTaps>(PveBattleTaps::Stage{.run = pve,
                                                                 .board = *m_Board,
                                                                 .panels = *m_Panels,
@@ -155,7 +155,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                                                                 .tutorial = *m_Tutorial,
                                                                 .purse = m_View.TopShellInfo,
                                                                 .blessingsMark = m_AdditiveAttribute});
-  m_Taps->Init(RC());
+  m_Taps->Init(m_View);
   m_Voyage = std::make_unique<PveBattleVoyage>(PveBattleVoyage::Stage{
       .run = pve, .rows = *m_Rows, .taps = *m_Taps, .runButton = m_RunButton, .distance = m_View.TopLayerInfo});
   m_Save = std::make_unique<PveBattleSave>(PveBattleSave::Stage{

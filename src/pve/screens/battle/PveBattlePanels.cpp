@@ -9,7 +9,6 @@
 #include "dungeon/behaviours/WaitingBehaviors.h"
 #include "dungeon/rules/EntityHelper.h"
 #include "dungeon/run/Pve.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "pve/screens/battle/PveBattleBoard.h"
@@ -18,6 +17,7 @@
 #include "ui/UIExtension.h"
 #include "ui/ids/pve/screens/Flow.h"
 #include "ui/ids/pve/screens/Npc.h"
+#include "views/pve/PveBattle.h"
 
 namespace velmora {
 namespace {
@@ -36,7 +36,7 @@ PveBattlePanels::PveBattlePanels(Stage stage) : m_Stage(std::move(stage)), m_Rev
 
 PveBattlePanels::~PveBattlePanels() = default;
 
-void PveBattlePanels::Init(ReferenceCollector& view) { m_ReviveTip->Init(view.Get("Revive")); }
+void PveBattlePanels::Init(const PveBattleView& view) { m_ReviveTip->Init(view.Revive.Object()); }
 
 void PveBattlePanels::Reset() { m_ReviveTip->Hide(); }
 

@@ -10,7 +10,7 @@
 namespace velmora {
 
 class PveBattleBoard;
-class ReferenceCollector;
+struct PveBattleView;
 class ReviveTip;
 class Scope;
 
@@ -30,7 +30,7 @@ class PveBattlePanels : public Trackable {
   explicit PveBattlePanels(Stage stage);
   ~PveBattlePanels() override;
 
-  void Init(ReferenceCollector& view);
+  void Init(const PveBattleView& view);
   // The notices hidden, as at a new opening.
   void Reset();
 

@@ -10,9 +10,9 @@
 #include "dungeon/run/Pve.h"
 #include "dungeon/run/PveData.h"
 #include "engine/motion/Animator.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "pve/screens/battle/EntityInPve.h"
+#include "views/pve/PveBattle.h"
 
 namespace velmora {
 namespace {
@@ -36,17 +36,27 @@ PveBattleRows::PveBattleRows(Stage stage) : m_Stage(std::move(stage)) {}
 
 bool PveBattleRows::HasRun() const { return m_Stage.run && m_Stage.run->pveData; }
 
-void PveBattleRows::Init(ReferenceCollector& view, std::vector<Handle<SceneObject>> heroRow) {
-  m_BattleMove = view.Get("BattleMove");
-  for (int tile = 1; tile <= kTiles; ++tile) m_BgTransforms.push_back(view.Get(Format("BattleMoveBg{0}", tile)));
-  for (const auto& tile : m_BgTransforms) m_BgImageList.push_back(tile ? tile->GetComponent<Image>() : nullptr);
-  m_Land = view.Get<Image>("Land");
+void PveBattleRows::Init(const PveBattleView& view, std::vector<Handle<SceneObject>> heroRow) {
+  m_BattleMove = view.BattleMove.Object();
+  static_assert(std::tuple_size_v<decltype(view.BattleMoveBg)> == kTiles);
+  for (const auto& tile : view.BattleMoveBg) {
+    m_BgTransforms.push_back(tile.Object());
+    m_BgImageList.push_back(tile);
+  }
+  m_Land = view.Land;
   entityTranformList.push_back(std::move(heroRow));
-  for (int line = 1; line <= kHolders; ++line) {
-    std::vector<Handle<SceneObject>> slots;
-    for (int slot = 0; slot < kSlotsInLine; ++slot) slots.push_back(view.Get(Format("Item{0:D2}{1:D2}", line, slot)));
+  // The slots' keys count lines and slots in two numbers, which the view does not make an array of.
+  const std::vector<std::vector<Handle<SceneObject>>> lines{
+      {view.Item0100.Object(), view.Item0101.Object(), view.Item0102.Object(), view.Item0103.Object()},
+      {view.Item0200.Object(), view.Item0201.Object(), view.Item0202.Object(), view.Item0203.Object()},
+      {view.Item0300.Object(), view.Item0301.Object(), view.Item0302.Object(), view.Item0303.Object()},
+      {view.Item0400.Object(), view.Item0401.Object(), view.Item0402.Object(), view.Item0403.Object()},
+      {view.Item0500.Object(), view.Item0501.Object(), view.Item0502.Object(), view.Item0503.Object()},
+  };
+  static_assert(kHolders == 5 && kSlotsInLine == 4, "the template holds five lines of four slots");
+  for (const auto& slots : lines) {
     defaultLinePoses.push_back(slots.front()->Parent()->LocalPosition());
-    entityTranformList.push_back(std::move(slots));
+    entityTranformList.push_back(slots);
   }
 }
 

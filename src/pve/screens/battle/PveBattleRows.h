@@ -13,7 +13,7 @@ class Animator;
 class CommonButton;
 class EntityInPve;
 class Image;
-class ReferenceCollector;
+struct PveBattleView;
 class Scope;
 
 namespace pve {
@@ -49,7 +49,7 @@ class PveBattleRows : public Trackable {
   explicit PveBattleRows(Stage stage);
 
   // Finds the layer, its tiles and the slots of its lines in the screen's view; `heroRow` holds the slots of row 0.
-  void Init(ReferenceCollector& view, std::vector<Handle<SceneObject>> heroRow);
+  void Init(const PveBattleView& view, std::vector<Handle<SceneObject>> heroRow);
   // Back to the first row, with the layer and the lines where the view has them.
   void Reset();
   // A new room: the layer is set for the run's row at once, without a scroll, and the board is emptied.

@@ -6,7 +6,6 @@
 #include "dungeon/entities/HeroEntity.h"
 #include "dungeon/rules/EntityHelper.h"
 #include "dungeon/run/Pve.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +16,7 @@
 #include "pve/screens/battle/PveBattleTutorial.h"
 #include "pve/screens/battle/PveSkillCardPanel.h"
 #include "ui/UIComponent.h"
+#include "views/pve/PveBattle.h"
 
 namespace velmora {
 namespace {
@@ -34,16 +34,16 @@ PveBattleSkills::~PveBattleSkills() = default;
 
 bool PveBattleSkills::HasRun() const { return m_Stage.run && m_Stage.run->pveData; }
 
-void PveBattleSkills::Init(ReferenceCollector& view) {
-  m_TargetSelect = view.Get("TargetSelect");
-  m_TargetSelectInfoRoot = view.Get("TargetSelectInfoRoot");
-  m_TargetSelectMask = view.Get<CommonButton>("TargetSelectMask");
-  m_AllTargetSelectMask = view.Get<CommonButton>("AllTargetSelectMask");
-  m_InteractiveBtn = view.Get<CommonButton>("InteractiveBtn");
-  m_TSBack = view.Get<CommonButton>("TSBack");
-  m_TSSkillDesc = view.Get<Text>("TSSkillDesc");
-  m_TSSkillInfo = view.Get<Text>("TSSkillInfo");
-  m_PveSkillCardPanel->Init(view.Get("PveSkillCardRoot"));
+void PveBattleSkills::Init(const PveBattleView& view) {
+  m_TargetSelect = view.TargetSelect.Object();
+  m_TargetSelectInfoRoot = view.TargetSelectInfoRoot.Object();
+  m_TargetSelectMask = view.TargetSelectMask;
+  m_AllTargetSelectMask = view.AllTargetSelectMask;
+  m_InteractiveBtn = view.InteractiveBtn;
+  m_TSBack = view.TSBack;
+  m_TSSkillDesc = view.TSSkillDesc;
+  m_TSSkillInfo = view.TSSkillInfo;
+  m_PveSkillCardPanel->Init(view.PveSkillCardRoot.Object());
 }
 
 void PveBattleSkills::WireButtons() {

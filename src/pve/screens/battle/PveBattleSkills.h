@@ -15,7 +15,7 @@ class CommonButton;
 class EntityInPve;
 class PveBattleTutorial;
 class PveSkillCardPanel;
-class ReferenceCollector;
+struct PveBattleView;
 class Text;
 
 // The captain's strip of scrolls, and the choice of a skill's target over the board. It sees only what the battle
@@ -42,7 +42,7 @@ class PveBattleSkills : public Trackable {
   ~PveBattleSkills() override;
 
   // Finds the strip and the overlay in the screen's view.
-  void Init(ReferenceCollector& view);
+  void Init(const PveBattleView& view);
   // Each opening: the overlay's own back button.
   void WireButtons();
   // The overlay hidden, as at a new opening.

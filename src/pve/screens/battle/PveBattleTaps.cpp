@@ -11,7 +11,6 @@
 #include "dungeon/entities/HeroEntity.h"
 #include "dungeon/rules/EntityHelper.h"
 #include "dungeon/run/Pve.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Text.h"
 #include "panels/effects/PvePopTips.h"
 #include "pve/screens/battle/BubbleDriving.h"
@@ -23,6 +22,7 @@
 #include "pve/screens/battle/PveBattleTutorial.h"
 #include "ui/UIExtension.h"
 #include "ui/ids/pve/screens/Flow.h"
+#include "views/pve/PveBattle.h"
 
 namespace velmora {
 namespace {
@@ -50,9 +50,9 @@ PveBattleTaps::PveBattleTaps(Stage stage) : m_Stage(std::move(stage)) {}
 
 PveBattleTaps::~PveBattleTaps() = default;
 
-void PveBattleTaps::Init(ReferenceCollector& view) {
-  m_HeroPopTips = std::make_unique<PvePopTips>(view.Get("HeroTipsRoot"));
-  m_PvePopTips = std::make_unique<PvePopTips>(view.Get("PveTipsRoot"));
+void PveBattleTaps::Init(const PveBattleView& view) {
+  m_HeroPopTips = std::make_unique<PvePopTips>(view.HeroTipsRoot.Object());
+  m_PvePopTips = std::make_unique<PvePopTips>(view.PveTipsRoot.Object());
   // The run's refusals land here, also over the panel of the card that was tapped.
   m_PvePopTips->ShowOnABacking();
   m_PvePopTips->StackUpward();

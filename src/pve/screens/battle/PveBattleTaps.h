@@ -17,7 +17,7 @@ class PveBattleRows;
 class PveBattleSkills;
 class PveBattleTutorial;
 class PvePopTips;
-class ReferenceCollector;
+struct PveBattleView;
 class Text;
 
 // The player's taps on cards and on the run button, turned into the run's inputs, and the board's small notices: the
@@ -42,7 +42,7 @@ class PveBattleTaps : public Trackable {
   ~PveBattleTaps() override;
 
   // The two queues of floating tips, over the hero and over the board.
-  void Init(ReferenceCollector& view);
+  void Init(const PveBattleView& view);
 
   // A new card answers taps and long presses.
   void AddEntityEvent(EntityInPve& card);

@@ -11,11 +11,16 @@
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "views/pve/PveBattle.h"
 
 namespace velmora {
 
-PveDistributeItem::DistributeItem::DistributeItem(ListCell& cell)
-    : ListRow(cell), m_ItemIcon(RC().Get<Image>("ItemIcon")), m_EFF_baoxiang_glow(RC().Get("EFF_baoxiang_glow")) {}
+PveDistributeItem::DistributeItem::DistributeItem(ListCell& cell) : ListRow(cell) {
+  PveBattleView::DistributeItemView::ItemObjView view;
+  view.Bind(RC());
+  m_ItemIcon = view.ItemIcon;
+  m_EFF_baoxiang_glow = view.EFF_baoxiang_glow.Object();
+}
 
 void PveDistributeItem::DistributeItem::SetDistributeItemInfo(int itemId) {
   Object()->SetActive(false);
@@ -28,8 +33,9 @@ void PveDistributeItem::DistributeItem::SetShow() { Object()->SetActive(true); }
 void PveDistributeItem::Init(const velmora::Handle<SceneObject>& panel, const velmora::Handle<SceneObject>& heroSlot) {
   m_Obj = panel;
   m_HeroTrans = heroSlot;
-  auto& rc = *panel->GetComponent<ReferenceCollector>();
-  m_DisItemList.Bind(rc.Get("ItemListObj"), rc.Get("ItemObj"), {this, &PveDistributeItem::FillItem});
+  PveBattleView::DistributeItemView view;
+  view.Bind(*panel->GetComponent<ReferenceCollector>());
+  m_DisItemList.Bind(view.ItemListObj.Object(), view.ItemObj.Object(), {this, &PveDistributeItem::FillItem});
   m_Obj->SetActive(false);
 }
 

@@ -19,6 +19,7 @@
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/HeroPanels.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "views/pve/PveBattle.h"
 
 namespace velmora {
 namespace {
@@ -33,13 +34,18 @@ Ptr<const DRAvatarcards> CardOf(int professionId) {
 
 ReferenceCollector& Rc(const Handle<SceneObject>& object) { return *object->GetComponent<ReferenceCollector>(); }
 
+// The three slots are copies of one pattern, with the same keys.
+using SlotView = PveBattleView::ProfessionSelectView::Profession1View;
+
 }  // namespace
 
 void PveProfessionSelect::ClickDownTips::Init(const Handle<SceneObject>& root) {
   m_Obj = root;
-  m_CollegeTitle = Rc(root).Get<Text>("CollegeTitle");
-  m_CollegeDescText = Rc(root).Get<Text>("CollegeDescText");
-  m_CollegeAttDescText = Rc(root).Get<Text>("CollegeAttDescText");
+  PveBattleView::ProfessionSelectView::ClickDownTipsView view;
+  view.Bind(Rc(root));
+  m_CollegeTitle = view.CollegeTitle;
+  m_CollegeDescText = view.CollegeDescText;
+  m_CollegeAttDescText = view.CollegeAttDescText;
   m_Obj->SetActive(false);
 }
 
@@ -64,15 +70,15 @@ void PveProfessionSelect::ClickDownTips::HideTips() {
   if (m_Obj) m_Obj->SetActive(false);
 }
 
-void PveProfessionSelect::ProfessionInfo::Init(const Handle<SceneObject>& slot, ClickDownTips& tips,
+void PveProfessionSelect::ProfessionInfo::Init(const Handle<SceneObject>& slot, const Parts& parts, ClickDownTips& tips,
                                                Delegate<void(int)> action) {
   m_Obj = slot;
   m_Tips = &tips;
   m_Action = std::move(action);
-  m_ItemIcon = Rc(slot).Get<Image>("ItemIcon");
-  m_ItemName = Rc(slot).Get<Text>("ItemName");
-  m_ItemIconSelected = Rc(slot).Get("ItemIconSelected");
-  m_Bg = Rc(slot).Get<CommonButton>("Bg");
+  m_ItemIcon = parts.icon;
+  m_ItemName = parts.name;
+  m_ItemIconSelected = parts.selected;
+  m_Bg = parts.bg;
   if (m_Bg) m_Bg->OnClick.Set(this, &ProfessionInfo::OnClickShowTips);
   m_Obj->SetActive(false);
 }
@@ -107,23 +113,26 @@ void PveProfessionSelect::Init(const Handle<SceneObject>& panel, PveBattleHeroDe
   m_pveBattleHeroDebut = &debut;
   m_CBubbleTips = &bubble;
   m_Action = std::move(action);
-  auto& rc = Rc(panel);
-  m_OKButton = rc.Get<CommonButton>("OKButton");
-  m_ProfessionRoot = rc.Get("ProfessionRoot");
-  m_ProfessionEffect = rc.Get("ProfessionEffect");
-  m_SelectObj = rc.Get("SelectObj");
+  PveBattleView::ProfessionSelectView view;
+  view.Bind(Rc(panel));
+  m_OKButton = view.OKButton;
+  m_ProfessionRoot = view.ProfessionRoot.Object();
+  m_ProfessionEffect = view.ProfessionEffect.Object();
+  m_SelectObj = view.SelectObj.Object();
   m_Obj->SetActive(false);
   for (int slot = 1; slot <= kSlots; ++slot)
     m_ProfessionObjList.push_back(m_ProfessionRoot->Find(Format("Profession{0}", slot)));
   m_OKButton->OnClick.Set(this, &PveProfessionSelect::OnCloseProfessionSelectUI);
-  m_Tips.Init(rc.Get("ClickDownTips"));
+  m_Tips.Init(view.ClickDownTips.Object());
   m_CommonEvents = m_ProfessionEffect->GetComponent<CommonEvents>();
   if (m_CommonEvents) {
     m_CommonEvents->OnPlayFinishCallBack = Action(this, &PveProfessionSelect::OnCloseProfessionSelect);
   }
   // The result shows the profession confirmed, in the effect's own picture and name.
   m_ProfessionInfo = std::make_unique<ProfessionInfo>();
-  m_ProfessionInfo->Init(m_ProfessionEffect, m_Tips, {});
+  m_ProfessionInfo->Init(m_ProfessionEffect,
+                         {.icon = view.ProfessionEffect.Keys.ItemIcon, .name = view.ProfessionEffect.Keys.ItemName},
+                         m_Tips, {});
   m_ProfessionEffect->SetActive(false);
 }
 
@@ -138,7 +147,12 @@ void PveProfessionSelect::OnShowProfession(pve::Pve& run) {
   m_ProfessionInfoList.clear();
   for (int index = 0; index < m_ProfessionCount && index < static_cast<int>(m_ProfessionObjList.size()); ++index) {
     auto slot = std::make_unique<ProfessionInfo>();
-    slot->Init(m_ProfessionObjList[index], m_Tips, {this, &PveProfessionSelect::SetProfessionSelectIcon});
+    SlotView parts;
+    parts.Bind(Rc(m_ProfessionObjList[index]));
+    slot->Init(
+        m_ProfessionObjList[index],
+        {.icon = parts.ItemIcon, .name = parts.ItemName, .selected = parts.ItemIconSelected.Object(), .bg = parts.Bg},
+        m_Tips, {this, &PveProfessionSelect::SetProfessionSelectIcon});
     slot->SetProfessionInfo(m_ProfessionTableIdList[index], index + 1);
     m_ProfessionInfoList.push_back(std::move(slot));
   }

@@ -39,7 +39,14 @@ class PveProfessionSelect : public Trackable {
 
   class ProfessionInfo : public Trackable {
    public:
-    void Init(const Handle<SceneObject>& slot, ClickDownTips& tips, Delegate<void(int)> action);
+    // A slot's picture, name, mark of being chosen and button; the result shows only the first two.
+    struct Parts {
+      Handle<Image> icon;
+      Handle<Text> name;
+      Handle<SceneObject> selected;
+      Handle<CommonButton> bg;
+    };
+    void Init(const Handle<SceneObject>& slot, const Parts& parts, ClickDownTips& tips, Delegate<void(int)> action);
     void SetProfessionInfo(int tableId, int index);
     void SetProfessionIconAndName(int tableId);
     void OnClickShowTips();

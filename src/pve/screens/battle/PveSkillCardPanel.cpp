@@ -23,6 +23,7 @@
 #include "ui/ids/pve/screens/Flow.h"
 #include "ui/widgets/ContentSort.h"
 #include "ui/widgets/DragButtons.h"
+#include "views/pve/PveBattle.h"
 
 namespace velmora {
 namespace {
@@ -37,16 +38,18 @@ constexpr float kOffScreenHeight = 50;
 void PveSkillCardPanel::PveSkillCardInfo::Init(PveSkillCardPanel& panel, const Handle<SceneObject>& root) {
   m_SkillCardPanel = &panel;
   m_Go = root;
-  auto& rc = *root->GetComponent<ReferenceCollector>();
-  m_Bg = rc.Get<Image>("Bg");
-  m_Button = rc.Get<PveBattleButton>("Button");
-  m_Card = rc.Get("Card");
-  m_Elite = rc.Get("Elite");
-  m_EliteSelected = rc.Get("EliteSelected");
-  m_NormalSelected = rc.Get("NormalSelected");
-  m_Icon = rc.Get<Image>("Icon");
-  m_Selected = rc.Get("Selected");
-  m_Text = rc.Get<Text>("Text");
+  // A copy of the strip's card pattern, with the pattern's keys.
+  PveBattleView::PveSkillCardRootView::PveSkillCardTemplateView view;
+  view.Bind(*root->GetComponent<ReferenceCollector>());
+  m_Bg = view.Bg;
+  m_Button = view.Button;
+  m_Card = view.Card.Object();
+  m_Elite = view.Elite.Object();
+  m_EliteSelected = view.EliteSelected.Object();
+  m_NormalSelected = view.NormalSelected.Object();
+  m_Icon = view.Icon;
+  m_Selected = view.Selected.Object();
+  m_Text = view.Text;
   m_SelectedAnimation = root->GetComponent<Animator>();
   m_Bg->Object().SetActive(false);
   m_Icon->Object().SetActive(false);
@@ -120,9 +123,10 @@ void PveSkillCardPanel::PveSkillCardInfo::OpenSkillDetail() {
 
 void PveSkillCardPanel::Init(const Handle<SceneObject>& root) {
   m_Go = root;
-  auto& rc = *root->GetComponent<ReferenceCollector>();
-  m_PveSkillCardTemplate = rc.Get("PveSkillCardTemplate");
-  m_Content = rc.Get<ContentSort>("Content");
+  PveBattleView::PveSkillCardRootView view;
+  view.Bind(*root->GetComponent<ReferenceCollector>());
+  m_PveSkillCardTemplate = view.PveSkillCardTemplate.Object();
+  m_Content = view.Content;
   m_PveSkillCardTemplate->SetActive(false);
 }
 

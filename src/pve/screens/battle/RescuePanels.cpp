@@ -16,17 +16,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "panels/heroes/HeroMaskIcon.h"
+#include "views/pve/PveBattle.h"
 
 namespace velmora {
 
 void Quorvel::Init(const Handle<SceneObject>& root) {
   m_Obj = root;
-  auto& rc = *root->GetComponent<ReferenceCollector>();
-  m_Figure = rc.Get("QuorvelFigure");
-  m_HpText = rc.Get<Text>("QuorvelHpText");
-  m_AttackText = rc.Get<Text>("QuorvelAttackText");
-  m_IntelligenceText = rc.Get<Text>("QuorvelIntelligenceText");
-  m_Portrait = rc.Get<Image>("QuorvelIcon");
+  PveBattleView::QuorvelInBattleView view;
+  view.Bind(*root->GetComponent<ReferenceCollector>());
+  m_Figure = view.QuorvelFigure.Object();
+  m_HpText = view.QuorvelHpText;
+  m_AttackText = view.QuorvelAttackText;
+  m_IntelligenceText = view.QuorvelIntelligenceText;
+  m_Portrait = view.QuorvelIcon;
   m_Obj->SetActive(false);
 }
 
@@ -50,18 +52,19 @@ void Quorvel::HideQuorvel() {
 
 void BossSkillEffect::Init(const Handle<SceneObject>& root) {
   m_Obj = root;
-  auto& rc = *root->GetComponent<ReferenceCollector>();
-  m_MonsterCard = rc.Get("MonsterCard");
-  m_FrameRoundBox = rc.Get("FrameRoundBox");
-  m_RoundCardEdge = rc.Get<Image>("RoundCardEdge ");
-  m_MonsterIcon = rc.Get<Image>("MonsterIcon");
-  m_decorate = rc.Get("decorate ");
-  m_BossAppear = rc.Get("BossAppear");
-  m_SkillName = rc.Get("SkillName");
-  m_SkillNameText = rc.Get<Text>("SkillNameText");
-  m_Bg = rc.Get<CommonButton>("Bg");
-  m_PosManager = rc.Get("PosManager");
-  if (const auto events = rc.Get("BossSkillEffect")) m_BossSkillEffectEvent = events->GetComponent<CommonEvents>();
+  PveBattleView::BossSkillEffectView view;
+  view.Bind(*root->GetComponent<ReferenceCollector>());
+  m_MonsterCard = view.MonsterCard.Object();
+  m_FrameRoundBox = view.FrameRoundBox.Object();
+  m_RoundCardEdge = view.RoundCardEdge_;
+  m_MonsterIcon = view.MonsterIcon;
+  m_decorate = view.decorate_.Object();
+  m_BossAppear = view.BossAppear.Object();
+  m_SkillName = view.SkillName.Object();
+  m_SkillNameText = view.SkillNameText;
+  m_Bg = view.Bg;
+  m_PosManager = view.PosManager.Object();
+  m_BossSkillEffectEvent = view.BossSkillEffect;
   if (m_BossSkillEffectEvent) m_BossSkillEffectEvent->OnPlayFinishCallBack = Action(this, &BossSkillEffect::OnFinish);
   m_Bg->OnClick.Set(this, &BossSkillEffect::CloseBossSkillEffect);
   m_Obj->SetActive(false);
@@ -92,9 +95,10 @@ void BossSkillEffect::OnFinish() {
 
 void ReviveTip::Init(const Handle<SceneObject>& view) {
   m_View = view;
-  ReferenceCollector& rc = *view->GetOrAddComponent<ReferenceCollector>();
-  m_ItemIcon = rc.Get<Image>("ItemIcon");
-  m_ReviveText = rc.Get<Text>("ReviveText");
+  PveBattleView::ReviveView elements;
+  elements.Bind(*view->GetOrAddComponent<ReferenceCollector>());
+  m_ItemIcon = elements.ItemIcon;
+  m_ReviveText = elements.ReviveText;
   view->SetActive(false);
 }
 
