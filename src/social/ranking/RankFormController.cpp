@@ -40,7 +40,6 @@ constexpr std::array<TypeElements, Self::kTypeCount> kTypes{{
     {"MonsterBtn", "Title4Monster", "Rank_Tip8"},
     {"LeagueBtn", "Title4LeagFight", "Rank_Tip9"},
 }};
-constexpr std::array<const char*, Self::kTopCount> kTops{"Top1", "Top2", "Top3"};
 constexpr const char* kNoValue = "--";
 constexpr const char* kNoLeague = "treasure22";
 
@@ -50,36 +49,49 @@ bool IsOwn(const RankItemParame& row, const RankModel& model) {
   return row.IsPersonal ? row.UserId == model.SelfUserId() : row.LeagueId == model.SelfLeagueId();
 }
 
-void ShowPlace(ReferenceCollector& row, int order) {
-  row.Get("RankBg")->SetActive(order >= 1);
-  row.Get("NoRank")->SetActive(order < 1);
+// The list's rows and the pinned own row are copies of one row, with the same keys.
+using RowView = RankView::RankItemView;
+
+RowView RowOf(ReferenceCollector& row) {
+  RowView view;
+  view.Bind(row);
+  return view;
+}
+
+void ShowPlace(const RowView& row, int order) {
+  row.RankBg.Object()->SetActive(order >= 1);
+  row.NoRank.Object()->SetActive(order < 1);
   if (order < 1) return;
-  const std::array<const char*, 3> medals{"First", "Second", "Third"};
-  for (int place = 1; place <= 3; ++place) row.Get(medals[place - 1])->SetActive(order == place);
-  row.Get("ValueRank")->SetActive(order > 3);
-  if (order > 3) row.Get<Text>("ValueRank")->SetText(std::to_string(order));
+  const std::array medals{row.First.Object(), row.Second.Object(), row.Third.Object()};
+  for (int place = 1; place <= 3; ++place) medals[place - 1]->SetActive(order == place);
+  row.ValueRank.Object()->SetActive(order > 3);
+  if (order > 3) row.ValueRank->SetText(std::to_string(order));
 }
 
 }  // namespace
 
-void Self::RankInfoItem::Reset(ReferenceCollector& row) {
-  for (const char* hidden : {"NoLeague", "First", "Second", "Third", "NoRank"}) row.Get(hidden)->SetActive(false);
-  row.Get("RankBg")->SetActive(true);
-  row.Get("LeagueName")->SetActive(true);
+void Self::RankInfoItem::Reset(ReferenceCollector& collector) {
+  const RowView row = RowOf(collector);
+  for (const Handle<SceneObject>& hidden :
+       {row.NoLeague.Object(), row.First.Object(), row.Second.Object(), row.Third.Object(), row.NoRank.Object()})
+    hidden->SetActive(false);
+  row.RankBg.Object()->SetActive(true);
+  row.LeagueName.Object()->SetActive(true);
 }
 
-std::optional<Self::RankInfoItem::Target> Self::RankInfoItem::SetData(ReferenceCollector& row,
+std::optional<Self::RankInfoItem::Target> Self::RankInfoItem::SetData(ReferenceCollector& collector,
                                                                       const RankItemParame& data, bool isSelfRow,
                                                                       const RankModel& model) {
-  row.Object().SetActive(true);
-  const auto first = row.Get<CaptainText>("UserName");
-  const auto second = row.Get<Text>("LeagueName");
-  const auto value = row.Get<Text>("DataValue");
+  collector.Object().SetActive(true);
+  const RowView row = RowOf(collector);
+  const Handle<CaptainText> first = row.UserName;
+  const Handle<CommonText> second = row.LeagueName;
+  const Handle<CommonText> value = row.DataValue;
   value->SetText(std::to_string(data.Weight));
   if (data.IsPersonal) {
     first->SetName(Captains::Instance().Passing(data.UserId, data.UserName));
     second->SetText(Shown(data.LeagueShortName));
-    row.Get("NoLeague")->SetActive(data.LeagueId <= 0);
+    row.NoLeague.Object()->SetActive(data.LeagueId <= 0);
     second->Object().SetActive(data.LeagueId > 0);
   } else if (data.LeagueId <= 0) {
     first->SetWithoutName(Format("{0}"_markup, kNoValue));
@@ -93,18 +105,18 @@ std::optional<Self::RankInfoItem::Target> Self::RankInfoItem::SetData(ReferenceC
 
   Target target{data.IsPersonal, data.UserId, data.UserName, data.LeagueId};
   if (isSelfRow) return std::nullopt;
-  row.Get("BgJishu")->SetActive(false);
-  row.Get("BgSelf")->SetActive(false);
-  row.Get("BgTrans")->SetActive(true);
+  row.BgJishu.Object()->SetActive(false);
+  row.BgSelf.Object()->SetActive(false);
+  row.BgTrans.Object()->SetActive(true);
   if (IsOwn(data, model)) {
-    row.Get("BgSelf")->SetActive(true);
+    row.BgSelf.Object()->SetActive(true);
     return std::nullopt;
   }
   // Odd places lie on a darker band, even ones on none.
   if (data.Order % 2 != 0) {
-    row.Get("BgJishu")->SetActive(true);
+    row.BgJishu.Object()->SetActive(true);
   } else {
-    row.Get("BgTrans")->SetActive(false);
+    row.BgTrans.Object()->SetActive(false);
   }
   return target;
 }
@@ -122,10 +134,9 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
     m_ValueTitles[index] = RC().Get(kTypes[index].ValueTitle);
     m_TopTitles[index] = Localize(kTypes[index].TopTitle);
   }
-  for (int place = 0; place < kTopCount; ++place) m_Tops[place] = RC().Get<ReferenceCollector>(kTops[place]);
   m_List.Bind(m_View.ScrollView.Object(), {this, &Self::FillRow});
-  // The own row is filled as the list's rows are, through its collector, which the view does not hold.
-  myRankItem = RC().Get<ReferenceCollector>("MyRankItem");
+  // The own row is filled as the list's rows are, through its collector.
+  myRankItem = m_View.MyRankItem.Object()->GetComponent<ReferenceCollector>();
   myRankItem->Object().SetActive(false);
   m_View.NoData.Object()->SetActive(false);
 }
@@ -213,16 +224,17 @@ void Self::FillSelfRow(Type type) {
   if (m_Model->IsRankInit(type)) m_Model->RefreshSelfData(IndexOf(type));
   RankInfoItem::SetData(*myRankItem, m_Model->m_SelfDataDic.at(type), true, *m_Model);
   // The pinned row is the player's own and is never tapped.
-  myRankItem->Get("BgSelf")->SetActive(true);
-  myRankItem->Get("BgJishu")->SetActive(false);
-  myRankItem->Get("BgTrans")->SetActive(false);
+  const auto& own = m_View.MyRankItem.Keys;
+  own.BgSelf.Object()->SetActive(true);
+  own.BgJishu.Object()->SetActive(false);
+  own.BgTrans.Object()->SetActive(false);
 }
 
 void Self::FillTop(Type type) {
   const auto rows = FindValue(m_Model->m_AllDataDic, type);
   const bool league = type == Type::League;
-  for (int place = 0; place < kTopCount; ++place) {
-    ReferenceCollector& top = *m_Tops[place];
+  // The three places are alike, each its own view.
+  const auto fill = [&](const auto& top, int place) {
     Markup first = Format("{0}"_markup, kNoValue);
     Markup second = Format("{0}"_markup, kNoValue);
     std::string value = kNoValue;
@@ -235,12 +247,15 @@ void Self::FillTop(Type type) {
       second = league ? Markup() : (row->LeagueShortName.Empty() ? Localize(kNoLeague) : Shown(row->LeagueShortName));
       value = std::to_string(row->Weight);
     }
-    top.Get("UNameTop")->SetActive(true);
-    top.Get<CaptainText>("UNameTop")->SetWithoutName(first);
-    top.Get<Text>("LNameTop")->SetText(second);
-    top.Get<Text>("ValueTop")->SetText(value);
-    top.Get<Text>("Titile")->SetText(m_TopTitles[IndexOf(type)] + ":");
-  }
+    top.UNameTop.Object()->SetActive(true);
+    top.UNameTop->SetWithoutName(first);
+    top.LNameTop->SetText(second);
+    top.ValueTop->SetText(value);
+    top.Titile->SetText(m_TopTitles[IndexOf(type)] + ":");
+  };
+  fill(m_View.Top1.Keys, 0);
+  fill(m_View.Top2.Keys, 1);
+  fill(m_View.Top3.Keys, 2);
 }
 
 void Self::FillRow(ListCell& cell, int index) {

@@ -71,7 +71,6 @@ class RankFormController : public UGuiFormController {
   std::array<Handle<CommonTab>, kTypeCount> m_Tabs;
   std::array<Handle<SceneObject>, kTypeCount> m_ValueTitles;
   std::array<Markup, kTypeCount> m_TopTitles;
-  std::array<Handle<ReferenceCollector>, kTopCount> m_Tops;
   Handle<ReferenceCollector> myRankItem;
   LoopList<> m_List;
   // The list shown: a copy of the model's, so that a page arriving for it cannot move rows under the scroll list.
