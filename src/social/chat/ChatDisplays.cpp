@@ -10,16 +10,13 @@
 
 namespace velmora {
 
-void CaptainRow::Collect(ReferenceCollector& refs) { m_Name = refs.Get<CaptainText>("name"); }
-
 void CaptainRow::SetName(const CaptainName& name) {
   if (m_Name) m_Name->SetName(name);
 }
 
-void ChatContentDisplay::CollectUI() {
-  ItemDisplay::CollectUI();
-  m_TimeLabel = m_Refs->Get<Text>("time");
-  if (m_Refs) m_Sender.Collect(*m_Refs);
+void ChatContentDisplay::Collect(const Handle<CommonText>& time, const Handle<CaptainText>& sender) {
+  m_TimeLabel = time;
+  m_Sender.Collect(sender);
 }
 
 void ChatContentDisplay::SetTime(int seconds) {
@@ -34,9 +31,12 @@ ChatTalkDisplay::ChatTalkDisplay(const Handle<SceneObject>& go) : ChatContentDis
 
 void ChatTalkDisplay::CollectUI() {
   ChatContentDisplay::CollectUI();
-  m_Label = m_Refs->Get<Text>("text");
-  m_TextMeshClick = m_Refs->Get<TextMeshClick>("textClick");
-  m_SelfBg = m_Refs->Get("selfBg");
+  if (!m_Refs) return;
+  m_Keys.Bind(*m_Refs);
+  Collect(m_Keys.time, m_Keys.name);
+  m_Label = m_Keys.text;
+  m_TextMeshClick = m_Keys.textClick;
+  m_SelfBg = m_Keys.selfBg.Object();
 }
 
 void ChatTalkDisplay::SetText(const ShownText& text, std::source_location writer) {
@@ -63,8 +63,11 @@ ChatEventDisplay::ChatEventDisplay(const Handle<SceneObject>& go) : ChatContentD
 
 void ChatEventDisplay::CollectUI() {
   ChatContentDisplay::CollectUI();
-  m_Label = m_Refs->Get<Text>("text");
-  m_Notice = m_Refs->Get("notice");
+  if (!m_Refs) return;
+  m_Keys.Bind(*m_Refs);
+  Collect(m_Keys.time, m_Keys.name);
+  m_Label = m_Keys.text;
+  m_Notice = m_Keys.notice.Object();
 }
 
 void ChatEventDisplay::SetText(const ShownText& text, std::source_location writer) {
@@ -79,7 +82,9 @@ PrivateChatUserDisplay::PrivateChatUserDisplay(const Handle<SceneObject>& go) : 
 
 void PrivateChatUserDisplay::CollectUI() {
   ItemDisplay::CollectUI();
-  if (m_Refs) m_Partner.Collect(*m_Refs);
+  if (!m_Refs) return;
+  m_Keys.Bind(*m_Refs);
+  m_Partner.Collect(m_Keys.name);
 }
 
 void PrivateChatUserDisplay::SetIconEnable(bool enable) {

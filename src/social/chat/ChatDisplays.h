@@ -6,6 +6,7 @@
 #include "base/LookAlike.h"
 #include "engine/text/Markup.h"
 #include "panels/cells/ItemDisplay.h"
+#include "views/social/Chat.h"
 
 namespace velmora {
 
@@ -15,7 +16,7 @@ class TextMeshClick;
 // The name of a row that names a captain, which takes only the directory's names.
 class CaptainRow {
  public:
-  void Collect(ReferenceCollector& refs);
+  void Collect(const Handle<CaptainText>& name) { m_Name = name; }
   void SetName(const CaptainName& name);
 
  private:
@@ -35,7 +36,8 @@ class ChatContentDisplay : public ItemDisplay {
   int64_t UserId = 0;
 
  protected:
-  void CollectUI() override;
+  // The elements that both shapes of a line have, from the view of the shape.
+  void Collect(const Handle<CommonText>& time, const Handle<CaptainText>& sender);
 
   Handle<Text> m_TimeLabel;
   CaptainRow m_Sender;
@@ -60,6 +62,7 @@ class ChatTalkDisplay : public ChatContentDisplay {
   Handle<Text> m_Label;
   Handle<TextMeshClick> m_TextMeshClick;
   Handle<SceneObject> m_SelfBg;
+  ChatView::ChatLineView::TalkView m_Keys;  // the keys of its collector
 };
 
 // A line that the alliance's events put in the chat.
@@ -76,6 +79,7 @@ class ChatEventDisplay : public ChatContentDisplay {
 
   Handle<Text> m_Label;
   Handle<SceneObject> m_Notice;
+  ChatView::ChatLineView::EventView m_Keys;  // the keys of its collector
 };
 
 // A partner of the private channel. Its icon marks the partner chosen.
@@ -85,12 +89,14 @@ class PrivateChatUserDisplay : public ItemDisplay {
 
   void SetIconEnable(bool enable);
   void SetPartner(const CaptainName& partner) { m_Partner.SetName(partner); }
+  const Handle<CommonButton>& Button() const { return m_Keys.button; }
 
  protected:
   void CollectUI() override;
 
  private:
   CaptainRow m_Partner;
+  ChatView::ChatUserView m_Keys;  // the keys of its collector
 };
 
 }  // namespace velmora

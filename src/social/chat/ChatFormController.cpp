@@ -50,8 +50,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::string_view kTabKeys[] = {"WorldTab", "PrivateTab", "LeagueButton", "SystemTab"};
-
 int WorldMessageCost() { return GetIntConst(TableConst::WorldChatDiamonds); }
 
 // The clock that the send button's count-down follows.
@@ -91,7 +89,13 @@ bool ShowsNothing(const StyledText& shown) {
 
 // The two shapes of a line, over one cell of the list.
 struct ChatFormController::Views {
-  explicit Views(ReferenceCollector& cell) : Talk(cell.Get("Talk")), Event(cell.Get("Event")) {}
+  explicit Views(ReferenceCollector& cell) : Views(LineOf(cell)) {}
+  explicit Views(const ChatView::ChatLineView& line) : Talk(line.Talk.Object()), Event(line.Event.Object()) {}
+  static ChatView::ChatLineView LineOf(ReferenceCollector& cell) {
+    ChatView::ChatLineView line;
+    line.Bind(cell);
+    return line;
+  }
   ChatTalkDisplay Talk;
   ChatEventDisplay Event;
 };
@@ -116,8 +120,10 @@ void ChatFormController::OnInit(const UserData& userData, UIForm& form) {
   m_ChatView->OnValueChanged.Add(this, [this](Vector2) { OnScroll(); });
 
   // The tabs in the order of the channels' numbers, which pick them.
+  const std::array<Handle<CommonTab>, kChannelCount> tabs{m_View.WorldTab, m_View.PrivateTab, m_View.LeagueButton,
+                                                          m_View.SystemTab};
   for (int i = 0; i < kChannelCount; ++i) {
-    const auto tab = RC().Get<CommonTab>(kTabKeys[i]);
+    const Handle<CommonTab> tab = tabs[i];
     m_Tabs.push_back(tab);
     if (tab)
       tab->AddTabClickEvent(
@@ -426,7 +432,7 @@ void ChatFormController::FillPartner(ListCell& cell, int index) {
   row.SetData(DisplayParam{.Id = id});
   row.SetPartner(Chat::Partner(id));
   row.SetIconEnable(id == m_TargetUserId);
-  cell.WhileShown().Listen(cell.RC().Get<Button>("button")->OnClick, this,
+  cell.WhileShown().Listen(row.Button()->OnClick, this,
                            [this, id] { SelectPartner(id, ModelManager::Get<Chat>().GetUserName(id)); });
 }
 
