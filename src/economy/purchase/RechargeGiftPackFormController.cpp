@@ -70,32 +70,13 @@ std::vector<std::string> RechargeGiftPackFormController::GiftPackItem::DigitIcon
 }
 
 RechargeGiftPackFormController::GiftPackItem::GiftPackItem(ListCell& cell) : ListRow(cell) {
-  m_PropList = RC().Get("PropList");
-  m_MoreBtn = RC().Get<CommonButton>("MoreBtn");
-  m_RechargeBtn = RC().Get<CommonButton>("RechargeBtn");
-  m_OriginalPrice = RC().Get<Text>("OriginalPrice");
-  m_PresentPrice = RC().Get<Text>("PresentPrice");
-  m_DiscountText = RC().Get<Text>("DiscountText");
-  m_Timer = RC().Get<CommonTimer>("Timer");
-  m_TitleText = RC().Get<Text>("TitleText");
-  m_TitleBG1 = RC().Get<Image>("TitleBG1");
-  m_TitleBG2 = RC().Get<Image>("TitleBG2");
-  m_RechargeDiamondIcon = RC().Get("RechargeDiamondIcon");
-  m_RechargeDiamondText = RC().Get<Text>("RechargeDiamondText");
-  m_RewardNumList = RC().Get("RewardNumList");
-  m_RewardNum = RC().Get("RewardNum");
-  m_RestrictedPurchaseText = RC().Get<Text>("RestrictedPurchaseText");
-  m_TreasureChest = RC().Get<Image>("TreasureChest");
-  m_Banner = RC().Get<Image>("Banner");
-  m_RewardTips = RC().Get("RewardTips");
-  m_RedDot = RC().Get("RedDot");
-
-  m_MoreBtn->Object().SetActive(false);
-  m_Digits.Bind(m_RewardNumList, m_RewardNum, {this, &GiftPackItem::FillDigit});
-  m_Timer->SetTimerFrontStr(Localize("RechargeGiftTip1"));
-  m_RechargeBtn->OnClick.Clear();
-  m_RechargeBtn->OnClick.Add(this, &GiftPackItem::RechargeClick);
-  m_MoreBtn->OnClick.Add(this, &GiftPackItem::MoreClick);
+  m_View.Bind(RC());
+  m_View.MoreBtn->Object().SetActive(false);
+  m_Digits.Bind(m_View.RewardNumList.Object(), m_View.RewardNum.Object(), {this, &GiftPackItem::FillDigit});
+  m_View.Timer.Get<CommonTimer>()->SetTimerFrontStr(Localize("RechargeGiftTip1"));
+  m_View.RechargeBtn->OnClick.Clear();
+  m_View.RechargeBtn->OnClick.Add(this, &GiftPackItem::RechargeClick);
+  m_View.MoreBtn->OnClick.Add(this, &GiftPackItem::MoreClick);
 }
 
 void RechargeGiftPackFormController::GiftPackItem::UpdateDate(const DRRechargegift& gift, int activityId) {
@@ -105,15 +86,15 @@ void RechargeGiftPackFormController::GiftPackItem::UpdateDate(const DRRechargegi
   GiftTableId = gift.Id;
   SortRate = gift.Rate;
   ActivityId = activityId;
-  m_TitleText->SetText(gift.GiftName);
-  Utility::SetSprite(m_TreasureChest, AssetUtility::GetANewUiAsset(gift.Icon));
-  Utility::SetSprite(m_Banner, AssetUtility::GetANewUiAsset(gift.Bg));
-  Utility::SetSprite(m_TitleBG1, AssetUtility::GetANewUiAsset(gift.Grade));
-  Utility::SetSprite(m_TitleBG2, AssetUtility::GetANewUiAsset(gift.Grade));
+  m_View.TitleText->SetText(gift.GiftName);
+  Utility::SetSprite(m_View.TreasureChest, AssetUtility::GetANewUiAsset(gift.Icon));
+  Utility::SetSprite(m_View.Banner, AssetUtility::GetANewUiAsset(gift.Bg));
+  Utility::SetSprite(m_View.TitleBG[0], AssetUtility::GetANewUiAsset(gift.Grade));
+  Utility::SetSprite(m_View.TitleBG[1], AssetUtility::GetANewUiAsset(gift.Grade));
   const auto& store = ModelManager::Get<ActivityDataModel>();
-  m_RedDot->SetActive(ActivityChargeGift::GetIsNewGift(store, ActivityId, gift.Id));
+  m_View.RedDot->SetActive(ActivityChargeGift::GetIsNewGift(store, ActivityId, gift.Id));
 
-  const auto chest = m_TreasureChest;
+  const Handle<CommonImage> chest = m_View.TreasureChest;
   GameCore::Resource().Load<Prefab>(AssetUtility::GetEffectAssetPath(gift.Grade),
                                     {&m_WhileShown, [this, chest](const Ref<Prefab>& prefab) {
                                        if (!chest) return;
@@ -123,14 +104,14 @@ void RechargeGiftPackFormController::GiftPackItem::UpdateDate(const DRRechargegi
 
   // A pack without a limit may be bought again and again, so it has no count to show.
   const int left = ActivityChargeGift::TriesLimit(store, ActivityId, gift.Id);
-  m_RestrictedPurchaseText->Object().SetActive(left != ActivityChargeGift::kUnlimited);
-  m_RestrictedPurchaseText->SetText(Localize("RechargeGiftTip4", left));
-  m_DiscountText->SetText(Localize("RechargeGiftTip2", gift.Discount));
+  m_View.RestrictedPurchaseText->Object().SetActive(left != ActivityChargeGift::kUnlimited);
+  m_View.RestrictedPurchaseText->SetText(Localize("RechargeGiftTip4", left));
+  m_View.DiscountText->SetText(Localize("RechargeGiftTip2", gift.Discount));
   ShowPrices(gift);
 
   // Nor does a pack that is always on offer have an end to count down to.
   const int64_t start = GetGiftStartTime(ActivityId, gift.Id);
-  m_Timer->Object().SetActive(gift.TimeLimit != kNoTimeLimit);
+  m_View.Timer.Object()->SetActive(gift.TimeLimit != kNoTimeLimit);
   StartTimer(gift.TimeLimit == kNoTimeLimit ? start - 1 - NowSeconds() : start + gift.TimeLimit - NowSeconds());
 
   ShowDigits(gift.DiamondCount);
@@ -139,27 +120,27 @@ void RechargeGiftPackFormController::GiftPackItem::UpdateDate(const DRRechargegi
 
 void RechargeGiftPackFormController::GiftPackItem::ShowPrices(const DRRechargegift& gift) {
   const bool forDiamonds = gift.GiftType == EnumValue(Kind::DiamondGiftPack);
-  m_RechargeDiamondIcon->SetActive(forDiamonds);
-  m_RechargeDiamondText->Object().SetActive(!forDiamonds);
-  RC().Get("OriginalDiamondIcon")->SetActive(forDiamonds);
-  const auto originalCurrency = RC().Get<Text>("OriginalCurrencyText");
+  m_View.RechargeDiamondIcon.Object()->SetActive(forDiamonds);
+  m_View.RechargeDiamondText->Object().SetActive(!forDiamonds);
+  m_View.OriginalDiamondIcon.Object()->SetActive(forDiamonds);
+  const Handle<CommonText> originalCurrency = m_View.OriginalCurrencyText;
   originalCurrency->Object().SetActive(!forDiamonds);
   if (forDiamonds) {
-    m_PresentPrice->SetText(std::to_string(gift.DiamondPrice));
-    m_OriginalPrice->SetText(std::to_string(OriginalPrice(static_cast<float>(gift.DiamondPrice), gift.Discount)));
+    m_View.PresentPrice->SetText(std::to_string(gift.DiamondPrice));
+    m_View.OriginalPrice->SetText(std::to_string(OriginalPrice(static_cast<float>(gift.DiamondPrice), gift.Discount)));
   } else if (gift.GiftType == EnumValue(Kind::ChargeGiftPack)) {
     const Charge& charge = ModelManager::Get<Charge>();
     const float price = charge.GetPriceNum(gift.RechargeID);
-    m_RechargeDiamondText->SetText(std::string(Charge::CurrencyCode(charge.eChargeCurrency)));
+    m_View.RechargeDiamondText->SetText(std::string(Charge::CurrencyCode(charge.eChargeCurrency)));
     originalCurrency->SetText(std::string(Charge::CurrencyCode(charge.eChargeCurrency)));
-    m_PresentPrice->SetText(Format("{0}", price));
-    m_OriginalPrice->SetText(std::to_string(OriginalPrice(price, gift.Discount)));
+    m_View.PresentPrice->SetText(Format("{0}", price));
+    m_View.OriginalPrice->SetText(std::to_string(OriginalPrice(price, gift.Discount)));
   }
 }
 
 void RechargeGiftPackFormController::GiftPackItem::ShowDigits(int diamondCount) {
   m_DigitIcons = DigitIcons(diamondCount);
-  m_RewardTips->SetActive(!m_DigitIcons.empty());
+  m_View.RewardTips->SetActive(!m_DigitIcons.empty());
   m_Digits.Show(static_cast<int>(m_DigitIcons.size()));
 }
 
@@ -169,12 +150,12 @@ void RechargeGiftPackFormController::GiftPackItem::FillDigit(ListCell& digit, in
 
 void RechargeGiftPackFormController::GiftPackItem::ShowRewards(const DRRechargegift& gift) {
   const auto loot = LootUtil::GetLootGoodListStatic(gift.RewardType, gift.RewardID);
-  m_MoreBtn->Object().SetActive(CountOf(loot) > ShowPropCount);
-  const auto more = m_MoreBtn;
+  m_View.MoreBtn->Object().SetActive(CountOf(loot) > ShowPropCount);
+  const Handle<CommonButton> more = m_View.MoreBtn;
   for (int i = 0; i < std::min(CountOf(loot), ShowPropCount); ++i) {
     UIEntityBase::Pop<SlgBagPropNew>(m_WhileShown, SlgBagPropNew::Param::Of(loot[i]),
                                      {&m_WhileShown, [this, more, i](SlgBagPropNew& cell) {
-                                        cell.InsertInto(m_PropList, i);
+                                        cell.InsertInto(m_View.PropList.Object(), i);
                                         // The more button stays after the cells, wherever they land.
                                         more->Object().SetAsLastSibling();
                                       }});
@@ -197,11 +178,12 @@ void RechargeGiftPackFormController::GiftPackItem::MoreClick() {
 }
 
 void RechargeGiftPackFormController::GiftPackItem::StartTimer(int64_t timeLeft) {
-  if (m_Timer) m_Timer->StartTimer(static_cast<float>(std::max<int64_t>(timeLeft, 0)), 1);
+  if (const auto timer = m_View.Timer.Get<CommonTimer>())
+    timer->StartTimer(static_cast<float>(std::max<int64_t>(timeLeft, 0)), 1);
 }
 
 void RechargeGiftPackFormController::GiftPackItem::StopTimer() {
-  if (m_Timer) m_Timer->StopTimer();
+  if (const auto timer = m_View.Timer.Get<CommonTimer>()) timer->StopTimer();
 }
 
 void RechargeGiftPackFormController::GiftPackItem::Release() {
@@ -226,9 +208,6 @@ void RechargeGiftPackFormController::OnInit(const UserData& userData, UIForm& fo
                        {this, [this](GiftPackItem& pack, int index) {
                           pack.UpdateDate(*m_Packs.at(index), m_Activity ? m_Activity->Id : 0);
                         }});
-  m_TitleText = m_View.TitleText;
-  m_DiamondGroup = m_View.DiamondGroup.Object();
-  m_CurrDiamond = m_View.CurrDiamond;
   m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
 }
 
@@ -262,12 +241,12 @@ void RechargeGiftPackFormController::RefleshUI() {
   Release();
   if (!m_Activity) return;
   if (m_Activity->Type == EnumValue(Kind::DiamondGiftPack)) {
-    m_TitleText->SetText(Localize("RechargeGiftTip8"));
-    m_DiamondGroup->SetActive(true);
-    m_CurrDiamond->SetText(Diamonds());
+    m_View.TitleText->SetText(Localize("RechargeGiftTip8"));
+    m_View.DiamondGroup->SetActive(true);
+    m_View.CurrDiamond->SetText(Diamonds());
   } else if (m_Activity->Type == EnumValue(Kind::ChargeGiftPack)) {
-    m_TitleText->SetText(Localize("RechargeGiftTip7"));
-    m_DiamondGroup->SetActive(false);
+    m_View.TitleText->SetText(Localize("RechargeGiftTip7"));
+    m_View.DiamondGroup->SetActive(false);
   }
   const auto gifts = GetShowChargeList(m_Activity->Type, &*m_Activity);
   if (!gifts) return;
@@ -285,7 +264,7 @@ void RechargeGiftPackFormController::OnDataUpdate(const ActivityDataModel::EAAct
 
 void RechargeGiftPackFormController::CurrencyChange(const UserCurrency::EAUserCurrencyChange& change) {
   if (change.MoneyType == Msg::EMoneyType::MtDiamond) {
-    m_CurrDiamond->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(change.CurrentCount)));
+    m_View.CurrDiamond->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(change.CurrentCount)));
   }
 }
 

@@ -60,25 +60,7 @@ class RechargeGiftPackFormController : public UGuiFormController, public Recharg
     void FillDigit(ListCell& digit, int index);
     void ShowRewards(const DRRechargegift& gift);
 
-    Handle<SceneObject> m_PropList;
-    Handle<CommonButton> m_MoreBtn;
-    Handle<CommonButton> m_RechargeBtn;
-    Handle<Text> m_OriginalPrice;
-    Handle<Text> m_PresentPrice;
-    Handle<Text> m_DiscountText;
-    Handle<CommonTimer> m_Timer;
-    Handle<Text> m_TitleText;
-    Handle<Image> m_TitleBG1;
-    Handle<Image> m_TitleBG2;
-    Handle<SceneObject> m_RechargeDiamondIcon;
-    Handle<Text> m_RechargeDiamondText;
-    Handle<SceneObject> m_RewardNumList;
-    Handle<SceneObject> m_RewardNum;
-    Handle<Text> m_RestrictedPurchaseText;
-    Handle<Image> m_TreasureChest;
-    Handle<Image> m_Banner;
-    Handle<SceneObject> m_RewardTips;
-    Handle<SceneObject> m_RedDot;
+    RechargeGiftPackView::GiftPackView m_View;  // the elements of its copy of the pattern, bound once
     Ptr<const DRRechargegift> m_Gift;
     // The diamonds of the pack, drawn digit by digit.
     std::vector<std::string> m_DigitIcons;
@@ -106,9 +88,6 @@ class RechargeGiftPackFormController : public UGuiFormController, public Recharg
   void OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update);
   void CurrencyChange(const UserCurrency::EAUserCurrencyChange& change);
 
-  Handle<Text> m_TitleText;
-  Handle<SceneObject> m_DiamondGroup;
-  Handle<Text> m_CurrDiamond;
   // The packs shown, in display order.
   std::vector<Ptr<const DRRechargegift>> m_Packs;
   ShortList<GiftPackItem> m_GiftPackItems;
