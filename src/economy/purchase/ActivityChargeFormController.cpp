@@ -29,7 +29,6 @@
 #include "panels/reddots/RedDotController.h"
 #include "ui/helpers/NumberFormatUtils.h"
 #include "ui/helpers/TimeHelper.h"
-#include "views/economy/ActivityChargeBody.h"
 
 namespace velmora {
 namespace {
@@ -74,25 +73,8 @@ bool ActivityChargeFormController::SortTiers(const ActivityChargeItem::Param& a,
 void ActivityChargeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  // Both activities lay out the same body.
-  ReferenceCollector& body = *RC().Get<ReferenceCollector>("Body");
-  body.Refresh();
-  ActivityChargeBodyView bodyView;  // the keys of its collector
-  bodyView.Bind(body);
-  m_Content = bodyView.Content.Object();
-  m_TimeText = bodyView.TimeText.Get<CommonTimer>();
-  m_ActivityDesc = bodyView.ActivityDesc;
-  m_Process = bodyView.Process.Get<RectTransform>();
-  m_DiamondIcon = bodyView.DiamondIcon.Object();
-  m_BeginNum = bodyView.BeginNum;
-  m_EndNum = bodyView.EndNum;
-  m_CurNum = bodyView.CurNum;
-  m_EndEffect = bodyView.EndEffect.Object();
-  m_HeroQuility = bodyView.HeroQuility;
-  m_HeroName = bodyView.HeroName;
-  m_HeroAttr = bodyView.HeroAttr;
   m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
-  m_ProcessWidth = m_Process->Width();
+  m_ProcessWidth = Body().Process.Get<RectTransform>()->Width();
 }
 
 void ActivityChargeFormController::OnOpen(const UserData& userData) {
@@ -105,10 +87,10 @@ void ActivityChargeFormController::OnOpen(const UserData& userData) {
 }
 
 void ActivityChargeFormController::OnClose(const UserData& userData) {
-  m_TimeText->StopTimer();
+  Body().TimeText.Get<CommonTimer>()->StopTimer();
   m_Activity.reset();
   Release();
-  m_Content->SetLocalPosition({0, 0, 0});
+  Body().Content.Object()->SetLocalPosition({0, 0, 0});
   UGuiFormController::OnClose(userData);
 }
 
@@ -136,18 +118,19 @@ void ActivityChargeFormController::RefleshUI() {
                      .m_GetReward = ActivityCumulativeRecharge::CheckReward(store, id, row.Id)});
   }
   const Gauge gauge = Measure(tiers, amount, top);
-  m_BeginNum->SetText(Short(gauge.Begin));
-  m_EndNum->SetText(Short(gauge.End));
-  m_Process->SetWidth(gauge.Progress * m_ProcessWidth);
-  m_DiamondIcon->SetActive(gauge.Progress < 1);
+  Body().BeginNum->SetText(Short(gauge.Begin));
+  Body().EndNum->SetText(Short(gauge.End));
+  Body().Process.Get<RectTransform>()->SetWidth(gauge.Progress * m_ProcessWidth);
+  Body().DiamondIcon.Object()->SetActive(gauge.Progress < 1);
 
   std::ranges::stable_sort(tiers, &Self::SortTiers);
   for (int i = 0; i < CountOf(tiers); ++i) {
-    UIEntityBase::Pop<ActivityChargeItem>(
-        m_tasks, tiers[i], {&m_tasks, [this, i](ActivityChargeItem& row) { row.InsertInto(m_Content, i); }});
+    UIEntityBase::Pop<ActivityChargeItem>(m_tasks, tiers[i], {&m_tasks, [this, i](ActivityChargeItem& row) {
+                                                                row.InsertInto(Body().Content.Object(), i);
+                                                              }});
   }
-  m_CurNum->SetText(Short(amount));
-  m_ActivityDesc->SetText(Localize(m_Activity->Des));
+  Body().CurNum->SetText(Short(amount));
+  Body().ActivityDesc->SetText(Localize(m_Activity->Des));
   ShowTime();
 }
 
@@ -168,8 +151,8 @@ int ActivityChargeFormController::ShowHeader() {
         Log::Error("avatarData == null drHero.Avatarid = {0} drHero.Id = {1}.", hero->Avatarid, hero->Id);
         continue;
       }
-      Utility::SetSprite(m_HeroQuility, AssetUtility::GetANewUiAsset(Ur2ImageName(card->UR)), true, false);
-      m_HeroName->SetText(card->Name);
+      Utility::SetSprite(Body().HeroQuility, AssetUtility::GetANewUiAsset(Ur2ImageName(card->UR)), true, false);
+      Body().HeroName->SetText(card->Name);
       const auto star = TableMgr::FindDataRow<DRStartemplate>(hero->Starid);
       if (!star) {
         Log::Error("drStartemplate == null drHero.Avatarid = {0} drHero.Id = {1} drHero.Starid = {2}.", hero->Avatarid,
@@ -177,7 +160,7 @@ int ActivityChargeFormController::ShowHeader() {
         continue;
       }
       if (const auto skill = TableMgr::FindDataRow<DRSlgskill>(star->BuffSkill)) {
-        m_HeroAttr->SetText(skill->Skilldis);
+        Body().HeroAttr->SetText(skill->Skilldis);
         break;
       }
       Log::Error(
@@ -189,17 +172,18 @@ int ActivityChargeFormController::ShowHeader() {
 }
 
 void ActivityChargeFormController::ShowTime() {
-  m_TimeText->StopTimer();
+  const auto timer = Body().TimeText.Get<CommonTimer>();
+  timer->StopTimer();
   if (m_Activity->LimitType == kLimitedByAccountAge) {
     const int64_t end = ModelManager::Get<UserInfo>().CreateTick + m_Activity->LimitParam * kTicksPerSecond;
     const int64_t left = std::max<int64_t>(0, (end - TimeHelper::ClientTicks()) / kTicksPerSecond);
-    m_TimeText->ShowStaticText(false, "");
-    m_TimeText->StartTimer(static_cast<float>(left), 1);
+    timer->ShowStaticText(false, "");
+    timer->StartTimer(static_cast<float>(left), 1);
     return;
   }
-  m_TimeText->ShowStaticText(true, Format("{0} {1}-{2}"_markup, Localize("CumulativeRecharge_4"),
-                                          DateTime(m_Activity->StartTime).ToString(kDatePattern),
-                                          DateTime(m_Activity->EndTime).ToString(kDatePattern)));
+  timer->ShowStaticText(true, Format("{0} {1}-{2}"_markup, Localize("CumulativeRecharge_4"),
+                                     DateTime(m_Activity->StartTime).ToString(kDatePattern),
+                                     DateTime(m_Activity->EndTime).ToString(kDatePattern)));
 }
 
 // ---- the daily activity ----

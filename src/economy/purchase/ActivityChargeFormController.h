@@ -55,21 +55,11 @@ class ActivityChargeFormController : public UGuiFormController {
   // Returns the largest tier of the table.
   int ShowHeader();
   void ShowTime();
+  // Both activities lay out the same body.
+  ActivityChargeBodyView& Body() { return m_View.Body.Keys; }
 
   const bool m_Daily = false;
-  Handle<SceneObject> m_Content;
-  Handle<CommonTimer> m_TimeText;
-  Handle<Text> m_ActivityDesc;
-  Handle<RectTransform> m_Process;
   float m_ProcessWidth = 0;
-  Handle<SceneObject> m_DiamondIcon;
-  Handle<Text> m_BeginNum;
-  Handle<Text> m_EndNum;
-  Handle<Text> m_CurNum;
-  Handle<SceneObject> m_EndEffect;
-  Handle<Image> m_HeroQuility;
-  Handle<Text> m_HeroName;
-  Handle<Text> m_HeroAttr;
   std::optional<Msg::PbActivity> m_Activity;
   // The rows of the current listing.
   Scope m_tasks;

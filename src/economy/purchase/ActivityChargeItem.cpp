@@ -18,10 +18,6 @@ namespace velmora {
 void ActivityChargeItem::Init() {
   UIEntityBase::Init();
   m_View.Bind(RC());
-  m_TaskName = m_View.TaskName;
-  m_BtnText = m_View.BtnText;
-  m_Btn = m_View.Btn;
-  m_Rewards = m_View.Rewards.Object();
 }
 
 void ActivityChargeItem::Setup(const UserData& data) {
@@ -40,19 +36,19 @@ void ActivityChargeItem::Setup(const UserData& data) {
                                     .GoodsType = static_cast<LootGoodsType>(reward.RewardType)};
     UIEntityBase::Pop<SlgBagPropNew>(m_WhileShown, cell, {&m_WhileShown, [this, index](SlgBagPropNew& added) {
                                                             m_Items.push_back(RefTo(&added));
-                                                            added.InsertInto(m_Rewards, index);
+                                                            added.InsertInto(m_View.Rewards.Object(), index);
                                                           }});
     ++index;
   }
   const bool claimable = param->m_Finish && !param->m_GetReward;
-  m_Btn->SetEnable(claimable);
+  m_View.Btn->SetEnable(claimable);
   if (claimable) {
-    m_WhileShown.Listen(m_Btn->OnClick, this, &ActivityChargeItem::Claim);
-    m_BtnText->SetText(Localize("ActivityText1"));
+    m_WhileShown.Listen(m_View.Btn->OnClick, this, &ActivityChargeItem::Claim);
+    m_View.BtnText->SetText(Localize("ActivityText1"));
   } else {
-    m_BtnText->SetText(Localize(param->m_Finish ? "ActivityText12" : "ActivityText2"));
+    m_View.BtnText->SetText(Localize(param->m_Finish ? "ActivityText12" : "ActivityText2"));
   }
-  m_TaskName->SetText(Localize("CumulativeRecharge_6", row.GearDiamond));
+  m_View.TaskName->SetText(Localize("CumulativeRecharge_6", row.GearDiamond));
 }
 
 void ActivityChargeItem::Claim() {

@@ -34,10 +34,6 @@ class ActivityChargeItem : public UIEntityBase {
  private:
   void Claim();
 
-  Handle<Text> m_TaskName;
-  Handle<Text> m_BtnText;
-  Handle<CommonButton> m_Btn;
-  Handle<SceneObject> m_Rewards;
   std::optional<Param> m_Param;
   std::vector<Ref<SlgBagPropNew>> m_Items;
   // Ends with each recycling: the cells still loading and the claim action.
