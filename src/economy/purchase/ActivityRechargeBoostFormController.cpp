@@ -43,13 +43,13 @@ ActivityRechargeBoostFormController::Parameters ActivityRechargeBoostFormControl
 
 void ActivityRechargeBoostFormController::RechargeBoostItem::SetInfo(const RechargeBoostData& data, int count) {
   SetBaseInfo(*data.cfg, count);
-  const auto button = RC().Get<CommonButton>("BtnGet");
+  const Handle<CommonButton> button = m_View.BtnGet;
   button->Object().SetActive(true);
   button->SetEnable(!data.Received && data.Finish);
-  RC().Get<Text>("LabState")->SetText(Localize(data.Received ? "ActivityText12" : "ActivityText1"));
+  m_View.LabState->SetText(Localize(data.Received ? "ActivityText12" : "ActivityText1"));
   const int activityId = data.ActivityId;
   const int id = data.cfg->Id;
-  const auto rewards = RC().Get<RectTransform>("Rewards");
+  const auto rewards = m_View.Rewards.Get<RectTransform>();
   auto loot = LootUtil::GetLootGoodListStatic(data.cfg->RewardType, data.cfg->GearReward);
   WhileShown().Listen(button->OnClick, &WhileShown(), [activityId, id, rewards, loot] {
     ActivityDataModel::NcGetActivityRechargeBoost(activityId, id);
@@ -61,17 +61,17 @@ void ActivityRechargeBoostFormController::RechargeBoostItem::SetInfo(const Recha
 }
 
 void ActivityRechargeBoostFormController::RechargeBoostItem::SetBaseInfo(const DRDailyrecharge& cfg, int count) {
-  RC().Get<Text>("LabCount")->SetText(Format("{0}/{1}", cfg.GearNum, count));
+  m_View.LabCount->SetText(Format("{0}/{1}", cfg.GearNum, count));
   std::vector<SlgBagPropNew::Param> cells;
   for (const LootResult& entry : LootUtil::GetLootGoodListStatic(cfg.RewardType, cfg.GearReward)) {
     cells.push_back(SlgBagPropNew::Param::Of(entry));
   }
-  SlgBagPropNew::Fill(WhileShown(), RC().Get("Rewards"), cells);
+  SlgBagPropNew::Fill(WhileShown(), m_View.Rewards.Object(), cells);
   Object()->SetActive(true);
 }
 
 void ActivityRechargeBoostFormController::RechargeBoostItem::SetLock(bool locked) {
-  RC().Get("BeforeTheTime")->SetActive(locked);
+  m_View.BeforeTheTime.Object()->SetActive(locked);
 }
 
 // ---- the form ----
@@ -90,15 +90,7 @@ bool ActivityRechargeBoostFormController::SortGears(const RechargeBoostData& a, 
 void ActivityRechargeBoostFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Slider = m_View.Slider;
-  m_LabCurCount = m_View.LabCurCount;
-  m_LabMaxCount = m_View.LabMaxCount;
-  m_SliderSplitParent = m_View.SliderSplitParent.Object();
-  m_SliderSplit = m_View.SliderSplit.Object();
-  m_BoxUnOpen = m_View.BoxUnOpen.Object();
-  m_BoxOpen = m_View.BoxOpen.Object();
-  m_EFF_qiandao_glow = m_View.EFF_qiandao_glow.Object();
-  m_Markers.Bind(m_SliderSplitParent, m_SliderSplit, {this, &Self::PlaceMarker});
+  m_Markers.Bind(m_View.SliderSplitParent.Object(), m_View.SliderSplit.Object(), {this, &Self::PlaceMarker});
   m_RechargeBoostItems.Bind(m_View.ScrollView.Object(), {this, &Self::FillItem});
   m_View.BoxUnOpen->OnClick.Add(this, &Self::BoxUnOpenClick);
   m_View.BoxOpen->OnClick.Add(this, &Self::BoxOpenClick);
@@ -136,7 +128,7 @@ void ActivityRechargeBoostFormController::OnClose(const UserData& userData) {
 void ActivityRechargeBoostFormController::PlaceMarkers() { m_Markers.Show(CountOf(m_List) - 1); }
 
 void ActivityRechargeBoostFormController::PlaceMarker(ListCell& marker, int index) {
-  const float width = m_SliderSplitParent->GetComponent<RectTransform>()->Width();
+  const float width = m_View.SliderSplitParent.Object()->GetComponent<RectTransform>()->Width();
   const float steps = static_cast<float>(CountOf(m_List));
   const auto rect = marker.transform()->GetComponent<RectTransform>();
   rect->SetAnchoredPosition({width / steps * static_cast<float>(index + 1), rect->AnchoredPosition().y});
@@ -151,15 +143,15 @@ void ActivityRechargeBoostFormController::RefreshUI() {
   const int n = CountOf(m_List);
   const bool finished = ActivityRechargeBoost::CheckFinish(store, id, current->Id);
   const Progress progress = Measure(*current, finished);
-  m_Slider->SetValue(n > 0 ? progress.Done / static_cast<float>(n) : 0);
-  m_LabCurCount->SetText(Format("{0}", progress.Done));
-  m_LabMaxCount->SetText(current->GearNum < n ? std::to_string(n) : "");
+  m_View.Slider->SetValue(n > 0 ? progress.Done / static_cast<float>(n) : 0);
+  m_View.LabCurCount->SetText(Format("{0}", progress.Done));
+  m_View.LabMaxCount->SetText(current->GearNum < n ? std::to_string(n) : "");
   m_View.MaxSlash.Object()->SetActive(current->GearNum < n);
   m_BigBoxFinish = progress.BigBoxFinish;
-  m_EFF_qiandao_glow->SetActive(m_BigBoxFinish);
+  m_View.EFF_qiandao_glow.Object()->SetActive(m_BigBoxFinish);
   const bool taken = ActivityRechargeBoost::CheckSpuerReward(store, id);
-  m_BoxUnOpen->SetActive(!taken);
-  m_BoxOpen->SetActive(taken);
+  m_View.BoxUnOpen.Object()->SetActive(!taken);
+  m_View.BoxOpen.Object()->SetActive(taken);
   for (RechargeBoostData& gear : m_List) {
     gear.Received = ActivityRechargeBoost::CheckReward(store, id, gear.cfg->Id);
     gear.Finish = ActivityRechargeBoost::CheckFinish(store, id, gear.cfg->Id);

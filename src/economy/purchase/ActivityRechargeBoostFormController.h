@@ -33,13 +33,15 @@ class ActivityRechargeBoostFormController : public UGuiFormController {
   // One gear's row of the list, for as long as the row shows it.
   class RechargeBoostItem : public ListRow {
    public:
-    using ListRow::ListRow;
+    explicit RechargeBoostItem(ListCell& cell) : ListRow(cell) { m_View.Bind(RC()); }
 
     void SetInfo(const RechargeBoostData& data, int count);
     void SetLock(bool locked);
 
    private:
     void SetBaseInfo(const DRDailyrecharge& cfg, int count);
+
+    ActivityRechargeBoostView::RechargeBoostItemView m_View;  // the elements of its copy of the pattern
   };
 
   // How the progress reads with the current gear: the gears done, and whether the grand reward can be claimed.
@@ -72,15 +74,7 @@ class ActivityRechargeBoostFormController : public UGuiFormController {
   // Any activity's change may be a purchase, so every one redraws the steps.
   void ActivityUpdate() { RefreshUI(); }
 
-  Handle<Slider> m_Slider;
-  Handle<Text> m_LabCurCount;
-  Handle<Text> m_LabMaxCount;
-  Handle<SceneObject> m_SliderSplitParent;
-  Handle<SceneObject> m_SliderSplit;
   ShortList<> m_Markers;
-  Handle<SceneObject> m_BoxUnOpen;
-  Handle<SceneObject> m_BoxOpen;
-  Handle<SceneObject> m_EFF_qiandao_glow;
   LoopList<RechargeBoostItem> m_RechargeBoostItems;
   std::vector<RechargeBoostData> m_List;
   std::optional<Msg::PbActivity> m_Activity;
