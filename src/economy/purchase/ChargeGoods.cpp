@@ -15,13 +15,6 @@ namespace velmora {
 void ChargeGoods::Init() {
   UIEntityBase::Init();
   m_View.Bind(RC());
-  m_Image = m_View.Image;
-  m_Button1 = m_View.Button1;
-  m_ButtonText = m_View.ButtonText;
-  m_Name = m_View.Name;
-  m_CurrencyNum = m_View.CurrencyNum;
-  m_Hot = m_View.Hot.Object();
-  m_FirstCharge = m_View.FirstCharge.Object();
 }
 
 void ChargeGoods::Setup(const UserData& data) {
@@ -31,25 +24,25 @@ void ChargeGoods::Setup(const UserData& data) {
   m_DR = *row;
   auto& charge = ModelManager::Get<Charge>();
   // The price and the product are found by the row's recharge id, which need not be its own id.
-  m_ButtonText->SetText(charge.GetPrice(m_DR->RechargeID));
-  m_CurrencyNum->SetText(std::to_string(m_DR->ItemNum));
-  Utility::SetSprite(m_Image, AssetUtility::GetCardIconAsset(m_DR->Icon));
+  m_View.ButtonText->SetText(charge.GetPrice(m_DR->RechargeID));
+  m_View.CurrencyNum->SetText(std::to_string(m_DR->ItemNum));
+  Utility::SetSprite(m_View.Image, AssetUtility::GetCardIconAsset(m_DR->Icon));
   const std::string productId = ChargeUtil::GetProductId(m_DR->RechargeID);
-  m_FirstCharge->SetActive(charge.CheckFirstCharge(productId));
-  m_Name->SetText(m_DR->Name);
-  m_Button1->OnClick.Add(this, [productId] { ModelManager::Get<Charge>().TryPay(productId); });
+  m_View.FirstCharge.Object()->SetActive(charge.CheckFirstCharge(productId));
+  m_View.Name->SetText(m_DR->Name);
+  m_View.Button1->OnClick.Add(this, [productId] { ModelManager::Get<Charge>().TryPay(productId); });
 }
 
 void ChargeGoods::RefleshPayInfo() {
   if (!m_DR) return;
   auto& charge = ModelManager::Get<Charge>();
-  m_ButtonText->SetText(charge.GetPrice(m_DR->RechargeID));
-  m_FirstCharge->SetActive(charge.CheckFirstCharge(ChargeUtil::GetProductId(m_DR->RechargeID)));
+  m_View.ButtonText->SetText(charge.GetPrice(m_DR->RechargeID));
+  m_View.FirstCharge.Object()->SetActive(charge.CheckFirstCharge(ChargeUtil::GetProductId(m_DR->RechargeID)));
 }
 
 void ChargeGoods::Recycle() {
   m_DR = nullptr;
-  if (m_Button1) m_Button1->OnClick.Clear();
+  if (m_View.Button1) m_View.Button1->OnClick.Clear();
   UIEntityBase::Recycle();
 }
 

@@ -23,13 +23,6 @@ class ChargeGoods : public UIEntityBase {
   void Setup(const UserData& data) override;
 
  private:
-  Handle<Image> m_Image;
-  Handle<CommonButton> m_Button1;
-  Handle<Text> m_ButtonText;
-  Handle<Text> m_Name;
-  Handle<Text> m_CurrencyNum;
-  Handle<SceneObject> m_Hot;
-  Handle<SceneObject> m_FirstCharge;
   Ptr<const DRRechargetable> m_DR;
   ChargeGoodsView m_View;  // the elements of its template, bound once
 };

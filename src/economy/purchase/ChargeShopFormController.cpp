@@ -20,10 +20,7 @@ namespace velmora {
 void ChargeShopFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_ReturnBtn = m_View.ReturnBtn;
-  m_ShopItemContent = m_View.ShopItemContent.Object();
-  m_CurrencyNum = m_View.CurrencyNum;
-  m_ReturnBtn->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::ChargeShop); });
+  m_View.ReturnBtn->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::ChargeShop); });
 }
 
 void ChargeShopFormController::OnOpen(const UserData& userData) {
@@ -53,13 +50,13 @@ void ChargeShopFormController::RefleshUI() {
 }
 
 void ChargeShopFormController::OnAddGoods(ChargeGoods& entity) {
-  entity.SetParent(m_ShopItemContent);
+  entity.SetParent(m_View.ShopItemContent.Object());
   m_ChargeGoods.push_back(RefTo(&entity));
 }
 
 void ChargeShopFormController::OnCurrencyChange() {
   const auto diamonds = ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond);
-  m_CurrencyNum->SetText(NumberFormatUtils::FormatNum(static_cast<float>(diamonds)));
+  m_View.CurrencyNum->SetText(NumberFormatUtils::FormatNum(static_cast<float>(diamonds)));
 }
 
 void ChargeShopFormController::OnPayInfoChange() {

@@ -28,9 +28,6 @@ class ChargeShopFormController : public UGuiFormController {
   void OnPayInfoChange();
   void ClearGoods();
 
-  Handle<SceneObject> m_ShopItemContent;
-  Handle<Text> m_CurrencyNum;
-  Handle<CommonButton> m_ReturnBtn;
   std::vector<Ref<ChargeGoods>> m_ChargeGoods;
   // The cells asked for by the current listing.
   Scope m_Listing;
