@@ -51,28 +51,22 @@ Ptr<const DRRechargetable> FirstRechargeFormController::PickMinRecharge() {
 void FirstRechargeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Grid = m_View.Grid.Object();
-  m_BtnRechrage = m_View.BtnRechrage;
-  m_BtnPreview = m_View.BtnPreview;
-  m_LabPrice = m_View.LabPrice;
-  m_BtnReceive = m_View.BtnReceive;
-  m_ReceiveRedPoint = m_View.ReceiveRedPoint.Object();
   m_MinRecharge = PickMinRecharge();
-  m_BtnRechrage->OnClick.Add(this, &Self::RechargeClick);
-  m_BtnPreview->OnClick.Add(this, &Self::PreviewClick);
-  m_BtnReceive->OnClick.Add(this, &Self::ReceiveClick);
+  m_View.BtnRechrage->OnClick.Add(this, &Self::RechargeClick);
+  m_View.BtnPreview->OnClick.Add(this, &Self::PreviewClick);
+  m_View.BtnReceive->OnClick.Add(this, &Self::ReceiveClick);
 }
 
 void FirstRechargeFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const Charge& charge = Purchases();
-  m_BtnRechrage->Object().SetActive(charge.IsFirstCharge() && m_MinRecharge != nullptr);
-  m_BtnReceive->Object().SetActive(!charge.IsFirstCharge() && !charge.ReceiveAward);
-  m_LabPrice->SetText(m_MinRecharge ? charge.GetPrice(m_MinRecharge->RechargeID) : "");
+  m_View.BtnRechrage->Object().SetActive(charge.IsFirstCharge() && m_MinRecharge != nullptr);
+  m_View.BtnReceive->Object().SetActive(!charge.IsFirstCharge() && !charge.ReceiveAward);
+  m_View.LabPrice->SetText(m_MinRecharge ? charge.GetPrice(m_MinRecharge->RechargeID) : "");
   ShowRewards();
   WhileOpen().Subscribe<Charge::EAPaySuccess>(this, &Self::OnPayInfoChange);
   WhileOpen().Subscribe<Charge::EAReceiveFirstReward>(this, &Self::OnReceiveReward);
-  RedDotController::Instance().BindUI(WhileOpen(), Msg::ERedDotId::FirstRecharge, m_ReceiveRedPoint);
+  RedDotController::Instance().BindUI(WhileOpen(), Msg::ERedDotId::FirstRecharge, m_View.ReceiveRedPoint.Object());
 }
 
 void FirstRechargeFormController::OnClose(const UserData& userData) {
@@ -86,7 +80,7 @@ void FirstRechargeFormController::ShowRewards() {
   for (const LootResult& entry : loot) {
     if (entry.GoodsType() == LootGoodsType::Slghero) m_HeroId = entry.Id;
   }
-  FillLootCells(m_Items, m_Grid, loot);
+  FillLootCells(m_Items, m_View.Grid.Object(), loot);
 }
 
 void FirstRechargeFormController::RechargeClick() {
@@ -103,13 +97,13 @@ void FirstRechargeFormController::PreviewClick() {
 void FirstRechargeFormController::ReceiveClick() { Charge::NcReceiveFirstReward(); }
 
 void FirstRechargeFormController::OnPayInfoChange() {
-  m_BtnRechrage->Object().SetActive(false);
-  m_BtnReceive->Object().SetActive(!Purchases().ReceiveAward);
+  m_View.BtnRechrage->Object().SetActive(false);
+  m_View.BtnReceive->Object().SetActive(!Purchases().ReceiveAward);
 }
 
 void FirstRechargeFormController::OnReceiveReward() {
   UIExtension::OpenUIForm(UIFormId::ItemGet, FirstRechargeLoot());
-  m_BtnReceive->Object().SetActive(false);
+  m_View.BtnReceive->Object().SetActive(false);
   Close();
 }
 

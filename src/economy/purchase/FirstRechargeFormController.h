@@ -29,12 +29,6 @@ class FirstRechargeFormController : public UGuiFormController {
   void OnPayInfoChange();
   void OnReceiveReward();
 
-  Handle<SceneObject> m_Grid;
-  Handle<CommonButton> m_BtnRechrage;
-  Handle<CommonButton> m_BtnPreview;
-  Handle<Text> m_LabPrice;
-  Handle<CommonButton> m_BtnReceive;
-  Handle<SceneObject> m_ReceiveRedPoint;
   Scope m_Items;
   Ptr<const DRRechargetable> m_MinRecharge;
   int m_HeroId = 0;
