@@ -38,29 +38,15 @@ int Channel() { return static_cast<int>(ChargeUtil::ChargeChannel()); }
 void WeekCardFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_BtnRechrage = m_View.BtnRechrage;
-  m_LabPrice = m_View.LabPrice;
-  m_FirstGrid = m_View.FirstGrid.Object();
-  m_DailyGrid = m_View.DailyGrid.Object();
-  m_TotalGrid = m_View.TotalGrid.Object();
-  m_LabMoney = m_View.LabMoney;
-  m_First = m_View.First.Object();
-  m_Normal = m_View.Normal.Object();
-  m_NormalTotalGrid = m_View.NormalTotalGrid.Object();
-  m_NormalDailyGrid = m_View.NormalDailyGrid.Object();
-  m_BtnReceive = m_View.BtnReceive;
-  m_LabDays = m_View.LabDays;
-  m_CountDown = m_View.CountDown.Object();
-  m_RedPoint = m_View.RedPoint.Object();
   for (const DRRechargetable& row : TableMgr::Rows<DRRechargetable>()) {
     if (row.ChannelType == Channel() && row.Type == kWeekCardType) {
       m_WeekCardRecharge = &row;
       break;
     }
   }
-  m_BtnRechrage->OnClick.Add(this, &WeekCardFormController::RechargeClick);
-  m_BtnReceive->OnClick.Add(this, &WeekCardFormController::ReceiveClick);
-  m_BtnReceive->Object().SetActive(false);
+  m_View.BtnRechrage->OnClick.Add(this, &WeekCardFormController::RechargeClick);
+  m_View.BtnReceive->OnClick.Add(this, &WeekCardFormController::ReceiveClick);
+  m_View.BtnReceive->Object().SetActive(false);
 }
 
 void WeekCardFormController::OnOpen(const UserData& userData) {
@@ -68,23 +54,23 @@ void WeekCardFormController::OnOpen(const UserData& userData) {
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   ActivityDataModel::NcWeekCard();
   m_Items.End();
-  m_BtnRechrage->Object().SetActive(m_WeekCardRecharge != nullptr);
+  m_View.BtnRechrage->Object().SetActive(m_WeekCardRecharge != nullptr);
   if (!m_WeekCardRecharge) return;
   const DRRechargetable& card = *m_WeekCardRecharge;
   auto& charge = Purchases();
-  m_LabPrice->SetText(charge.GetPrice(card.RechargeID));
-  m_LabMoney->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(card.ItemNum)));
+  m_View.LabPrice->SetText(charge.GetPrice(card.RechargeID));
+  m_View.LabMoney->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(card.ItemNum)));
   const bool first = charge.CheckFirstCharge(ChargeUtil::GetProductId(card.RechargeID));
-  m_First->SetActive(first);
-  m_Normal->SetActive(!first);
-  ShowRewards(LootUtil::GetLootGoodListStatic(card.FirstFreeType, card.FirstFreeID), m_FirstGrid);
+  m_View.First.Object()->SetActive(first);
+  m_View.Normal.Object()->SetActive(!first);
+  ShowRewards(LootUtil::GetLootGoodListStatic(card.FirstFreeType, card.FirstFreeID), m_View.FirstGrid.Object());
   auto daily = LootUtil::GetLootGoodListStatic(card.DailyType, card.DailyID);
-  ShowRewards(daily, m_DailyGrid);
-  ShowRewards(daily, m_NormalDailyGrid);
+  ShowRewards(daily, m_View.DailyGrid.Object());
+  ShowRewards(daily, m_View.NormalDailyGrid.Object());
   for (LootResult& entry : daily) entry.Num *= kWeekDays;
-  ShowRewards(daily, m_TotalGrid);
-  ShowRewards(daily, m_NormalTotalGrid);
-  RedDotController::Instance().BindUI(WhileOpen(), Msg::ERedDotId::WeekCard, m_RedPoint);
+  ShowRewards(daily, m_View.TotalGrid.Object());
+  ShowRewards(daily, m_View.NormalTotalGrid.Object());
+  RedDotController::Instance().BindUI(WhileOpen(), Msg::ERedDotId::WeekCard, m_View.RedPoint.Object());
 }
 
 void WeekCardFormController::OnClose(const UserData& userData) {
@@ -104,17 +90,17 @@ void WeekCardFormController::RechargeClick() {
 void WeekCardFormController::ReceiveClick() { ActivityDataModel::NcWeekCardReceiveAward(); }
 
 void WeekCardFormController::On(const Msg::NsWeekCard& message) {
-  m_BtnReceive->Object().SetActive(message.Days > 0);
-  m_BtnReceive->SetEnable(!message.Received);
-  m_CountDown->SetActive(message.Days > 0);
-  m_LabDays->SetText(std::to_string(message.Days));
+  m_View.BtnReceive->Object().SetActive(message.Days > 0);
+  m_View.BtnReceive->SetEnable(!message.Received);
+  m_View.CountDown.Object()->SetActive(message.Days > 0);
+  m_View.LabDays->SetText(std::to_string(message.Days));
 }
 
 void WeekCardFormController::On(const Msg::NsWeekCardRecharge& message) {
   if (!m_WeekCardRecharge) return;
   const DRRechargetable& card = *m_WeekCardRecharge;
-  m_First->SetActive(false);
-  m_Normal->SetActive(true);
+  m_View.First.Object()->SetActive(false);
+  m_View.Normal.Object()->SetActive(true);
   LootResult diamonds{.Id = static_cast<int>(Msg::EMoneyType::MtDiamond), .Type = EnumValue(LootGoodsType::Money)};
   std::vector<LootResult> shown;
   if (message.IsFirst) {
@@ -127,6 +113,6 @@ void WeekCardFormController::On(const Msg::NsWeekCardRecharge& message) {
   UIExtension::OpenUIForm(UIFormId::ItemGet, shown);
 }
 
-void WeekCardFormController::On(const Msg::NsWeekCardReceiveAward& /*message*/) { m_BtnReceive->SetEnable(false); }
+void WeekCardFormController::On(const Msg::NsWeekCardReceiveAward& /*message*/) { m_View.BtnReceive->SetEnable(false); }
 
 }  // namespace velmora

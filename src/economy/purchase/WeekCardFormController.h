@@ -31,20 +31,6 @@ class WeekCardFormController : public UGuiFormController {
   void RechargeClick();
   void ReceiveClick();
 
-  Handle<CommonButton> m_BtnRechrage;
-  Handle<Text> m_LabPrice;
-  Handle<Text> m_LabMoney;
-  Handle<SceneObject> m_First;
-  Handle<SceneObject> m_Normal;
-  Handle<SceneObject> m_FirstGrid;
-  Handle<SceneObject> m_DailyGrid;
-  Handle<SceneObject> m_NormalDailyGrid;
-  Handle<SceneObject> m_TotalGrid;
-  Handle<SceneObject> m_NormalTotalGrid;
-  Handle<CommonButton> m_BtnReceive;
-  Handle<Text> m_LabDays;
-  Handle<SceneObject> m_CountDown;
-  Handle<SceneObject> m_RedPoint;
   Scope m_Items;
   Ptr<const DRRechargetable> m_WeekCardRecharge;
   WeekCardView m_View;  // the elements of its template, bound once
