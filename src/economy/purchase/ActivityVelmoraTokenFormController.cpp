@@ -36,14 +36,9 @@ void ActivityVelmoraTokenFormController::AddItem(ItemLine& itemDic, int itemId, 
 void ActivityVelmoraTokenFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_BuyBtn = m_View.BuyBtn;
-  m_BuyText = m_View.BuyText;
-  m_Content1 = m_View.Content[0].Object();
-  m_Content2 = m_View.Content[1].Object();
-  m_SecondItemLine = m_View.SecondItemLine.Object();
   m_View.BG->OnClick.Add(this, &Self::Close);
   m_View.CloseBtn->OnClick.Add(this, &Self::Close);
-  m_BuyBtn->OnClick.Add(this, &Self::Buy);
+  m_View.BuyBtn->OnClick.Add(this, &Self::Buy);
   m_View.Info[0]->SetText(Localize("NauticalTokenText11"));
   m_View.Info[1]->SetText(Localize("NauticalTokenText12"));
 }
@@ -54,7 +49,7 @@ void ActivityVelmoraTokenFormController::OnOpen(const UserData& userData) {
   if (!activity) return Close();
   m_Activity = *activity;
   // The answer to an earlier order may have come while the form was closed, or never.
-  m_BuyBtn->SetEnable(true);
+  m_View.BuyBtn->SetEnable(true);
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
   WhileOpen().Subscribe<PlatformSDK::EAPayResult>(this, &Self::OnPayResult);
   RefleshUI();
@@ -70,15 +65,15 @@ void ActivityVelmoraTokenFormController::Release() { m_Items.End(); }
 
 void ActivityVelmoraTokenFormController::RefleshUI() {
   Release();
-  m_SecondItemLine->SetActive(false);
+  m_View.SecondItemLine.Object()->SetActive(false);
   if (!m_Activity) {
-    m_BuyText->SetText("");
+    m_View.BuyText->SetText("");
     return;
   }
   const auto& store = ModelManager::Get<ActivityDataModel>();
   const int id = m_Activity->Id;
   if (ActivityVelmora::CheckTokenGet(store, id)) return Close();
-  m_BuyText->SetText(ModelManager::Get<Charge>().GetPrice(TokenCharge()));
+  m_View.BuyText->SetText(ModelManager::Get<Charge>().GetPrice(TokenCharge()));
 
   ItemLine all;
   ItemLine now;
@@ -90,9 +85,9 @@ void ActivityVelmoraTokenFormController::RefleshUI() {
       if (finished) AddItem(now, row.reward[i].RewardID, row.reward[i].RewardNum);
     }
   }
-  AddItemUI(all, m_Content1);
-  AddItemUI(now, m_Content2);
-  m_SecondItemLine->SetActive(!now.empty());
+  AddItemUI(all, m_View.Content[0].Object());
+  AddItemUI(now, m_View.Content[1].Object());
+  m_View.SecondItemLine.Object()->SetActive(!now.empty());
 }
 
 void ActivityVelmoraTokenFormController::AddItemUI(const ItemLine& itemDic, const Handle<SceneObject>& content) {
@@ -108,13 +103,13 @@ void ActivityVelmoraTokenFormController::OnDataUpdate(const ActivityDataModel::E
 }
 
 void ActivityVelmoraTokenFormController::OnPayResult(const PlatformSDK::EAPayResult& result) {
-  if (!result.Result) m_BuyBtn->SetEnable(true);
+  if (!result.Result) m_View.BuyBtn->SetEnable(true);
 }
 
 void ActivityVelmoraTokenFormController::Buy() {
   if (!m_Activity) return;
   if (ActivityVelmora::CheckTokenGet(ModelManager::Get<ActivityDataModel>(), m_Activity->Id)) return;
-  if (ModelManager::Get<Charge>().TryPay(ChargeUtil::GetProductId(TokenCharge()))) m_BuyBtn->SetEnable(false);
+  if (ModelManager::Get<Charge>().TryPay(ChargeUtil::GetProductId(TokenCharge()))) m_View.BuyBtn->SetEnable(false);
 }
 
 }  // namespace velmora

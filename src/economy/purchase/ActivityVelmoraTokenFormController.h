@@ -42,11 +42,6 @@ class ActivityVelmoraTokenFormController : public UGuiFormController {
   void Release();
   void AddItemUI(const ItemLine& itemDic, const Handle<SceneObject>& content);
 
-  Handle<CommonButton> m_BuyBtn;
-  Handle<Text> m_BuyText;
-  Handle<SceneObject> m_Content1;
-  Handle<SceneObject> m_Content2;
-  Handle<SceneObject> m_SecondItemLine;
   // The cells of the current listing.
   Scope m_Items;
   std::optional<Msg::PbActivity> m_Activity;
