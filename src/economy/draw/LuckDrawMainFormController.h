@@ -31,23 +31,13 @@ class LuckDrawItem : public Trackable {
   void DisappearTimerFinish();
   void StartCountTimer(int64_t seconds);
 
-  Handle<Image> m_Icon;
-  Handle<Image> m_NameBg1;
-  Handle<Image> m_NameBg2;
-  Handle<Text> m_LabName;
-  Handle<Text> m_LabTag;
-  Handle<CommonTimer> m_LabCountTimer;
-  Handle<SceneObject> m_Free;
-  Handle<SceneObject> m_Tag;
-  Handle<SceneObject> m_CountDown;
-  Handle<CommonButton> m_ItemButton;
-  Handle<SceneObject> m_Disappear;
-  Handle<CommonTimer> m_LabDisappearTime;
-  Handle<CommonImage> m_ImgName;
-  Handle<SceneObject> m_RedPoint;
   Ref<LuckDrawModel::LuckDrawInfo> m_Info;
   Ptr<const DRPub> m_Row;
-  Handle<SceneObject> m_View;
+  Handle<SceneObject> m_Object;
+  Handle<CommonTimer> CountTimer() const { return m_View.LabCountTimer.Get<CommonTimer>(); }
+  Handle<CommonTimer> DisappearTimer() const { return m_View.LabDisappearTime.Get<CommonTimer>(); }
+
+  LuckDrawMainView::ItemView m_View;  // the elements of its copy of the card
 };
 
 // The tavern's pubs, each with its card.
@@ -65,11 +55,6 @@ class LuckDrawMainFormController : public UGuiFormController {
   void OnCurrencyRefresh();
   void OnClickLuckDraw(const Ref<LuckDrawModel::LuckDrawInfo>& info);
 
-  Handle<Text> m_LabProp;
-  Handle<Text> m_LabMoney;
-  Handle<SceneObject> m_Content;
-  Handle<SceneObject> m_Item;
-  Handle<Image> m_ItemIcon;
   std::map<int, std::unique_ptr<LuckDrawItem>> m_LuckDrawItemDict;
   int m_CostId = 0;
   LuckDrawMainView m_View;  // the elements of its template, bound once
