@@ -45,15 +45,11 @@ void SetTicketIcon(const Handle<Image>& image, const DRPub& pub) {
 WineTableTemplate::WineTableTemplate(Handle<SceneObject> target, int64_t seconds, int tableId,
                                      Ref<LuckDrawModel::LuckDrawInfo> info)
     : CurrentDownTime(seconds), m_TableId(tableId), m_Target(std::move(target)), m_Info(std::move(info)) {
-  auto& rc = *m_Target->GetComponent<ReferenceCollector>();
-  rc.Refresh();
-  m_HightLight_Img = rc.Get("HightLight_Img");
-  m_TableName_Txt = rc.Get<Text>("TableName_Txt");
-  m_DownTime_Txt = rc.Get<CommonTimer>("DownTime_Txt");
-  m_WineTable = rc.Get<CommonButton>("WineTable");
-  if (const auto pub = TableMgr::FindDataRow<DRPub>(tableId)) m_TableName_Txt->SetText(pub->Name);
-  m_HightLight_Img->SetActive(false);
-  m_DownTime_Txt->StartTimer(static_cast<float>(seconds), 1, Action(this, &WineTableTemplate::Tick));
+  m_View.Bind(*m_Target->GetComponent<ReferenceCollector>());
+  if (const auto pub = TableMgr::FindDataRow<DRPub>(tableId)) m_View.TableName_Txt->SetText(pub->Name);
+  m_View.HightLight_Img.Object()->SetActive(false);
+  m_View.DownTime_Txt.Get<CommonTimer>()->StartTimer(static_cast<float>(seconds), 1,
+                                                     Action(this, &WineTableTemplate::Tick));
   m_Target->SetActive(true);
 }
 
@@ -72,24 +68,8 @@ int64_t SLGPubFormController::OneCupWait(const LuckDrawModel::LuckDrawInfo& info
 void SLGPubFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Bg_Img = m_View.Bg_Img;
-  m_Actor_Img = m_View.Actor_Img;
-  m_OneCup_Btn = m_View.OneCup_Btn;
-  m_TenCup_Btn = m_View.TenCup_Btn;
-  m_New_Img = m_View.New_Img.Object();
-  m_Describe_Txt = m_View.Describe_Txt;
-  m_Return_Btn = m_View.Return_Btn;
-  m_Title_Txt = m_View.Title_Txt;
-  m_DownTime = m_View.DownTime.Get<CommonTimer>();
-  m_OneTimesPrice_Txt = m_View.OneTimesPrice_Txt;
-  m_OneTimesIcon_Img = m_View.OneTimesIcon_Img;
-  m_DownTimeBG_Img = m_View.DownTimeBG_Img.Object();
-  m_TenTimesPrice_Txt = m_View.TenTimesPrice_Txt;
-  m_TenTimesIcon_Img = m_View.TenTimesIcon_Img;
   TablesList = {m_View.WineTable0.Object(), m_View.WineTable1.Object(), m_View.WineTable2.Object(),
                 m_View.WineTable3.Object()};
-  m_One = m_View.One.Object();
-  m_OneCup_Txt = m_View.OneCup_Txt;
 }
 
 void SLGPubFormController::OnOpen(const UserData& userData) {
@@ -99,17 +79,17 @@ void SLGPubFormController::OnOpen(const UserData& userData) {
 }
 
 void SLGPubFormController::AddEvents() {
-  m_Return_Btn->OnClick.Add(this, &UGuiFormController::Close);
-  m_TenCup_Btn->OnClick.Add(this, &Self::ShowTenTips);
-  m_OneCup_Btn->OnClick.Add(this, &Self::ShowOneTips);
+  m_View.Return_Btn->OnClick.Add(this, &UGuiFormController::Close);
+  m_View.TenCup_Btn->OnClick.Add(this, &Self::ShowTenTips);
+  m_View.OneCup_Btn->OnClick.Add(this, &Self::ShowOneTips);
   WhileOpen().Subscribe<LuckDrawModel::UserLuckDrawInfosRefresh>(this, &Self::FillPanel);
   WhileOpen().Subscribe<UserBagModel::EAUserItemRefresh>(this, &Self::ShowPrices);
 }
 
 void SLGPubFormController::OnClose(const UserData& userData) {
-  m_Return_Btn->OnClick.Clear();
-  m_TenCup_Btn->OnClick.Clear();
-  m_OneCup_Btn->OnClick.Clear();
+  m_View.Return_Btn->OnClick.Clear();
+  m_View.TenCup_Btn->OnClick.Clear();
+  m_View.OneCup_Btn->OnClick.Clear();
   m_CurrentTable = nullptr;
   tempList.clear();
   UGuiFormController::OnClose(userData);
@@ -150,25 +130,25 @@ void SLGPubFormController::OnSwitchTable(WineTableTemplate& table) {
   table.HightLight_Img()->SetActive(true);
   const auto pub = TableMgr::FindDataRow<DRPub>(table.TableId());
   if (!pub) return;
-  m_Describe_Txt->SetText(pub->Dis);
-  Utility::SetSprite(m_Actor_Img, AssetUtility::GetPubAssetsPath(pub->Girl));
-  Utility::SetSprite(m_Bg_Img, AssetUtility::GetPubAssetsPath(pub->Background));
-  SetTicketIcon(m_OneTimesIcon_Img, *pub);
-  SetTicketIcon(m_TenTimesIcon_Img, *pub);
-  m_One->SetActive(table.CurrentDownTime > 0);
+  m_View.Describe_Txt->SetText(pub->Dis);
+  Utility::SetSprite(m_View.Actor_Img, AssetUtility::GetPubAssetsPath(pub->Girl));
+  Utility::SetSprite(m_View.Bg_Img, AssetUtility::GetPubAssetsPath(pub->Background));
+  SetTicketIcon(m_View.OneTimesIcon_Img, *pub);
+  SetTicketIcon(m_View.TenTimesIcon_Img, *pub);
+  m_View.One.Object()->SetActive(table.CurrentDownTime > 0);
   // The timer forgets its finish action whenever it stops, so each start sets it again.
-  m_DownTime->StartTimer(static_cast<float>(table.CurrentDownTime), 1);
-  m_DownTime->OnFinish = Action(this, &Self::HidePrice);
+  m_View.DownTime.Get<CommonTimer>()->StartTimer(static_cast<float>(table.CurrentDownTime), 1);
+  m_View.DownTime.Get<CommonTimer>()->OnFinish = Action(this, &Self::HidePrice);
   ShowPrices();
-  m_OneCup_Txt->SetText(Localize(table.CurrentDownTime < 1 ? "SLGPubFree" : "SLGPubOneCup"));
+  m_View.OneCup_Txt->SetText(Localize(table.CurrentDownTime < 1 ? "SLGPubFree" : "SLGPubOneCup"));
 }
 
 void SLGPubFormController::ShowPrices() {
   const auto pub = m_CurrentTable ? TableMgr::FindDataRow<DRPub>(m_CurrentTable->TableId()) : nullptr;
   if (!pub) return;
   const int64_t owned = Tickets(*pub);
-  m_OneTimesPrice_Txt->SetText(Format("{0}/{1}", pub->Itemnum, owned));
-  m_TenTimesPrice_Txt->SetText(Format("{0}/{1}", pub->Itemnum * 10, owned));
+  m_View.OneTimesPrice_Txt->SetText(Format("{0}/{1}", pub->Itemnum, owned));
+  m_View.TenTimesPrice_Txt->SetText(Format("{0}/{1}", pub->Itemnum * 10, owned));
 }
 
 void SLGPubFormController::AskToPay(int64_t cost, const DRPub& pub, const Action& draw) {
@@ -207,8 +187,8 @@ void SLGPubFormController::OnclickTen() {
 }
 
 void SLGPubFormController::HidePrice() {
-  m_OneCup_Txt->SetText(Localize("SLGPubFree"));
-  m_One->SetActive(false);
+  m_View.OneCup_Txt->SetText(Localize("SLGPubFree"));
+  m_View.One.Object()->SetActive(false);
 }
 
 }  // namespace velmora

@@ -20,8 +20,8 @@ class WineTableTemplate : public Trackable {
  public:
   WineTableTemplate(Handle<SceneObject> target, int64_t seconds, int tableId, Ref<LuckDrawModel::LuckDrawInfo> info);
 
-  const Handle<SceneObject>& HightLight_Img() const { return m_HightLight_Img; }
-  const Handle<CommonButton>& WineTable() const { return m_WineTable; }
+  Handle<SceneObject> HightLight_Img() const { return m_View.HightLight_Img.Object(); }
+  Handle<CommonButton> WineTable() const { return m_View.WineTable; }
   const Handle<SceneObject>& Target() const { return m_Target; }
   int TableId() const { return m_TableId; }
   const Ref<LuckDrawModel::LuckDrawInfo>& Info() const { return m_Info; }
@@ -30,12 +30,9 @@ class WineTableTemplate : public Trackable {
  private:
   void Tick();
 
-  Handle<SceneObject> m_HightLight_Img;
-  Handle<Text> m_TableName_Txt;
-  Handle<CommonTimer> m_DownTime_Txt;
-  Handle<CommonButton> m_WineTable;
   int m_TableId = 0;
   Handle<SceneObject> m_Target;
+  WineTableTemplateView m_View;  // the elements of its table, bound once
   Ref<LuckDrawModel::LuckDrawInfo> m_Info;
 };
 
@@ -64,22 +61,6 @@ class SLGPubFormController : public UGuiFormController {
   void OnclickTen();
   void HidePrice();
 
-  Handle<Image> m_Bg_Img;
-  Handle<Image> m_Actor_Img;
-  Handle<CommonButton> m_OneCup_Btn;
-  Handle<CommonButton> m_TenCup_Btn;
-  Handle<SceneObject> m_New_Img;
-  Handle<Text> m_Describe_Txt;
-  Handle<CommonButton> m_Return_Btn;
-  Handle<Text> m_Title_Txt;
-  Handle<CommonTimer> m_DownTime;
-  Handle<Text> m_OneTimesPrice_Txt;
-  Handle<Image> m_OneTimesIcon_Img;
-  Handle<SceneObject> m_DownTimeBG_Img;
-  Handle<Text> m_TenTimesPrice_Txt;
-  Handle<Image> m_TenTimesIcon_Img;
-  Handle<SceneObject> m_One;
-  Handle<Text> m_OneCup_Txt;
   std::vector<Handle<SceneObject>> TablesList;
   std::vector<std::shared_ptr<WineTableTemplate>> tempList;
   std::shared_ptr<WineTableTemplate> m_CurrentTable;
