@@ -54,22 +54,6 @@ int64_t LuckDrawFormController::PayFor(const DRPub& pub, int num, int64_t owned)
 void LuckDrawFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_LabProp = m_View.LabProp;
-  m_LabMoney = m_View.LabMoney;
-  m_PropOwnIcon = m_View.PropOwnIcon;
-  m_OnceCost = m_View.OnceCost.Object();
-  m_LabFree = m_View.LabFree.Object();
-  m_OnceCostIcon = m_View.OnceCostIcon;
-  m_LabOnceCost = m_View.LabOnceCost;
-  m_TenCostIcon = m_View.TenCostIcon;
-  m_LabTenCost = m_View.LabTenCost;
-  m_MoneyOwnIcon = m_View.MoneyOwnIcon;
-  m_Icon = m_View.Icon;
-  m_RedPoint = m_View.RedPoint.Object();
-  m_Confirm = m_View.Confirm.Object();
-  m_LabOwnItem = m_View.LabOwnItem;
-  m_LabPayMoney = m_View.LabPayMoney;
-  m_LabPayDes = m_View.LabPayDes;
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNodeMgrView.Object());
   m_GuideNodeMgr->AddNode("touch_LuckDraw_btn", m_View.BtnOnce.Object());
   m_GuideNodeMgr->AddNode("touch_LuckDraw_close", m_View.Close_Btn.Object());
@@ -93,21 +77,21 @@ void LuckDrawFormController::OnOpen(const UserData& userData) {
   }
   const DRPub& pub = *m_DrPub;
   if (const auto money = TableMgr::FindDataRow<DRSlgcurrency>(pub.Moneytype)) {
-    Utility::SetSprite(m_MoneyOwnIcon, AssetUtility::GetCardIconAsset(money->Icon));
+    Utility::SetSprite(m_View.MoneyOwnIcon, AssetUtility::GetCardIconAsset(money->Icon));
     // The counts read "×N", so the pay dialog shows what each one counts beside it.
     Utility::SetSprite(m_View.PayMoneyIcon, AssetUtility::GetCardIconAsset(money->Icon));
   }
   SetTicketIcon(m_View.PayOwnIcon, pub);
-  SetTicketIcon(m_PropOwnIcon, pub);
-  SetTicketIcon(m_OnceCostIcon, pub);
-  SetTicketIcon(m_TenCostIcon, pub);
+  SetTicketIcon(m_View.PropOwnIcon, pub);
+  SetTicketIcon(m_View.OnceCostIcon, pub);
+  SetTicketIcon(m_View.TenCostIcon, pub);
   OnCurrencyRefresh();
   OnItemRefresh();
-  m_LabTenCost->SetText(Localize("LuckDrawCard09", pub.Itemnum * 10));
-  Utility::SetSprite(m_Icon, AssetUtility::GetLuckDrawCard(pub.CardDetailsBg));
+  m_View.LabTenCost->SetText(Localize("LuckDrawCard09", pub.Itemnum * 10));
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetLuckDrawCard(pub.CardDetailsBg));
   m_Free = false;
   m_WaitResult = false;
-  m_Confirm->SetActive(false);
+  m_View.Confirm.Object()->SetActive(false);
   CheckOnceFree(*info);
   WhileOpen().Subscribe<UserBagModel::EAUserItemRefresh>(this, &Self::OnItemRefresh);
   WhileOpen().Subscribe<UserCurrency::EAUserCurrencyChange>(this, &Self::OnCurrencyRefresh);
@@ -139,10 +123,10 @@ void LuckDrawFormController::BtnDetailClick() { UIExtension::OpenUIForm(UIFormId
 
 void LuckDrawFormController::BtnConfirmClick() {
   if (m_ConfirmAction) m_ConfirmAction();
-  m_Confirm->SetActive(false);
+  m_View.Confirm.Object()->SetActive(false);
 }
 
-void LuckDrawFormController::BtnCancelClick() { m_Confirm->SetActive(false); }
+void LuckDrawFormController::BtnCancelClick() { m_View.Confirm.Object()->SetActive(false); }
 
 bool LuckDrawFormController::CheckCostEnough(int num) {
   if (m_WaitResult || !m_DrPub) return false;
@@ -152,16 +136,16 @@ bool LuckDrawFormController::CheckCostEnough(int num) {
   const int64_t owned = Tickets(pub);
   if (owned >= int64_t{num} * pub.Itemnum) return true;
   const int64_t pay = PayFor(pub, num, owned);
-  m_LabOwnItem->SetText(Localize("LuckDrawCard09", owned));
-  m_LabPayMoney->SetText(Localize("LuckDrawCard09", pay));
+  m_View.LabOwnItem->SetText(Localize("LuckDrawCard09", owned));
+  m_View.LabPayMoney->SetText(Localize("LuckDrawCard09", pay));
   if (Money(pub) < pay) {
-    m_LabPayDes->SetText(Localize("LuckDrawCard20"));
+    m_View.LabPayDes->SetText(Localize("LuckDrawCard20"));
     m_ConfirmAction = Action(this, &Self::GotoCharge);
   } else {
-    m_LabPayDes->SetText(Localize("LuckDrawCard19"));
+    m_View.LabPayDes->SetText(Localize("LuckDrawCard19"));
     m_ConfirmAction = num == 1 ? Action(this, &Self::LuckDrawOne) : Action(this, &Self::LuckDrawTen);
   }
-  m_Confirm->SetActive(true);
+  m_View.Confirm.Object()->SetActive(true);
   return false;
 }
 
@@ -186,10 +170,10 @@ void LuckDrawFormController::GotoCharge() { UIExtension::OpenUIForm(UIFormId::Ch
 void LuckDrawFormController::CheckOnceFree(const LuckDrawModel::LuckDrawInfo& info) {
   if (!m_DrPub) return;
   if (m_DrPub->Timecd >= 1) m_Free = info.NextFreeDownTime() == 0;
-  m_RedPoint->SetActive(m_Free);
-  m_LabFree->SetActive(m_Free);
-  m_OnceCost->SetActive(!m_Free);
-  m_LabOnceCost->SetText(Localize("LuckDrawCard09", m_Free ? 0 : m_DrPub->Itemnum));
+  m_View.RedPoint.Object()->SetActive(m_Free);
+  m_View.LabFree.Object()->SetActive(m_Free);
+  m_View.OnceCost.Object()->SetActive(!m_Free);
+  m_View.LabOnceCost->SetText(Localize("LuckDrawCard09", m_Free ? 0 : m_DrPub->Itemnum));
 }
 
 void LuckDrawFormController::OnLuckDrawResult(const LuckDrawModel::EALuckDrawResult& e) {
@@ -203,11 +187,11 @@ void LuckDrawFormController::OnUserLuckDrawInfosRefresh() {
 }
 
 void LuckDrawFormController::OnCurrencyRefresh() {
-  if (m_DrPub) m_LabMoney->SetText(Short(Money(*m_DrPub)));
+  if (m_DrPub) m_View.LabMoney->SetText(Short(Money(*m_DrPub)));
 }
 
 void LuckDrawFormController::OnItemRefresh() {
-  if (m_DrPub) m_LabProp->SetText(Short(Tickets(*m_DrPub)));
+  if (m_DrPub) m_View.LabProp->SetText(Short(Tickets(*m_DrPub)));
 }
 
 void LuckDrawFormController::ELuckDrawContinue(const EALuckDrawContinue& e) {

@@ -56,22 +56,6 @@ class LuckDrawFormController : public UGuiFormController, public IGuideBase {
   void OnItemRefresh();
   void ELuckDrawContinue(const EALuckDrawContinue& e);
 
-  Handle<Text> m_LabProp;
-  Handle<Text> m_LabMoney;
-  Handle<Image> m_PropOwnIcon;
-  Handle<SceneObject> m_OnceCost;
-  Handle<SceneObject> m_LabFree;
-  Handle<Image> m_OnceCostIcon;
-  Handle<Text> m_LabOnceCost;
-  Handle<Image> m_TenCostIcon;
-  Handle<Text> m_LabTenCost;
-  Handle<Image> m_MoneyOwnIcon;
-  Handle<Image> m_Icon;
-  Handle<SceneObject> m_RedPoint;
-  Handle<SceneObject> m_Confirm;
-  Handle<Text> m_LabOwnItem;
-  Handle<Text> m_LabPayMoney;
-  Handle<Text> m_LabPayDes;
   Ptr<const DRPub> m_DrPub;
   bool m_Free = false;
   bool m_WaitResult = false;
