@@ -18,8 +18,6 @@ LuckDrawPreviewFormController::Parameters LuckDrawPreviewFormController::Sample(
 void LuckDrawPreviewFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Content = m_View.Content.Object();
-  m_LabDes = m_View.LabDes;
 }
 
 void LuckDrawPreviewFormController::OnOpen(const UserData& userData) {
@@ -31,7 +29,7 @@ void LuckDrawPreviewFormController::OnOpen(const UserData& userData) {
 
 void LuckDrawPreviewFormController::ShowInfo(const DRPub& row) {
   m_Pools.End();
-  m_LabDes->SetText(row.Dis);
+  m_View.LabDes->SetText(row.Dis);
   std::vector<SlgBagPropNew::Param> cells;
   for (const LootResult& loot : LootUtil::GetLootGoodListStatic(LootGoodsType::LootFix, row.Heropack)) {
     cells.push_back({.Id = loot.Id,
@@ -39,7 +37,7 @@ void LuckDrawPreviewFormController::ShowInfo(const DRPub& row) {
                      .ClilckAction = {this, &LuckDrawPreviewFormController::OnClickItem},
                      .GoodsType = loot.GoodsType()});
   }
-  SlgBagPropNew::Fill(m_Pools, m_Content, cells);
+  SlgBagPropNew::Fill(m_Pools, m_View.Content.Object(), cells);
 }
 
 void LuckDrawPreviewFormController::OnClickItem(SlgBagPropNew& cell) {

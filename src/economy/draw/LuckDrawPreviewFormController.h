@@ -24,8 +24,6 @@ class LuckDrawPreviewFormController : public UGuiFormController {
   void ShowInfo(const DRPub& row);
   void OnClickItem(SlgBagPropNew& cell);
 
-  Handle<SceneObject> m_Content;
-  Handle<Text> m_LabDes;
   Scope m_Pools;
   LuckDrawPreviewView m_View;  // the elements of its template, bound once
 };
