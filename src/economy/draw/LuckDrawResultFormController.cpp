@@ -13,13 +13,8 @@ namespace velmora {
 void LuckDrawResultFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_BtnContinue = m_View.BtnContinue;
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
-  m_Grid = m_View.Grid.Object();
-  m_LabPropNum = m_View.LabPropNum;
-  m_LabTipsName = m_View.LabTipsName;
-  m_Tips = m_View.Tips.Object();
-  m_BtnContinue->OnClick.Add(this, &LuckDrawResultFormController::BtnContinueClick);
+  m_View.BtnContinue->OnClick.Add(this, &LuckDrawResultFormController::BtnContinueClick);
   m_View.Close_Btn->OnClick.Add(this, &UGuiFormController::Close);
   m_View.BtnDone->OnClick.Add(this, &UGuiFormController::Close);
 }
@@ -30,9 +25,9 @@ void LuckDrawResultFormController::OnOpen(const UserData& userData) {
   if (!results) return Close();
   m_Results = *results;
   const int64_t tickets = ModelManager::Get<UserBagModel>().GetItemNumById(kTicketItem);
-  m_LabPropNum->SetText(Format("10/{0}", NumberFormatUtils::FormatNum2String(static_cast<float>(tickets))));
+  m_View.LabPropNum->SetText(Format("10/{0}", NumberFormatUtils::FormatNum2String(static_cast<float>(tickets))));
   ShowCardList();
-  m_Tips->SetActive(false);
+  m_View.Tips.Object()->SetActive(false);
 }
 
 void LuckDrawResultFormController::ShowCardList() {
@@ -45,7 +40,7 @@ void LuckDrawResultFormController::ShowCardList() {
                      .isShowName = false,
                      .GoodsType = reward.Item.ItemType});
   }
-  SlgBagPropNew::Fill(m_UIEntities, m_Grid, cells);
+  SlgBagPropNew::Fill(m_UIEntities, m_View.Grid.Object(), cells);
 }
 
 void LuckDrawResultFormController::BtnContinueClick() {

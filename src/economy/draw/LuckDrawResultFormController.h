@@ -31,12 +31,7 @@ class LuckDrawResultFormController : public UGuiFormController {
   void ShowCardList();
   void BtnContinueClick();
 
-  Handle<CommonButton> m_BtnContinue;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
-  Handle<SceneObject> m_Grid;
-  Handle<Text> m_LabPropNum;
-  Handle<Text> m_LabTipsName;
-  Handle<SceneObject> m_Tips;
   std::vector<LuckDrawReward> m_Results;
   Scope m_UIEntities;
   LuckDrawResultView m_View;  // the elements of its template, bound once
