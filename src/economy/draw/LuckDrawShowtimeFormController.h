@@ -56,19 +56,6 @@ class LuckDrawShowtimeFormController : public UGuiFormController {
   void EffDiqiuHuangFinish();
   void EffDiqiuCaiFinish();
 
-  Handle<CommonDragButton> m_BtnInteractive;
-  Handle<SceneObject> m_Animator;
-  Handle<UIEffectDuration> m_EFF_shu_luoxia;
-  Handle<UIEffectDuration> m_EFF_shu_fankai;
-  Handle<UIEffectDuration> m_EFF_chouka_lianjie;
-  Handle<UIEffectDuration> m_EFF_chouka_xinqiu;
-  Handle<UIEffectDuration> m_EFF_chouka_shu_lan;
-  Handle<UIEffectDuration> m_EFF_chouka_shu_huang;
-  Handle<UIEffectDuration> m_EFF_chouka_shu_caise;
-  Handle<SceneObject> m_EFF_chouka_beidou;
-  Handle<SceneObject> m_Gesture;
-  Handle<SceneObject> m_Tips;
-  Handle<SceneObject> m_Trail;
   std::map<int, int> m_Fragment2HeroDict;
   std::vector<LuckDrawReward> m_Results;
   EHeroUR m_MaxUr = EHeroUR::N;
