@@ -48,14 +48,6 @@ Msg::PbActivity SampleActivity(Msg::EActivityType kind) {
   return sample;
 }
 
-WelfareItem::WelfareItem(Handle<SceneObject> object)
-    : m_Object(std::move(object)), m_Rc(m_Object->GetComponent<ReferenceCollector>()) {
-  m_Rc->Refresh();
-  m_Geted = m_Rc->Get("Geted");
-  m_ItemParent = m_Rc->Get("ItemParent");
-  m_CanSign = m_Rc->Get("CanSign");
-}
-
 void WelfareItem::SetState(int activityId, const ActivitySevenDay& welfare, int canGetDay) {
   m_ActivityId = activityId;
   m_Welfare = welfare;
@@ -121,10 +113,12 @@ ExtraData::ExtraData(Handle<SceneObject> panel)
   RC->Refresh();
 }
 
+DailyHourExtraData::DailyHourExtraData(Handle<SceneObject> panel) : ExtraData(std::move(panel)) { m_View.Bind(*RC); }
+
 void DailyHourExtraData::SetData() {
   const auto& tour = ModelManager::Get<DailyTourModel>();
-  RC->Get<Text>("Start")->SetText(tour.GetStartCityNameStr());
-  RC->Get<Text>("Progeress")->SetText(tour.GetCurrentCityProgress());
+  m_View.Start->SetText(tour.GetStartCityNameStr());
+  m_View.Progeress->SetText(tour.GetCurrentCityProgress());
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "base/Scope.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "messages/Activity.h"
+#include "views/economy/DailyTourProgress.h"
 
 namespace velmora {
 
@@ -23,7 +24,14 @@ struct ActivitySevenDay {
 // daily tour only shows a city's gift in it.
 class WelfareItem : public Trackable {
  public:
-  explicit WelfareItem(Handle<SceneObject> object);
+  // Over a copy of a form's slot: `SlotView` is the view of that form's pattern, bound on the copy.
+  template <class SlotView>
+  WelfareItem(Handle<SceneObject> object, SlotView view) : m_Object(std::move(object)) {
+    view.Bind(*m_Object->GetComponent<ReferenceCollector>());
+    m_Geted = view.Geted.Object();
+    m_ItemParent = view.ItemParent.Object();
+    m_CanSign = view.CanSign.Object();
+  }
 
   void SetState(int activityId, const ActivitySevenDay& welfare, int canGetDay);
   // Shows this goods in the slot, and flies it in when claimed.
@@ -40,7 +48,6 @@ class WelfareItem : public Trackable {
   void OnClickItem();
 
   Handle<SceneObject> m_Object;
-  Handle<ReferenceCollector> m_Rc;
   Handle<SceneObject> m_Geted;
   Handle<SceneObject> m_ItemParent;
   Handle<SceneObject> m_CanSign;
@@ -71,8 +78,11 @@ class ExtraData : public Trackable {
 // The daily tour's start and how far it has come.
 class DailyHourExtraData : public ExtraData {
  public:
-  using ExtraData::ExtraData;
+  explicit DailyHourExtraData(Handle<SceneObject> panel);
   void SetData() override;
+
+ private:
+  DailyTourProgressView m_View;  // the elements of the panel, bound once
 };
 
 }  // namespace velmora

@@ -43,7 +43,7 @@ void ActivitySevenDayWelfareFormController::InitWelfareReward() {
   const auto rewards = m_View.Rewards.Object();
   for (int i = 0; i < kSlots; ++i) {
     const auto copy = m_View.WelfareItem.Object()->Clone();
-    m_WelfareItems[i] = std::make_unique<WelfareItem>(copy);
+    m_WelfareItems[i] = std::make_unique<WelfareItem>(copy, ActivitySevenDayWelfareView::WelfareItemView{});
     const auto anchor = rewards->Find(Format("Reward{0}", i));
     if (!anchor) {
       Log::Error("The seven-day welfare has no place Reward{0}.", i);

@@ -52,14 +52,18 @@ std::optional<Dot> OwnBadge(int type) {
 
 // ----- A banner -----
 
-void WelfareCenterFormController::ActivityItem::WeekCardExtraData::SetData() {
-  RC->Get<Text>("Extra_101")->SetText(std::to_string(ModelManager::Get<ActivityDataModel>().WeekCardDays));
+WelfareCenterFormController::ActivityItem::WeekCardExtraData::WeekCardExtraData(Handle<SceneObject> panel)
+    : ExtraData(std::move(panel)) {
+  m_View.Bind(*RC);
 }
 
-WelfareCenterFormController::ActivityItem::ActivityItem(ListCell& cell)
-    : ListRow(cell), m_Rc(Object()->GetComponent<ReferenceCollector>()) {
-  m_Rc->Refresh();
-  const auto extras = m_Rc->Get("ExtraData");
+void WelfareCenterFormController::ActivityItem::WeekCardExtraData::SetData() {
+  m_View.Extra_101->SetText(std::to_string(ModelManager::Get<ActivityDataModel>().WeekCardDays));
+}
+
+WelfareCenterFormController::ActivityItem::ActivityItem(ListCell& cell) : ListRow(cell) {
+  m_View.Bind(RC());
+  const auto extras = m_View.ExtraData.Object();
   for (int i = 0; i < extras->ChildCount(); ++i) {
     const auto panel = extras->Child(i);
     const auto& name = panel->Name();
@@ -72,31 +76,31 @@ WelfareCenterFormController::ActivityItem::ActivityItem(ListCell& cell)
     if (*type == EnumValue(Kind::DailyTour)) m_ExtraDataDict[*type] = std::make_unique<DailyHourExtraData>(panel);
     if (*type == EnumValue(Kind::WeekCard)) m_ExtraDataDict[*type] = std::make_unique<WeekCardExtraData>(panel);
   }
-  m_Rc->Get<CommonButton>("ActivityItem")->OnClick.Add(this, &ActivityItem::ClickItem);
+  m_View.ActivityItem->OnClick.Add(this, &ActivityItem::ClickItem);
 }
 
 void WelfareCenterFormController::ActivityItem::SetData(const Msg::PbActivity& record) {
   activity = record;
-  Utility::SetSprite(m_Rc->Get<Image>("Bg"), AssetUtility::GetLocalizationImageAsset(record.BgImg), true, true);
-  const auto time = m_Rc->Get("Time");
-  const auto sandLock = m_Rc->Get("SandLock");
+  Utility::SetSprite(m_View.Bg, AssetUtility::GetLocalizationImageAsset(record.BgImg), true, true);
+  const auto time = m_View.Time.Object();
+  const auto sandLock = m_View.SandLock.Object();
   time->SetActive(record.TimePosition != 0);
   sandLock->SetActive(record.TimePosition != 0);
-  m_Rc->Get<Text>("LaTime")->SetText(Format("{0}-{1}", DateTime(record.StartTime).ToString(kDatePattern),
-                                            DateTime(record.EndTime).ToString(kDatePattern)));
+  m_View.LaTime->SetText(Format("{0}-{1}", DateTime(record.StartTime).ToString(kDatePattern),
+                                DateTime(record.EndTime).ToString(kDatePattern)));
   if (record.TimePosition == 1) {
-    Utility::UI::AttachChild(m_Rc->Get("TimeLeftPos"), time);
-    Utility::UI::AttachChild(m_Rc->Get("SandLockLP"), sandLock);
+    Utility::UI::AttachChild(m_View.TimeLeftPos.Object(), time);
+    Utility::UI::AttachChild(m_View.SandLockLP.Object(), sandLock);
   } else if (record.TimePosition == 2) {
-    Utility::UI::AttachChild(m_Rc->Get("TimeRightPos"), time);
-    Utility::UI::AttachChild(m_Rc->Get("SandLoclRP"), sandLock);
+    Utility::UI::AttachChild(m_View.TimeRightPos.Object(), time);
+    Utility::UI::AttachChild(m_View.SandLoclRP.Object(), sandLock);
   }
   BindReddot();
   SetExtraData();
 }
 
 void WelfareCenterFormController::ActivityItem::BindReddot() {
-  const auto mount = m_Rc->Get("RedPoint");
+  const auto mount = m_View.RedPoint.Object();
   if (const auto dot = FindValue(ActivityDataModel::ActivityType2ReddotId(), Kind{activity.Type})) {
     RedDotController::Instance().BindUI(WhileShown(), *dot, mount);
   }
@@ -143,11 +147,10 @@ void WelfareCenterFormController::OnInit(const UserData& userData, UIForm& form)
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
   m_ActivityItems.Bind(m_View.ActivityGrid.Object(), m_View.ActivityItem.Object(), {this, &Self::FillActivity});
-  m_Tab = m_View.Tab;
   m_TabGos[EnumValue(ETabType::Welfare)] = m_View.Welfare;
   m_TabGos[EnumValue(ETabType::Activity)] = m_View.Activity;
   m_TabGos[EnumValue(ETabType::Mall)] = m_View.Mall;
-  m_Tab->AddTabsClickEvent({this, &Self::OnTabSwitch});
+  m_View.Tab->AddTabsClickEvent({this, &Self::OnTabSwitch});
 }
 
 void WelfareCenterFormController::OnOpen(const UserData& userData) {

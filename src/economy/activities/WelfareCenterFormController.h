@@ -33,8 +33,11 @@ class WelfareCenterFormController : public UGuiFormController {
     // The week card's days left.
     class WeekCardExtraData : public ExtraData {
      public:
-      using ExtraData::ExtraData;
+      explicit WeekCardExtraData(Handle<SceneObject> panel);
       void SetData() override;
+
+     private:
+      WelfareCenterView::ActivityItemView::Extra_101View m_View;  // the elements of the panel, bound once
     };
 
     explicit ActivityItem(ListCell& cell);
@@ -46,7 +49,7 @@ class WelfareCenterFormController : public UGuiFormController {
     void BindReddot();
     void SetExtraData();
 
-    Handle<ReferenceCollector> m_Rc;
+    WelfareCenterView::ActivityItemView m_View;  // the elements of its copy of the banner, bound once
     Msg::PbActivity activity;
     std::map<int, std::unique_ptr<ExtraData>> m_ExtraDataDict;
   };
@@ -65,7 +68,6 @@ class WelfareCenterFormController : public UGuiFormController {
   void FillActivity(ActivityItem& item, int index);
   static bool IsHidden(const Msg::PbActivity& activity);
 
-  Handle<CommonTabGroup> m_Tab;
   std::array<Handle<CommonTab>, 4> m_TabGos;
   ShortList<ActivityItem> m_ActivityItems;
   // What the banners show, in the server's order.

@@ -34,24 +34,23 @@ constexpr int kLevelLimit = 1;
 
 }  // namespace
 
-DailyFormController::DailyItem::DailyItem(Handle<SceneObject> object)
-    : m_Object(std::move(object)), m_Rc(m_Object->GetComponent<ReferenceCollector>()) {
-  m_Rc->Refresh();
-  m_Rc->Get<CommonButton>("Item")->OnClick.Add(this, &DailyItem::OnClick);
-  m_ExtraData = std::make_unique<DailyHourExtraData>(m_Rc->Get("Extra_3"));
+DailyFormController::DailyItem::DailyItem(Handle<SceneObject> object) : m_Object(std::move(object)) {
+  m_View.Bind(*m_Object->GetComponent<ReferenceCollector>());
+  m_View.Item->OnClick.Add(this, &DailyItem::OnClick);
+  m_ExtraData = std::make_unique<DailyHourExtraData>(m_View.Extra_3.Object());
 }
 
 void DailyFormController::DailyItem::SetData(const DRDailycenter& row) {
   m_Daily = &row;
-  m_Rc->Get<CommonImage>("Img")->SetKey(row.Bg);
+  m_View.Img->SetKey(row.Bg);
   m_ExtraData->SetActive(false);
   if (row.Type == kTourTile) {
     m_ExtraData->SetData();
     m_ExtraData->SetActive(true);
   }
   // A tile that the admiral's level does not open yet says so on its face, and a tap tells it again.
-  m_Rc->Get("Lock")->SetActive(IsLocked());
-  if (IsLocked()) m_Rc->Get<Text>("LockText")->SetText(Localize("message1121", row.LimitParam));
+  m_View.Lock->SetActive(IsLocked());
+  if (IsLocked()) m_View.LockText->SetText(Localize("message1121", row.LimitParam));
 }
 
 bool DailyFormController::DailyItem::IsLocked() const {
@@ -60,7 +59,7 @@ bool DailyFormController::DailyItem::IsLocked() const {
 
 void DailyFormController::DailyItem::BindRedpoint() {
   if (m_Daily && m_Daily->Type == kMissionTile) {
-    RedDotController::Instance().BindUI(Msg::ERedDotId::DailyMissionNode, m_Rc->Get("Redpoint"));
+    RedDotController::Instance().BindUI(Msg::ERedDotId::DailyMissionNode, m_View.Redpoint.Object());
   }
 }
 

@@ -31,7 +31,7 @@ class DailyFormController : public UGuiFormController {
     static void CloseUI();
 
     Handle<SceneObject> m_Object;
-    Handle<ReferenceCollector> m_Rc;
+    DailyView::ItemView m_View;  // the elements of its copy of the tile, bound once
     Ptr<const DRDailycenter> m_Daily;
     std::unique_ptr<DailyHourExtraData> m_ExtraData;
   };

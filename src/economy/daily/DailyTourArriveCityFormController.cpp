@@ -24,7 +24,7 @@ void DailyTourArriveCityFormController::OnInit(const UserData& userData, UIForm&
   slot->SetActive(false);
   for (int i = 0; i < kRewardSlots; ++i) {
     const auto copy = slot->Clone();
-    m_Rewards[i] = std::make_unique<WelfareItem>(copy);
+    m_Rewards[i] = std::make_unique<WelfareItem>(copy, DailyTourArriveCityView::WelfareItemView{});
     if (const auto anchor = rewards->Find(Format("Reward{0}", i))) {
       Utility::UI::AttachChild(anchor, copy);
     } else {
