@@ -45,9 +45,8 @@ Markup DailyTourFormController::RandomClue(int npcCityId) {
   return clues[Utility::Random::GetRandom(0, CountOf(clues))];
 }
 
-DailyTourFormController::DailyTourItem::DailyTourItem(Handle<SceneObject> object)
-    : GO(std::move(object)), m_Rc(GO->GetComponent<ReferenceCollector>()) {
-  m_Rc->Refresh();
+DailyTourFormController::DailyTourItem::DailyTourItem(Handle<SceneObject> object) : GO(std::move(object)) {
+  m_View.Bind(*GO->GetComponent<ReferenceCollector>());
 }
 
 void DailyTourFormController::DailyTourItem::SetData(const Ref<TourCity>& data, int64_t start, int num) {
@@ -61,20 +60,20 @@ void DailyTourFormController::DailyTourItem::SetData(const Ref<TourCity>& data, 
 void DailyTourFormController::DailyTourItem::Show() {
   const TourCity& city = *CityData;
   const auto row = TableMgr::GetDataRow<DRNpccity>(city.CityId);
-  const auto useTime = m_Rc->Get<Text>("UseTime_Txt");
-  const auto name = m_Rc->Get<Text>("CityName_Txt");
-  const auto clue = m_Rc->Get<Text>("Clue_Txt");
-  m_Rc->Get("StartCity_Txt")->SetActive(false);
+  const Handle<CommonText> useTime = m_View.UseTime_Txt;
+  const Handle<CommonText> name = m_View.CityName_Txt;
+  const Handle<CommonText> clue = m_View.Clue_Txt;
+  m_View.StartCity_Txt.Object()->SetActive(false);
   const bool lit = city.State == TourCity::kReached && city.Index != m_CityNum - 1;
-  m_Rc->Get("LightLeft_Img")->SetActive(lit && city.Index % 2 == 0);
-  m_Rc->Get("LightRight_Img")->SetActive(lit && city.Index % 2 == 1);
+  m_View.LightLeft_Img.Object()->SetActive(lit && city.Index % 2 == 0);
+  m_View.LightRight_Img.Object()->SetActive(lit && city.Index % 2 == 1);
 
   if (city.State == TourCity::kReached) {
     name->SetText(row ? row->Name.GetString() : "");
     clue->SetText("");
-    m_Rc->Get("Complete")->SetActive(true);
+    m_View.Complete.Object()->SetActive(true);
     useTime->Object().SetActive(true);
-    m_Rc->Get("UnComplete")->SetActive(false);
+    m_View.UnComplete.Object()->SetActive(false);
     useTime->SetText(city.IsFirstCity
                          ? Localize("CityAwarText16")
                          : Localize("CityAwarText10", Utility::Text::FormatTime(city.UserTime, kLongTime)));
@@ -82,12 +81,12 @@ void DailyTourFormController::DailyTourItem::Show() {
   }
   useTime->Object().SetActive(city.IsFirstCity);
   if (city.IsFirstCity) useTime->SetText(Localize("CityAwarText16"));
-  m_Rc->Get("Complete")->SetActive(false);
-  m_Rc->Get("UnComplete")->SetActive(true);
+  m_View.Complete.Object()->SetActive(false);
+  m_View.UnComplete.Object()->SetActive(true);
   name->SetText("???");
   if (city.State != TourCity::kTarget) return clue->SetText(Localize("CityAwarText13"));
   if (city.IsFirstCity) {
-    m_Rc->Get("StartCity_Txt")->SetActive(true);
+    m_View.StartCity_Txt.Object()->SetActive(true);
     clue->SetText(row ? row->Name.GetString() : "");
   } else {
     // A new pick at each refresh.
@@ -98,8 +97,7 @@ void DailyTourFormController::DailyTourItem::Show() {
 void DailyTourFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Timer = m_View.Timer_Txt.Get<CommonTimer>();
-  // By a key made of the slot's number: each slot has a collector of its own, which the view holds as eleven types.
+  // By a key made of the slot's number: the view holds the slots, each with a collector of its own, by name only.
   for (int i = 0; i < kSlots; ++i)
     m_Items[i] = std::make_unique<DailyTourItem>(RC().Get(Format("DailyTourItem{0}", i)));
   m_View.InfoBtn->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::DailyTourInfo); });
@@ -116,7 +114,7 @@ void DailyTourFormController::OnOpen(const UserData& userData) {
 }
 
 void DailyTourFormController::OnClose(const UserData& userData) {
-  m_Timer->StopTimer();
+  Timer()->StopTimer();
   UGuiFormController::OnClose(userData);
 }
 
@@ -135,23 +133,23 @@ void DailyTourFormController::RefleshUI() {
   const int64_t elapsed = started ? WholeSecondsBetween(tour.StartTimeCurrentDay, end) : 0;
   const auto useTime = m_View.UseTime_Txt.Object();
   const auto complete = m_View.Complete_Txt;
-  m_Timer->StopTimer();
+  Timer()->StopTimer();
   m_View.UnOpen_Txt.Object()->SetActive(!started);
   if (!started) {
     useTime->SetActive(false);
-    m_Timer->Object().SetActive(false);
+    Timer()->Object().SetActive(false);
     complete->Object().SetActive(false);
   } else if (completed) {
     useTime->SetActive(false);
-    m_Timer->Object().SetActive(false);
+    Timer()->Object().SetActive(false);
     complete->Object().SetActive(true);
     complete->SetText(Localize("CityAwarText19", Utility::Text::FormatTime(elapsed, kLongTime)));
   } else {
     useTime->SetActive(true);
-    m_Timer->Object().SetActive(true);
+    Timer()->Object().SetActive(true);
     complete->Object().SetActive(false);
-    m_Timer->IsCountDown = false;
-    m_Timer->StartTimer(static_cast<float>(elapsed), 1.0f);
+    Timer()->IsCountDown = false;
+    Timer()->StartTimer(static_cast<float>(elapsed), 1.0f);
   }
 }
 

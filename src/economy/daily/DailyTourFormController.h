@@ -35,7 +35,7 @@ class DailyTourFormController : public UGuiFormController {
 
    private:
     Handle<SceneObject> GO;
-    Handle<ReferenceCollector> m_Rc;
+    DailyTourItemView m_View;  // the elements of its slot, bound once
     Ref<TourCity> CityData;
     int64_t StartTime = 0;
     int m_CityNum = 0;
@@ -55,7 +55,7 @@ class DailyTourFormController : public UGuiFormController {
   void RefleshUI();
 
   std::array<std::unique_ptr<DailyTourItem>, kSlots> m_Items;
-  Handle<CommonTimer> m_Timer;
+  Handle<CommonTimer> Timer() const { return m_View.Timer_Txt.Get<CommonTimer>(); }
   DailyTourView m_View;  // the elements of its template, bound once
 };
 
