@@ -62,10 +62,8 @@ float SignFormController::BoxPlace(float width, int dayNum, int entries) {
 
 // ----- A day -----
 
-SignFormController::SignItem::SignItem(Handle<SceneObject> object)
-    : m_Object(std::move(object)), m_Rc(m_Object->GetComponent<ReferenceCollector>()) {
-  m_Rc->Refresh();
-  m_GetedAni = m_Rc->Get<Animator>("GetedAni");
+SignFormController::SignItem::SignItem(Handle<SceneObject> object) : m_Object(std::move(object)) {
+  m_View.Bind(*m_Object->GetComponent<ReferenceCollector>());
 }
 
 void SignFormController::SignItem::SetRearwd(int rewardId, int num, int type) {
@@ -77,7 +75,7 @@ void SignFormController::SignItem::SetRearwd(int rewardId, int num, int type) {
   SlgBagPropNew::Param cell{.Num = num, .Id = rewardId, .GoodsType = static_cast<LootGoodsType>(type)};
   cell.ClilckAction = {this, [this](SlgBagPropNew&) { OnClickItem(); }};
   m_Reward = UIEntityBase::Pop<SlgBagPropNew>(
-      m_WhileShown, cell, {this, [this](SlgBagPropNew& added) { added.SetParent(m_Rc->Get("ItemParent")); }});
+      m_WhileShown, cell, {this, [this](SlgBagPropNew& added) { added.SetParent(m_View.ItemParent.Object()); }});
   m_Object->SetActive(true);
 }
 
@@ -87,13 +85,13 @@ void SignFormController::SignItem::SetSign(const Msg::PbSign& sign) {
   const bool isToday = sign.Day == m_ServerDay;
   const bool isPast = sign.Day < m_ServerDay;
   const bool canMakeUp = isPast && AllowSign(sign.Day, DateTime(Welfare().CreateTicks), TimeHelper::ClientDateTime());
-  m_Rc->Get<Text>("LabDay")->SetText(Localize("ActivityTIP9", sign.Day));
-  m_Rc->Get("TodayBg")->SetActive(isToday);
-  m_Rc->Get("Geted")->SetActive(sign.Day <= m_ServerDay && sign.Received);
-  m_Rc->Get("CanSign")->SetActive(isToday && !sign.Received);
-  m_Rc->Get("Omissive")->SetActive(isPast && !sign.Received && canMakeUp);
+  m_View.LabDay->SetText(Localize("ActivityTIP9", sign.Day));
+  m_View.TodayBg.Object()->SetActive(isToday);
+  m_View.Geted.Object()->SetActive(sign.Day <= m_ServerDay && sign.Received);
+  m_View.CanSign.Object()->SetActive(isToday && !sign.Received);
+  m_View.Omissive.Object()->SetActive(isPast && !sign.Received && canMakeUp);
   // The only days that cannot be made up are those before the captaincy began, and those were never missed.
-  m_Rc->Get("Timeout")->SetActive(false);
+  m_View.Timeout.Object()->SetActive(false);
 }
 
 void SignFormController::SignItem::Signed() {
@@ -101,16 +99,16 @@ void SignFormController::SignItem::Signed() {
   if (m_Sign && m_MakeUpPrice > 0) {
     ErrorCodeManager::ShowMessage(Localize("SignMadeUp", m_Sign->Day, std::exchange(m_MakeUpPrice, 0)));
   }
-  m_Rc->Get("Geted")->SetActive(true);
-  m_Rc->Get("Omissive")->SetActive(false);
-  m_Rc->Get("CanSign")->SetActive(false);
-  if (m_GetedAni) m_GetedAni->Play();
+  m_View.Geted.Object()->SetActive(true);
+  m_View.Omissive.Object()->SetActive(false);
+  m_View.CanSign.Object()->SetActive(false);
+  if (const auto animator = m_View.GetedAni.Get<Animator>()) animator->Play();
 }
 
 void SignFormController::SignItem::ShowEffect() {
   auto effect = ItemGetEffectHelper::CreateEffectParameters();
   effect.AddLoot(static_cast<LootGoodsType>(m_RewardType), m_RewardId, m_RewardNum,
-                 ScreenPointOf(m_Rc->Get("ItemParent")));
+                 ScreenPointOf(m_View.ItemParent.Object()));
   ItemGetEffectHelper::ShowEffect(std::move(effect));
 }
 
@@ -156,30 +154,28 @@ void SignFormController::SignItem::MakeUp() {
 
 // ----- A box -----
 
-SignFormController::BoxItem::BoxItem(ListCell& cell)
-    : ListRow(cell), m_Rc(Object()->GetComponent<ReferenceCollector>()) {
-  m_Rc->Refresh();
-  m_Icon = m_Rc->Get<Image>("Icon");
-  m_Animator = m_Icon->Object().GetComponent<Animator>();
-  m_Rc->Get<CommonButton>("Box")->OnClick.Add(this, &BoxItem::Click);
+SignFormController::BoxItem::BoxItem(ListCell& cell) : ListRow(cell) {
+  m_View.Bind(RC());
+  m_View.Box->OnClick.Add(this, &BoxItem::Click);
 }
 
 void SignFormController::BoxItem::SetData(const DRSigntotle& row, int progress, bool received) {
   m_DrSigntotle = &row;
   m_Progress = progress;
   m_Received = received;
-  Utility::SetSprite(m_Icon, AssetUtility::GetCardIconAsset(row.MonthCardAdd));
-  m_Rc->Get<Text>("Lab")->SetText(Localize("ActivityTIP10", row.DayNum));
-  m_Icon->SetColor(received ? kOpenedBox : Color{1, 1, 1, 1});
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetCardIconAsset(row.MonthCardAdd));
+  m_View.Lab->SetText(Localize("ActivityTIP10", row.DayNum));
+  m_View.Icon->SetColor(received ? kOpenedBox : Color{1, 1, 1, 1});
   EffectState(!received && progress >= row.DayNum);
 }
 
 void SignFormController::BoxItem::EffectState(bool show) {
-  m_Rc->Get("ParticleSystem")->SetActive(show);
-  m_Rc->Get("ParticleSystem1")->SetActive(show);
-  if (!m_Animator) return;
-  m_Animator->SetEnabled(show);
-  if (!show) m_Icon->Object().SetLocalEulerAngles({0, 0, 0});
+  m_View.ParticleSystem.Object()->SetActive(show);
+  m_View.ParticleSystem1.Object()->SetActive(show);
+  const auto animator = m_View.Icon.Get<Animator>();
+  if (!animator) return;
+  animator->SetEnabled(show);
+  if (!show) m_View.Icon->Object().SetLocalEulerAngles({0, 0, 0});
 }
 
 void SignFormController::BoxItem::SetLocalX(float x) {
@@ -212,21 +208,16 @@ void SignFormController::BoxItem::ShowEffect() {
 void SignFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_SignItem = m_View.SignItem.Object();
-  // By its key: the view does not give a grid's layout, only its object.
-  m_Rewards = RC().Get<GridLayout>("Rewards");
-  m_ScrollView = m_View.ScrollView;
-  m_LabSignCount = m_View.LabSignCount;
-  m_Slider = m_View.Slider;
-  m_SignItem->SetActive(false);
+  // The view gives a grid's object, not its layout.
+  m_View.SignItem.Object()->SetActive(false);
   InitSignReward();
   m_BoxItems.Bind(m_View.BoxReward.Object(), m_View.Box.Object(), {this, &Self::FillBox});
 }
 
 void SignFormController::InitSignReward() {
   for (auto& cell : m_SignItems) {
-    const auto copy = m_SignItem->Clone();
-    Utility::UI::AttachChild(m_Rewards->Object(), copy);
+    const auto copy = m_View.SignItem.Object()->Clone();
+    Utility::UI::AttachChild(m_View.Rewards.Object()->GetComponent<GridLayout>()->Object(), copy);
     cell = std::make_unique<SignItem>(copy);
   }
 }
@@ -274,10 +265,13 @@ void SignFormController::ShowSignReward() {
 }
 
 void SignFormController::ScrollToToday() {
-  const int columns = m_Rewards->Fixed == GridLayout::Constraint::FixedColumnCount ? m_Rewards->FixedCount : 0;
-  const auto grid = m_Rewards->Object().GetComponent<RectTransform>();
-  const float cellHeight = m_Rewards->CellSizeAt(grid->Width()).y;
-  const auto content = m_ScrollView->Content;
+  const int columns =
+      m_View.Rewards.Object()->GetComponent<GridLayout>()->Fixed == GridLayout::Constraint::FixedColumnCount
+          ? m_View.Rewards.Object()->GetComponent<GridLayout>()->FixedCount
+          : 0;
+  const auto grid = m_View.Rewards.Object()->GetComponent<GridLayout>()->Object().GetComponent<RectTransform>();
+  const float cellHeight = m_View.Rewards.Object()->GetComponent<GridLayout>()->CellSizeAt(grid->Width()).y;
+  const auto content = m_View.ScrollView->Content;
   const Vector2 position = content->AnchoredPosition();
   content->SetAnchoredPosition({position.x, ScrollOffset(Welfare().Day, columns, cellHeight)});
 }
@@ -287,15 +281,15 @@ void SignFormController::ShowBoxReward() {
   const DailyWelfareModel& welfare = Welfare();
   const int entries = CountOf(welfare.Signs);
   m_SignedDays = static_cast<int>(std::ranges::count_if(welfare.Signs, &Msg::PbSign::Received));
-  m_LabSignCount->SetText(Localize("ActivityTIP6", m_SignedDays));
+  m_View.LabSignCount->SetText(Localize("ActivityTIP6", m_SignedDays));
   if (entries == 0) {
     Log::Warning("The calendar has no days.");
-    m_Slider->SetValueWithoutNotify(0);
+    m_View.Slider->SetValueWithoutNotify(0);
     m_BoxItems.Show(0);
     return;
   }
-  m_Slider->SetValueWithoutNotify(static_cast<float>(m_SignedDays) / static_cast<float>(entries));
-  const float width = m_Slider->Object().GetComponent<RectTransform>()->Width();
+  m_View.Slider->SetValueWithoutNotify(static_cast<float>(m_SignedDays) / static_cast<float>(entries));
+  const float width = m_View.Slider->Object().GetComponent<RectTransform>()->Width();
   for (const Msg::PbSignBox& box : welfare.SignBoxes) {
     const auto row = TableMgr::GetDataRow<DRSigntotle>(box.Id);
     if (row) m_Boxes.push_back({row, box.Received, BoxPlace(width, row->DayNum, entries)});

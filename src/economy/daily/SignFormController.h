@@ -58,8 +58,7 @@ class SignFormController : public UGuiFormController {
     int Price() const;
 
     Handle<SceneObject> m_Object;
-    Handle<ReferenceCollector> m_Rc;
-    Handle<Animator> m_GetedAni;
+    SignView::SignItemView m_View;  // the elements of its copy of the day, bound once
     Ref<SlgBagPropNew> m_Reward;
     Scope m_WhileShown;
     std::optional<Msg::PbSign> m_Sign;
@@ -84,9 +83,7 @@ class SignFormController : public UGuiFormController {
     void Click();
     void ShowEffect();
 
-    Handle<ReferenceCollector> m_Rc;
-    Handle<Image> m_Icon;
-    Handle<Animator> m_Animator;
+    SignView::BoxView m_View;  // the elements of its copy of the box, bound once
     Ptr<const DRSigntotle> m_DrSigntotle;
     bool m_Received = false;
     int m_Progress = 0;
@@ -107,11 +104,6 @@ class SignFormController : public UGuiFormController {
   void OnWelfareStateChange(const DailyWelfareModel::EAWelfareStateChange& change);
   void OnCalendarChange();
 
-  Handle<SceneObject> m_SignItem;
-  Handle<GridLayout> m_Rewards;
-  Handle<ScrollView> m_ScrollView;
-  Handle<Text> m_LabSignCount;
-  Handle<Slider> m_Slider;
   std::array<std::unique_ptr<SignItem>, MaxNum> m_SignItems;
   // A box for each of the server's boxes that has a row, placed along the bar by its days.
   struct ShownBox {
