@@ -43,7 +43,6 @@ int64_t DailyMissionFormController::SecondsToRefresh(DateTime now) {
 void DailyMissionFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_RefreshWaitTimer = m_View.RefreshWaitTimer.Get<CommonTimer>();
   m_View.ClickBtn->OnClick.Add(this, &Self::OnClickBtnClick);
   m_View.CloseBtn->OnClick.Add(this, &Self::Close);
 }
@@ -57,7 +56,7 @@ void DailyMissionFormController::OnOpen(const UserData& userData) {
 }
 
 void DailyMissionFormController::OnClose(const UserData& userData) {
-  m_RefreshWaitTimer->StopTimer();
+  RefreshTimer()->StopTimer();
   m_WhileGiftShown.End();
   UGuiFormController::OnClose(userData);
 }
@@ -91,12 +90,12 @@ void DailyMissionFormController::ShowProgressText() {
       area->SetActive(false);
       text->Object().SetActive(true);
       text->SetText("");
-      m_RefreshWaitTimer->StopTimer();
+      RefreshTimer()->StopTimer();
       return;
     case EProgress::Doing: {
       area->SetActive(false);
       text->Object().SetActive(true);
-      m_RefreshWaitTimer->StopTimer();
+      RefreshTimer()->StopTimer();
       const int goal = GetIntConst(TableConst::DailyMissionGoal);
       const std::string progress = Format("{0}/{1}", std::min(Mission().GetProgress(), goal), goal);
       text->SetText(ReplaceAll(LocalizedString("DailyTaskTip9").GetRawString(), "{0}", progress));
@@ -107,11 +106,11 @@ void DailyMissionFormController::ShowProgressText() {
 
 void DailyMissionFormController::ShowCutDownTimer() {
   const int64_t seconds = SecondsToRefresh(TimeHelper::ClientDateTime());
-  m_RefreshWaitTimer->StopTimer();
+  RefreshTimer()->StopTimer();
   // The state is asked for once, when the day turns. Asking at every tick of the count, as the form once did, sent a
   // request a second for hours while nothing could change.
-  m_RefreshWaitTimer->StartTimer(static_cast<float>(seconds), 1.0f);
-  m_RefreshWaitTimer->OnFinish = Action(&DailyMissionModel::GetDailyMission);
+  RefreshTimer()->StartTimer(static_cast<float>(seconds), 1.0f);
+  RefreshTimer()->OnFinish = Action(&DailyMissionModel::GetDailyMission);
 }
 
 void DailyMissionFormController::ChangeGiftState() {

@@ -35,10 +35,10 @@ class DailyMissionFormController : public UGuiFormController {
   void OnClickBtnClick();
   void GetGift();
 
-  Handle<CommonTimer> m_RefreshWaitTimer;
   // Made again at each opening, as the gifts may have changed.
   Scope m_WhileGiftShown;
   int currentProgress = 0;
+  Handle<CommonTimer> RefreshTimer() const { return m_View.RefreshWaitTimer.Get<CommonTimer>(); }
   DailyMissionView m_View;  // the elements of its template, bound once
 };
 
