@@ -35,7 +35,6 @@ std::pair<int, int> OnlineRewardFormController::GetMultiple(int index) {
 void OnlineRewardFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_DownTime = m_View.DownTime_Txt.Get<CommonTimer>();
 }
 
 void OnlineRewardFormController::OnOpen(const UserData& userData) {
@@ -47,7 +46,7 @@ void OnlineRewardFormController::OnOpen(const UserData& userData) {
 }
 
 void OnlineRewardFormController::OnClose(const UserData& userData) {
-  m_DownTime->StopTimer();
+  DownTime()->StopTimer();
   UGuiFormController::OnClose(userData);
 }
 
@@ -93,15 +92,15 @@ void OnlineRewardFormController::ShowReward(int multiplier) {
 }
 
 void OnlineRewardFormController::ShowWait(int64_t timeLeft) {
-  m_DownTime->StopTimer();
+  DownTime()->StopTimer();
   const auto confirm = m_View.Confirm_Txt;
   if (timeLeft <= 0) {
     confirm->SetText(Localize("OnlineBoxText5"));
     return;
   }
   const auto& model = ModelManager::Get<OnLineRewardModel>();
-  m_DownTime->StartTimer(static_cast<float>(timeLeft), static_cast<float>(model.PickNeedTime), 1.0f);
-  m_DownTime->OnFinish = Action(this, &Self::ShowPanel);
+  DownTime()->StartTimer(static_cast<float>(timeLeft), static_cast<float>(model.PickNeedTime), 1.0f);
+  DownTime()->OnFinish = Action(this, &Self::ShowPanel);
   confirm->SetText(Localize("OnlineBoxText4"));
 }
 

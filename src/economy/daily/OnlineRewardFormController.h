@@ -26,7 +26,7 @@ class OnlineRewardFormController : public UGuiFormController {
   void ShowWait(int64_t timeLeft);
   void OnClickConfirm();
 
-  Handle<CommonTimer> m_DownTime;
+  Handle<CommonTimer> DownTime() const { return m_View.DownTime_Txt.Get<CommonTimer>(); }
   OnlineRewardView m_View;  // the elements of its template, bound once
 };
 
