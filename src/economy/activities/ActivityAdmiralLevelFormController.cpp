@@ -40,19 +40,19 @@ bool ActivityAdmiralLevelFormController::SortLevels(const LevelData& x, const Le
 
 void ActivityAdmiralLevelFormController::LevelItem::SetInfo(const LevelData& data, int level) {
   const DRActivitypersonallevel& row = *data.m_DR;
-  RC().Get<Text>("LabLevel")->SetText(std::to_string(Required(row)));
+  m_View.LabLevel->SetText(std::to_string(Required(row)));
   const auto loot = LootUtil::GetLootGoodListStatic(row.RewardType, row.RewardID);
-  ShowRewards(loot);
+  ShowRewards(loot, m_View.Rewards.Object());
   const bool reached = level >= Required(row);
-  RC().Get("BtnGet")->SetActive(reached && !data.m_Received);
-  RC().Get("NotReach")->SetActive(!reached);
-  RC().Get("Geted")->SetActive(reached && data.m_Received);
-  RC().Get("bg")->SetActive(reached);
-  RC().Get("bg1")->SetActive(!reached);
-  if (reached) RC().Get<Text>("LabState")->SetText(Localize(data.m_Received ? "ActivityText12" : "ActivityText1"));
+  m_View.BtnGet.Object()->SetActive(reached && !data.m_Received);
+  m_View.NotReach.Object()->SetActive(!reached);
+  m_View.Geted.Object()->SetActive(reached && data.m_Received);
+  m_View.bg.Object()->SetActive(reached);
+  m_View.bg1.Object()->SetActive(!reached);
+  if (reached) m_View.LabState->SetText(Localize(data.m_Received ? "ActivityText12" : "ActivityText1"));
   const int activityId = data.m_ActivityId;
   const int id = row.Id;
-  ClaimWith("BtnGet", Action(&RC(), [activityId, id] { ActivityDataModel::NcGetActivityLevel(activityId, id); }));
+  ClaimWith(m_View.BtnGet, Action(&RC(), [activityId, id] { ActivityDataModel::NcGetActivityLevel(activityId, id); }));
 }
 
 void ActivityAdmiralLevelFormController::OnInit(const UserData& userData, UIForm& form) {

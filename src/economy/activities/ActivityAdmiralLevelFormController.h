@@ -27,9 +27,12 @@ class ActivityAdmiralLevelFormController : public UGuiFormController {
   // One tier's row of the list, while the row shows it.
   class LevelItem : public ActivityGoalRow {
    public:
-    using ActivityGoalRow::ActivityGoalRow;
+    explicit LevelItem(ListCell& cell) : ActivityGoalRow(cell) { m_View.Bind(RC()); }
 
     void SetInfo(const LevelData& data, int level);
+
+   private:
+    ActivityAdmiralLevelView::LevelItemView m_View;  // the elements of its copy of the pattern, bound once
   };
 
   // Unclaimed first, then reached, then by id.

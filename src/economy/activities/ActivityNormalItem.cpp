@@ -35,8 +35,8 @@ void ActivityNormalItem::Show(const Param& param) {
       break;
     default: break;
   }
-  ShowRewards(param.m_Rewards);
-  if (param.m_GetReward) ClaimWith("Btn", param.m_GetReward, Flight::FromEachItem);
+  ShowRewards(param.m_Rewards, m_Keys.Rewards.Object());
+  if (param.m_GetReward) ClaimWith(m_Keys.Btn, param.m_GetReward, Flight::FromEachItem);
 }
 
 }  // namespace velmora

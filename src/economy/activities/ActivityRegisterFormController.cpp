@@ -35,22 +35,22 @@ bool ActivityRegisterFormController::SortRegisters(const RegisterData& x, const 
 
 void ActivityRegisterFormController::RegisterItem::SetInfo(const RegisterData& data, int count) {
   const DRActivityenrolment& row = *data.cfg;
-  RC().Get<Text>("LabName")->SetText(row.ActivityTaskName);
-  RC().Get<Text>("LabDes")->SetText(row.ActivityTaskDescription);
+  m_View.LabName->SetText(row.ActivityTaskName);
+  m_View.LabDes->SetText(row.ActivityTaskDescription);
   const auto loot = LootUtil::GetLootGoodListStatic(row.RewardType, row.RewardID);
-  ShowRewards(loot);
+  ShowRewards(loot, m_View.Rewards.Object());
   const bool reached = count >= row.AchievePara1;
-  const auto button = RC().Get<CommonButton>("BtnGet");
+  const Handle<CommonButton> button = m_View.BtnGet;
   button->Object().SetActive(reached);
-  RC().Get("BtnNotReach")->SetActive(!reached);
+  m_View.BtnNotReach.Object()->SetActive(!reached);
   // The tick is worn by a milestone claimed, as on the other activities' rows: beside "Claim" it read as done.
-  RC().Get("Reach")->SetActive(reached && data.Received);
+  m_View.Reach.Object()->SetActive(reached && data.Received);
   const int activityId = data.ActivityId;
   const int id = row.Id;
-  ClaimWith("BtnGet", Action(&RC(), [activityId, id] { ActivityDataModel::NcGetRegister(id, activityId); }));
+  ClaimWith(m_View.BtnGet, Action(&RC(), [activityId, id] { ActivityDataModel::NcGetRegister(id, activityId); }));
   if (!reached) return;
   button->SetEnable(!data.Received);
-  RC().Get<Text>("LabState")->SetText(Localize(data.Received ? "ActivityText12" : "ActivityText1"));
+  m_View.LabState->SetText(Localize(data.Received ? "ActivityText12" : "ActivityText1"));
 }
 
 void ActivityRegisterFormController::OnInit(const UserData& userData, UIForm& form) {

@@ -28,9 +28,12 @@ class ActivityRegisterFormController : public UGuiFormController {
   // One goal's row of the list, while the row shows it.
   class RegisterItem : public ActivityGoalRow {
    public:
-    using ActivityGoalRow::ActivityGoalRow;
+    explicit RegisterItem(ListCell& cell) : ActivityGoalRow(cell) { m_View.Bind(RC()); }
 
     void SetInfo(const RegisterData& data, int count);
+
+   private:
+    ActivityRegisterView::RegisterItemView m_View;  // the elements of its copy of the pattern, bound once
   };
 
   // Unclaimed first, then reached, then by id.
