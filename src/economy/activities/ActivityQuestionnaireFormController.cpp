@@ -48,13 +48,14 @@ std::string ActivityQuestionnaireFormController::AnswerItem::CleanTyped(std::str
   return ToUtf8(kept);
 }
 
-ActivityQuestionnaireFormController::AnswerItem::AnswerItem(ListCell& cell)
-    : ListRow(cell), m_InputField(RC().Get<CommonInputField>("InputField")) {
-  RC().Get<CommonButton>("Button")->OnClick.Add(this, &AnswerItem::ButtonClick);
-  m_InputField->SelectEvent.Add(this, &AnswerItem::InputSelect);
-  m_InputField->OnValidateInput = InputField::Validator(this, [](const std::string&, int, char32_t typed) -> char32_t {
-    return CleanTyped(ToUtf8(std::u32string(1, typed))).empty() ? 0 : typed;
-  });
+ActivityQuestionnaireFormController::AnswerItem::AnswerItem(ListCell& cell) : ListRow(cell) {
+  m_View.Bind(RC());
+  m_View.Button->OnClick.Add(this, &AnswerItem::ButtonClick);
+  m_View.InputField->SelectEvent.Add(this, &AnswerItem::InputSelect);
+  m_View.InputField->OnValidateInput =
+      InputField::Validator(this, [](const std::string&, int, char32_t typed) -> char32_t {
+        return CleanTyped(ToUtf8(std::u32string(1, typed))).empty() ? 0 : typed;
+      });
 }
 
 void ActivityQuestionnaireFormController::AnswerItem::Show(const Param& param, Delegate<void(int)> onClick) {
@@ -62,22 +63,22 @@ void ActivityQuestionnaireFormController::AnswerItem::Show(const Param& param, D
   m_OnClick = std::move(onClick);
   Selected(false);
   const bool isChoice = m_Param.Type != EAnswerType::Input;
-  RC().Get("LabInfo")->SetActive(isChoice);
-  RC().Get("SelectBtn")->SetActive(isChoice);
-  m_InputField->Object().SetActive(m_Param.Type != EAnswerType::Text);
-  RC().Get<RectTransform>("LabInfo")->SetSizeDelta(m_Param.Type == EAnswerType::Text ? kWideLabel : kNarrowLabel);
-  RC().Get<Text>("LabInfo")->SetText(m_Param.Info);
+  m_View.LabInfo.Object()->SetActive(isChoice);
+  m_View.SelectBtn.Object()->SetActive(isChoice);
+  m_View.InputField->Object().SetActive(m_Param.Type != EAnswerType::Text);
+  m_View.LabInfo.Get<RectTransform>()->SetSizeDelta(m_Param.Type == EAnswerType::Text ? kWideLabel : kNarrowLabel);
+  m_View.LabInfo->SetText(m_Param.Info);
 }
 
 void ActivityQuestionnaireFormController::AnswerItem::Selected(bool selected) {
   m_BSelected = selected;
-  RC().Get("Selected")->SetActive(selected);
-  if (!selected) m_InputField->SetText("");
+  m_View.Selected.Object()->SetActive(selected);
+  if (!selected) m_View.InputField->SetText("");
 }
 
 std::string ActivityQuestionnaireFormController::AnswerItem::GetValue() const {
   if (m_Param.Type == EAnswerType::Text) return std::to_string(m_Param.Index);
-  const std::string typed = CleanTyped(m_InputField->GetText());
+  const std::string typed = CleanTyped(m_View.InputField->GetText());
   // An empty field is no answer, so that a required question cannot pass with it.
   return typed.empty() ? "" : Format("\u2018{0}\u2019", typed);
 }
@@ -93,14 +94,15 @@ void ActivityQuestionnaireFormController::AnswerItem::InputSelect() {
 // ----- A question -----
 
 ActivityQuestionnaireFormController::QuestionItem::QuestionItem(ListCell& cell) : ListRow(cell) {
-  m_AnswerRows.Bind(RC().Get("AnswerParent"), {this, &QuestionItem::FillAnswer});
+  m_View.Bind(RC());
+  m_AnswerRows.Bind(m_View.AnswerParent.Object(), {this, &QuestionItem::FillAnswer});
 }
 
 void ActivityQuestionnaireFormController::QuestionItem::SetData(const DRQuestionnaires& row) {
   m_Question = &row;
   Markup text = Markup::OfGame(row.QuestionText);
   if (row.MustAnswer == kRequired) text = Format("{0}  <color=#FF0000>*</color>"_markup, text);
-  RC().Get<Text>("LabQuestion")->SetText(text);
+  m_View.LabQuestion->SetText(text);
   m_Params.clear();
   m_Selecteds.clear();
   if (row.QuestionType == kFreeText) {

@@ -9,6 +9,7 @@
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
 #include "views/economy/ActivityQuestionnaire.h"
+#include "views/economy/ActivityQuestionnaireAnswer.h"
 
 namespace velmora {
 
@@ -50,7 +51,7 @@ class ActivityQuestionnaireFormController : public UGuiFormController {
 
     Param m_Param;
     Delegate<void(int)> m_OnClick;
-    Handle<CommonInputField> m_InputField;
+    ActivityQuestionnaireAnswerView m_View;  // the elements of its copy of the answer, bound once
     bool m_BSelected = false;
   };
 
@@ -74,6 +75,7 @@ class ActivityQuestionnaireFormController : public UGuiFormController {
     ShortList<AnswerItem> m_AnswerRows;
     Ptr<const DRQuestionnaires> m_Question;
     std::vector<int> m_Selecteds;
+    ActivityQuestionnaireView::QuestionView m_View;  // the elements of its copy of the question, bound once
   };
 
   void OnInit(const UserData& userData, UIForm& form) override;
