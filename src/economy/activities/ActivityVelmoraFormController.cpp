@@ -30,7 +30,6 @@ ActivityVelmoraFormController::Parameters ActivityVelmoraFormController::Sample(
 
 void ActivityVelmoraFormController::OnInit(const UserData& userData, UIForm& form) {
   ActivityTasksForm::OnInit(userData, form);
-  m_ResetTime = m_View.ResetTime.Get<CommonTimer>();
 }
 
 void ActivityVelmoraFormController::OnOpen(const UserData& userData) {
@@ -41,7 +40,7 @@ void ActivityVelmoraFormController::OnOpen(const UserData& userData) {
 }
 
 void ActivityVelmoraFormController::OnClose(const UserData& userData) {
-  m_ResetTime->StopTimer();
+  m_View.ResetTime.Get<CommonTimer>()->StopTimer();
   ActivityTasksForm::OnClose(userData);
 }
 
@@ -56,8 +55,8 @@ void ActivityVelmoraFormController::RefleshUI() {
   m_View.CollectNum->SetText(Localize("NauticalTokenText2", NumberFormatUtils::FormatNum(static_cast<float>(
                                                                 ActivityVelmora::GetTotalCollectNum(store, id)))));
   const int64_t remaining = std::max<int64_t>(m_Activity->EndTime - TimeHelper::ClientTicks(), 0);
-  m_ResetTime->StopTimer();
-  m_ResetTime->StartTimer(static_cast<float>(TimeHelper::ToSeconds(remaining)), 1.0f);
+  m_View.ResetTime.Get<CommonTimer>()->StopTimer();
+  m_View.ResetTime.Get<CommonTimer>()->StartTimer(static_cast<float>(TimeHelper::ToSeconds(remaining)), 1.0f);
 
   const bool hasToken = ActivityVelmora::CheckTokenGet(store, id);
   (hasToken ? Utility::ToNormal : Utility::ToGray)(m_View.TokenImage);

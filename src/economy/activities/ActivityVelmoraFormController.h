@@ -24,8 +24,6 @@ class ActivityVelmoraFormController : public ActivityTasksForm<ActivityVelmoraVi
   const char* RulesKey() const override { return "NauticalTokenText10"; }
   void RefleshUI() override;
   void OpenToken();
-
-  Handle<CommonTimer> m_ResetTime;
 };
 
 }  // namespace velmora

@@ -27,7 +27,7 @@ std::string Short(int amount) { return NumberFormatUtils::FormatNum(static_cast<
 
 void ActivityVelmoraItem::Reward::Setup(Scope& scope, int itemId, int itemNum, bool bGet, bool bLock) {
   SlgBagPropNew::Param cell{.Num = itemNum, .Id = itemId, .GoodsType = LootGoodsType::Slgprop};
-  const Handle<SceneObject> place = &RC->Object();
+  const Handle<SceneObject> place = Place;
   m_Item = UIEntityBase::Pop<SlgBagPropNew>(scope, cell,
                                             {&scope,
                                              [place](SlgBagPropNew& added) {
@@ -35,12 +35,12 @@ void ActivityVelmoraItem::Reward::Setup(Scope& scope, int itemId, int itemNum, b
                                                added.Object()->SetAsFirstSibling();
                                              }})
                .Get();
-  RC->Get("Get")->SetActive(bGet);
-  RC->Get("Lock")->SetActive(bLock);
+  Got->SetActive(bGet);
+  Lock->SetActive(bLock);
 }
 
 void ActivityVelmoraItem::Reward::OnGet() const {
-  if (!m_Item || !m_Item->Object() || RC->Get("Get")->ActiveSelf() || !RC->Object().ActiveInHierarchy()) return;
+  if (!m_Item || !m_Item->Object() || Got->ActiveSelf() || !Place->ActiveInHierarchy()) return;
   const auto& cell = *m_Item->GetParam();
   auto effect = ItemGetEffectHelper::CreateEffectParameters();
   effect.AddItem(cell.Id, static_cast<int>(cell.Num),
@@ -49,26 +49,23 @@ void ActivityVelmoraItem::Reward::OnGet() const {
 }
 
 ActivityVelmoraItem::ActivityVelmoraItem(ListCell& cell) : ListRow(cell) {
-  for (int i = 0; i < CountOf(m_Places); ++i) {
-    m_Places[i] = RC().Get<ReferenceCollector>("Reward" + std::to_string(i + 1));
-    m_Places[i]->Refresh();
-  }
+  m_View.Bind(RC());
+  m_Places = {Reward{m_View.Reward1.Object(), m_View.Reward1.Keys.Get.Object(), m_View.Reward1.Keys.Lock.Object()},
+              Reward{m_View.Reward2.Object(), m_View.Reward2.Keys.Get.Object(), m_View.Reward2.Keys.Lock.Object()},
+              Reward{m_View.Reward3.Object(), m_View.Reward3.Keys.Get.Object(), m_View.Reward3.Keys.Lock.Object()}};
 }
 
 void ActivityVelmoraItem::Show(const Param& param) {
   const DRNauticaltoken& row = *param.m_DR;
-  ReferenceCollector& rc = RC();
   Scope& shown = WhileShown();
-  rc.Get<Text>("Collect")->SetText(row.ActivityTaskName);
-  rc.Get<Text>("Num")->SetText(Short(row.ResourceVolume));
-  rc.Get<Text>("Desc")->SetText(
-      row.ActivityTaskDescription.GetString(Short(param.m_NowCollect), Short(row.ResourceVolume)));
-  std::array<Reward, 3> rewards;
-  for (int i = 0; i < CountOf(rewards); ++i) {
-    rewards[i].RC = m_Places[i];
+  m_View.Collect->SetText(row.ActivityTaskName);
+  m_View.Num->SetText(Short(row.ResourceVolume));
+  m_View.Desc->SetText(row.ActivityTaskDescription.GetString(Short(param.m_NowCollect), Short(row.ResourceVolume)));
+  std::array<Reward, 3> rewards = m_Places;
+  for (const Reward& reward : rewards) {
     // A slot that this task does not fill shows nothing of an earlier one.
-    rewards[i].RC->Get("Get")->SetActive(false);
-    rewards[i].RC->Get("Lock")->SetActive(false);
+    reward.Got->SetActive(false);
+    reward.Lock->SetActive(false);
   }
   for (int i = 0; i < CountOf(row.reward) && i < CountOf(rewards); ++i) {
     const auto& reward = row.reward[i];
@@ -76,11 +73,11 @@ void ActivityVelmoraItem::Show(const Param& param) {
     const bool claimed = i == 0 ? param.m_bGetReward1 : param.m_bGetReward2;
     rewards[i].Setup(shown, reward.RewardID, reward.RewardNum, claimed, i != 0 && !param.m_bTokenGet);
   }
-  rc.Get("UnFinish")->SetActive(!param.m_bFinish);
+  m_View.UnFinish.Object()->SetActive(!param.m_bFinish);
 
-  const auto button = rc.Get<CommonButton>("Btn");
-  const auto label = rc.Get<Text>("BtnText");
-  const auto look = rc.Get<Image>("BtnImg");
+  const Handle<CommonButton> button = m_View.Btn;
+  const Handle<CommonText> label = m_View.BtnText;
+  const Handle<CommonImage> look = m_View.BtnImg;
   if ((param.m_bGetReward1 && param.m_bGetReward2) || !param.m_bFinish) {
     label->SetText(Localize(param.m_bFinish ? "ActivityText12" : "ActivityText2"));
     button->SetEnable(false);

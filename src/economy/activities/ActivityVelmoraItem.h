@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/widgets/LoopList.h"
+#include "views/economy/ActivityVelmoraItem.h"
 
 namespace velmora {
 
@@ -25,7 +26,9 @@ class ActivityVelmoraItem : public ListRow {
 
   // One place of a reward, with its claimed and locked marks.
   struct Reward {
-    Handle<ReferenceCollector> RC;
+    Handle<SceneObject> Place;
+    Handle<SceneObject> Got;
+    Handle<SceneObject> Lock;
     // Weak, so that a listener that outlives the row holds no cell back from its pool.
     Handle<SlgBagPropNew> m_Item;
 
@@ -39,7 +42,9 @@ class ActivityVelmoraItem : public ListRow {
   void Show(const Param& param);
 
  private:
-  std::array<Handle<ReferenceCollector>, 3> m_Places;
+  ActivityVelmoraItemView m_View;  // the elements of its copy of the row, bound once
+  // The places of the three rewards, from the view.
+  std::array<Reward, 3> m_Places;
 };
 
 }  // namespace velmora
