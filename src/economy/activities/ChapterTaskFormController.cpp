@@ -45,9 +45,9 @@ TaskModel& Tasks() { return ModelManager::Get<TaskModel>(); }
 // ----- The reward panel -----
 
 ChapterTaskFormController::ChapterGetAwarded::ChapterGetAwarded(Handle<SceneObject> panel, Action onConfirm)
-    : GO(std::move(panel)), RC(GO->GetComponent<ReferenceCollector>()), m_GetAwardedAction(std::move(onConfirm)) {
-  m_AwardedsContent = RC->Get("AwardedsContent");
-  RC->Get<CommonButton>("ConfirmButton")->OnClick.Add(this, &ChapterGetAwarded::OnCofirmBtnClick);
+    : GO(std::move(panel)), m_GetAwardedAction(std::move(onConfirm)) {
+  m_View.Bind(*GO->GetComponent<ReferenceCollector>());
+  m_View.ConfirmButton->OnClick.Add(this, &ChapterGetAwarded::OnCofirmBtnClick);
 }
 
 void ChapterTaskFormController::ChapterGetAwarded::Show(int chapterId) {
@@ -57,8 +57,9 @@ void ChapterTaskFormController::ChapterGetAwarded::Show(int chapterId) {
   if (!chapter) return;
   for (const LootResult& loot : LootUtil::GetLootGoodListStatic(chapter->RewardType, chapter->RewardID)) {
     // With its count, as the chapter's own reward area shows it: the panel is where the player learns what he got.
-    UIEntityBase::Pop<SlgBagPropNew>(m_WhileShown, SlgBagPropNew::Param::Of(loot),
-                                     {this, [this](SlgBagPropNew& cell) { cell.SetParent(m_AwardedsContent); }});
+    UIEntityBase::Pop<SlgBagPropNew>(
+        m_WhileShown, SlgBagPropNew::Param::Of(loot),
+        {this, [this](SlgBagPropNew& cell) { cell.SetParent(m_View.AwardedsContent.Object()); }});
   }
 }
 
@@ -77,12 +78,15 @@ void ChapterTaskFormController::ChapterGetAwarded::OnCofirmBtnClick() {
 // ----- A task's row -----
 
 ChapterTaskFormController::ChapterTaskItem::ChapterTaskItem(ListCell& cell) : ListRow(cell) {
-  RC().Get<CommonButton>("TaskButton")->OnClick.Add(this, &ChapterTaskItem::OnClickTaskBtn);
-  m_Currencies.Bind(RC().Get("AwardedContent"), RC().Get("RewordItem"),
+  m_View.Bind(RC());
+  m_View.TaskButton->OnClick.Add(this, &ChapterTaskItem::OnClickTaskBtn);
+  m_Currencies.Bind(m_View.AwardedContent.Object(), m_View.RewordItem.Object(),
                     {this, [this](ListCell& entry, int index) {
                        const auto& [icon, num] = m_CurrencyShown.at(index);
-                       Utility::SetSprite(entry.RC().Get<Image>("RewordIcon_Img"), icon);
-                       entry.RC().Get<Text>("RewordNum_Txt")->SetText(std::to_string(num));
+                       ChapterTaskView::TaskItemView::RewordItemView entryView;  // the keys of its copy
+                       entryView.Bind(entry.RC());
+                       Utility::SetSprite(entryView.RewordIcon_Img, icon);
+                       entryView.RewordNum_Txt->SetText(std::to_string(num));
                      }});
 }
 
@@ -117,8 +121,8 @@ void ChapterTaskFormController::ChapterTaskItem::OnCreatReward() {
 void ChapterTaskFormController::ChapterTaskItem::Update(const Ref<TaskModel::Task>& task) {
   m_Task = task;
   const DRMaintask& row = *task->drTask;
-  RC().Get<Text>("TaskDetail")->SetText(row.TaskInfo);
-  RC().Get<Text>("Progress")->SetText(UIHelper::GetProgress(row, *task));
+  m_View.TaskDetail->SetText(row.TaskInfo);
+  m_View.Progress->SetText(UIHelper::GetProgress(row, *task));
   ChangeProgressState();
   ChangeBtnState();
   ShowItemReward();
@@ -126,17 +130,18 @@ void ChapterTaskFormController::ChapterTaskItem::Update(const Ref<TaskModel::Tas
 
 void ChapterTaskFormController::ChapterTaskItem::ChangeProgressState() {
   const bool isDone = m_Task->State == ETaskState::TsCompleted || m_Task->State == ETaskState::TsAwarded;
-  RC().Get<Text>("Progress")->SetColor(isDone ? kDoneColor : kOpenColor);
+  m_View.Progress->SetColor(isDone ? kDoneColor : kOpenColor);
 }
 
 void ChapterTaskFormController::ChapterTaskItem::ChangeBtnState() {
   const ETaskState state = m_Task->State;
   if (m_EProgress == state) return;
-  const auto animation = RC().Get<Animator>("TaskButtonAni");
+  // The button beckons until its reward has been taken.
+  const auto animation = m_View.TaskButton.Get<Animator>();
   if (animation) animation->SetEnabled(state != ETaskState::TsAwarded);
-  RC().Get("Btn_GoTo")->SetActive(state == ETaskState::TsOnGoing && m_Task->drTask->GotoType != 0);
-  RC().Get("Btn_Receive")->SetActive(state == ETaskState::TsCompleted);
-  RC().Get("Btn_Awarded")->SetActive(state == ETaskState::TsAwarded);
+  m_View.Btn_GoTo.Object()->SetActive(state == ETaskState::TsOnGoing && m_Task->drTask->GotoType != 0);
+  m_View.Btn_Receive.Object()->SetActive(state == ETaskState::TsCompleted);
+  m_View.Btn_Awarded.Object()->SetActive(state == ETaskState::TsAwarded);
   // A row takes its place by its state when it is first shown, and keeps it while the list is open: one that moved
   // when it was claimed would put another task's button under the finger that tapped it.
   if (!m_EProgress && state == ETaskState::TsAwarded) Object()->SetAsLastSibling();
@@ -154,7 +159,7 @@ void ChapterTaskFormController::ChapterTaskItem::ShowItemReward() {
     const LootResult reward{.Id = entry.Id, .Type = entry.Type, .Num = entry.Min};
     UIEntityBase::Pop<SlgBagPropNew>(
         m_WhileRewardsShown, SlgBagPropNew::Param::Of(reward),
-        {this, [this](SlgBagPropNew& cell) { cell.SetParent(RC().Get("AwardedContent")); }});
+        {this, [this](SlgBagPropNew& cell) { cell.SetParent(m_View.AwardedContent.Object()); }});
   }
 }
 
@@ -175,7 +180,7 @@ void ChapterTaskFormController::ChapterTaskItem::OnClickTaskBtn() {
 
 void ChapterTaskFormController::ChapterTaskItem::CreatAwarded() {
   const DRMaintask& row = *m_Task->drTask;
-  const Vector2 source = Utility::UI::RectTransform2ScreenP(RC().Get<RectTransform>("Btn_GoTo"));
+  const Vector2 source = Utility::UI::RectTransform2ScreenP(m_View.Btn_GoTo.Get<RectTransform>());
   auto effect = ItemGetEffectHelper::CreateEffectParameters();
   if (const auto loot = row.RewardID != 0 ? TableMgr::GetDataRow<DRLootfix>(row.RewardID) : nullptr) {
     for (const auto& entry : loot->lootfix) {
@@ -195,7 +200,6 @@ void ChapterTaskFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
   m_TaskRows.Bind(m_View.TaskContent.Object(), m_View.TaskItem.Object(), {this, &Self::FillTask});
-  m_AwardedContent = m_View.AwardedContent.Object();
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNodeMgrView.Object());
   m_ChapterGetAwarded =
       std::make_unique<ChapterGetAwarded>(m_View.GetAwarded.Object(), Action(this, &Self::OnChapterAwarded));
@@ -267,8 +271,9 @@ void ChapterTaskFormController::CreatChapterAwarded() {
   const auto chapter = TableMgr::GetDataRow<DRChaptertask>(m_CurrentChapter);
   if (!chapter) return;
   for (const LootResult& loot : LootUtil::GetLootGoodListStatic(chapter->RewardType, chapter->RewardID)) {
-    UIEntityBase::Pop<SlgBagPropNew>(m_WhileAwardShown, SlgBagPropNew::Param::Of(loot),
-                                     {this, [this](SlgBagPropNew& cell) { cell.SetParent(m_AwardedContent); }});
+    UIEntityBase::Pop<SlgBagPropNew>(
+        m_WhileAwardShown, SlgBagPropNew::Param::Of(loot),
+        {this, [this](SlgBagPropNew& cell) { cell.SetParent(m_View.AwardedContent.Object()); }});
   }
 }
 

@@ -32,8 +32,7 @@ class ChapterTaskFormController : public UGuiFormController, public IGuideBase {
     void OnCofirmBtnClick();
 
     Handle<SceneObject> GO;
-    Handle<ReferenceCollector> RC;
-    Handle<SceneObject> m_AwardedsContent;
+    ChapterTaskView::GetAwardedView m_View;  // the elements of the panel, bound once
     Action m_GetAwardedAction;
     Scope m_WhileShown;
   };
@@ -62,6 +61,7 @@ class ChapterTaskFormController : public UGuiFormController, public IGuideBase {
     std::vector<std::pair<std::string, int>> m_CurrencyShown;
     // Ends with each refill of the item rewards, and with the row.
     Scope m_WhileRewardsShown;
+    ChapterTaskView::TaskItemView m_View;  // the elements of its copy of the pattern, bound once
   };
 
   void OnInit(const UserData& userData, UIForm& form) override;
@@ -93,7 +93,6 @@ class ChapterTaskFormController : public UGuiFormController, public IGuideBase {
   ETaskState m_ChapterAwardedState = ETaskState::TsOnGoing;
   std::unique_ptr<ChapterGetAwarded> m_ChapterGetAwarded;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
-  Handle<SceneObject> m_AwardedContent;
   // Ends when the chapter's reward area is emptied.
   Scope m_WhileAwardShown;
   ChapterTaskView m_View;  // the elements of its template, bound once
