@@ -166,41 +166,30 @@ void SLGBagFormController::ItemTip::Clear() {
 void SLGBagFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_ReturnBtn = m_View.ReturnBtn;
-  m_Tab = m_View.Tab;
   m_Tabs = ItemTabs::Of(m_View);
-  m_BagItemContent = m_View.BagItemContent.Object();
-  m_ItemList = m_View.ItemList.Object();
-  m_ItemHorizontalContent = m_View.ItemHorizontalContent.Object();
-  m_MiddleContainer = m_View.MiddleContainer.Object();
-  m_DiamondShop = m_View.DiamondShop;
-  m_LeagueShop = m_View.LeagueShop;
-  m_Cabin = m_View.Cabin;
-  m_SelectImage = m_View.SelectImage.Object();
-  m_Noitem = m_View.Noitem.Object();
-  m_DiamondShop->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StDiamondShop); });
-  m_LeagueShop->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StLeagueShop); });
-  m_Cabin->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::AdmiralInventory); });
-  m_Tip = std::make_unique<ItemTip>(m_MiddleContainer, m_View.MiddleContainer.Keys);
-  m_Rows.Bind(m_BagItemContent, m_ItemHorizontalContent, {this, [this](ListCell& row, int index) {
-                                                            if (index >= CountOf(m_RowObjects))
-                                                              m_RowObjects.resize(index + 1);
-                                                            m_RowObjects[index] = row.transform();
-                                                          }});
+  m_View.DiamondShop->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StDiamondShop); });
+  m_View.LeagueShop->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StLeagueShop); });
+  m_View.Cabin->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::AdmiralInventory); });
+  m_Tip = std::make_unique<ItemTip>(m_View.MiddleContainer.Object(), m_View.MiddleContainer.Keys);
+  m_Rows.Bind(m_View.BagItemContent.Object(), m_View.ItemHorizontalContent.Object(),
+              {this, [this](ListCell& row, int index) {
+                 if (index >= CountOf(m_RowObjects)) m_RowObjects.resize(index + 1);
+                 m_RowObjects[index] = row.transform();
+               }});
   AddEvents();
   ++m_UpdateVersion;
 }
 
 void SLGBagFormController::AddEvents() {
   for (const auto& [tab, button] : m_Tabs.ByKind) button->AddTabClickEvent({this, &Self::onSwitchItemTab});
-  m_ReturnBtn->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::SLGBag); });
+  m_View.ReturnBtn->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::SLGBag); });
 }
 
 void SLGBagFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_eSelectItemTab = EItemTypeTab::Resource;
-  for (const auto& [tab, button] : m_Tabs.ByKind) m_Tab->RegisterTab(*button);
-  m_Tab->TurnTabOn(m_Tabs.Resource);
+  for (const auto& [tab, button] : m_Tabs.ByKind) m_View.Tab->RegisterTab(*button);
+  m_View.Tab->TurnTabOn(m_Tabs.Resource);
   WhileOpen().Subscribe<UserBagModel::EAUserItemRefresh>(this, &Self::OnItemRefresh);
   Rebuild();
 }
@@ -208,7 +197,7 @@ void SLGBagFormController::OnOpen(const UserData& userData) {
 void SLGBagFormController::OnClose(const UserData& userData) {
   ClearBagItem();
   UGuiFormController::OnClose(userData);
-  m_BagItemContent->SetLocalPosition({0, 0, 0});
+  m_View.BagItemContent.Object()->SetLocalPosition({0, 0, 0});
 }
 
 void SLGBagFormController::onSwitchItemTab(CommonTab& target, const PointerEventData& /*eventData*/) {
@@ -240,15 +229,15 @@ void SLGBagFormController::OnItemRefresh(const UserBagModel::EAUserItemRefresh& 
 
 void SLGBagFormController::OnClickItem(SlgBagPropNew& cell) {
   m_Tip->Setup(cell, cell.Object()->Parent());
-  m_SelectImage->SetParent(cell.Object(), false);
-  m_SelectImage->SetAsFirstSibling();
-  m_SelectImage->SetLocalPosition({0, 0, 0});
-  m_SelectImage->SetActive(true);
+  m_View.SelectImage.Object()->SetParent(cell.Object(), false);
+  m_View.SelectImage.Object()->SetAsFirstSibling();
+  m_View.SelectImage.Object()->SetLocalPosition({0, 0, 0});
+  m_View.SelectImage.Object()->SetActive(true);
 }
 
 void SLGBagFormController::ClearBagItem() {
-  m_SelectImage->SetParent(Object(), false);
-  m_SelectImage->SetActive(false);
+  m_View.SelectImage.Object()->SetParent(Object(), false);
+  m_View.SelectImage.Object()->SetActive(false);
   m_Listing.End();
   for (const auto& cell : std::exchange(m_BagItems, {})) cell->Recycle();
   m_Rows.Clear();
@@ -280,7 +269,7 @@ void SLGBagFormController::RefleshBagItem() {
     ++popped;
     if (item.New) newIds.push_back(item.ID);
   }
-  m_Noitem->SetActive(popped == 0);
+  m_View.Noitem.Object()->SetActive(popped == 0);
   if (newIds.empty()) return;
   UserBagModel::NcCloseSlgPropNewTag(newIds);
   Bag().ClearNewTag(newIds);
@@ -296,7 +285,7 @@ Handle<SceneObject> SLGBagFormController::RowFor(int cell) {
 void SLGBagFormController::OnCellReady(SlgBagPropNew& cell) {
   if (!cell.GetParam() || cell.GetParam()->ver != m_UpdateVersion) return cell.Recycle();
   const int id = cell.GetParam()->Id;
-  cell.SetParent(m_BagItemContent);
+  cell.SetParent(m_View.BagItemContent.Object());
   cell.SetSlgPropBaseInfo(id, false, true);
   m_BagItems.push_back(RefTo(&cell));
   cell.SetParent(RowFor(CountOf(m_BagItems) - 1));

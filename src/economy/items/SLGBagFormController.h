@@ -89,17 +89,6 @@ class SLGBagFormController : public UGuiFormController {
   // The row that the cell of this place in the listing goes into.
   Handle<SceneObject> RowFor(int cell);
 
-  Handle<CommonButton> m_ReturnBtn;
-  Handle<CommonTabGroup> m_Tab;
-  Handle<SceneObject> m_BagItemContent;
-  Handle<SceneObject> m_ItemList;
-  Handle<SceneObject> m_ItemHorizontalContent;
-  Handle<SceneObject> m_MiddleContainer;
-  Handle<CommonButton> m_DiamondShop;
-  Handle<CommonButton> m_LeagueShop;
-  Handle<CommonButton> m_Cabin;
-  Handle<SceneObject> m_SelectImage;
-  Handle<SceneObject> m_Noitem;
   EItemTypeTab m_eSelectItemTab = EItemTypeTab::Num;
   ItemTabs m_Tabs;
   std::vector<Ref<SlgBagPropNew>> m_BagItems;
