@@ -42,18 +42,10 @@ int64_t Balance(EMoneyType type) { return ModelManager::Get<UserCurrency>().GetC
 void ShopFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_ReturnBtn = m_View.ReturnBtn;
-  m_Tab = m_View.Tab;
   m_Tabs = ItemTabs::Of(m_View);
-  m_ShopItemContent = m_View.ShopItemContent.Object();
-  m_CurrencyNum = m_View.CurrencyNum;
-  m_DiamondImage = m_View.DiamondImage.Object();
-  m_LeagueCoinImage = m_View.LeagueCoinImage.Object();
-  m_Mask = m_View.Mask;
-  m_Text = m_View.Text;
   for (const auto& [page, tab] : m_Tabs.ByKind) tab->AddTabClickEvent({this, &Self::onSwitchItemTab});
-  m_ReturnBtn->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::Shop); });
-  m_Mask->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::Shop); });
+  m_View.ReturnBtn->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::Shop); });
+  m_View.Mask->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::Shop); });
 }
 
 void ShopFormController::OnOpen(const UserData& userData) {
@@ -61,13 +53,13 @@ void ShopFormController::OnOpen(const UserData& userData) {
   const auto shopType = OpenedWith<Parameters>(userData);
   if (!shopType) return Close();
   m_eShopType = *shopType;
-  m_DiamondImage->SetActive(m_eShopType == EShopType::StDiamondShop);
-  m_LeagueCoinImage->SetActive(m_eShopType != EShopType::StDiamondShop);
-  if (m_eShopType == EShopType::StDiamondShop) m_Text->SetText(Localize("DiamondShop"));
-  if (m_eShopType == EShopType::StLeagueShop) m_Text->SetText(Localize("LeagueShop"));
+  m_View.DiamondImage.Object()->SetActive(m_eShopType == EShopType::StDiamondShop);
+  m_View.LeagueCoinImage.Object()->SetActive(m_eShopType != EShopType::StDiamondShop);
+  if (m_eShopType == EShopType::StDiamondShop) m_View.Text->SetText(Localize("DiamondShop"));
+  if (m_eShopType == EShopType::StLeagueShop) m_View.Text->SetText(Localize("LeagueShop"));
   m_eSelectItemTab = EItemTypeTab::Resource;
-  for (const auto& [page, tab] : m_Tabs.ByKind) m_Tab->RegisterTab(*tab);
-  m_Tab->TurnTabOn(m_Tabs.Resource);
+  for (const auto& [page, tab] : m_Tabs.ByKind) m_View.Tab->RegisterTab(*tab);
+  m_View.Tab->TurnTabOn(m_Tabs.Resource);
   RefleshUI();
   WhileOpen().Subscribe<UserCurrency::EAUserCurrencyInit>(this, &Self::OnCurrencyChange);
   WhileOpen().Subscribe<UserCurrency::EAUserCurrencyRefresh>(this, &Self::OnCurrencyChange);
@@ -77,7 +69,7 @@ void ShopFormController::OnOpen(const UserData& userData) {
 void ShopFormController::OnClose(const UserData& userData) {
   ClearGoods();
   UGuiFormController::OnClose(userData);
-  m_ShopItemContent->SetLocalPosition({0, 0, 0});
+  m_View.ShopItemContent.Object()->SetLocalPosition({0, 0, 0});
 }
 
 void ShopFormController::RefleshUI() {
@@ -126,9 +118,9 @@ void ShopFormController::RefleshLeagueShopItem() {
 
 void ShopFormController::RefleshCurrency() {
   if (m_eShopType == EShopType::StDiamondShop) {
-    m_CurrencyNum->SetText(NumberFormatUtils::FormatNum(static_cast<float>(Balance(EMoneyType::MtDiamond))));
+    m_View.CurrencyNum->SetText(NumberFormatUtils::FormatNum(static_cast<float>(Balance(EMoneyType::MtDiamond))));
   } else if (m_eShopType == EShopType::StLeagueShop) {
-    m_CurrencyNum->SetText(NumberFormatUtils::FormatNum(static_cast<float>(Balance(EMoneyType::MtLeagueCoin))));
+    m_View.CurrencyNum->SetText(NumberFormatUtils::FormatNum(static_cast<float>(Balance(EMoneyType::MtLeagueCoin))));
   }
 }
 
@@ -137,7 +129,7 @@ void ShopFormController::OnAddGoods(ShopGoods& entity) {
   if (param.m_ShopType != m_eShopType || param.SlgPropPage != static_cast<int>(m_eSelectItemTab)) {
     return entity.Recycle();
   }
-  entity.SetParent(m_ShopItemContent);
+  entity.SetParent(m_View.ShopItemContent.Object());
   m_ShopGoods.push_back(RefTo(&entity));
   SetShopBtn(entity);
 }

@@ -45,14 +45,6 @@ class ShopFormController : public UGuiFormController {
   void OnLeagueBuy(int tableId, int num, ShopGoods& cell);
   void ShowEffect(int tableId, int num, Vector2 srcPos);
 
-  Handle<CommonButton> m_ReturnBtn;
-  Handle<CommonTabGroup> m_Tab;
-  Handle<SceneObject> m_ShopItemContent;
-  Handle<Text> m_CurrencyNum;
-  Handle<SceneObject> m_DiamondImage;
-  Handle<SceneObject> m_LeagueCoinImage;
-  Handle<CommonButton> m_Mask;
-  Handle<Text> m_Text;
   std::vector<Ref<ShopGoods>> m_ShopGoods;
   EItemTypeTab m_eSelectItemTab = EItemTypeTab::Num;
   ItemTabs m_Tabs;
