@@ -16,8 +16,6 @@ ShowRewardsFormController::Parameters ShowRewardsFormController::Sample() {
 void ShowRewardsFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Rewards = m_View.Rewards.Object();
-  m_Title = m_View.Title;
 }
 
 void ShowRewardsFormController::OnOpen(const UserData& userData) {
@@ -25,14 +23,14 @@ void ShowRewardsFormController::OnOpen(const UserData& userData) {
   m_Cells.End();
   const auto param = OpenedWith<ShowRewardsParam>(userData);
   if (!param) return Close();
-  m_Title->SetText(param->Title);
+  m_View.Title->SetText(param->Title);
   std::vector<SlgBagPropNew::Param> cells;
   for (const LootResult& loot : LootUtil::GetLootGoodListStatic(param->RewardType, param->RewardId)) {
     cells.push_back({.Num = int64_t{loot.Num}, .Id = loot.Id, .GoodsType = loot.GoodsType()});
   }
-  SlgBagPropNew::Fill(m_Cells, m_Rewards, cells);
-  const Vector3 position = m_Rewards->LocalPosition();
-  m_Rewards->SetLocalPosition({position.x, 0, position.z});
+  SlgBagPropNew::Fill(m_Cells, m_View.Rewards.Object(), cells);
+  const Vector3 position = m_View.Rewards.Object()->LocalPosition();
+  m_View.Rewards.Object()->SetLocalPosition({position.x, 0, position.z});
 }
 
 void ShowRewardsFormController::OnClose(const UserData& userData) {

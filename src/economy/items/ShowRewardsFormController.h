@@ -21,8 +21,6 @@ class ShowRewardsFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
 
  private:
-  Handle<SceneObject> m_Rewards;
-  Handle<Text> m_Title;
   Scope m_Cells;
   ShowRewardsView m_View;  // the elements of its template, bound once
 };
