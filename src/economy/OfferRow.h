@@ -2,6 +2,7 @@
 
 #include "data/rows/Forward.h"
 #include "ui/UIEntityBase.h"
+#include "views/economy/SpeedUpItemTemplate.h"
 
 namespace velmora {
 
@@ -11,13 +12,16 @@ class OfferRow : public UIEntityBase {
   enum class Offer { Use, UseForFree, Buy };
 
   OfferRow() : UIEntityBase("SpeedUpItemTemplate") {}
+  void Init() override;
 
   // A count of 0 is not shown.
   void ShowItem(const DRSlgprop& item, const std::string& description, int64_t count);
   // The action holds until the row is recycled.
   void ShowOffer(Offer offer, const Action& action);
   void ShowPrice(int64_t diamonds, bool isAvailable);
-  void SetGray(std::string_view image, bool gray);
+  void SetGray(const Handle<CommonImage>& image, bool gray);
+
+  SpeedUpItemTemplateView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

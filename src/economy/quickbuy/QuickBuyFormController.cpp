@@ -89,7 +89,6 @@ int RentSecondsLeft() {
 void QuickBuyFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_DownTime = m_View.DownTime_Txt;
   m_View.Close_Btn->OnClick.Add(this, &Self::Close);
 }
 
@@ -151,7 +150,7 @@ void QuickBuyFormController::RefreshTitleAndProgress() {
 }
 
 void QuickBuyFormController::ShowProgress(int64_t have) {
-  m_DownTime->Bar->SetProgress(m_Shortage.Need > 0 ? static_cast<float>(have) / m_Shortage.Need : have > 0);
+  m_View.DownTime_Txt->Bar->SetProgress(m_Shortage.Need > 0 ? static_cast<float>(have) / m_Shortage.Need : have > 0);
 }
 
 void QuickBuyFormController::ShowAmounts() {

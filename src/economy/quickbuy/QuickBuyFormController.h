@@ -46,7 +46,6 @@ class QuickBuyFormController : public UGuiFormController {
 
   QuickBuyParameters m_Params{0, ConditionType::Empty};
   Shortage m_Shortage;
-  Handle<CommonTimer> m_DownTime;
   Scope m_Rows;
   QuickBuyView m_View;  // the elements of its template, bound once
 };

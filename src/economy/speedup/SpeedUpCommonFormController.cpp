@@ -56,7 +56,6 @@ std::string_view CancelWarningKey(Msg::ESpeedUpTypeEnum queue) {
 void SpeedUpCommonFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Timer = m_View.Diamond_Txt.Get<CommonTimer>();
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
   m_View.Close_Btn->OnClick.Add(this, &Self::OnClickClose);
   m_View.Cancel_Btn->OnClick.Add(this, &Self::AskToCancel);
@@ -70,7 +69,7 @@ void SpeedUpCommonFormController::OnOpen(const UserData& userData) {
   m_Parameters = *parameters;
   WhileOpen().Defer([this] {
     m_Rows.End();
-    if (m_Timer) m_Timer->StopTimer();
+    if (Timer()) Timer()->StopTimer();
   });
   Subscribe();
 
@@ -112,19 +111,19 @@ void SpeedUpCommonFormController::FollowQueue(bool closeWhenGone) {
 }
 
 void SpeedUpCommonFormController::StartCountdown(SpeedUpRules::QueueTime time) {
-  m_Timer->StartTimer(time.Remaining, time.Total, 1, {this, &Self::RefreshTime});
-  m_Timer->OnFinish = Action(this, &Self::Close);
+  Timer()->StartTimer(time.Remaining, time.Total, 1, {this, &Self::RefreshTime});
+  Timer()->OnFinish = Action(this, &Self::Close);
 }
 
 void SpeedUpCommonFormController::ShowPanel() {
-  m_ItemList = SpeedUpRules::ItemsFor(m_Parameters.SpeedType, m_Timer->RemainingTime());
+  m_ItemList = SpeedUpRules::ItemsFor(m_Parameters.SpeedType, Timer()->RemainingTime());
   RefreshSpeedUpItems();
 }
 
 void SpeedUpCommonFormController::RefreshSpeedUpItems() {
   m_Rows.End();
   m_FinishNowRow = m_FreeRow = nullptr;
-  if (m_Timer->RemainingTime() < 1) return Close();
+  if (Timer()->RemainingTime() < 1) return Close();
   m_View.NoProp.Object()->SetActive(m_ItemList.empty());
   for (int index = 0; const auto item : m_ItemList) {
     UIEntityBase::Pop<SpeedUpItem>(m_Rows, SpeedUpItem::Param{item, {&m_Rows, [this, item] { Choose(*item); }}},
@@ -141,7 +140,7 @@ void SpeedUpCommonFormController::AddItem(SpeedUpItem& row, const DRSlgprop& ite
 }
 
 void SpeedUpCommonFormController::RefreshTime() {
-  const int remaining = m_Timer->RemainingTime();
+  const int remaining = Timer()->RemainingTime();
   if (remaining < 1) return Close();
   // Where the last minutes are free, diamonds pay only for those before them.
   const int freeSeconds = m_FreeRow ? UIHelper::FreeAccelerationTime() : 0;
@@ -165,7 +164,7 @@ void SpeedUpCommonFormController::Choose(const DRSlgprop& item) {
     case EItemType::ItFixedDiamondDesTimeBuilding: return Use(item);
     default: break;
   }
-  if (!SpeedUpRules::IsItemUseOverNeedValue(item, m_Timer->RemainingTime())) return Use(item);
+  if (!SpeedUpRules::IsItemUseOverNeedValue(item, Timer()->RemainingTime())) return Use(item);
   // The queue may end while the player thinks it over, and the item must not be spent then.
   const Action use(&WhileOpen(), [this, &item] { Use(item); });
   UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(Localize("PropsExceedDemand"), use));
@@ -234,8 +233,8 @@ void SpeedUpCommonFormController::OnGuideEnter(const std::string& evt) {
   if (!researchId || !secondsDone) return;
   const auto research = TableMgr::FindDataRow<DRResearchtree>(*researchId);
   if (!research) return Log::Error("config error for researchtree with id {0}", *researchId);
-  m_Timer->StartTimer(research->ResearchTime - *secondsDone, research->ResearchTime, 1, {});
-  m_Timer->StopTimer();
+  Timer()->StartTimer(research->ResearchTime - *secondsDone, research->ResearchTime, 1, {});
+  Timer()->StopTimer();
 }
 
 void SpeedUpCommonFormController::OnGuideTouch(const std::string& evt) {

@@ -51,11 +51,11 @@ class SpeedUpCommonFormController : public UGuiFormController, public IGuideBase
   SpeedUpRules::Items m_ItemList;
   int m_ImmediatelyCost = 0;
   bool m_CanFree = false;
-  Handle<CommonTimer> m_Timer;
   Handle<SpeedUpItem> m_FinishNowRow;
   Handle<SpeedUpItem> m_FreeRow;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   Scope m_Rows;
+  Handle<CommonTimer> Timer() const { return m_View.Diamond_Txt.Get<CommonTimer>(); }
   SpeedUpCommonView m_View;  // the elements of its template, bound once
 };
 

@@ -40,7 +40,7 @@ void SpeedUpItem::Setup(const UserData& userData) {
 
 void SpeedUpItem::SetUsable(bool usable) {
   m_IsCanuse = usable;
-  SetGray("UserItemBG_Img", !usable);
+  SetGray(m_View.UserItemBG_Img.Get<CommonImage>(), !usable);
 }
 
 }  // namespace velmora
