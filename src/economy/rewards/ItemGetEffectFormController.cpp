@@ -29,8 +29,7 @@ std::vector<Vector3> ItemGetEffectFormController::FlightPath(Vector2 source, Vec
 void ItemGetEffectFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_PropEffectItem = m_View.PropEffectItem.Object();
-  m_RootArea = m_PropEffectItem->Parent()->GetComponent<RectTransform>();
+  m_RootArea = m_View.PropEffectItem.Object()->Parent()->GetComponent<RectTransform>();
   m_ItemsPool = HotfixMain::HotfixObjectPool().GetOrCreateSingleSpawnObjectPool<PropEffectItem>("PropEffectItem");
 }
 
@@ -59,7 +58,8 @@ void ItemGetEffectFormController::OnAddEffect(const ItemGetEffectHelper::EAAddIt
 
 void ItemGetEffectFormController::PlayItemEffect(ItemEffectVO entry) {
   const Handle<SceneObject> root = &m_RootArea->Object();
-  const auto icon = m_ItemsPool->SpawnOr([&] { return MakeRef<PropEffectItem>(m_PropEffectItem->Clone(root)); });
+  const auto icon =
+      m_ItemsPool->SpawnOr([&] { return MakeRef<PropEffectItem>(m_View.PropEffectItem.Object()->Clone(root)); });
   m_Flying.push_back(icon);
 
   const bool isTicket = entry.m_ItemType == Msg::EItemType::ItTenLuckDraw;

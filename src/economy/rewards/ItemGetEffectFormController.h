@@ -34,7 +34,6 @@ class ItemGetEffectFormController : public UGuiFormController, public IShieldSim
   void Land(const Ref<PropEffectItem>& icon);
   Vector2 GetTargetAnchoredPos(const ItemEffectVO& entry) const;
 
-  Handle<SceneObject> m_PropEffectItem;
   Handle<RectTransform> m_RootArea;
   Handle<ObjectPool<PropEffectItem>> m_ItemsPool;
   // It outlasts a closing.
