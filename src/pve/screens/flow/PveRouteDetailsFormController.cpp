@@ -50,14 +50,13 @@ int FreeSeconds() {
 
 void Self::RouteDetailItem::SetInfo(const ShownText& name, float timeLeft, float totalTime, RouteDetailType routeType) {
   m_Type = routeType;
-  ReferenceCollector& rc = RC();
-  Utility::SetSprite(rc.Get<Image>("Icon"), AssetUtility::GetPveIcons(IconPath(routeType)));
-  rc.Get<Text>("TitleTxt")->SetText(name);
-  rc.Get("CostFreeIcon")->SetActive(false);
-  rc.Get("ProgressFree_Img")->SetActive(false);
-  rc.Get("ProgressImage_Img")->SetActive(true);
-  m_Timer = rc.Get<CommonTimer>("DownTime_Txt");
-  m_Timer->Bar = rc.Get<ProgressBar>("ProgressImage_Img");
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetPveIcons(IconPath(routeType)));
+  m_View.TitleTxt->SetText(name);
+  m_View.CostFreeIcon->SetActive(false);
+  m_View.ProgressFree_Img->Object().SetActive(false);
+  m_View.ProgressImage_Img->Object().SetActive(true);
+  m_Timer = m_View.DownTime_Txt.Get<CommonTimer>();
+  m_Timer->Bar = m_View.ProgressImage_Img.Get<ProgressBar>();
   m_Timer->StartTimer(timeLeft, totalTime, 1, {this, &RouteDetailItem::RefreshTime});
   WhileShown().Defer([this] {
     if (m_Timer) m_Timer->StopTimer();
@@ -79,13 +78,12 @@ void Self::RouteDetailItem::RefreshTime() {
   if (!m_Timer) return;
   const int remaining = m_Timer->RemainingTime();
   if (remaining < 2) return ClearObj();
-  ReferenceCollector& rc = RC();
-  if (remaining > FreeSeconds()) return rc.Get("CostFreeIcon")->SetActive(false);
-  if (m_Type == RouteDetailType::Army) return rc.Get("CostFreeIcon")->SetActive(false);
-  rc.Get("CostFreeIcon")->SetActive(true);
-  rc.Get("ProgressFree_Img")->SetActive(true);
-  rc.Get("ProgressImage_Img")->SetActive(false);
-  m_Timer->Bar = rc.Get<ProgressBar>("ProgressFree_Img");
+  if (remaining > FreeSeconds()) return m_View.CostFreeIcon->SetActive(false);
+  if (m_Type == RouteDetailType::Army) return m_View.CostFreeIcon->SetActive(false);
+  m_View.CostFreeIcon->SetActive(true);
+  m_View.ProgressFree_Img->Object().SetActive(true);
+  m_View.ProgressImage_Img->Object().SetActive(false);
+  m_Timer->Bar = m_View.ProgressFree_Img.Get<ProgressBar>();
 }
 
 // A row whose count-down has ended goes from the panel at once.
@@ -101,17 +99,18 @@ void Self::RouteDetailItem::ClearObj() {
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_SpoilsInfo.SetTemplate(RC().Get("SpoilsItem"));
-  m_RouteDetailItemList.Bind(RC().Get("Content"), RC().Get("RouteDetailItem"), {this, &Self::FillRouteDetail});
-  RC().Get<CommonButton>("Bg")->OnClick.Add(this, &Self::CloseRouteDetailsUI);
-  RC().Get<CommonButton>("Close_Btn")->OnClick.Add(this, &Self::CloseRouteDetailsUI);
-  RC().Get<CommonButton>("Cancel")->OnClick.Add(this, &Self::OnEnd);
-  RC().Get<CommonButton>("Confirm")->OnClick.Add(this, &Self::OnTemporarily);
-  RC().Get<CommonButton>("LeaveCancel")->OnClick.Add(this, [this] {
-    RC().Get("LeavingMaze")->SetActive(false);
+  m_View.Bind(RC());
+  m_SpoilsInfo.SetTemplate(m_View.SpoilsItem.Object());
+  m_RouteDetailItemList.Bind(m_View.Content.Object(), m_View.RouteDetailItem.Object(), {this, &Self::FillRouteDetail});
+  m_View.Bg->OnClick.Add(this, &Self::CloseRouteDetailsUI);
+  m_View.Close_Btn->OnClick.Add(this, &Self::CloseRouteDetailsUI);
+  m_View.Cancel->OnClick.Add(this, &Self::OnEnd);
+  m_View.Confirm->OnClick.Add(this, &Self::OnTemporarily);
+  m_View.LeaveCancel->OnClick.Add(this, [this] {
+    m_View.LeavingMaze.Object()->SetActive(false);
     ShowGuidePointer(true);
   });
-  RC().Get<CommonButton>("LeaveConfirm")->OnClick.Add(this, &Self::OnLeaveConfirm);
+  m_View.LeaveConfirm->OnClick.Add(this, &Self::OnLeaveConfirm);
 }
 
 void Self::OnOpen(const UserData& userData) {
@@ -120,13 +119,13 @@ void Self::OnOpen(const UserData& userData) {
   if (!param) return Close();
   m_Param = *param;
   m_InstanceId = m_Param.InstanceId;
-  RC().Get("LeavingMaze")->SetActive(false);
-  RC().Get("Guide")->SetActive(false);
+  m_View.LeavingMaze.Object()->SetActive(false);
+  m_View.Guide.Object()->SetActive(false);
 
   const auto& model = ModelManager::Get<PveModel>();
   const bool canLeaveForNow = !m_Param.IsDarkRoom && !model.IsNovicePve() &&
                               !PveModel::IsInstanceType(m_InstanceId, pve::PveInstanceModeType::Daily);
-  RC().Get("Confirm")->SetActive(canLeaveForNow);
+  m_View.Confirm.Object()->SetActive(canLeaveForNow);
 
   SetRouteDetailInfo();
   SetSpoilsInfo();
@@ -142,7 +141,7 @@ void Self::OnClose(const UserData& userData) {
 }
 
 void Self::SetRouteDetailInfo() {
-  RC().Get("RouteDetailDesc")->SetActive(false);
+  m_View.RouteDetailDesc.Object()->SetActive(false);
   m_RouteDetails.clear();
   if (const auto training = ModelManager::Get<ProduceSoldierModel>().GetCurProduceInfo()) {
     OnShowRouteDetailInfo(Localize("DungeonText147"), static_cast<float>(training->RemainSecond()),
@@ -167,12 +166,12 @@ void Self::SetRouteDetailInfo() {
   }
   m_RowsCounting = CountOf(m_RouteDetails);
   m_RouteDetailItemList.Show(m_RowsCounting);
-  if (m_RouteDetails.empty()) RC().Get("RouteDetailDesc")->SetActive(true);
+  if (m_RouteDetails.empty()) m_View.RouteDetailDesc.Object()->SetActive(true);
 }
 
 // Once the last count-down has gone, the panel says that nothing runs at home, as a new opening would.
 void Self::OnRouteDetailEnded() {
-  if (--m_RowsCounting == 0) RC().Get("RouteDetailDesc")->SetActive(true);
+  if (--m_RowsCounting == 0) m_View.RouteDetailDesc.Object()->SetActive(true);
 }
 
 void Self::OnShowRouteDetailInfo(const ShownText& name, float timeLeft, float totalTime, RouteDetailType routeType) {
@@ -189,31 +188,31 @@ void Self::SetSpoilsInfo() {
   const auto run = m_Param.pve;
   if (!run) return;
   const OrderedMap<int, int> spoils = EntityClientHelper::GetSpoilsItemsTmp(*run);
-  RC().Get("SpoilDesc")->SetActive(spoils.empty());
-  m_SpoilsInfo.SetSpoilsItemInfo(spoils, RC().Get("SpoilContent"));
+  m_View.SpoilDesc.Object()->SetActive(spoils.empty());
+  m_SpoilsInfo.SetSpoilsItemInfo(spoils, m_View.SpoilContent.Object());
 }
 
 void Self::ShowEstimate() {
   const auto row = pve::EntityHelper::GetEntityDefineTable<DRInstance>(m_InstanceId);
-  RC().Get<Text>("TitleTxt")->SetText(row ? row->DungeonName.Val() : "");
+  m_View.TitleTxt->SetText(row ? row->DungeonName.Val() : "");
   const auto run = m_Param.pve;
   const auto single = run && run->pveData ? run->pveData->singlePve : nullptr;
-  RC().Get<Text>("ExperienceText")->SetText(Format("{0}", single ? single->GetExValue() : 0));
-  RC().Get<Text>("CoinText")->SetText(Format("{0}", single ? single->GetCoinCount : 0));
+  m_View.ExperienceText->SetText(Format("{0}", single ? single->GetExValue() : 0));
+  m_View.CoinText->SetText(Format("{0}", single ? single->GetCoinCount : 0));
 }
 
 void Self::ShowGuide() {
-  RC().Get("Guide")->SetActive(true);
+  m_View.Guide.Object()->SetActive(true);
   const auto place = [this](const Ref<EffSceneObject>& pointer) {
     if (!pointer || !pointer->Target) return;
     // A pointer that arrives after the panel has gone has nothing to point at.
     if (!IsOpen()) return EffGameObjectHelper::Recycle(pointer);
     m_GuideUIObj = pointer;
     pointer->SetSortingOrder(Depth() + 1);
-    ShowGuidePointer(!RC().Get("LeavingMaze")->ActiveSelf());
+    ShowGuidePointer(!m_View.LeavingMaze.Object()->ActiveSelf());
   };
   // In the button's middle the finger would hide its label, so it points where the button names a place beside it.
-  const auto button = RC().Get("Cancel");
+  const auto button = m_View.Cancel.Object();
   const auto beside = button->FindDescendant("FingerAt");
   EntityClientHelper::OnHandleBeginnerGuide(beside ? beside : button, {this, place}, true);
 }
@@ -247,9 +246,9 @@ void Self::ShowGuidePointer(bool show) {
 
 void Self::LeaveSettlement() {
   ShowGuidePointer(false);
-  RC().Get("LeavingMaze")->SetActive(true);
-  RC().Get<Text>("CardDes")->SetText(Localize("DungeonText2"));
-  RC().Get<Text>("TitleText")->SetText(Localize("DungeonText1"));
+  m_View.LeavingMaze.Object()->SetActive(true);
+  m_View.CardDes->SetText(Localize("DungeonText2"));
+  m_View.TitleText->SetText(Localize("DungeonText1"));
 }
 
 void Self::OnLeaveConfirm() {
@@ -270,9 +269,9 @@ void Self::OnClearRouteDetailsUI() {
   m_RouteDetailItemList.Clear();
   m_RouteDetails.clear();
   if (IsOpen()) Close();
-  RC().Get("Guide")->SetActive(false);
+  m_View.Guide.Object()->SetActive(false);
   if (m_GuideUIObj) EffGameObjectHelper::Recycle(std::exchange(m_GuideUIObj, nullptr));
-  RC().Get("LeavingMaze")->SetActive(false);
+  m_View.LeavingMaze.Object()->SetActive(false);
   m_SpoilsInfo.RemoveAllSpoilsObj();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/UIFormController.h"
 #include "ui/effects/EffGameObjectHelper.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/PveRouteDetails.h"
 
 namespace velmora {
 
@@ -33,7 +34,7 @@ class PveRouteDetailsFormController : public UGuiFormController {
   // One count-down of the harbour.
   class RouteDetailItem : public ListRow {
    public:
-    explicit RouteDetailItem(ListCell& cell) : ListRow(cell) {}
+    explicit RouteDetailItem(ListCell& cell) : ListRow(cell) { m_View.Bind(RC()); }
     void SetInfo(const ShownText& name, float timeLeft, float totalTime, RouteDetailType routeType);
     // Stops the count-down and hides the row.
     void ClearObj();
@@ -45,6 +46,7 @@ class PveRouteDetailsFormController : public UGuiFormController {
    private:
     void RefreshTime();
 
+    PveRouteDetailsView::RouteDetailItemView m_View;
     Handle<CommonTimer> m_Timer;
     RouteDetailType m_Type = RouteDetailType::None;
   };
@@ -89,6 +91,7 @@ class PveRouteDetailsFormController : public UGuiFormController {
   ShortList<RouteDetailItem> m_RouteDetailItemList;
   SpoilsInfo m_SpoilsInfo;
   Ref<EffSceneObject> m_GuideUIObj;
+  PveRouteDetailsView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -33,8 +33,10 @@ void PveSettlementFormController::OnOpen(const UserData& userData) {
   if (!found) return Close();
   const Parameters& param = *found;
   m_Pve = param.pve;
-  for (const char* part : {"SettlementInPve", kLabyrinthKey, "Spoils", "PveRevive", "FinishSettlement"}) {
-    RC().Get(part)->SetActive(false);
+  for (const Handle<SceneObject>& part :
+       {m_View.SettlementInPve.Object(), m_View.LabyrinthSettlement_.Object(), m_View.Spoils.Object(),
+        m_View.PveRevive.Object(), m_View.FinishSettlement.Object()}) {
+    part->SetActive(false);
   }
   if (!m_Pve) {
     // Only the question needs no run: its buttons tell the run nothing when there is none.
@@ -43,15 +45,15 @@ void PveSettlementFormController::OnOpen(const UserData& userData) {
   }
   m_Pve->MainData().waitForPlayer = true;
 
-  m_Labyrinth.Init(RC().Get(kLabyrinthKey), *this, m_Pve);
-  m_SpoilsInfo.Init(m_View.Spoils.Object(), m_Pve);
+  m_Labyrinth.Init(m_View.LabyrinthSettlement_, *this, m_Pve);
+  m_SpoilsInfo.Init(m_View.Spoils.Keys, m_Pve);
   switch (param.settlementType) {
     case OpenSettlementType::ForceClose:
     case OpenSettlementType::Clearance: ShowSettlement(); break;
     case OpenSettlementType::DeathExit:
       m_View.SettlementInPve.Object()->SetActive(true);
       m_PveReviveUI = std::make_unique<PveRevive>();
-      m_PveReviveUI->Init(m_View.PveRevive.Object(), *this, RC().Get(kLabyrinthKey), m_Pve);
+      m_PveReviveUI->Init(m_View.PveRevive, *this, m_View.LabyrinthSettlement_, m_Pve);
       m_PveReviveUI->OpenReviveUI();
       break;
     case OpenSettlementType::ItemClick: m_View.FinishSettlement.Object()->SetActive(true); break;
@@ -74,7 +76,7 @@ void PveSettlementFormController::CloseUI() {
 
 void PveSettlementFormController::ShowSettlement() {
   m_View.SettlementInPve.Object()->SetActive(true);
-  RC().Get(kLabyrinthKey)->SetActive(true);
+  m_View.LabyrinthSettlement_->SetActive(true);
   m_Labyrinth.ShowSettlementAttribute();
 }
 
@@ -93,7 +95,7 @@ void PveSettlementFormController::OnFinishOK() {
 }
 
 void PveSettlementFormController::SwitchToSpoils(const OrderedMap<int, int>& items) {
-  RC().Get(kLabyrinthKey)->SetActive(false);
+  m_View.LabyrinthSettlement_->SetActive(false);
   m_Labyrinth.RemoveAllLabyrinthObj();
   m_View.Spoils.Object()->SetActive(true);
   m_SpoilsInfo.SetSpoilsInfo(items);

@@ -16,9 +16,6 @@ class PveSettlementFormController : public UGuiFormController {
   using Parameters = PveSettlementBehaviorParam;
   static Parameters Sample();  // the question, in the sample run
 
-  // The labyrinth page's key ends in a blank.
-  static constexpr const char* kLabyrinthKey = "LabyrinthSettlement ";
-
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
   void OnClose(const UserData& userData) override;

@@ -57,18 +57,17 @@ void ForgetSuspendedRun() {
 
 // The settlement page
 
-void PveLabyrinthSettlement::Init(const Handle<SceneObject>& page, PveSettlementFormController& form,
+void PveLabyrinthSettlement::Init(const PveLabyrinthPage& element, PveSettlementFormController& form,
                                   const Handle<pve::Pve>& run) {
+  const auto& page = element.Keys;
   m_WhileShown.End();
   m_Page = page;
   m_Form = &form;
   m_Pve = run;
   m_SinglePve = run && run->pveData ? run->pveData->singlePve : nullptr;
-  ReferenceCollector& rc = RcOf(page);
-  m_LabyrinthObjList.Bind(rc.Get("SettlementItemList"), rc.Get("SettlementItem"),
+  m_LabyrinthObjList.Bind(page.SettlementItemList.Object(), page.SettlementItem.Object(),
                           {this, &PveLabyrinthSettlement::FillSettlementAttrItem});
-  const auto button = rc.Get<CommonButton>("Continue");
-  button->OnClick.Set(Action(this, &PveLabyrinthSettlement::OnContinue));
+  page.Continue->OnClick.Set(Action(this, &PveLabyrinthSettlement::OnContinue));
 }
 
 void PveLabyrinthSettlement::ShowSettlementAttribute() {
@@ -109,11 +108,10 @@ void PveLabyrinthSettlement::On(const Msg::NsPveSettlementResult& result) {
 
 void PveLabyrinthSettlement::IsSpoilsItem() {
   m_IsSpoils = !m_PbItmesDic.empty();
-  RcOf(m_Page).Get<Text>("Text")->SetText(Localize(m_IsSpoils ? "UIPrefabButton7" : "UIPrefabButton8"));
+  m_Page.Text->SetText(Localize(m_IsSpoils ? "UIPrefabButton7" : "UIPrefabButton8"));
 }
 
 void PveLabyrinthSettlement::RollNumbers(int coins, int experience) {
-  ReferenceCollector& rc = RcOf(m_Page);
   const auto roll = [this](const Handle<Text>& label, int end) {
     const auto show = [label, end](float progress) {
       if (label) label->SetText(Format("{0}", static_cast<int>(static_cast<float>(end) * progress)));
@@ -121,8 +119,8 @@ void PveLabyrinthSettlement::RollNumbers(int coins, int experience) {
     show(0);
     Tweens::Value(m_WhileShown, 0.0f, 1, kRollSeconds, show);
   };
-  roll(rc.Get<Text>("CoinsValueJumpingNumber"), coins);
-  roll(rc.Get<Text>("ExValueJumpingNumber"), experience);
+  roll(m_Page.CoinsValueJumpingNumber, coins);
+  roll(m_Page.ExValueJumpingNumber, experience);
 }
 
 bool PveLabyrinthSettlement::ShowLevelBar(int experience) {
@@ -131,14 +129,14 @@ bool PveLabyrinthSettlement::ShowLevelBar(int experience) {
   if (!lord || lord->Exp <= 0) return false;
   const int64_t reached = static_cast<int64_t>(experience) + user.UserExp;
   const double share = static_cast<double>(reached) / lord->Exp;
-  RcOf(m_Page).Get<ProgressBar>("Progress")->SetProgress(static_cast<float>(std::clamp(share, 0.0, 1.0)));
+  m_Page.Progress.Get<ProgressBar>()->SetProgress(static_cast<float>(std::clamp(share, 0.0, 1.0)));
   // The bar is the admiral's way to his next level, the voyage's experience counted: its caption says so in figures.
-  RcOf(m_Page).Get<Text>("LevelText")->SetText(Localize("PveSettlement_LevelBar", user.UserLevel, reached, lord->Exp));
+  m_Page.LevelText->SetText(Localize("PveSettlement_LevelBar", user.UserLevel, reached, lord->Exp));
   return true;
 }
 
 void PveLabyrinthSettlement::SetFinalResult() {
-  const Handle<Text> label = RcOf(m_Page).Get<Text>("IntegralJumpingNumber");
+  const Handle<Text> label = m_Page.IntegralJumpingNumber;
   const int end = m_SinglePve ? m_SinglePve->GetIntegral : 0;
   const auto show = [label, end](float progress) {
     if (label) label->SetText(Format("{0}", static_cast<int>(static_cast<float>(end) * progress)));
@@ -164,8 +162,10 @@ void PveLabyrinthSettlement::CreateSettlementAttrItem(const SettlementAttr& attr
 void PveLabyrinthSettlement::FillSettlementAttrItem(ListCell& row, int index) {
   const SettlementAttr& attr = m_SettlementAttrs.at(index);
   row.transform()->SetLocalScale(Vector3(1));
-  row.RC().Get<Text>("ItemName")->SetText(attr.AttrName);
-  row.RC().Get<Text>("ItemValue")->SetText(attr.AttrValue);
+  PveSettlementView::LabyrinthSettlement_View::SettlementItemView view;
+  view.Bind(row.RC());
+  view.ItemName->SetText(attr.AttrName);
+  view.ItemValue->SetText(attr.AttrValue);
 }
 
 void PveLabyrinthSettlement::RemoveAllLabyrinthObj() {
@@ -194,16 +194,15 @@ void PveLabyrinthSettlement::FinishRun(const pve::Pve* run) {
 
 // The spoils page
 
-void PveSpoilsInfo::Init(const Handle<SceneObject>& view, const Handle<pve::Pve>& run) {
+void PveSpoilsInfo::Init(const PveSettlementView::SpoilsView& view, const Handle<pve::Pve>& run) {
   m_View = view;
   m_Pve = run;
-  ReferenceCollector& rc = RcOf(view);
-  m_SpoilsInfo.SetTemplate(rc.Get("SpoilsItem"));
-  rc.Get<CommonButton>("Close")->OnClick.Set(Action(this, &PveSpoilsInfo::OnClose));
+  m_SpoilsInfo.SetTemplate(view.SpoilsItem.Object());
+  view.Close->OnClick.Set(Action(this, &PveSpoilsInfo::OnClose));
 }
 
 void PveSpoilsInfo::SetSpoilsInfo(const OrderedMap<int, int>& items) {
-  m_SpoilsInfo.SetSpoilsItemInfo(items, RcOf(m_View).Get("SpoilsItemList"));
+  m_SpoilsInfo.SetSpoilsItemInfo(items, m_View.SpoilsItemList.Object());
 }
 
 void PveSpoilsInfo::OnClose() {
@@ -214,16 +213,18 @@ void PveSpoilsInfo::OnClose() {
 
 // The revive page
 
-void PveRevive::Init(const Handle<SceneObject>& view, PveSettlementFormController& form,
-                     const Handle<SceneObject>& settlement, const Handle<pve::Pve>& run) {
+void PveRevive::Init(const PveRevivePage& element, PveSettlementFormController& form,
+                     const PveLabyrinthPage& settlement, const Handle<pve::Pve>& run) {
+  const auto& view = element.Object();
+  const auto& keys = element.Keys;
   m_View = view;
-  m_SettlementObject = settlement;
+  m_Keys = keys;
+  m_SettlementObject = settlement.Object();
   m_Pve = run;
   view->SetActive(false);
-  ReferenceCollector& rc = RcOf(view);
-  rc.Get("EFF_Revive")->SetActive(false);
-  rc.Get<CommonButton>("ReviveBtn")->OnClick.Set(Action(this, &PveRevive::OnRevive));
-  rc.Get<CommonButton>("CancelReviveBtn")->OnClick.Set(Action(this, &PveRevive::CancelRevive));
+  keys.EFF_Revive->Object().SetActive(false);
+  keys.ReviveBtn->OnClick.Set(Action(this, &PveRevive::OnRevive));
+  keys.CancelReviveBtn->OnClick.Set(Action(this, &PveRevive::CancelRevive));
   m_Labyrinth.Init(settlement, form, run);
 }
 
@@ -236,14 +237,13 @@ int PveRevive::ShownCost(int instanceId, int reviveCount) {
 void PveRevive::OpenReviveUI() {
   if (!m_Pve) return;
   const pve::PveData& data = m_Pve->MainData();
-  ReferenceCollector& rc = RcOf(m_View);
-  rc.Get<Text>("ReviveCountText")->SetText(Format("{0}", data.ReviveCount));
+  m_Keys.ReviveCountText->SetText(Format("{0}", data.ReviveCount));
   const int cost = ShownCost(data.instanceZoneId, data.ReviveCount);
   if (cost < 0) Log::Warning("No revival row follows {0} revivals.", data.ReviveCount);
   const int64_t owned = ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond);
   const bool isShort = owned < static_cast<int64_t>(std::max(cost, 0));
-  rc.Get<Text>("CostDiamondCount")
-      ->SetText(Format(isShort ? "{0}/<color=#FF0046>{1}</color>"_markup : "{0}/{1}"_markup, std::max(cost, 0), owned));
+  m_Keys.CostDiamondCount->SetText(
+      Format(isShort ? "{0}/<color=#FF0046>{1}</color>"_markup : "{0}/{1}"_markup, std::max(cost, 0), owned));
   m_IsRequesting = false;
   m_View->SetActive(true);
   OnShowEff();
@@ -287,7 +287,7 @@ void PveRevive::CancelRevive() {
   m_WhileOpen.End();
 }
 
-void PveRevive::OnShowEff() { RcOf(m_View).Get("EFF_Revive")->SetActive(true); }
+void PveRevive::OnShowEff() { m_Keys.EFF_Revive->Object().SetActive(true); }
 
 void PveRevive::OnConnectionLost() { m_IsRequesting = false; }
 

@@ -10,18 +10,20 @@
 #include "messages/Pve.h"
 #include "pve/screens/flow/SpoilsInfo.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/PveSettlement.h"
 
 namespace velmora {
 
-class CommonButton;
 class PveSettlementFormController;
-class ProgressBar;
-class Text;
 
 namespace pve {
 class Pve;
 class SinglePve;
 }  // namespace pve
+
+// The settlement's pages, as the form's view has them.
+using PveLabyrinthPage = decltype(PveSettlementView::LabyrinthSettlement_);
+using PveRevivePage = decltype(PveSettlementView::PveRevive);
 
 // The end of a run: the report to the server, the coins, score and admiral experience rolling up, the level's bar and
 // the run's counters; Continue leads to the spoils or home.
@@ -33,8 +35,8 @@ class PveLabyrinthSettlement : public Trackable {
     std::string AttrValue;
   };
 
-  // `page` holds the template's keys; the page stays registered for the server's answer until it is cleared.
-  void Init(const Handle<SceneObject>& page, PveSettlementFormController& form, const Handle<pve::Pve>& run);
+  // The page stays registered for the server's answer until it is cleared.
+  void Init(const PveLabyrinthPage& page, PveSettlementFormController& form, const Handle<pve::Pve>& run);
   void ShowSettlementAttribute();
   void RemoveAllLabyrinthObj();
   bool IsSpoils() const { return m_IsSpoils; }
@@ -57,7 +59,7 @@ class PveLabyrinthSettlement : public Trackable {
   void FillSettlementAttrItem(ListCell& row, int index);
   void OnContinue();
 
-  Handle<SceneObject> m_Page;
+  PveSettlementView::LabyrinthSettlement_View m_Page;
   PveSettlementFormController* m_Form = nullptr;
   Handle<pve::Pve> m_Pve;
   Ref<pve::SinglePve> m_SinglePve;
@@ -74,7 +76,7 @@ class PveLabyrinthSettlement : public Trackable {
 // The spoils of a finished run, and its last Close.
 class PveSpoilsInfo : public Trackable {
  public:
-  void Init(const Handle<SceneObject>& view, const Handle<pve::Pve>& run);
+  void Init(const PveSettlementView::SpoilsView& view, const Handle<pve::Pve>& run);
   void SetSpoilsInfo(const OrderedMap<int, int>& items);
   void RemoveAllSpoilsObj() { m_SpoilsInfo.RemoveAllSpoilsObj(); }
   int CellCount() const { return m_SpoilsInfo.CellCount(); }
@@ -82,7 +84,7 @@ class PveSpoilsInfo : public Trackable {
  private:
   void OnClose();
 
-  Handle<SceneObject> m_View;
+  PveSettlementView::SpoilsView m_View;
   Handle<pve::Pve> m_Pve;
   SpoilsInfo m_SpoilsInfo;
 };
@@ -92,7 +94,7 @@ class PveRevive : public Trackable {
  public:
   static constexpr int kReviveRows = 10;
 
-  void Init(const Handle<SceneObject>& view, PveSettlementFormController& form, const Handle<SceneObject>& settlement,
+  void Init(const PveRevivePage& view, PveSettlementFormController& form, const PveLabyrinthPage& settlement,
             const Handle<pve::Pve>& run);
   void OpenReviveUI();
   void OnRevive();
@@ -113,6 +115,7 @@ class PveRevive : public Trackable {
   void OnConnectionLost();
 
   Handle<SceneObject> m_View;
+  PveSettlementView::PveReviveView m_Keys;
   Handle<SceneObject> m_SettlementObject;
   Handle<pve::Pve> m_Pve;
   PveLabyrinthSettlement m_Labyrinth;

@@ -15,30 +15,31 @@ namespace velmora {
 SpoilsAttrItem::SpoilsAttrItem(ListCell& cell) : ListRow(cell) {
   Object()->GetOrAddComponent<ReferenceCollector>();
   Object()->SetLocalScale(Vector3(1));
+  m_View.Bind(RC());
 }
 
 void SpoilsAttrItem::SetSpoilsItemAttr(const SpoilsAttr& attr) {
   m_Attr = attr;
   const bool isHero = attr.ItemType == kHeroPatch;
-  RC().Get("Hero")->SetActive(isHero);
-  RC().Get("Item")->SetActive(!isHero);
+  m_View.Hero->SetActive(isHero);
+  m_View.Item->SetActive(!isHero);
   SetSpoilsItemIconShow(isHero);
   SetSpoilsItemFrameShow(isHero);
   SetSpoilsItemCountShow(isHero);
 }
 
 void SpoilsAttrItem::SetSpoilsItemIconShow(bool isHero) {
-  Utility::SetSprite(RC().Get<Image>(isHero ? "HeroIcon" : "ItemIcon"),
-                     AssetUtility::GetSlgPropIconAsset(m_Attr.IconName), true, false);
+  Utility::SetSprite(isHero ? m_View.HeroIcon : m_View.ItemIcon, AssetUtility::GetSlgPropIconAsset(m_Attr.IconName),
+                     true, false);
 }
 
 void SpoilsAttrItem::SetSpoilsItemFrameShow(bool isHero) {
   const std::string frame = Format(isHero ? "Bg_CommonUI_HeroQualityBg{0}" : "Bg_CommonUI_QualityBg{0}", m_Attr.Grade);
-  Utility::SetSprite(RC().Get<Image>(isHero ? "HeroFrame" : "ItemFrame"), AssetUtility::GetANewUiAsset(frame));
+  Utility::SetSprite(isHero ? m_View.HeroFrame : m_View.ItemFrame, AssetUtility::GetANewUiAsset(frame));
 }
 
 void SpoilsAttrItem::SetSpoilsItemCountShow(bool isHero) {
-  RC().Get<Text>(isHero ? "HeroCount" : "ItemCount")->SetText(Format("{0}", m_Attr.ItemCount));
+  (isHero ? m_View.HeroCount : m_View.ItemCount)->SetText(Format("{0}", m_Attr.ItemCount));
 }
 
 void SpoilsInfo::SetSpoilsItemInfo(const OrderedMap<int, int>& items, const Handle<SceneObject>& container) {

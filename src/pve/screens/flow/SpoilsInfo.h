@@ -7,6 +7,7 @@
 #include "base/OrderedMap.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/SpoilsItem.h"
 
 namespace velmora {
 
@@ -31,6 +32,7 @@ class SpoilsAttrItem : public ListRow {
   void SetSpoilsItemFrameShow(bool isHero);
   void SetSpoilsItemCountShow(bool isHero);
 
+  SpoilsItemView m_View;
   SpoilsAttr m_Attr;
 };
 
