@@ -51,10 +51,17 @@ Ref<Material> Material::Solid() { return AppStatic<SharedMaterials>().Solid; }
 
 Material::Material(Ref<Shader> shader) : m_RenderQueue(shader->RenderQueue), m_Shader(std::move(shader)) {}
 
-// Its values are read as it is drawn, so a change shows in the next frame without any list being built again.
+// Its values are read as it is drawn, so a change shows in the next frame without any list being built again: the
+// water's time changes in every frame. A first value may make it stop being plain, and the clip's area is held by
+// the lists, so those build them again.
 void Material::SetVector(NameId id, const Vector4& value) {
   const bool isNew = !FindVector(id);
-  if (std::exchange(Slot(id).Value, value) != value || isNew) Looks::Changed();
+  if (std::exchange(Slot(id).Value, value) == value && !isNew) return;
+  if (isNew || id == kClipArea) {
+    Looks::Changed();
+  } else {
+    Looks::ChangedValue();
+  }
 }
 
 void Material::SetRenderQueue(int queue) {

@@ -13,6 +13,8 @@ namespace velmora {
 class Material : public Asset {
  public:
   static constexpr NameId kMainTexture = "_MainTex";
+  // A rectangle in world X and Y outside which nothing is drawn, which the lists hold as a clip.
+  static constexpr NameId kClipArea = "_Area";
 
   explicit Material(Ref<Shader> shader);
   // Reads a .mat file; docs/drawing.md describes it. Throws FormatError, with the origin and the line.

@@ -46,6 +46,7 @@ FrameStats FrameRenderer::Render(RenderDevice& device) {
   // Whatever is marked while the lists are built is drawn in the next frame.
   m_Revision = Looks::Revision();
   m_Rebuilds = Looks::Rebuilds();
+  m_Redraws = Looks::Redraws();
   // While the same sources are enabled, what was asked of them stands until they are marked, as in Patch: a crowded
   // sea under a moving camera builds every list afresh in every frame.
   const std::vector<DrawSource*>& sources = DrawSource::All();
@@ -82,7 +83,8 @@ bool FrameRenderer::RenderChanges(RenderDevice& device) {
       Draw(device);
       return true;
     }
-    if (std::ranges::none_of(m_Passes, &Pass::Moves)) return false;
+    const bool valueChanged = std::exchange(m_Redraws, Looks::Redraws()) != Looks::Redraws();
+    if (!valueChanged && std::ranges::none_of(m_Passes, &Pass::Moves)) return false;
     Draw(device);
     return true;
   }
@@ -99,6 +101,7 @@ void FrameRenderer::Patch(RenderDevice& device) {
   DrawSource::BeginRound();
   const uint64_t revision = Looks::Revision();
   m_Revision = revision;
+  m_Redraws = Looks::Redraws();
   m_Stats = {};
   // A source that stands where it stood (DrawSource::Stands) is not asked at all: a run of them is stepped over.
   const uint64_t since = std::exchange(m_MarksTaken, DrawSource::MarkCount());

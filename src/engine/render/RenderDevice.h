@@ -38,8 +38,9 @@ class FrameRenderer {
   // Builds every list and draws them.
   FrameStats Render(RenderDevice& device);
   // The same, but only when the picture would differ from the last one: when something was marked (Looks) or a view
-  // has changed. Lists that hold a material that moves with the time are drawn again without being built again, and
-  // while the views and the sources stay the same, the lists are built over the last ones (DrawList::BeginPatch).
+  // has changed. Lists that hold a material that moves with the time, and all lists after a material's number changed
+  // (Looks::ChangedValue), are drawn again without being built again, and while the views and the sources stay the
+  // same, the lists are built over the last ones (DrawList::BeginPatch).
   // Gives false when the last picture still stands and nothing was drawn.
   bool RenderChanges(RenderDevice& device);
   const FrameStats& LastStats() const { return m_Stats; }
@@ -97,6 +98,7 @@ class FrameRenderer {
   FrameStats m_Stats;
   std::optional<uint64_t> m_Revision;
   uint64_t m_Rebuilds = 0;
+  uint64_t m_Redraws = 0;
   std::vector<DrawSource*> m_Sources;
   // Beside m_Sources: whether a list built over the last one may step over it while it is not marked.
   std::vector<uint8_t> m_Stands;

@@ -8,7 +8,6 @@
 namespace velmora {
 namespace {
 
-constexpr NameId kArea = "_Area";
 // A renderer whose drawing changes in this many frames in a row counts as moving from then on.
 constexpr int kFramesToMove = 3;
 
@@ -156,7 +155,7 @@ void Renderer::NoteChanged() {
 DrawState Renderer::StateFor(const Texture* texture, const Material* material) const {
   DrawState state{
       .MainTexture = texture, .Paint = material && !material->IsPlain() ? material : nullptr, .Clip = m_Clip};
-  if (const auto area = material ? material->FindVector(kArea) : std::nullopt) {
+  if (const auto area = material ? material->FindVector(Material::kClipArea) : std::nullopt) {
     state.Clip = Rect::FromMinMax({area->x, area->y}, {area->z, area->w});
   }
   return state;

@@ -14,6 +14,9 @@ class Looks {
  public:
   // Something outside the interface changed: a material, a texture's pixels. Every list is built afresh.
   static void Changed();
+  // A value that the drawing reads as it draws changed, a material's number: the lists stand, and the next frame
+  // draws them again without building them.
+  static void ChangedValue();
   // A renderer changed what it draws. The next frame builds its lists over the last ones, and each renderer finds
   // for itself whether it draws what it drew: what moved in the world is found the same way.
   static void ChangedDrawing();
@@ -38,6 +41,8 @@ class Looks {
   static uint64_t Rebuilds();
   // Grows with ChangedEverywhere.
   static uint64_t Epoch();
+  // Grows with ChangedValue.
+  static uint64_t Redraws();
 
  private:
   // `moved`: what draws in the world below the object moved with it and is asked again.

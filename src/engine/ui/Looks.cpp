@@ -11,6 +11,7 @@ struct LookMarks {
   uint64_t Revision = 0;
   uint64_t Rebuilds = 0;
   uint64_t Epoch = 0;
+  uint64_t Redraws = 0;
   bool Checking = false;
 };
 
@@ -42,6 +43,8 @@ void Looks::Changed() {
   ++marks.Revision;
   ++marks.Rebuilds;
 }
+
+void Looks::ChangedValue() { ++AppStatic<LookMarks>().Redraws; }
 
 void Looks::ChangedDrawing() { ++AppStatic<LookMarks>().Revision; }
 
@@ -104,5 +107,7 @@ uint64_t Looks::Revision() { return AppStatic<LookMarks>().Revision; }
 uint64_t Looks::Rebuilds() { return AppStatic<LookMarks>().Rebuilds; }
 
 uint64_t Looks::Epoch() { return AppStatic<LookMarks>().Epoch; }
+
+uint64_t Looks::Redraws() { return AppStatic<LookMarks>().Redraws; }
 
 }  // namespace velmora

@@ -304,6 +304,33 @@ TEST_F(KeptRendererTest, UnderAMovingCameraWhatLiesBesideTheViewIsAskedOnlyOnceM
   EXPECT_EQ(far.Submitted, submitted + 1);
 }
 
+// A material's number is read as the frame is drawn: a new one draws the frame again from the lists as they stand,
+// while a first value (the material stops being plain) and a clip's area, which the lists hold, build them again.
+TEST_F(KeptRendererTest, AMaterialsNumberDrawsTheFrameAgainWithoutBuildingIt) {
+  Looks::SetChecking(false);
+  const Ref<Material> water = m_Sprites[0]->OwnMaterial();
+  constexpr NameId kTime = "_Time";
+  water->SetFloat(kTime, 1);
+  Frame();
+  EXPECT_FALSE(Frame());
+  const int before = Submitted();
+  water->SetFloat(kTime, 2);
+  EXPECT_TRUE(Frame());
+  EXPECT_EQ(Submitted(), before);
+  water->SetFloat(kTime, 2);
+  EXPECT_FALSE(Frame());
+
+  water->SetFloat("_Wave", 1);
+  EXPECT_TRUE(Frame());
+  EXPECT_GT(Submitted(), before);
+  water->SetVector(Material::kClipArea, {-5, -5, 5, 5});
+  Frame();
+  const int clipped = Submitted();
+  water->SetVector(Material::kClipArea, {-5, -5, 0, 5});
+  EXPECT_TRUE(Frame());
+  EXPECT_GT(Submitted(), clipped);
+}
+
 // A form's rows are taken from a pool one by one: each that leaves marks nothing of those that stay, so that they are
 // not asked again.
 TEST_F(KeptRendererTest, AChildThatLeavesLeavesItsSiblingsUnmarked) {
