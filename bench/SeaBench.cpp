@@ -1,5 +1,5 @@
-// A sea far more crowded than play brings: leaving it with 20,000 objects and 4,000 fleets, and its frames with
-// 10,000 fleets under way.
+// A sea far more crowded than play brings: leaving it with 20,000 objects and 4,000 fleets, its frames with 10,000
+// fleets under way, and dropping those fleets as the camera moves on.
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
@@ -8,8 +8,10 @@
 
 #include "base/Random.h"
 #include "core/support/SeaFixture.h"
+#include "core/world/events/WorldEvents.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
+#include "core/world/view/WorldObjectViewMgr.h"
 #include "engine/app/Engine.h"
 
 namespace velmora {
@@ -69,6 +71,25 @@ class CrowdedSea : public SeaFixture {
     return milliseconds[static_cast<size_t>(frames) * 99 / 100];
   }
 
+  // The camera moves on and the server observes only the area around the player's city: every stranger's fleet
+  // outside it is dropped from the model in one frame, and its view goes in the next. Both frames, in the main
+  // thread's processor time.
+  double DropMilliseconds() {
+    const Vector2Int area = kHome / kAreaSize;
+    const int areasAlongY = (WorldGrid::GridSize.y + kAreaSize - 1) / kAreaSize;
+    CALLGRIND_START_INSTRUMENTATION;
+    const double start = ThreadMilliseconds();
+    WorldEvents::EAOBServerMove::Fire({.pos = kHome,
+                                       .SyncingTiles = {area.x * areasAlongY + area.y},
+                                       .TileCountY = areasAlongY,
+                                       .TileSize = kAreaSize});
+    Step(kFrame);
+    Step(kFrame);
+    const double milliseconds = ThreadMilliseconds() - start;
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return Views().ViewCount() < 1'000 ? milliseconds : -1;
+  }
+
   void TestBody() override {}
 
  private:
@@ -99,25 +120,30 @@ class CrowdedSea : public SeaFixture {
   }
 
   static constexpr int kSide = 160;
+  static constexpr int kAreaSize = 20;
   Engine m_Engine;
 };
 
 }  // namespace
 }  // namespace velmora
 
-// bench_sea [--leave [OBJECTS] | --fleets [FLEETS [FRAMES]]]: one of the two, at another size (a leave keeps one fleet
-// to five objects), or for callgrind with a few frames.
+// bench_sea [--leave [OBJECTS] | --fleets [FLEETS [FRAMES]] | --drop [FLEETS]]: one of them, at another size (a leave
+// keeps one fleet to five objects), or for callgrind with a few frames.
 int main(int argc, char** argv) {
   using velmora::CrowdedSea;
   const std::string_view only = argc > 1 ? argv[1] : "";
   const auto number = [&](int index, int otherwise) { return argc > index ? std::atoi(argv[index]) : otherwise; };
-  if (only != "--fleets") {
+  if (only != "--fleets" && only != "--drop") {
     const int objects = only == "--leave" ? number(2, 20'000) : 20'000;
     CrowdedSea sea(objects, objects / 5);
     std::printf("sea_leave_ms %.1f\n", sea.LeaveMilliseconds());
   }
-  if (only != "--leave") {
+  if (only.empty() || only == "--fleets") {
     CrowdedSea sea(500, only == "--fleets" ? number(2, 10'000) : 10'000);
     std::printf("sea_fleets_frame_ms %.2f\n", sea.FrameMilliseconds(only == "--fleets" ? number(3, 300) : 300));
+  }
+  if (only.empty() || only == "--drop") {
+    CrowdedSea sea(500, only == "--drop" ? number(2, 10'000) : 10'000);
+    std::printf("sea_fleets_dropped_ms %.1f\n", sea.DropMilliseconds());
   }
 }

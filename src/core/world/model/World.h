@@ -9,6 +9,7 @@
 #include "core/framework/GameEventArgs.h"
 #include "core/framework/GameModel.h"
 #include "core/world/grid/WorldGrid.h"
+#include "core/world/model/HoledOrderedMap.h"
 #include "core/world/model/WorldTile.h"
 
 namespace velmora {
@@ -99,7 +100,7 @@ class World : public GameModel, public WorldGrid {
     int64_t Id = -1;
   };
 
-  using Entities = OrderedMap<int64_t, Ref<ModelEntity>>;
+  using Entities = HoledOrderedMap<int64_t, Ref<ModelEntity>>;
 
   // Tiles. They exist once the observer has learnt their size from the server, and are counted row by row.
   void SetObserver(Handle<IWorldObserver> observer, int tileSize);

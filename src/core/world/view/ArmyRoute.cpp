@@ -46,6 +46,7 @@ Vector3 CutTowards(const Vector3& end, const Vector3& neighbour) {
 
 void ArmyRoute::Init(const McArmy& army, Handle<SceneObject> root) {
   m_Root = std::move(root);
+  if (m_Root && (!m_Lane || m_Lane->ParentPointer() != m_Root.Get())) m_Lane = SceneObject::Create("route", m_Root);
   const auto onLoaded = [this](const Ref<Asset>& texture) {
     m_Texture = texture;
     ApplyTexture();
@@ -125,7 +126,7 @@ void ArmyRoute::BuildMarks() {
   for (size_t i = 0; i < m_Distances.size(); ++i) {
     const auto mark = DisplayObject::Create(Format("seg_{0}", i), "WorldMap/ShipRoute", kMarkWidth, 1, true);
     if (!mark) return;
-    mark->SetParent(m_Root);
+    mark->SetParent(m_Lane ? m_Lane : m_Root);
     mark->SetPosition(glm::mix(m_Points[i], m_Points[i + 1], 0.5f));
     mark->SetRotation(LookRotation(m_Directions[i]));
     mark->SetScale(1, m_Distances[i]);

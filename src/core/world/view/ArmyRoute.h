@@ -49,6 +49,9 @@ class ArmyRoute : public Trackable {
   float m_TotalDistance = 0;
 
   Handle<SceneObject> m_Root;
+  // Below the root, the parent of the marks, which stays while the route is pooled with its view: letting the marks of
+  // one route go then searches its own few and not every fleet's.
+  Handle<SceneObject> m_Lane;
   std::vector<Ref<DisplayObject>> m_Marks;
   Ref<Asset> m_Texture;
 };

@@ -5,6 +5,7 @@
 
 #include "base/OrderedMap.h"
 #include "base/Scope.h"
+#include "core/world/model/HoledOrderedMap.h"
 #include "engine/scene/Math.h"
 
 namespace velmora {
@@ -70,8 +71,8 @@ class WorldObjectViewMgr : public Trackable {
   Handle<SceneObject> m_ObjsRootGo;
   Handle<SceneObject> m_ArmyRootGo;
   Handle<SceneObject> m_HUDRootGO;
-  OrderedMap<int64_t, Ref<WorldObjectView>> m_Objs;
-  OrderedMap<int64_t, Ref<ArmyView>> m_Armies;
+  HoledOrderedMap<int64_t, Ref<WorldObjectView>> m_Objs;
+  HoledOrderedMap<int64_t, Ref<ArmyView>> m_Armies;
   OrderedMap<int64_t, Ref<ManorView>> m_Manors;
   // Removed while they were loading or dying.
   std::vector<Ref<ViewEntity>> m_RemvedObjs;
