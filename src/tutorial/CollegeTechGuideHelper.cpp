@@ -21,6 +21,7 @@ CollegeTechGuideHelper::CollegeTechGuideHelper() : CollegeTechGuideHelper(Sample
 
 CollegeTechGuideHelper::CollegeTechGuideHelper(std::span<const StagedResearch> staged) : m_Staged(staged) {
   m_WhileListening.Subscribe<UserGuide::EAGuideGroupFinish>(this, &CollegeTechGuideHelper::OnGroupFinish);
+  m_WhileListening.Subscribe<CollegeTech::EASyncTechnologyState>(this, &CollegeTechGuideHelper::OnCollegeSync);
 }
 
 std::span<const CollegeTechGuideHelper::StagedResearch> CollegeTechGuideHelper::SampleWorld() { return kSampleWorld; }
@@ -40,6 +41,15 @@ void CollegeTechGuideHelper::OnGroupStart(int groupId) const {
 void CollegeTechGuideHelper::OnGroupFinish(const UserGuide::EAGuideGroupFinish& finished) const {
   const StagedResearch* staged = Find(finished.m_FinishGroup);
   if (staged && staged->FreeWhenDone) EAUnrealTechnologyState::Fire(0, true);
+}
+
+// The tree shows the building that a finished study opens the next time it opens, and closes itself to do so. A study
+// finished while the tutorial leads the player elsewhere would be shown so long after, when he opens the tree for
+// something else, so it counts as seen at once.
+void CollegeTechGuideHelper::OnCollegeSync() const {
+  if (!ModelManager::Get<UserGuide>().IsGuideModel()) return;
+  if (ModelManager::Get<CollegeTech>().NewFinishTechList.empty()) return;
+  CollegeTech::RequestReadAllFinishTechnology();
 }
 
 }  // namespace velmora

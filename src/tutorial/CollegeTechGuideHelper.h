@@ -11,7 +11,7 @@ namespace velmora {
 // Sets the college up for the tutorial's research steps, so that the technology they point at can be researched
 // whatever the player's research looks like: while such a group runs, the tree shows a page of our choosing with the
 // technologies before it finished. When a group that ends a research is finished, the HUD's research cell shows the
-// research done and free to claim.
+// research done and free to claim. A study that finishes while the tutorial runs is marked seen.
 class CollegeTechGuideHelper : public Trackable {
  public:
   struct StagedResearch {
@@ -36,6 +36,7 @@ class CollegeTechGuideHelper : public Trackable {
  private:
   const StagedResearch* Find(int groupId) const;
   void OnGroupFinish(const UserGuide::EAGuideGroupFinish& finished) const;
+  void OnCollegeSync() const;
 
   std::span<const StagedResearch> m_Staged;
   Scope m_WhileListening;
