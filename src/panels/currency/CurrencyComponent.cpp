@@ -5,21 +5,30 @@
 #include "engine/prefab/ReferenceCollector.h"
 #include "messages/Player.h"
 #include "panels/currency/CurrencyItem.h"
+#include "views/panels/CurrencyBar.h"
 
 namespace velmora {
 namespace {
 
 using enum Msg::EMoneyType;
 
-constexpr std::pair<Msg::EMoneyType, std::string_view> kElements[] = {
-    {MtGold, "Gold"}, {MtFish, "Fish"}, {MtWood, "Wood"}, {MtStone, "Leather"}, {MtIron, "Treasure"}};
 constexpr float kSecondsBetweenGains = 1;
+
+template <class Currency>
+Ref<CurrencyItem> ItemOf(Msg::EMoneyType type, const Currency& currency) {
+  return MakeRef<CurrencyItem>(type, currency.Object(),
+                               CurrencyItem::Elements{.count = currency.Keys.Count_Txt,
+                                                      .added = currency.Keys.Add_Txt,
+                                                      .addEffect = currency.Keys.Add_Eff.Object()});
+}
 
 }  // namespace
 
 CurrencyComponent::CurrencyComponent(const Handle<SceneObject>& target) {
-  const auto rc = target->GetComponent<ReferenceCollector>();
-  for (const auto& [type, key] : kElements) m_Items.push_back(MakeRef<CurrencyItem>(type, rc->Get(key)));
+  CurrencyBarView view;
+  view.Bind(*target->GetComponent<ReferenceCollector>());
+  m_Items = {ItemOf(MtGold, view.Gold), ItemOf(MtFish, view.Fish), ItemOf(MtWood, view.Wood),
+             ItemOf(MtStone, view.Leather), ItemOf(MtIron, view.Treasure)};
   m_WhileAlive.Subscribe<UserCurrency::EAUserCurrencyChange>(this, &CurrencyComponent::OnChange);
   m_WhileAlive.Subscribe<UserCurrency::EAUserCurrencyInit>(this, &CurrencyComponent::RefreshAll);
 }

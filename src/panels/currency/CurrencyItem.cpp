@@ -4,7 +4,6 @@
 #include "core/framework/TimerComponent.h"
 #include "core/services/objects/ViewHooks.h"
 #include "engine/motion/Animator.h"
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
 #include "ui/helpers/NumberFormatUtils.h"
@@ -16,12 +15,12 @@ constexpr float kAddEffectSeconds = 4;
 
 }  // namespace
 
-CurrencyItem::CurrencyItem(Msg::EMoneyType moneyType, const Handle<SceneObject>& go)
-    : m_Type(moneyType), m_Animation(go->GetComponent<Animator>()) {
-  const auto rc = go->GetComponent<ReferenceCollector>();
-  m_Count_Txt = rc->Get<Text>("Count_Txt");
-  m_Add_Txt = rc->Get<Text>("Add_Txt");
-  m_Add_Eff = rc->Get("Add_Eff");
+CurrencyItem::CurrencyItem(Msg::EMoneyType moneyType, const Handle<SceneObject>& go, const Elements& elements)
+    : m_Type(moneyType),
+      m_Count_Txt(elements.count),
+      m_Add_Txt(elements.added),
+      m_Add_Eff(elements.addEffect),
+      m_Animation(go->GetComponent<Animator>()) {
   RefreshText();
   // The amount is read when the clip ends: by then the player may have spent the gain.
   go->GetComponent<CommonEvents>()->OnPlayFinishCallBack = Action(this, &CurrencyItem::RefreshText);

@@ -11,7 +11,14 @@ class Text;
 // The amount of one currency. A gain floats up as "+1500", and the amount follows when that has played.
 class CurrencyItem : public Trackable {
  public:
-  CurrencyItem(Msg::EMoneyType moneyType, const Handle<SceneObject>& go);
+  // The elements of one currency of the bar; each currency is an element of its own view, with the same keys.
+  struct Elements {
+    Handle<Text> count;
+    Handle<Text> added;
+    Handle<SceneObject> addEffect;
+  };
+
+  CurrencyItem(Msg::EMoneyType moneyType, const Handle<SceneObject>& go, const Elements& elements);
 
   Msg::EMoneyType Type() const { return m_Type; }
   void RefreshText();
