@@ -29,6 +29,7 @@
 #include "panels/helpers/UIMsgHelper.h"
 #include "ui/UIExtension.h"
 #include "ui/ids/economy/Activities.h"
+#include "views/panels/GuideTipsBar.h"
 
 namespace velmora {
 namespace {
@@ -44,15 +45,16 @@ void OpenChapterTasks() { UIExtension::OpenUIForm(UIFormId::ChapterTask); }
 }  // namespace
 
 GuideMgr::GuideMgr(Handle<SceneObject> go) : m_GO(std::move(go)) {
-  const auto rc = m_GO->GetComponent<ReferenceCollector>();
-  m_DesTxt = rc->Get<Text>("Des_Txt");
-  m_GotoBtn = rc->Get<CommonButton>("Goto_Btn");
-  m_TiipsClickBtn = rc->Get<CommonButton>("TipsBg_Img");
-  m_Goto_Txt = rc->Get<Text>("Goto_Txt");
-  m_Goto_Txt_1 = rc->Get<Text>("Goto_Txt_1");
-  m_ChapterBtn = rc->Get<CommonButton>("ChapterBtn");
-  m_GogobgImg = m_GotoBtn->GetComponent<Image>();
-  m_GotoBtnAnim = m_GotoBtn->GetComponent<Animator>();
+  GuideTipsBarView view;
+  view.Bind(*m_GO->GetComponent<ReferenceCollector>());
+  m_DesTxt = view.Des_Txt;
+  m_GotoBtn = view.Goto_Btn;
+  m_TiipsClickBtn = view.TipsBg_Img;
+  m_Goto_Txt = view.Goto_Txt;
+  m_Goto_Txt_1 = view.Goto_Txt_1;
+  m_ChapterBtn = view.ChapterBtn;
+  m_GogobgImg = view.Goto_Btn.Get<CommonImage>();
+  m_GotoBtnAnim = view.Goto_Btn.Get<Animator>();
   if (IsActive() && ModelManager::Get<InitModel>().IsGameInitFinish()) Show();
 }
 
