@@ -3,12 +3,13 @@
 #include "core/framework/AssetUtility.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonImage.h"
+#include "core/widgets/CommonText.h"
+#include "core/widgets/View.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRSoldier.h"
-#include "engine/prefab/ReferenceCollector.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "models/city/SoldierHelper.h"
 #include "panels/heroes/HeroMaskIcon.h"
 
@@ -18,14 +19,54 @@ namespace {
 constexpr int kLastPlaceholderId = 1;
 constexpr float kFoldedArrowAngle = 90;
 
-void FillSoldierLine(SceneObject& line, int soldierId, int count) {
-  line.SetActive(true);
+// The fleet's details and the scout report each hold these rows in a template of their own, of the same keys, so
+// that no view made from one template serves both: the rows bind these, written from those templates' rows.
+constexpr std::string_view kRows = "fleet rows";
+
+struct HeroAvatarKeys {
+  Keyed<SceneObject, RectTransform> Avatar;
+  void Bind(ReferenceCollector& collector) { ViewBinder(collector, kRows)(Avatar, "Avatar"); }
+};
+
+struct SoldierLineKeys {
+  Keyed<CommonImage, RectTransform> Avatar;
+  Keyed<CommonText, RectTransform> Level;
+  Keyed<CommonText, RectTransform> Amount;
+  void Bind(ReferenceCollector& collector) {
+    ViewBinder binder(collector, kRows);
+    binder(Avatar, "Avatar");
+    binder(Level, "Level");
+    binder(Amount, "Amount");
+  }
+};
+
+struct SoldiersGroupKeys {
+  Keyed<CommonText, RectTransform> SoldiersName;
+  Keyed<CommonText, RectTransform> SoldiersAmount;
+  Keyed<CommonImage, RectTransform> SoldiersArrow;
+  Keyed<CommonButton, RectTransform> SoldiersHandler;
+  Keyed<SceneObject, RectTransform> SoldierTemplate;
+  Keyed<SceneObject, RectTransform> SoldiersDropDown;
+  void Bind(ReferenceCollector& collector) {
+    ViewBinder binder(collector, kRows);
+    binder(SoldiersName, "SoldiersName");
+    binder(SoldiersAmount, "SoldiersAmount");
+    binder(SoldiersArrow, "SoldiersArrow");
+    binder(SoldiersHandler, "SoldiersHandler");
+    binder(SoldierTemplate, "SoldierTemplate");
+    binder(SoldiersDropDown, "SoldiersDropDown");
+  }
+};
+
+void FillSoldierLine(ListCell& line, int soldierId, int count) {
+  line.transform()->SetActive(true);
   const auto soldier = TableMgr::GetDataRow<DRSoldier>(soldierId);
   if (!soldier) return;
-  const auto rc = line.GetComponent<ReferenceCollector>();
-  Utility::SetSprite(rc->Get<Image>("Avatar"), AssetUtility::GetCardIconAsset(soldier->ArtResources));
-  rc->Get<Text>("Level")->SetText(Localize("SlgBuildingNameGrade", soldier->TypeLevel));
-  rc->Get<Text>("Amount")->SetText(std::to_string(count));
+  SoldierLineKeys keys;
+  keys.Bind(line.RC());
+  Utility::SetSprite(keys.Avatar, AssetUtility::GetCardIconAsset(soldier->ArtResources));
+  keys.Level->SetText(Localize("SlgBuildingNameGrade", soldier->TypeLevel));
+  keys.Amount->SetText(std::to_string(count));
 }
 
 }  // namespace
@@ -35,20 +76,29 @@ void SetFoldedOpen(SceneObject& dropDown, SceneObject& arrow, bool open) {
   arrow.SetLocalEulerAngles({0, 0, open ? 0 : kFoldedArrowAngle});
 }
 
-HeroAvatarRow::HeroAvatarRow(ListCell& cell) : ListRow(cell), m_Avatar(RC().Get("Avatar")) {}
+HeroAvatarRow::HeroAvatarRow(ListCell& cell) : ListRow(cell) {
+  HeroAvatarKeys keys;
+  keys.Bind(RC());
+  m_Avatar = keys.Avatar.Object();
+}
 
 void HeroAvatarRow::Show(int heroId) {
   UIEntityBase::Pop<HeroMaskIcon>(WhileShown(), heroId,
                                   {this, [avatar = m_Avatar](HeroMaskIcon& icon) { icon.SetParent(avatar); }});
 }
 
-SoldiersGroupRow::SoldiersGroupRow(ListCell& cell)
-    : ListRow(cell), m_SoldiersDropDown(RC().Get("SoldiersDropDown")), m_SoldiersArrow(RC().Get("SoldiersArrow")) {
-  m_Lines.Bind(m_SoldiersDropDown, RC().Get("SoldierTemplate"), {this, [this](ListCell& line, int index) {
-                                                                   const auto& [id, count] = m_Shown.at(index);
-                                                                   FillSoldierLine(*line.transform(), id, count);
-                                                                 }});
-  RC().Get<Button>("SoldiersHandler")->OnClick.Add(this, &SoldiersGroupRow::ClickSoldierHandler);
+SoldiersGroupRow::SoldiersGroupRow(ListCell& cell) : ListRow(cell) {
+  SoldiersGroupKeys keys;
+  keys.Bind(RC());
+  m_SoldiersDropDown = keys.SoldiersDropDown.Object();
+  m_SoldiersArrow = keys.SoldiersArrow.Object();
+  m_SoldiersAmount = keys.SoldiersAmount;
+  m_SoldiersName = keys.SoldiersName;
+  m_Lines.Bind(m_SoldiersDropDown, keys.SoldierTemplate.Object(), {this, [this](ListCell& line, int index) {
+                                                                     const auto& [id, count] = m_Shown.at(index);
+                                                                     FillSoldierLine(line, id, count);
+                                                                   }});
+  keys.SoldiersHandler->OnClick.Add(this, &SoldiersGroupRow::ClickSoldierHandler);
 }
 
 void SoldiersGroupRow::Show(Msg::ESoldierType type, const OrderedMap<int, int>& soldierInfo) {
@@ -62,8 +112,8 @@ void SoldiersGroupRow::Show(Msg::ESoldierType type, const OrderedMap<int, int>& 
   }
   m_Lines.Show(static_cast<int>(m_Shown.size()));
   m_SoldiersArrow->SetActive(sum > 0);
-  RC().Get<Text>("SoldiersAmount")->SetText(Localize("SlgbagItmePlayerHold", sum));
-  RC().Get<Text>("SoldiersName")->SetText(SoldierHelper::GetSoldierName(type));
+  m_SoldiersAmount->SetText(Localize("SlgbagItmePlayerHold", sum));
+  m_SoldiersName->SetText(SoldierHelper::GetSoldierName(type));
 }
 
 void SoldiersGroupRow::ClickSoldierHandler() {

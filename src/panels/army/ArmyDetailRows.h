@@ -10,6 +10,7 @@
 namespace velmora {
 
 class HeroMaskIcon;
+class Text;
 
 // Opens or closes a drop-down, and turns its arrow to match.
 void SetFoldedOpen(SceneObject& dropDown, SceneObject& arrow, bool open);
@@ -36,6 +37,8 @@ class SoldiersGroupRow : public ListRow {
 
   Handle<SceneObject> m_SoldiersDropDown;
   Handle<SceneObject> m_SoldiersArrow;
+  Handle<Text> m_SoldiersAmount;
+  Handle<Text> m_SoldiersName;
   std::vector<std::pair<int, int>> m_Shown;
   ShortList<> m_Lines;
 };
