@@ -20,7 +20,11 @@ void SetShown(const Handle<SceneObject>& object, bool shown) {
 
 }  // namespace
 
-MilitaryInfo::MilitaryInfo(ListCell& cell) : ListRow(cell), m_InfoIcon(RC().Get("InfoIcon")) {}
+MilitaryInfo::MilitaryInfo(ListCell& cell) : ListRow(cell) {
+  MilitaryView::MilitaryInfoItemView view;
+  view.Bind(RC());
+  m_InfoIcon = view.InfoIcon.Object();
+}
 
 void MilitaryInfo::SetMilitaryInfo(int heroId) {
   UIEntityBase::Pop<HeroMaskIcon>(WhileShown(), heroId,

@@ -2,15 +2,17 @@
 
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Text.h"
+#include "views/panels/Military.h"
 
 namespace velmora {
 
 void SoliderInfo::Init(const Handle<SceneObject>& go) {
   m_Obj = go;
   m_Obj->SetActive(true);
-  const auto rc = m_Obj->GetOrAddComponent<ReferenceCollector>();
-  m_SoliderLevelText = rc->Get<Text>("SoliderLevelText");
-  m_SoliderLevelValue = rc->Get<Text>("SoliderLevelValue");
+  MilitaryView::SoliderItemView view;
+  view.Bind(*m_Obj->GetOrAddComponent<ReferenceCollector>());
+  m_SoliderLevelText = view.SoliderLevelText;
+  m_SoliderLevelValue = view.SoliderLevelValue;
 }
 
 void SoliderInfo::SetSoliderInfo(const std::string& level, const std::string& value) {
