@@ -10,7 +10,8 @@ void CostMoneyTips::Init(const Handle<SceneObject>& panel) {
   m_Rc = panel->GetComponent<ReferenceCollector>();
   m_View.Bind(*m_Rc);
   Hide();
-  for (const auto key : {"Bg", "CancelBtn"}) m_Rc->Get<Button>(key)->OnClick.Set(this, &CostMoneyTips::Hide);
+  m_View.Bg->OnClick.Set(this, &CostMoneyTips::Hide);
+  m_View.CancelBtn->OnClick.Set(this, &CostMoneyTips::Hide);
   m_View.OKBtn->OnClick.Set(this, &CostMoneyTips::Accept);
 }
 
@@ -29,18 +30,21 @@ void CostMoneyTips::Accept() {
 
 void Tips::Init(const Handle<SceneObject>& panel) {
   m_Rc = panel->GetComponent<ReferenceCollector>();
+  m_View.Bind(*m_Rc);
   Hide();
-  for (const auto key : {"CancelBtn", "Confirm"}) m_Rc->Get<Button>(key)->OnClick.Set(this, &Tips::Hide);
-  m_Rc->Get<Button>("DeleteBtn")->OnClick.Set(this, &Tips::Delete);
+  m_View.CancelBtn->OnClick.Set(this, &Tips::Hide);
+  m_View.Confirm->OnClick.Set(this, &Tips::Hide);
+  m_View.DeleteBtn->OnClick.Set(this, &Tips::Delete);
 }
 
 void Tips::OnShowTip(bool isDelete, Action action, int count, const std::string& name) {
   m_Rc->Object().SetActive(true);
-  for (const auto key : {"CancelBtn", "DeleteBtn", "TiteDelete"}) m_Rc->Get(key)->SetActive(isDelete);
-  for (const auto key : {"Confirm", "TiteExplain"}) m_Rc->Get(key)->SetActive(!isDelete);
+  for (const auto& part : {m_View.CancelBtn.Object(), m_View.DeleteBtn.Object(), m_View.TiteDelete.Object()})
+    part->SetActive(isDelete);
+  for (const auto& part : {m_View.Confirm.Object(), m_View.TiteExplain.Object()}) part->SetActive(!isDelete);
   m_Action = isDelete ? std::move(action) : nullptr;
   if (!isDelete) return;
-  m_Rc->Get<Text>("Content")->SetText(count < 2 ? Localize("MailPtoP04", name) : Localize("MailPtoP05", count));
+  m_View.Content->SetText(count < 2 ? Localize("MailPtoP04", name) : Localize("MailPtoP05", count));
 }
 
 void Tips::Delete() {

@@ -6,6 +6,7 @@
 #include "base/Delegate.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "views/panels/CostMoneyTips.h"
+#include "views/panels/MailTips.h"
 
 namespace velmora {
 
@@ -37,6 +38,7 @@ class Tips : public Trackable {
 
   Handle<ReferenceCollector> m_Rc;
   Action m_Action;
+  MailTipsView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
