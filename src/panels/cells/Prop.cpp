@@ -9,15 +9,18 @@
 #include "engine/ui/Text.h"
 #include "ui/UIExtension.h"
 #include "ui/ids/world/Kingcity.h"
+#include "views/world/KingCityStrengthen.h"
 
 namespace velmora {
 
 Prop::Prop(const Handle<SceneObject>& go, const DRKingcityeffectgroup& group) {
-  const auto rc = go->GetComponent<ReferenceCollector>();
-  Utility::SetSprite(rc->Get<Image>("HeadIcon"), AssetUtility::GetSkillIcon(group.EffectGroupIcon));
-  rc->Get<Text>("Name")->SetText(group.EffectGroupName);
-  rc->Get<Text>("Des")->SetText(group.EffectGroupDesc);
-  rc->Get<Button>("ClickBtn")->OnClick.Set(this, [id = group.Id] {
+  // A copy of the strengthening list's row pattern, with its keys.
+  KingCityStrengthenView::PropItemView view;
+  view.Bind(*go->GetComponent<ReferenceCollector>());
+  Utility::SetSprite(view.HeadIcon, AssetUtility::GetSkillIcon(group.EffectGroupIcon));
+  view.Name->SetText(group.EffectGroupName);
+  view.Des->SetText(group.EffectGroupDesc);
+  view.ClickBtn->OnClick.Set(this, [id = group.Id] {
     UIExtension::OpenUIForm(UIFormId::KingCityStrengthenList, KingCityStrengthenListParam{id});
   });
 }
