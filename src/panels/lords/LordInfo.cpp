@@ -12,6 +12,10 @@
 
 namespace velmora {
 
+LordInfo::LordInfo(Handle<SceneObject> card) : HotfixObjectBase(std::move(card)) {
+  if (Target) m_View.Bind(*Target->GetComponent<ReferenceCollector>());
+}
+
 void LordInfo::OnLordAssetsLoadSuccess(const std::vector<LoadAssetsOutputInfo>& assets,
                                        const LoadLordAssetParam& request) {
   if (const auto view = assets.at(0).asset.As<Prefab>()) AddLord(*view, Utility::ToSprite(assets.at(1).asset), request);
@@ -33,14 +37,13 @@ void LordInfo::OnUnspawn() { Target->SetActive(false); }
 
 void LordInfo::Init(const Ref<Sprite>& portrait, const LoadLordAssetParam& request) {
   type = request.lordType;
-  ReferenceCollector& elements = *Target->GetComponent<ReferenceCollector>();
-  elements.Get<Image>("Icon")->SetSprite(portrait);
+  m_View.Icon->SetSprite(portrait);
   const bool hasPlace = type != eLordType::LT_Hero;
-  elements.Get("Name")->SetActive(hasPlace);
-  elements.Get("Pos")->SetActive(hasPlace);
+  m_View.Name.Object()->SetActive(hasPlace);
+  m_View.Pos.Object()->SetActive(hasPlace);
   if (!hasPlace) return;
-  elements.Get<Text>("Name")->SetText(request.name);
-  elements.Get<Text>("Pos")->SetText(StringHelper::FormatLongitudeLatitude(Vector2Int(request.x, request.y)));
+  m_View.Name->SetText(request.name);
+  m_View.Pos->SetText(StringHelper::FormatLongitudeLatitude(Vector2Int(request.x, request.y)));
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include "base/Delegate.h"
 #include "game/HotfixObjectPool.h"
+#include "views/panels/SLGLordInfo.h"
 
 namespace velmora {
 
@@ -18,7 +19,7 @@ enum class eLordType { LT_Player, LT_Monster, LT_Hero };
 // A small pooled card with a portrait and, unless it is a hero's, a name and a position at sea.
 class LordInfo : public HotfixObjectBase {
  public:
-  using HotfixObjectBase::HotfixObjectBase;
+  explicit LordInfo(Handle<SceneObject> card = nullptr);
 
   // Ends a load of the card's template and then its portrait. A load that failed yields no card.
   static void OnLordAssetsLoadSuccess(const std::vector<LoadAssetsOutputInfo>& assets,
@@ -34,6 +35,8 @@ class LordInfo : public HotfixObjectBase {
 
  private:
   void Init(const Ref<Sprite>& portrait, const LoadLordAssetParam& request);
+
+  SLGLordInfoView m_View;  // the card's elements, bound once
 };
 
 struct LoadLordAssetParam {
