@@ -6,15 +6,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "views/panels/PvePopTips.h"
 
 namespace velmora {
 
 void PvePopTips::PvePopTipsItem::Init(const Handle<SceneObject>& view) {
   m_Go = view;
   m_Trans = view->GetComponent<RectTransform>();
-  const auto rc = view->GetOrAddComponent<ReferenceCollector>();
-  m_Image = rc->Get<Image>("Image");
-  m_Tips = rc->Get<Text>("Tips");
+  // A copy of the tip pattern, with its keys.
+  PvePopTipsView::TipTemplateView keys;
+  keys.Bind(*view->GetOrAddComponent<ReferenceCollector>());
+  m_Image = keys.Image;
+  m_Tips = keys.Tips;
   used = false;
 }
 
@@ -42,13 +45,16 @@ PvePopTips::PvePopTips(const Handle<SceneObject>& root) { Init(root); }
 
 void PvePopTips::Init(const Handle<SceneObject>& root) {
   m_Go = root;
-  m_TipTemplate = root->GetOrAddComponent<ReferenceCollector>()->Get("TipTemplate");
+  // Every place that shows tips includes the tips' template.
+  PvePopTipsView view;
+  view.Bind(*root->GetOrAddComponent<ReferenceCollector>());
+  m_TipTemplate = view.TipTemplate.Object();
+  m_Backing = view.TipTemplate.Keys.Backing.Object();
   m_TipTemplate->SetActive(false);
 }
 
 void PvePopTips::ShowOnABacking() {
-  if (const auto backing = m_TipTemplate->GetOrAddComponent<ReferenceCollector>()->Get("Backing"))
-    backing->SetActive(true);
+  if (m_Backing) m_Backing->SetActive(true);
 }
 
 void PvePopTips::ShowTips(const ShownText& text, const std::string& iconPath) {

@@ -19,7 +19,7 @@ class Text;
 // Floating texts at one spot of the screen, started 0.3 s apart so that tips fired together do not overlap. Each tip
 // is a copy of the hidden element "TipTemplate" under the root, shown for 1 s; copies are reused once free.
 //
-//   m_LossTips = std::make_unique<PvePopTips>(RC().Get("LossTips"));
+//   m_LossTips = std::make_unique<PvePopTips>(m_View.LossTips.Object());
 //   m_LossTips->ShowTips(Format("-{0}", loss));
 class PvePopTips : public Trackable {
  public:
@@ -64,6 +64,7 @@ class PvePopTips : public Trackable {
   void LiftShownTips();
 
   Handle<SceneObject> m_TipTemplate;
+  Handle<SceneObject> m_Backing;
   Handle<SceneObject> m_Go;
   std::vector<std::unique_ptr<PvePopTipsItem>> m_PvePopTipsItems;
   std::deque<ShownText> tipsList;
