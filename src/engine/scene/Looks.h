@@ -22,6 +22,10 @@ class Looks {
   static void ChangedDrawing();
   // Something that the object shows changed: the canvas that paints it paints again.
   static void Changed(const SceneObject& object);
+  // The object was shown, hidden or destroyed: the canvas that paints it paints again. What draws in the world below
+  // it is enabled or disabled with it, after which every list is built afresh, so none of that is marked: hiding a
+  // crowded sea would mark every renderer of it just before they go.
+  static void ChangedActive(const SceneObject& object);
   // A child left the object: its canvas paints again, and what the object and the other children draw in the world
   // stands.
   static void ChildLeft(const SceneObject& parent);

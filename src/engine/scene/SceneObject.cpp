@@ -179,7 +179,7 @@ std::unique_ptr<SceneObject> SceneObject::CopyTree(CloneMap& map) const {
 void SceneObject::Destroy() {
   if (m_Dying) return;
   m_Dying = true;
-  Looks::Changed(*this);
+  Looks::ChangedActive(*this);
   RefreshActive();
 
   std::vector<Component*> components;
@@ -223,7 +223,7 @@ std::string SceneObject::Path() const { return ParentPointer() ? m_Parent->Path(
 void SceneObject::SetActive(bool active) {
   if (m_ActiveSelf == active) return;
   m_ActiveSelf = active;
-  Looks::Changed(*this);
+  Looks::ChangedActive(*this);
   if (m_Parent) m_Parent->NotifyChildrenChanged();
   RefreshActive();
 }

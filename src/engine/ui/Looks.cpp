@@ -53,6 +53,8 @@ void Looks::ChangedDrawing() { ++AppStatic<LookMarks>().Revision; }
 // piece alone is painted again. A renderer finds a move for itself.
 void Looks::Changed(const SceneObject& object) { Mark(object, true); }
 
+void Looks::ChangedActive(const SceneObject& object) { Mark(object, false); }
+
 // The children that stay were not moved, and one that joins marks what it brings.
 void Looks::ChildLeft(const SceneObject& parent) { Mark(parent, false); }
 

@@ -348,6 +348,22 @@ TEST_F(KeptRendererTest, AChildThatLeavesLeavesItsSiblingsUnmarked) {
   EXPECT_TRUE(Frame());
 }
 
+// Hiding or showing what holds renderers enables or disables them, which builds every list afresh: none of them is
+// marked on the way, and the frames draw as fresh builds do.
+TEST_F(KeptRendererTest, HidingAndShowingMarksNothingBelow) {
+  const LogCapture log;
+  const auto harbour = SceneObject::Create("harbour");
+  for (const auto& sprite : m_Sprites) sprite->Object().SetParent(harbour.Get());
+  Frame();
+  const uint64_t marks = DrawSource::MarkCount();
+  for (const bool shown : {false, true}) {
+    harbour->SetActive(shown);
+    EXPECT_EQ(DrawSource::MarkCount(), marks);
+    EXPECT_TRUE(Frame());
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 // A source that stands unless it is marked, and counts the times it is asked to draw.
 struct CountedSource : DrawSource {
   VELMORA_COMPONENT(CountedSource)
