@@ -52,24 +52,25 @@ Self::~PveEntityDetailFormController() = default;
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("DescRoot")->SetActive(false);
-  RC().Get("EffectInfoTemplate")->SetActive(false);
-  m_GainRows.Bind(RC().Get("ItemRootTop"), RC().Get("ItemObj"),
+  m_View.Bind(RC());
+  m_View.DescRoot.Object()->SetActive(false);
+  m_View.EffectInfoTemplate.Object()->SetActive(false);
+  m_GainRows.Bind(m_View.ItemRootTop.Object(), m_View.ItemObj.Object(),
                   {this, [this](ItemInfo& info, int index) { FillBuff(true, info, index); }});
-  m_ReductionRows.Bind(RC().Get("ItemRootBottom"), RC().Get("ItemObj"),
+  m_ReductionRows.Bind(m_View.ItemRootBottom.Object(), m_View.ItemObj.Object(),
                        {this, [this](ItemInfo& info, int index) { FillBuff(false, info, index); }});
-  m_Tip = RC().Get("Tip");
-  m_TipText = RC().Get<Text>("TipText");
+  m_Tip = m_View.Tip.Object();
+  m_TipText = m_View.TipText;
   m_Tip->SetActive(false);
-  m_AssistantCaptain->Init(RC().Get("ChiefMate"));
+  m_AssistantCaptain->Init(m_View.ChiefMate.Object(), m_View.ChiefMate.Keys);
 }
 
 void Self::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  RC().Get<CommonButton>("Back")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get<CommonButton>("LeftPageButton")->OnClick.Set(Action(this, &Self::SwitchLeftItemPanel));
-  RC().Get<CommonButton>("RightPageButton")->OnClick.Set(Action(this, &Self::SwitchRightPanel));
+  m_View.Back->OnClick.Set(Action(this, &Self::Back));
+  m_View.Mask->OnClick.Set(Action(this, &Self::Back));
+  m_View.LeftPageButton->OnClick.Set(Action(this, &Self::SwitchLeftItemPanel));
+  m_View.RightPageButton->OnClick.Set(Action(this, &Self::SwitchRightPanel));
   m_PageIndex = kMainPage;
   m_Tip->SetActive(false);
   const auto param = OpenedWith(userData, Parameters(nullptr, OpenType::None));
@@ -94,12 +95,12 @@ void Self::OnClose(const UserData& userData) {
 }
 
 void Self::ShowEntityByType(pve::EntityBase& entity, OpenType openType) {
-  RC().Get("BuffDescRoot")->SetActive(false);
-  RC().Get("BossDecoration")->SetActive(false);
-  RC().Get("LeftPageButton")->SetActive(false);
-  RC().Get("RightPageButton")->SetActive(false);
+  m_View.BuffDescRoot.Object()->SetActive(false);
+  m_View.BossDecoration.Object()->SetActive(false);
+  m_View.LeftPageButton.Object()->SetActive(false);
+  m_View.RightPageButton.Object()->SetActive(false);
   switch (entity.GetEntityType()) {
-    case EntityType::Hero: RC().Get("CaptainDesc")->SetActive(false); return ShowHeroEntity(entity, openType);
+    case EntityType::Hero: m_View.CaptainDesc.Object()->SetActive(false); return ShowHeroEntity(entity, openType);
     case EntityType::Monster: return ShowMonsterEntity(entity);
     case EntityType::Attendant: return ShowAttendantEntity(entity);
     default: Log::Warning("The entity detail shows no card of kind {0}.", static_cast<int>(entity.GetEntityType()));
@@ -107,24 +108,24 @@ void Self::ShowEntityByType(pve::EntityBase& entity, OpenType openType) {
 }
 
 void Self::HideCardPicture() {
-  RC().Get("CardIcon")->SetActive(false);
-  RC().Get("HeroCardIcon")->SetActive(false);
+  m_View.CardIcon.Object()->SetActive(false);
+  m_View.HeroCardIcon.Object()->SetActive(false);
 }
 
 void Self::ShowHeroEntity(pve::EntityBase& entity, OpenType openType) {
-  RC().Get("CardDescText")->SetActive(true);
+  m_View.CardDescText.Object()->SetActive(true);
   ShowAttendantSwitchBtn();
   HideCardPicture();
   m_WhileMaskIcon.End();
   if (const auto mainHero = EntityClientHelper::GetMainHeroData(entity.tableId)) {
     UIEntityBase::Pop<HeroMaskIcon>(m_WhileMaskIcon, mainHero->Id, {this, &Self::OnAddItem});
   }
-  RC().Get<Text>("CardNameText")->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(entity.tableId)));
+  m_View.CardNameText->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(entity.tableId)));
   SetAttInfo(entity);
   SetHeroTraitInfo(entity);
   if (openType == OpenType::ItemBag) {
-    RC().Get("CaptainDesc")->SetActive(true);
-    RC().Get<Text>("CaptainDescText")->SetText(Localize("TraitHeroDes01"));
+    m_View.CaptainDesc.Object()->SetActive(true);
+    m_View.CaptainDescText->SetText(Localize("TraitHeroDes01"));
   } else {
     SetBuffInfo(entity);
   }
@@ -132,41 +133,40 @@ void Self::ShowHeroEntity(pve::EntityBase& entity, OpenType openType) {
 
 void Self::ShowAttendantEntity(pve::EntityBase& entity) {
   HideCardPicture();
-  const auto icon = RC().Get<Image>("CardIcon");
-  EntityClientHelper::SetTranLocalScale(RC().Get("CardIcon"), 1);
+  const auto icon = m_View.CardIcon;
+  EntityClientHelper::SetTranLocalScale(m_View.CardIcon.Object(), 1);
   const auto hero = entity.pve ? entity.pve->GetHero() : nullptr;
   const bool mirror = entity.tableId == kHeroMirrorAttendant;
   EntityClientHelper::LoadSpriteByTableId(mirror && hero ? hero->tableId : entity.tableId, icon, true);
-  RC().Get<Text>("CardNameText")->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(entity.tableId)));
+  m_View.CardNameText->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(entity.tableId)));
   SetAttInfo(entity);
   SetTraitInfo(entity);
   SetBuffInfo(entity);
   if (mirror && hero) {
     const int stored = ValueOr(entity.Data().globalDictionary, pve::PveDefine::Hero_LastDamageSkill);
     const int skill = stored > 0 ? stored : pve::kFireBallSkillId;
-    RC().Get<Text>("CardDescText")
-        ->SetText(
-            Format("{0}\n{1}", pve::EntityHelper::GetSkillName(skill), pve::EntityHelper::GetSkillDesc(*hero, skill)));
-    RC().Get("CardDescText")->SetActive(true);
+    m_View.CardDescText->SetText(
+        Format("{0}\n{1}", pve::EntityHelper::GetSkillName(skill), pve::EntityHelper::GetSkillDesc(*hero, skill)));
+    m_View.CardDescText.Object()->SetActive(true);
   }
-  RC().Get("CaptainDesc")->SetActive(false);
+  m_View.CaptainDesc.Object()->SetActive(false);
 }
 
 void Self::ShowMonsterEntity(pve::EntityBase& entity) {
   HideCardPicture();
-  const auto icon = RC().Get<Image>("CardIcon");
-  EntityClientHelper::SetTranLocalScale(RC().Get("CardIcon"), 1);
+  const auto icon = m_View.CardIcon;
+  EntityClientHelper::SetTranLocalScale(m_View.CardIcon.Object(), 1);
   if (pve::EntityHelper::IsEntityHaveState<pve::ChangingSheepState>(entity)) {
     Utility::SetSprite(icon, AssetUtility::GetPveNpcCard(kSheepCard), true, false);
   } else {
     EntityClientHelper::LoadSpriteByTableId(entity.tableId, icon, true);
   }
-  RC().Get<Text>("CardNameText")->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(entity.tableId)));
+  m_View.CardNameText->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(entity.tableId)));
   SetAttInfo(entity);
-  RC().Get("BossDecoration")->SetActive(entity.GetMonsterType() == pve::MonsterType::Boss);
+  m_View.BossDecoration.Object()->SetActive(entity.GetMonsterType() == pve::MonsterType::Boss);
   SetTraitInfo(entity);
   SetBuffInfo(entity);
-  RC().Get("CaptainDesc")->SetActive(false);
+  m_View.CaptainDesc.Object()->SetActive(false);
 }
 
 void Self::SetAttInfo(pve::EntityBase& entity) {
@@ -176,25 +176,26 @@ void Self::SetAttInfo(pve::EntityBase& entity) {
   const std::string frame = type == EntityType::Monster     ? "_Common_Monster"
                             : type == EntityType::Attendant ? "_Common_Attendant"
                                                             : AssetUtility::Ur2ImageExt(card ? card->UR : 0);
-  for (const auto& [key, path] : {std::pair{"CardBg", AssetUtility::GetHeroCardBgAsset(frame)},
-                                  std::pair{"CardRing", AssetUtility::GetHeroCardEdge(frame)}}) {
-    RC().Get(key)->SetActive(false);
-    Utility::SetSprite(RC().Get<Image>(key), path, true, false);
+  for (const auto& [image, path] : {std::pair{Handle<Image>(m_View.CardBg), AssetUtility::GetHeroCardBgAsset(frame)},
+                                    std::pair{Handle<Image>(m_View.CardRing), AssetUtility::GetHeroCardEdge(frame)}}) {
+    image->Object().SetActive(false);
+    Utility::SetSprite(image, path, true, false);
   }
   // Only the heroes' cards are numbered.
-  RC().Get<Text>("CardNumberText")->SetText(card && card->Number > 0 ? Format("No.{0}", card->Number) : "");
+  m_View.CardNumberText->SetText(card && card->Number > 0 ? Format("No.{0}", card->Number) : "");
 
-  const auto show = [&](const char* group, const char* key, AttributeDefine attribute, bool shown, bool colour) {
-    RC().Get(group)->SetActive(shown);
+  const auto show = [&](const Handle<SceneObject>& group, const Handle<Text>& text, AttributeDefine attribute,
+                        bool shown, bool colour) {
+    group->SetActive(shown);
     if (!shown) return;
     const int value = entity.GetFinalAttribute(attribute);
-    const auto text = RC().Get<Text>(key);
     text->SetText(Format("{0}", value));
     if (colour) PveClient::ResetAttributeTextColor(text, &entity, value, attribute);
   };
-  show("Attack", "AttackText", AttributeDefine::Attack, entity.HasAttribute(AttributeDefine::Attack), true);
-  show("Hp", "HpText", AttributeDefine::HP, entity.HasAttribute(AttributeDefine::HP), false);
-  show("Intelligence", "IntelligenceText", AttributeDefine::Intelligence,
+  show(m_View.Attack.Object(), m_View.AttackText, AttributeDefine::Attack, entity.HasAttribute(AttributeDefine::Attack),
+       true);
+  show(m_View.Hp.Object(), m_View.HpText, AttributeDefine::HP, entity.HasAttribute(AttributeDefine::HP), false);
+  show(m_View.Intelligence.Object(), m_View.IntelligenceText, AttributeDefine::Intelligence,
        entity.HasAttribute(AttributeDefine::Intelligence) && type != EntityType::Monster &&
            type != EntityType::Attendant,
        true);
@@ -202,7 +203,7 @@ void Self::SetAttInfo(pve::EntityBase& entity) {
 
 void Self::SetHeroTraitInfo(const pve::EntityBase& entity) {
   const auto& traits = entity.GetTraits();
-  const auto text = RC().Get<Text>("CardDescText");
+  const auto text = m_View.CardDescText;
   text->Object().SetActive(!traits.empty() && traits.front());
   if (traits.empty() || !traits.front()) return text->SetText("");
   const pve::TraitBase& first = *traits.front();
@@ -217,16 +218,16 @@ void Self::SetTraitInfo(const pve::EntityBase& entity) {
     desc += Format("{0}\n{1}\n\n"_markup, pve::EntityHelper::GetTraitName(trait->tableId),
                    EntityClientHelper::GetTraitDesc(*trait));
   }
-  const auto text = RC().Get<Text>("CardDescText");
+  const auto text = m_View.CardDescText;
   text->SetText(Markup::OfGameString(std::string(Trim(desc.Source()))));
   text->Object().SetActive(!entity.GetTraits().empty());
 }
 
 void Self::SetBuffInfo(const pve::EntityBase& entity) {
   const auto& buffs = entity.GetBuffs();
-  RC().Get("BuffDescRoot")->SetActive(!buffs.empty());
-  RC().Get("Top")->SetActive(false);
-  RC().Get("Bottom")->SetActive(false);
+  m_View.BuffDescRoot.Object()->SetActive(!buffs.empty());
+  m_View.Top.Object()->SetActive(false);
+  m_View.Bottom.Object()->SetActive(false);
   m_BuffLines.clear();
   for (const auto& buff : buffs) {
     const auto row = buff ? TableMgr::GetDataRow<DRBuff>(buff->tableId) : nullptr;
@@ -235,11 +236,11 @@ void Self::SetBuffInfo(const pve::EntityBase& entity) {
       continue;
     }
     if (row->GainEffectMark == kGainMark) {
-      RC().Get("Top")->SetActive(true);
-      CreateItemInfo(*row, *buff, RC().Get("ItemRootTop"), EffectSubType::Gain);
+      m_View.Top.Object()->SetActive(true);
+      CreateItemInfo(*row, *buff, m_View.ItemRootTop.Object(), EffectSubType::Gain);
     } else if (row->GainEffectMark == kReductionMark) {
-      RC().Get("Bottom")->SetActive(true);
-      CreateItemInfo(*row, *buff, RC().Get("ItemRootBottom"), EffectSubType::Reduction);
+      m_View.Bottom.Object()->SetActive(true);
+      CreateItemInfo(*row, *buff, m_View.ItemRootBottom.Object(), EffectSubType::Reduction);
     }
   }
   m_GainLines.clear();
@@ -259,7 +260,7 @@ void Self::CreateItemInfo(const DRBuff& row, const pve::IBuff& buff, const Handl
   m_BuffLines.push_back({.row = &row,
                          .buff = &buff,
                          .subType = subType,
-                         .gain = parent == RC().Get("ItemRootTop"),
+                         .gain = parent == m_View.ItemRootTop.Object(),
                          .order = CountOf(m_BuffLines)});
 }
 
@@ -278,7 +279,7 @@ void Self::OnOpenTip(const ItemInfoParam& param) {
   Vector2 place = m_TipGainVec;
   if (param.itemType == DetailItemType::Trait) place = m_TipTraitVec;
   if (param.itemType == DetailItemType::Buff && param.effectSubType == EffectSubType::Reduction &&
-      RC().Get("Top")->ActiveSelf()) {
+      m_View.Top.Object()->ActiveSelf()) {
     place = m_TipReductionVec;
   }
   m_Tip->GetComponent<RectTransform>()->SetAnchoredPosition(place);
@@ -293,12 +294,12 @@ int Self::MateId(int place) const {
 }
 
 void Self::ShowAttendantSwitchBtn() {
-  RC().Get("LeftPageButton")->SetActive(MateId(1) > 0);
-  RC().Get("RightPageButton")->SetActive(MateId(2) > 0);
+  m_View.LeftPageButton.Object()->SetActive(MateId(1) > 0);
+  m_View.RightPageButton.Object()->SetActive(MateId(2) > 0);
 }
 
 void Self::ShowMainCard(bool show) {
-  RC().Get("Card")->SetActive(show);
+  m_View.Card.Object()->SetActive(show);
   m_AssistantCaptain->Show(!show);
 }
 
@@ -312,8 +313,8 @@ void Self::TurnPage(int matePage, int returningPage) {
   if (!hero) return;
   if (m_PageIndex == kMainPage) {
     const int place = matePage == kFirstMatePage ? 1 : 2;
-    RC().Get("LeftPageButton")->SetActive(matePage == kSecondMatePage);
-    RC().Get("RightPageButton")->SetActive(matePage == kFirstMatePage);
+    m_View.LeftPageButton.Object()->SetActive(matePage == kSecondMatePage);
+    m_View.RightPageButton.Object()->SetActive(matePage == kFirstMatePage);
     m_PageIndex = matePage;
     ShowMainCard(false);
     m_AssistantCaptain->Refresh(*hero, MateId(place), place);
@@ -325,7 +326,7 @@ void Self::TurnPage(int matePage, int returningPage) {
 }
 
 void Self::OnAddItem(HeroMaskIcon& icon) {
-  const auto holder = RC().Get("HeroCardIcon");
+  const auto holder = m_View.HeroCardIcon.Object();
   holder->SetActive(true);
   icon.SetParent(holder);
   icon.Target->GetComponent<RectTransform>()->FillParent();

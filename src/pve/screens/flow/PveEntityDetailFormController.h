@@ -8,6 +8,7 @@
 #include "pve/screens/flow/PveEntityDetailRows.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/PveEntityDetail.h"
 
 namespace velmora {
 
@@ -95,6 +96,7 @@ class PveEntityDetailFormController : public UGuiFormController {
   const Vector2 m_TipGainVec{-280, -300};
   const Vector2 m_TipReductionVec{-280, -510};
   const Vector2 m_TipTraitVec{-280, 280};
+  PveEntityDetailView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

@@ -33,12 +33,8 @@ constexpr std::string_view kMateFrame = "_Common_Attendant";
 // A buff row
 
 ItemInfo::ItemInfo(ListCell& cell) : ListRow(cell) {
-  ReferenceCollector& rc = RC();
-  m_ItemIcon = rc.Get<Image>("ItemIcon");
-  m_IconMask = rc.Get<Image>("IconMask");
-  m_Round = rc.Get<Text>("Round");
-  m_ExtendRound = rc.Get<Text>("ExtendRound");
-  const auto bg = rc.Get<CommonButton>("Bg");
+  m_View.Bind(RC());
+  const auto& bg = m_View.Bg;
   bg->onLongPress.Set(Action(this, &ItemInfo::OnOpenTip));
   bg->onPressUp.Set(Action(this, &ItemInfo::OnHideTip));
 }
@@ -46,7 +42,7 @@ ItemInfo::ItemInfo(ListCell& cell) : ListRow(cell) {
 void ItemInfo::SetBuffItemSprite(const std::string& iconName, const std::string& name, const std::string& description,
                                  const std::string& extendDescription, EffectSubType subType, const Callback& action) {
   m_Action = action;
-  Utility::SetSprite(m_ItemIcon, AssetUtility::GetSkillIcon(iconName), true, false);
+  Utility::SetSprite(m_View.ItemIcon, AssetUtility::GetSkillIcon(iconName), true, false);
   m_Param.desc = Format("{0}\n{1}", name, description);
   m_Param.effectSubType = subType;
   m_Param.itemType = DetailItemType::Buff;
@@ -59,25 +55,27 @@ void ItemInfo::SetBuffItemSprite(const std::string& iconName, const std::string&
 void ItemInfo::SetRound(int leftRound, const DRBuff& row) {
   const int rounds = row.RoundNum;
   const int shown = leftRound - row.UnableRound;
-  m_IconMask->Object().SetActive(rounds > 0);
-  m_Round->Object().SetActive(rounds > 0);
-  m_ExtendRound->Object().SetActive(false);
+  m_View.IconMask->Object().SetActive(rounds > 0);
+  m_View.Round->Object().SetActive(rounds > 0);
+  m_View.ExtendRound->Object().SetActive(false);
   if (rounds <= 0) return;
   if (shown < 1) {
-    m_IconMask->SetFillAmount(1);
-    m_Round->Object().SetActive(false);
-    m_ExtendRound->Object().SetActive(true);
-    m_ExtendRound->SetText(Format("{0}", leftRound));
+    m_View.IconMask->SetFillAmount(1);
+    m_View.Round->Object().SetActive(false);
+    m_View.ExtendRound->Object().SetActive(true);
+    m_View.ExtendRound->SetText(Format("{0}", leftRound));
     m_Param.isExtendShow = true;
     return;
   }
-  m_IconMask->SetFillAmount(1.0f - static_cast<float>(shown) / static_cast<float>(rounds));
-  m_Round->SetText(Format("{0}", shown));
+  m_View.IconMask->SetFillAmount(1.0f - static_cast<float>(shown) / static_cast<float>(rounds));
+  m_View.Round->SetText(Format("{0}", shown));
 }
 
-float ItemInfo::Fill() const { return m_IconMask && m_IconMask->Object().ActiveSelf() ? m_IconMask->FillAmount() : 0; }
+float ItemInfo::Fill() const {
+  return m_View.IconMask && m_View.IconMask->Object().ActiveSelf() ? m_View.IconMask->FillAmount() : 0;
+}
 
-bool ItemInfo::ShowsExtendRound() const { return m_ExtendRound && m_ExtendRound->Object().ActiveSelf(); }
+bool ItemInfo::ShowsExtendRound() const { return m_View.ExtendRound && m_View.ExtendRound->Object().ActiveSelf(); }
 
 void ItemInfo::OnOpenTip() {
   m_Param.isShow = true;
@@ -92,7 +90,10 @@ void ItemInfo::OnHideTip() {
 
 // An effect row
 
-void EffectInfo::Init(const Handle<SceneObject>& view) { m_Obj = view; }
+void EffectInfo::Init(const Handle<SceneObject>& view) {
+  m_Obj = view;
+  m_View.Bind(RcOf(view));
+}
 
 void EffectInfo::RefreshData(const pve::EffectBase& effect) {
   std::string iconPath, name;
@@ -108,12 +109,11 @@ void EffectInfo::RefreshData(const pve::EffectBase& effect) {
     name = pve::EntityHelper::GetBuffName(buff->tableId);
     desc = Markup::OfGameString(buff->GetDesc());
   }
-  ReferenceCollector& rc = RcOf(m_Obj);
-  const auto icon = rc.Get<Image>("EffectIcon");
+  const auto& icon = m_View.EffectIcon;
   icon->Object().SetActive(false);
   if (!iconPath.empty()) Utility::SetSprite(icon, iconPath, true, false);
-  rc.Get<Text>("EffectName")->SetText(name);
-  rc.Get<Text>("EffectDesc")->SetText(desc);
+  m_View.EffectName->SetText(name);
+  m_View.EffectDesc->SetText(desc);
   isUsed = true;
   m_Obj->SetActive(true);
 }
@@ -124,8 +124,9 @@ void EffectInfo::Disable() {
 
 // A mate's card
 
-void AssistantCaptainItem::Init(const Handle<SceneObject>& view) {
+void AssistantCaptainItem::Init(const Handle<SceneObject>& view, const PveEntityDetailView::ChiefMateView& keys) {
   m_Obj = view;
+  m_View = keys;
   view->SetActive(false);
 }
 
@@ -134,40 +135,40 @@ void AssistantCaptainItem::Show(bool show) {
 }
 
 void AssistantCaptainItem::Refresh(const pve::HeroEntity& hero, int tableId, int index) {
-  ReferenceCollector& rc = RcOf(m_Obj);
   m_Obj->SetActive(true);
   Ptr<const DRSlgprop> prop;
   const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(tableId, prop);
 
-  rc.Get("CardIcon")->SetActive(false);
+  m_View.CardIcon->SetActive(false);
   m_WhileIcon.End();
   if (const auto mainHero = EntityClientHelper::GetMainHeroData(tableId)) {
     UIEntityBase::Pop<HeroMaskIcon>(m_WhileIcon, mainHero->Id, {this, &AssistantCaptainItem::OnAddItem});
   }
-  rc.Get<Text>("CardNameText")->SetText(card ? card->Name.Val() : prop ? prop->Name.Val() : "");
-  for (const auto& [key, path] : {std::pair{"CardBg", AssetUtility::GetHeroCardBgAsset(kMateFrame)},
-                                  std::pair{"CardRing", AssetUtility::GetHeroCardEdge(kMateFrame)}}) {
-    rc.Get(key)->SetActive(false);
-    Utility::SetSprite(rc.Get<Image>(key), path, true, false);
+  m_View.CardNameText->SetText(card ? card->Name.Val() : prop ? prop->Name.Val() : "");
+  for (const auto& [image, path] :
+       {std::pair{Handle<Image>(m_View.CardBg), AssetUtility::GetHeroCardBgAsset(kMateFrame)},
+        std::pair{Handle<Image>(m_View.CardRing), AssetUtility::GetHeroCardEdge(kMateFrame)}}) {
+    image->Object().SetActive(false);
+    Utility::SetSprite(image, path, true, false);
   }
   // Without a card row, or a number on it, the mate shows none.
-  rc.Get<Text>("CardNumberText")->SetText(card && card->Number > 0 ? Format("No.{0}", card->Number) : "");
+  m_View.CardNumberText->SetText(card && card->Number > 0 ? Format("No.{0}", card->Number) : "");
 
   const auto& traits = hero.GetTraits();
   if (IsValidIndex(traits, index) && traits[index]) {
     const int traitId = traits[index]->tableId;
-    rc.Get<Text>("CardTitleText")->SetText(pve::EntityHelper::GetTraitName(traitId));
-    rc.Get<Text>("CardDescText")->SetText(EntityClientHelper::GetTraitDesc(traitId));
+    m_View.CardTitleText->SetText(pve::EntityHelper::GetTraitName(traitId));
+    m_View.CardDescText->SetText(EntityClientHelper::GetTraitDesc(traitId));
   } else {
-    rc.Get<Text>("CardTitleText")->SetText("");
-    rc.Get<Text>("CardDescText")->SetText("");
+    m_View.CardTitleText->SetText("");
+    m_View.CardDescText->SetText("");
   }
-  rc.Get<Text>("MateDescText")->SetText(Localize(index == 1 ? "TraitHeroDes02" : "TraitHeroDes03"));
+  m_View.MateDescText->SetText(Localize(index == 1 ? "TraitHeroDes02" : "TraitHeroDes03"));
 }
 
 void AssistantCaptainItem::OnAddItem(HeroMaskIcon& icon) {
   if (!m_Obj) return;
-  const auto holder = RcOf(m_Obj).Get("CardIcon");
+  const auto holder = m_View.CardIcon.Object();
   holder->SetActive(true);
   icon.SetParent(holder);
   icon.Target->GetComponent<RectTransform>()->FillParent();

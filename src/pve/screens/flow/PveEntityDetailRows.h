@@ -7,12 +7,11 @@
 #include "base/Scope.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/widgets/ListRows.h"
+#include "views/pve/PveEntityDetail.h"
 
 namespace velmora {
 
 class HeroMaskIcon;
-class Image;
-class Text;
 struct DRBuff;
 namespace pve {
 class EffectBase;
@@ -54,10 +53,7 @@ class ItemInfo : public ListRow {
   void OnOpenTip();
   void OnHideTip();
 
-  Handle<Image> m_ItemIcon;
-  Handle<Image> m_IconMask;
-  Handle<Text> m_Round;
-  Handle<Text> m_ExtendRound;
+  PveEntityDetailView::ItemObjView m_View;
   Callback m_Action;
   ItemInfoParam m_Param;
 };
@@ -65,6 +61,7 @@ class ItemInfo : public ListRow {
 // One effect of a card, a trait or a buff: its icon, name and description.
 class EffectInfo {
  public:
+  // A copy of the form's effect pattern.
   void Init(const Handle<SceneObject>& view);
   void RefreshData(const pve::EffectBase& effect);
   void Disable();
@@ -74,13 +71,14 @@ class EffectInfo {
 
  private:
   Handle<SceneObject> m_Obj;
+  PveEntityDetailView::EffectInfoTemplateView m_View;
 };
 
 // The card of the hero's first or second mate: the mate's head, name and number, and the trait that the mate lends
 // the hero.
 class AssistantCaptainItem : public Trackable {
  public:
-  void Init(const Handle<SceneObject>& view);
+  void Init(const Handle<SceneObject>& view, const PveEntityDetailView::ChiefMateView& keys);
   // `index` is the mate's place, 1 or 2, which is also the place of the mate's trait among the hero's.
   void Refresh(const pve::HeroEntity& hero, int tableId, int index);
   void ReleaseAssistantCaptainItem() { m_WhileIcon.End(); }
@@ -90,6 +88,7 @@ class AssistantCaptainItem : public Trackable {
   void OnAddItem(HeroMaskIcon& icon);
 
   Handle<SceneObject> m_Obj;
+  PveEntityDetailView::ChiefMateView m_View;
   Scope m_WhileIcon;
 };
 
