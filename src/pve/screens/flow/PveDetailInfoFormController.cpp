@@ -38,7 +38,7 @@ void PveDetailInfoFormController::OnInit(const UserData& userData, UIForm& form)
   m_GuideNodeMgr->AddNode("touch_PveDetailInfo_StartPve", m_View.StartPve.Object());
   m_View.StartPve->OnClick.Add(this, &Self::OnStartPve);
   m_View.ReturnBtn->OnClick.Add(this, &Self::OnReturnBtn);
-  for (int index = 0; index < m_OutputCount; ++index) m_Outputs[index].Init(RC().Get(Format("Output{0}", index)));
+  for (int index = 0; index < m_OutputCount; ++index) m_Outputs[index].Init(OutputCell(index));
 }
 
 void PveDetailInfoFormController::OnOpen(const UserData& userData) {
@@ -83,9 +83,16 @@ void PveDetailInfoFormController::ShowRewards(const std::vector<int>& propIds) {
     if (index < CountOf(propIds) && propIds[index] > 0) {
       m_Outputs[index].SetSlgPropId(propIds[index]);
     } else {
-      RC().Get(Format("Output{0}", index))->SetActive(false);
+      OutputCell(index)->SetActive(false);
     }
   }
+}
+
+// The cells are included one by one, so they are members of their own and not a run of the view.
+Handle<SceneObject> PveDetailInfoFormController::OutputCell(int index) const {
+  const std::array<Handle<SceneObject>, m_OutputCount> cells = {m_View.Output0.Object(), m_View.Output1.Object(),
+                                                                m_View.Output2.Object(), m_View.Output3.Object()};
+  return cells.at(index);
 }
 
 void PveDetailInfoFormController::OnShowSpine(int cityId) {

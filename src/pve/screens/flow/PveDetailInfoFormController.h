@@ -35,6 +35,7 @@ class PveDetailInfoFormController : public UGuiFormController, public IGuideBase
   using Self = PveDetailInfoFormController;
 
   void ShowRewards(const std::vector<int>& propIds);
+  Handle<SceneObject> OutputCell(int index) const;
   void OnShowSpine(int cityId);
   void RecycleSpine();
   void OnStartPve();

@@ -53,8 +53,9 @@ std::string Self::LevelNameKey(int level) { return Format("UIPrefabSkillStar{0}"
 // A cell
 
 PveScrollItem::PveScrollItem(ListCell& cell) : ListRow(cell) {
+  m_View.Bind(RC());
   for (const auto& button :
-       {Object()->GetComponent<CommonButton>(), RC().Get<CommonButton>("ScrollItemUseSkillStar")}) {
+       {Object()->GetComponent<CommonButton>(), Handle<CommonButton>(m_View.ScrollItemUseSkillStar)}) {
     button->OnClick.Set(Action(this, &PveScrollItem::Cast));
     button->onLongPress.Set(Action(this, &PveScrollItem::ShowDetail));
   }
@@ -66,13 +67,12 @@ void PveScrollItem::Init(PveScrollBagFormController& controller, int serialId, i
   m_SerialId = serialId;
   m_Owner = nullptr;
   m_Card = nullptr;
-  ReferenceCollector& rc = RC();
-  Utility::SetSprite(rc.Get<Image>("ScrollItemIcon"), icon);
+  Utility::SetSprite(m_View.ScrollItemIcon, icon);
   Ptr<const DRSlgprop> prop;
   if (const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(tableId, prop)) {
-    rc.Get<Text>("ScrollItemNameText")->SetText(card->Name);
+    m_View.ScrollItemNameText->SetText(card->Name);
   }
-  rc.Get<Text>("ScrollItemCountText")->SetText(Format("x{0}", count));
+  m_View.ScrollItemCountText->SetText(Format("x{0}", count));
 
   const auto run = controller.Run();
   const auto hero = run ? run->GetHero() : nullptr;
@@ -83,19 +83,19 @@ void PveScrollItem::Init(PveScrollBagFormController& controller, int serialId, i
   const int level = row ? row->Level : 0;
   m_IsUsable = hero->GetFinalAttribute(AttributeDefine::UseSkillStar) >= level;
   m_IsCooling = scroll->cd > 0 && m_IsUsable;
-  rc.Get("ScrollItemUseSkillStar")->SetActive(!m_IsUsable);
-  rc.Get("ScrollItemCdSprite")->SetActive(m_IsCooling);
-  rc.Get("ScrollItemTimeText")->SetActive(m_IsCooling);
-  rc.Get("ScrollItemTimeBgPre")->SetActive(!m_IsCooling);
+  m_View.ScrollItemUseSkillStar->Object().SetActive(!m_IsUsable);
+  m_View.ScrollItemCdSprite->Object().SetActive(m_IsCooling);
+  m_View.ScrollItemTimeText->Object().SetActive(m_IsCooling);
+  m_View.ScrollItemTimeBgPre->SetActive(!m_IsCooling);
 
   m_Owner = hero.Get();
   m_Card = item.Get();
 
   const bool showLevel = pve::PveDataHelper::ShowSkillLevel(*run);
-  rc.Get("ScrollItemLevelRoot")->SetActive(showLevel);
+  m_View.ScrollItemLevelRoot->SetActive(showLevel);
   if (showLevel) {
-    rc.Get<Text>("ScrollItemLevelText")
-        ->SetText(Format("Lv.{0}", pve::GlobalInterfaceHelper::GetSkillLevel(*hero, scroll->tableId)));
+    m_View.ScrollItemLevelText->SetText(
+        Format("Lv.{0}", pve::GlobalInterfaceHelper::GetSkillLevel(*hero, scroll->tableId)));
   }
 }
 
@@ -121,21 +121,33 @@ void PveScrollItem::OpenSkillDetail(pve::EntityBase& entity, pve::ItemBase& item
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Back")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
-  m_Cells.Bind(RC().Get("ScrollItemRoot"), RC().Get("ScrollItemBgTemplate"), {this, &Self::FillCell});
-  RC().Get<Toggle>("ClassTab")->OnValueChanged.Add(this, [this](bool on) {
+  m_View.Bind(RC());
+  m_View.Back->OnClick.Set(Action(this, &Self::Back));
+  m_View.Mask->OnClick.Set(Action(this, &Self::Back));
+  m_Cells.Bind(m_View.ScrollItemRoot.Object(), m_View.ScrollItemBgTemplate.Object(), {this, &Self::FillCell});
+  m_View.ClassTab->OnValueChanged.Add(this, [this](bool on) {
     if (on) SelectMode(true);
   });
-  RC().Get<Toggle>("LevelTab")->OnValueChanged.Add(this, [this](bool on) {
+  m_View.LevelTab->OnValueChanged.Add(this, [this](bool on) {
     if (on) SelectMode(false);
   });
+  // A tab's parts are keyed after it, so they are members of their own and not the view's runs.
+  const std::array<Handle<Image>, SubTabIndexCount> icons = {
+      m_View.SubTab00Icon, m_View.SubTab01Icon, m_View.SubTab02Icon, m_View.SubTab03Icon,
+      m_View.SubTab04Icon, m_View.SubTab05Icon, m_View.SubTab06Icon};
+  const std::array<Handle<Text>, SubTabIndexCount> numbers = {
+      m_View.SubTab00Num, m_View.SubTab01Num, m_View.SubTab02Num, m_View.SubTab03Num,
+      m_View.SubTab04Num, m_View.SubTab05Num, m_View.SubTab06Num};
+  const std::array<Handle<SceneObject>, SubTabIndexCount> stars = {
+      m_View.SubTab00Star.Object(), m_View.SubTab01Star.Object(), m_View.SubTab02Star.Object(),
+      m_View.SubTab03Star.Object(), m_View.SubTab04Star.Object(), m_View.SubTab05Star.Object(),
+      m_View.SubTab06Star.Object()};
   for (int index = 0; index < SubTabIndexCount; ++index) {
     SubTabInfo& tab = m_SubTabInfos[index];
-    tab.toggle = RC().Get<Toggle>(Format("SubTab{0:D2}", index));
-    tab.icon = RC().Get<Image>(Format("SubTab{0:D2}Icon", index));
-    tab.num = RC().Get<Text>(Format("SubTab{0:D2}Num", index));
-    tab.star = RC().Get(Format("SubTab{0:D2}Star", index));
+    tab.toggle = m_View.SubTab.at(index);
+    tab.icon = icons.at(index);
+    tab.num = numbers.at(index);
+    tab.star = stars.at(index);
     tab.toggle->OnValueChanged.Add(this, [this, index](bool on) {
       if (!on) return;
       m_SubTabIndex = index;
@@ -170,10 +182,10 @@ void Self::InitPanel() {
   const auto figure = [&hero](AttributeDefine attribute) {
     return hero ? Format("{0}", hero->GetFinalAttribute(attribute)) : std::string("0");
   };
-  RC().Get<Text>("HpText")->SetText(figure(AttributeDefine::HP));
-  RC().Get<Text>("IntelligenceText")->SetText(figure(AttributeDefine::Intelligence));
-  RC().Get<Text>("AttackText")->SetText(figure(AttributeDefine::Attack));
-  const auto classTab = RC().Get<Toggle>("ClassTab");
+  m_View.HpText->SetText(figure(AttributeDefine::HP));
+  m_View.IntelligenceText->SetText(figure(AttributeDefine::Intelligence));
+  m_View.AttackText->SetText(figure(AttributeDefine::Attack));
+  const auto classTab = m_View.ClassTab;
   classTab->IsOn() ? SelectMode(true) : classTab->SetIsOn(true);
 }
 
@@ -220,8 +232,8 @@ void Self::UpdateScrollPage() {
     if (index == m_SubTabIndex) m_Shown = scrolls;
   }
   m_Cells.Show(static_cast<int>(m_Shown.size()));
-  RC().Get<Text>("ClassNameText")
-      ->SetText(Localize(m_ClassifyByClass ? ClassNameKey(m_SubTabIndex + 1) : LevelNameKey(m_SubTabIndex + 1)));
+  m_View.ClassNameText->SetText(
+      Localize(m_ClassifyByClass ? ClassNameKey(m_SubTabIndex + 1) : LevelNameKey(m_SubTabIndex + 1)));
 }
 
 }  // namespace velmora

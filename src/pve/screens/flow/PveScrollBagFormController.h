@@ -9,6 +9,7 @@
 #include "dungeon/entities/Items.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/PveScrollBag.h"
 
 namespace velmora {
 
@@ -35,6 +36,7 @@ class PveScrollItem : public ListRow {
   void Cast();
   void ShowDetail();
 
+  PveScrollBagView::ScrollItemBgTemplateView m_View;
   Handle<PveScrollBagFormController> m_Controller;
   Handle<pve::HeroEntity> m_Owner;
   Handle<pve::ItemBase> m_Card;
@@ -87,6 +89,7 @@ class PveScrollBagFormController : public UGuiFormController {
   // The scrolls of the tab shown, in the order of their cells.
   std::vector<Ref<pve::ItemBase>> m_Shown;
   ShortList<PveScrollItem> m_Cells;
+  PveScrollBagView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

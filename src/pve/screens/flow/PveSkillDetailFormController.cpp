@@ -27,7 +27,7 @@ constexpr int kEliteQuality = 2;
 }  // namespace
 
 void PveSkillDetailFormController::SkillInfo::RefreshData() {
-  obj->GetOrAddComponent<ReferenceCollector>()->Get<Text>("SkillDesc")->SetText(Localize("UIPrefabSkillCommontips"));
+  view.SkillDesc->SetText(Localize("UIPrefabSkillCommontips"));
   isUsed = true;
   obj->SetActive(true);
 }
@@ -88,9 +88,9 @@ void PveSkillDetailFormController::ShowCard() {
   const auto scroll = pve::EntityHelper::GetEntityDefineTable<DRScroll>(tableId);
   m_View.CardIcon.Object()->SetActive(false);
   EntityClientHelper::LoadSpriteByTableId(tableId, m_View.CardIcon, true);
-  for (const char* ring : {"CardRingLeft", "CardRingRight"}) {
-    RC().Get(ring)->SetActive(false);
-    Utility::SetSpriteWithBorder(RC().Get<Image>(ring), PveClient::GetScrollRingBgPath(tableId), true, false);
+  for (const Handle<Image> ring : {m_View.CardRingLeft, m_View.CardRingRight}) {
+    ring->Object().SetActive(false);
+    Utility::SetSpriteWithBorder(ring, PveClient::GetScrollRingBgPath(tableId), true, false);
   }
   m_View.CardNameText->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(tableId)));
   m_View.CardEliteBg.Object()->SetActive(scroll && scroll->QualityType == kEliteQuality);
@@ -113,6 +113,7 @@ PveSkillDetailFormController::SkillInfo& PveSkillDetailFormController::GetEffect
   }
   auto& info = m_SkillInfos.emplace_back(std::make_unique<SkillInfo>());
   info->obj = m_View.SkillInfoTemplate.Object()->Clone(m_View.Content.Object());
+  info->view.Bind(*info->obj->GetOrAddComponent<ReferenceCollector>());
   return *info;
 }
 

@@ -20,6 +20,7 @@ class PveSkillDetailFormController : public UGuiFormController {
   // A hint row, kept for the form's life and taken again at each opening.
   struct SkillInfo {
     Handle<SceneObject> obj;
+    PveSkillDetailView::SkillInfoTemplateView view;
     bool isUsed = false;
 
     void RefreshData();
