@@ -22,12 +22,12 @@ void GameHistoryFormController::OnInit(const UserData& userData, UIForm& form) {
   m_YearAlert = m_View.YearAlert.Object();
   m_MaxYearPage = (static_cast<int>(TableMgr::Rows<DRHistoryyears>().size()) - 1) / YEAR_NUMBER_OF_PAGE;
   for (int cell = 0; cell < YEAR_NUMBER_OF_PAGE; ++cell) {
-    m_YearItems[cell] = AddCell(m_View.YearItem.Object(), m_View.YearGrid.Object());
-    m_YearViews[cell].Bind(*m_YearItems[cell]);
-    m_YearViews[cell].YearButton->OnClick.Add(this, [this, cell] {
-      m_YearAlert->SetActive(false);
-      ShowYearInfo(YearInCell(cell));
-    });
+    ReferenceCollector& cellObject = AddCell(m_View.YearItem.Object(), m_View.YearGrid.Object());
+    m_YearItems[cell] = std::make_unique<YearItem>(cellObject.Object());
+    m_YearItems[cell]->OnClick = {this, [this](int year) {
+                                    m_YearAlert->SetActive(false);
+                                    ShowYearInfo(year);
+                                  }};
   }
 
   const auto onClick = [this](const Handle<Button>& button, auto handler) { button->OnClick.Add(this, handler); };
@@ -86,13 +86,12 @@ void GameHistoryFormController::ShowYearPage(int page) {
   int firstYear = -1;
   int lastYear = -1;
   for (int cell = 0; cell < YEAR_NUMBER_OF_PAGE; ++cell) {
-    ReferenceCollector& item = *m_YearItems[cell];
+    YearItem& item = *m_YearItems[cell];
     const auto row = TableMgr::FindDataRow<DRHistoryyears>(YearInCell(cell));
-    item.Object().SetActive(static_cast<bool>(row));
+    item.GO->SetActive(static_cast<bool>(row));
     if (!row) continue;
-    const GameHistoryView::YearItemView& itemView = m_YearViews[cell];
-    itemView.Year->SetText(std::to_string(row->Year));
-    itemView.SelectYear.Object()->SetActive(row->Id == m_CurYear);
+    item.SetYear(*row);
+    item.SetSelected(row->Id == m_CurYear);
     if (firstYear == -1) firstYear = row->Year;
     lastYear = row->Year;
   }

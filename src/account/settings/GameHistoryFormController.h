@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
+#include "account/settings/YearItem.h"
 #include "ui/UIFormController.h"
 #include "views/account/GameHistory.h"
 
@@ -23,8 +25,7 @@ class GameHistoryFormController : public UGuiFormController {
   int YearInCell(int cell) const { return m_CurYearPage * YEAR_NUMBER_OF_PAGE + cell + 1; }
 
   Handle<SceneObject> m_YearAlert;
-  std::array<Handle<ReferenceCollector>, YEAR_NUMBER_OF_PAGE> m_YearItems;
-  std::array<GameHistoryView::YearItemView, YEAR_NUMBER_OF_PAGE> m_YearViews;  // the keys of each, bound once
+  std::array<std::unique_ptr<YearItem>, YEAR_NUMBER_OF_PAGE> m_YearItems;
   int m_ElapsedYear = 1;
   int m_CurYear = 1;
   int m_CurYearPage = 0;
