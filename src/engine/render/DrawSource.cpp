@@ -88,11 +88,21 @@ void DrawSource::ForgetReaches() { ++AppStatic<EnabledSources>().ReachEpoch; }
 uint64_t DrawSource::ReachEpoch() { return AppStatic<EnabledSources>().ReachEpoch; }
 
 bool IsBesideView(const Matrix4& viewProjection, const Vector3& centre, float radius) {
+  return ViewSides(viewProjection).IsBeside(centre, radius);
+}
+
+ViewSides::ViewSides(const Matrix4& viewProjection) {
   const Vector4 w = Row(viewProjection, 3);
   for (int axis = 0; axis < 2; ++axis) {
-    for (const Vector4& side : {w + Row(viewProjection, axis), w - Row(viewProjection, axis)}) {
-      if (glm::dot(side, Vector4(centre, 1)) < -radius * glm::length(Vector3(side))) return true;
-    }
+    m_Planes[2 * axis] = w + Row(viewProjection, axis);
+    m_Planes[2 * axis + 1] = w - Row(viewProjection, axis);
+  }
+  for (size_t side = 0; side < m_Planes.size(); ++side) m_Lengths[side] = glm::length(Vector3(m_Planes[side]));
+}
+
+bool ViewSides::IsBeside(const Vector3& centre, float radius) const {
+  for (size_t side = 0; side < m_Planes.size(); ++side) {
+    if (glm::dot(m_Planes[side], Vector4(centre, 1)) < -radius * m_Lengths[side]) return true;
   }
   return false;
 }

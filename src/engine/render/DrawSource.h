@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -84,5 +85,18 @@ class DrawSource : public Behaviour {
 
 // Whether a sphere lies wholly beside the view, left, right, above or below it: then nothing in it is seen.
 bool IsBesideView(const Matrix4& viewProjection, const Vector3& centre, float radius);
+
+// The same test of many spheres against one view, with the view's sides worked out once.
+class ViewSides {
+ public:
+  ViewSides() = default;
+  explicit ViewSides(const Matrix4& viewProjection);
+  bool IsBeside(const Vector3& centre, float radius) const;
+
+ private:
+  // Left, right, below, above: each a plane that the view lies on the positive side of, and the length of its normal.
+  std::array<Vector4, 4> m_Planes{};
+  std::array<float, 4> m_Lengths{};
+};
 
 }  // namespace velmora

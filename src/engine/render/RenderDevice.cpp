@@ -116,6 +116,7 @@ void FrameRenderer::Patch(RenderDevice& device) {
     // What decides it comes with a mark, and counts from the next frame on.
     if (marks[i] > since) m_Stands[i] = m_Sources[i]->Stands();
   }
+  m_SourceMarks = &marks;
   for (Pass& pass : m_Passes) {
     DrawList& list = pass.List;
     const uint8_t bit = pass.Seen.Eye ? 1 : 2;
@@ -183,17 +184,19 @@ void FrameRenderer::Draw(RenderDevice& device) const {
 
 bool FrameRenderer::IsBeside(const Pass& pass, size_t source) {
   if (pass.List.IsCheck) return false;
-  if (!pass.Seen.Eye) return (m_Stands[source] & DrawSource::kNotInOverlay) != 0;
-  if ((m_Stands[source] & DrawSource::kStandsUnlessMarked) == 0) return false;
+  const uint8_t stands = m_Stands[source];
+  if (!pass.Seen.Eye) return (stands & DrawSource::kNotInOverlay) != 0;
+  if ((stands & DrawSource::kStandsUnlessMarked) == 0) return false;
   KeptReach& kept = m_Reaches[source];
-  const uint64_t mark = DrawSource::Marks()[source];
-  if (kept.Mark != mark) {
+  const uint64_t mark = (*m_SourceMarks)[source];
+  if (kept.Mark != mark) [[unlikely]] {
     const DrawSource& asked = *m_Sources[source];
     kept = {asked.Reach(), mark, asked.Object().Layer()};
   }
-  if (!pass.Seen.Eye->Sees(kept.Layer)) return true;
+  // The camera's mask, as Camera::Sees reads it.
+  if ((pass.Seen.Sees & Layers::Mask(kept.Layer)) == 0) return true;
   const Vector4& reach = kept.Sphere;
-  return reach.w == 0 || (reach.w > 0 && IsBesideView(pass.Seen.ViewProjection, Vector3(reach), reach.w));
+  return reach.w == 0 || (reach.w > 0 && pass.Sides.IsBeside(Vector3(reach), reach.w));
 }
 
 void FrameRenderer::Visit(Pass& pass, size_t source) {
@@ -206,9 +209,18 @@ void FrameRenderer::Collect(Pass& pass) {
   const Camera* camera = pass.Seen.Eye;
   DrawList& list = pass.List;
   list.Reset(pass.Seen.ViewProjection);
+  pass.Sides = ViewSides(pass.Seen.ViewProjection);
+  m_SourceMarks = &DrawSource::Marks();
   pass.Starts.resize(m_Sources.size() + 1);
-  for (size_t i = 0; i < m_Sources.size(); ++i) Visit(pass, i);
-  pass.Starts.back() = StartOf(list);
+  // As Visit, for every source: where the list stands is read again only after a source has drawn.
+  Start here = StartOf(list);
+  for (size_t i = 0; i < m_Sources.size(); ++i) {
+    pass.Starts[i] = here;
+    if (IsBeside(pass, i)) continue;
+    CallGuarded([&] { m_Sources[i]->Draw(list, camera); });
+    here = StartOf(list);
+  }
+  pass.Starts.back() = here;
   if (camera && camera->BlurredCopy) {
     list.BeginGroup(kAfterEverything);
     list.AddBlur(camera->Blur, camera->BlurredCopy.Get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawSource.h"
 
 namespace velmora {
 
@@ -68,6 +69,8 @@ class FrameRenderer {
   };
   struct Pass {
     View Seen;
+    // Of Seen's view, for the test of what lies beside it.
+    ViewSides Sides;
     DrawList List;
     bool Moves = false;
     // One for each source in the order of m_Sources, and one for the end of the last.
@@ -111,6 +114,8 @@ class FrameRenderer {
   };
   std::vector<KeptReach> m_Reaches;
   uint64_t m_ReachEpoch = 0;
+  // DrawSource::Marks(), read once for each pass.
+  const std::vector<uint64_t>* m_SourceMarks = nullptr;
   // Worked out from it and the marks for each list built over the last one.
   std::vector<uint8_t> m_Standing;
   // DrawSource::MarkCount when the sources last drew for this renderer: the marks since are the next frame's.
