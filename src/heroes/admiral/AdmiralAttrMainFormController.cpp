@@ -78,7 +78,7 @@ void AdmiralAttrMainFormController::OnInit(const UserData& userData, UIForm& for
     Groups.push_back(std::move(group));
   }
   m_View.CloseBtn->OnClick.Add(this, &AdmiralAttrMainFormController::Close);
-  m_BaseInfo = std::make_unique<AdmiralBaseInfo>(RC().Get<ReferenceCollector>("AdmiralBaseInfo"));
+  m_BaseInfo = std::make_unique<AdmiralBaseInfo>(m_View.AdmiralBaseInfo.Keys);
 }
 
 void AdmiralAttrMainFormController::OnOpen(const UserData& userData) {

@@ -45,15 +45,13 @@ std::string Count(int64_t value) { return NumberFormatUtils::FormatNum(static_ca
 
 }  // namespace
 
-AdmiralBaseInfo::AdmiralBaseInfo(const Handle<ReferenceCollector>& rc) : RC(rc) {
-  RC->Refresh();
-  RC->Get<CommonButton>("ChangeName")->OnClick.Add(this, [] { ChangeFleetNameHelper::OpenChangeName(false); });
-  RC->Get<CommonButton>("ChangeIconBtn")->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::ChangeHeadIcon); });
-  RC->Get<CommonButton>("BtnMore")->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::AdmiralLevel); });
-  RC->Get<CommonButton>("AddExpBtn")->OnClick.Add(this, [] {
-    UIExtension::OpenUIForm(UIFormId::QuickBuy, QuickBuyParameters(1, ConditionType::Exp));
-  });
-  RC->Get<CommonButton>("AddPowerBtn")->OnClick.Add(this, &AdmiralBaseInfo::AddPower);
+AdmiralBaseInfo::AdmiralBaseInfo(const AdmiralBaseInfoView& view) : m_View(view) {
+  m_View.ChangeName->OnClick.Add(this, [] { ChangeFleetNameHelper::OpenChangeName(false); });
+  m_View.ChangeIconBtn->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::ChangeHeadIcon); });
+  m_View.BtnMore->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::AdmiralLevel); });
+  m_View.AddExpBtn->OnClick.Add(
+      this, [] { UIExtension::OpenUIForm(UIFormId::QuickBuy, QuickBuyParameters(1, ConditionType::Exp)); });
+  m_View.AddPowerBtn->OnClick.Add(this, &AdmiralBaseInfo::AddPower);
 }
 
 void AdmiralBaseInfo::OnShow() {
@@ -66,7 +64,7 @@ void AdmiralBaseInfo::OnShow() {
   m_WhileShown.Subscribe<UserAttr::EAUpdate>(this, &AdmiralBaseInfo::RefleshBattlePower);
   m_WhileShown.Subscribe<UserAttr::EAInit>(this, &AdmiralBaseInfo::RefleshBattlePower);
   m_WhileShown.Subscribe<WorldEvents::EALeagueNameChange>(this, &AdmiralBaseInfo::RefleshLeagueName);
-  RedDotController::Instance().BindUI(m_WhileShown, Msg::ERedDotId::AdmiralHeadIcon, RC->Get("HeadIconRedPoint"));
+  RedDotController::Instance().BindUI(m_WhileShown, Msg::ERedDotId::AdmiralHeadIcon, m_View.HeadIconRedPoint.Object());
   RefleshLevel();
   RefleshActionPower();
   RefleshPlayerName();
@@ -79,28 +77,29 @@ void AdmiralBaseInfo::OnClose() { m_WhileShown.End(); }
 
 void AdmiralBaseInfo::RefleshLevel() {
   m_DRMainlord = TableMgr::GetDataRow<DRMainlord>(User().UserLevel);
-  RC->Get<Text>("LabLevel")->SetText(Localize("SlgBuildingNameGrade", User().UserLevel));
+  m_View.LabLevel->SetText(Localize("SlgBuildingNameGrade", User().UserLevel));
   RefleshExp();
   RefleshActionPower();
 }
 
 void AdmiralBaseInfo::RefleshExp() {
   if (!m_DRMainlord) return;
-  RC->Get<Text>("ExpText")->SetText(Format("{0}/{1}", Count(User().UserExp), Count(m_DRMainlord->Exp)));
-  RC->Get<Image>("ExpProce")->SetFillAmount(Share(User().UserExp, m_DRMainlord->Exp));
+  m_View.ExpText->SetText(Format("{0}/{1}", Count(User().UserExp), Count(m_DRMainlord->Exp)));
+  m_View.ExpProce->SetFillAmount(Share(User().UserExp, m_DRMainlord->Exp));
 }
 
 void AdmiralBaseInfo::RefleshActionPower() {
   if (!m_DRMainlord) return;
   const int power = ActionPower();
   const int cap = m_DRMainlord->Activ;
-  RC->Get<Text>("ActionPowerText")->SetText(Format("{0}/{1}", Count(power), Count(cap)));
-  for (const char* bar : {"ActionProceBlue", "ActionProceRed"}) RC->Get<Image>(bar)->SetFillAmount(Share(power, cap));
-  RC->Get("ActionProceBlue")->SetActive(power <= cap);
-  RC->Get("ActionProceRed")->SetActive(power > cap);
+  m_View.ActionPowerText->SetText(Format("{0}/{1}", Count(power), Count(cap)));
+  for (const Handle<CommonImage>& bar : {m_View.ActionProceBlue, m_View.ActionProceRed})
+    bar->SetFillAmount(Share(power, cap));
+  m_View.ActionProceBlue.Object()->SetActive(power <= cap);
+  m_View.ActionProceRed.Object()->SetActive(power > cap);
 }
 
-void AdmiralBaseInfo::RefleshPlayerName() { RC->Get<Text>("AdmirName")->SetText(User().UserName); }
+void AdmiralBaseInfo::RefleshPlayerName() { m_View.AdmirName->SetText(User().UserName); }
 
 void AdmiralBaseInfo::RefleshIcon() {
   const auto head = TableMgr::FindDataRow<DRLordhead>(User().UserIcon);
@@ -108,18 +107,15 @@ void AdmiralBaseInfo::RefleshIcon() {
     Log::Error("dRLordhead == null userInfo.UserIcon = {0}", User().UserIcon);
     return;
   }
-  Utility::SetSprite(RC->Get<Image>("HeadIcon"), AssetUtility::GetSlgLordHeadAsset(head->Picture));
+  Utility::SetSprite(m_View.HeadIcon, AssetUtility::GetSlgLordHeadAsset(head->Picture));
 }
 
 void AdmiralBaseInfo::RefleshBattlePower() {
-  RC->Get<Text>("BattlePower")
-      ->SetText(Count(ModelManager::Get<UserAttr>().GetAttr(EStatisticsattr::PA_TotalCombatPower)));
+  m_View.BattlePower->SetText(Count(ModelManager::Get<UserAttr>().GetAttr(EStatisticsattr::PA_TotalCombatPower)));
 }
 
 // The alliance's name and tag are its members' own text.
-void AdmiralBaseInfo::RefleshLeagueName() {
-  RC->Get<Text>("LeagueNameText")->SetText(ModelManager::Get<League>().GetFullName());
-}
+void AdmiralBaseInfo::RefleshLeagueName() { m_View.LeagueNameText->SetText(ModelManager::Get<League>().GetFullName()); }
 
 void AdmiralBaseInfo::AddPower() {
   if (m_DRMainlord && ActionPower() >= m_DRMainlord->Activ)

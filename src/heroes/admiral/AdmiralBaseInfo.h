@@ -2,6 +2,7 @@
 
 #include "base/Scope.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "views/heroes/AdmiralBaseInfo.h"
 
 namespace velmora {
 
@@ -11,7 +12,8 @@ struct DRMainlord;
 // alliance, with the buttons that change or buy them. Its form calls OnShow when it opens and OnClose when it closes.
 class AdmiralBaseInfo : public Trackable {
  public:
-  explicit AdmiralBaseInfo(const Handle<ReferenceCollector>& rc);
+  // Over the form's inclusion of the panel, whose view the form has bound.
+  explicit AdmiralBaseInfo(const AdmiralBaseInfoView& view);
 
   void OnShow();
   void OnClose();
@@ -27,7 +29,7 @@ class AdmiralBaseInfo : public Trackable {
  private:
   void AddPower();
 
-  Handle<ReferenceCollector> RC;
+  AdmiralBaseInfoView m_View;
   Ptr<const DRMainlord> m_DRMainlord;
   Scope m_WhileShown;
 };

@@ -45,7 +45,7 @@ AdmiralMainFormController::~AdmiralMainFormController() = default;
 void AdmiralMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_BaseInfo = std::make_unique<AdmiralBaseInfo>(RC().Get<ReferenceCollector>("AdmiralBaseInfo"));
+  m_BaseInfo = std::make_unique<AdmiralBaseInfo>(m_View.AdmiralBaseInfo.Keys);
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNodeMgrView.Object());
   m_View.Talent->OnClick.Add(this, [] {
     if (SystemLock::IsMatch(ESystemLockType::Talent, true)) UIExtension::OpenUIForm(UIFormId::AdmiralTalentMain);

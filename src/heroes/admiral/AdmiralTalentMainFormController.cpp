@@ -43,8 +43,7 @@ void AdmiralTalentMainFormController::OnInit(const UserData& userData, UIForm& f
   m_View.Bind(RC());
   m_View.CloseBtn->OnClick.Add(this, &Self::Close);
   m_View.RestBtn->OnClick.Add(this, &Self::Reset);
-  m_Content = m_View.Content.Get<RectTransform>();
-  m_BaseInfo = std::make_unique<AdmiralBaseInfo>(RC().Get<ReferenceCollector>("AdmiralBaseInfo"));
+  m_BaseInfo = std::make_unique<AdmiralBaseInfo>(m_View.AdmiralBaseInfo.Keys);
   m_Nodes.Bind(m_View.Content.Object(), m_View.AdmiraTalent.Object(), {this, [this](AdmiralTalent& node, int index) {
                                                                          const DRTalentteam& group =
                                                                              *m_Groups.at(index);
@@ -102,9 +101,12 @@ void AdmiralTalentMainFormController::RefleshTalentTree(bool resetScroll) {
     if (!cell) return Log::Error("AdmiralTalent position error : {0} ", group.Iconlocation);
     deepest = std::max(deepest, cell->x);
   }
-  m_Content->SetSize({m_Content->Width(),
-                      AdmiralTalent::m_GridLenght * static_cast<float>(deepest - 1) + AdmiralTalent::m_GridLenght});
-  if (resetScroll) m_Content->SetAnchoredPosition({m_Content->AnchoredPosition().x, 0});
+  m_View.Content.Get<RectTransform>()->SetSize(
+      {m_View.Content.Get<RectTransform>()->Width(),
+       AdmiralTalent::m_GridLenght * static_cast<float>(deepest - 1) + AdmiralTalent::m_GridLenght});
+  if (resetScroll)
+    m_View.Content.Get<RectTransform>()->SetAnchoredPosition(
+        {m_View.Content.Get<RectTransform>()->AnchoredPosition().x, 0});
 
   m_Groups.clear();
   for (const DRTalentteam& group : TableMgr::Rows<DRTalentteam>()) {

@@ -48,7 +48,6 @@ class AdmiralTalentMainFormController : public UGuiFormController {
   std::vector<const DRTalentteam*> m_Groups;
   ShortList<AdmiralTalent> m_Nodes;
   AdmiralTalent* m_GuideTalent = nullptr;
-  Handle<RectTransform> m_Content;
   std::unique_ptr<AdmiralBaseInfo> m_BaseInfo;
   AdmiralTalentMainView m_View;  // the elements of its template, bound once
 };

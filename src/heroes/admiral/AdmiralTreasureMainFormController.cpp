@@ -84,7 +84,7 @@ int AdmiralTreasureMainFormController::GetOpenLevel(int index) {
 void AdmiralTreasureMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_BaseInfo = std::make_unique<AdmiralBaseInfo>(RC().Get<ReferenceCollector>("AdmiralBaseInfo"));
+  m_BaseInfo = std::make_unique<AdmiralBaseInfo>(m_View.AdmiralBaseInfo.Keys);
   m_View.CloseBtn->OnClick.Add(this, &Self::Close);
   m_View.TreasureCell.Object()->SetActive(false);
   InitTreasureGrid();
