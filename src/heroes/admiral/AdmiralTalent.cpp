@@ -33,7 +33,8 @@ int AdmiralTalent::LearntLevel(int groupId) {
 }
 
 AdmiralTalent::AdmiralTalent(ListCell& cell) : ListRow(cell), m_Go(cell.transform()) {
-  RC().Get<CommonButton>("BG")->OnClick.Add(this, &AdmiralTalent::Tap);
+  m_View.Bind(RC());
+  m_View.BG->OnClick.Add(this, &AdmiralTalent::Tap);
 }
 
 AdmiralTalent::~AdmiralTalent() = default;
@@ -59,23 +60,22 @@ void AdmiralTalent::Setup(const DRTalentteam& group) {
   m_Go->SetLocalPosition(Vector3(0));
   m_NextLevel = nullptr;
   m_Locked = false;
-  ReferenceCollector& rc = RC();
-  const auto icon = rc.Get<Image>("Icon");
+  const Handle<Image> icon = m_View.Icon;
   Utility::SetSprite(icon, AssetUtility::GetAssetWithPath(group.IconPath, group.Icon));
 
   const int current = LearntLevel(group.Id);
-  rc.Get<Text>("TalentName")->SetText(group.Name.ToString());
+  m_View.TalentName->SetText(group.Name.ToString());
   int max = 0;
   for (const DRTalent& row : TableMgr::Rows<DRTalent>()) {
     if (row.Item != group.Id) continue;
     max = std::max(max, row.Level);
     if (row.Level == current + 1) m_NextLevel = &row;
   }
-  rc.Get<Text>("LevelInfo")->SetText(Format("{0}/{1}", current, max));
+  m_View.LevelInfo->SetText(Format("{0}/{1}", current, max));
   // A group without levels reads as full.
-  rc.Get<Image>("Proce")->SetFillAmount(
-      max > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(max), 0.0f, 1.0f) : 1.0f);
-  rc.Get("MaxLevel")->SetActive(current >= max);
+  m_View.Proce->SetFillAmount(max > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(max), 0.0f, 1.0f)
+                                      : 1.0f);
+  m_View.MaxLevel->SetActive(current >= max);
 
   const auto cell = StringHelper::ToVector2Int(group.Iconlocation);
   if (!cell) return Log::Error("AdmiralTalent position error : {0} ", group.Iconlocation);
@@ -86,10 +86,8 @@ void AdmiralTalent::Setup(const DRTalentteam& group) {
 
   const bool locked = m_NextLevel && CheckUnlock(*m_NextLevel);
   m_Locked = locked;
-  rc.Get("Lock")->SetActive(locked && m_NextLevel->Level == 1);
-  const auto button = rc.Get<CommonButton>("BG");
-
-  const auto background = button->Object().GetComponent<Image>();
+  m_View.Lock->SetActive(locked && m_NextLevel->Level == 1);
+  const Handle<Image> background = m_View.BG.Get<CommonImage>();
   for (const auto& image : {icon, background}) {
     if (locked) {
       Utility::ToGray(image);

@@ -6,6 +6,7 @@
 #include "engine/scene/Math.h"
 #include "ui/widgets/LinkLine.h"
 #include "ui/widgets/ListRows.h"
+#include "views/heroes/AdmiralTalentMain.h"
 
 namespace velmora {
 
@@ -47,6 +48,7 @@ class AdmiralTalent : public ListRow {
   Ptr<const DRTalent> m_NextLevel;
   bool m_Locked = false;
   std::array<std::unique_ptr<LinkLine>, EnumValue(LinkLine::Type::Num)> m_Links;
+  AdmiralTalentMainView::AdmiraTalentView m_View;  // the elements of its copy of the node, bound once
 };
 
 }  // namespace velmora
