@@ -21,13 +21,10 @@ constexpr float kRewardScale = 0.7f;
 
 }  // namespace
 
-// The level table's rows and the level-up's form show these under the same keys, each from its own template.
-void AdmiralLevelFormController::ShowValues(ReferenceCollector& rc, const DRMainlord& row) {
-  rc.Get<Text>("LabActionPonit")->SetText(Format("{0}", row.Activ));
-  rc.Get<Text>("LabActionRecovery")->SetText(Format("{0}", row.Activnum));
-  rc.Get<Text>("LabFreeSpeedup")->SetText(Utility::Text::FormatTime(row.FreeAcceleration, "{0}D {1:D2}:{2:D2}:{3:D2}"));
-  rc.Get<Text>("LabTreasure")->SetText(Format("{0}", row.TreasureNum));
-  rc.Get<Text>("LabGift")->SetText(Format("{0}", row.TalentPoint));
+std::array<std::string, 5> AdmiralLevelFormController::ValueTexts(const DRMainlord& row) {
+  return {Format("{0}", row.Activ), Format("{0}", row.Activnum),
+          Utility::Text::FormatTime(row.FreeAcceleration, "{0}D {1:D2}:{2:D2}:{3:D2}"), Format("{0}", row.TreasureNum),
+          Format("{0}", row.TalentPoint)};
 }
 
 void AdmiralLevelFormController::OnInit(const UserData& userData, UIForm& form) {
@@ -52,9 +49,9 @@ void AdmiralLevelFormController::OnClose(const UserData& userData) {
 
 void AdmiralLevelFormController::ReloadItem(ListCell& cell, int index) {
   const DRMainlord& row = *m_MainlordData[index];
-  ShowValues(cell.RC(), row);
   AdmiralLevelView::ItemView item;
   item.Bind(cell.RC());
+  ShowValues(item, row);
   item.LabLv->SetText(Localize("SlgBuildingNameGrade", row.Level));
   item.Geted.Object()->SetActive(index < ModelManager::Get<UserInfo>().UserLevel);
   const auto rewards = item.Rewards.Object();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "ui/UIFormController.h"
@@ -17,8 +19,18 @@ class AdmiralLevelFormController : public UGuiFormController {
   void OnOpen(const UserData& userData) override;
   void OnClose(const UserData& userData) override;
 
-  // The values of a level, in the cells of the table and of the level-up panel.
-  static void ShowValues(ReferenceCollector& rc, const DRMainlord& row);
+  // The values of a level, in the cells of the table and of the level-up panel, whose views name them alike.
+  template <class View>
+  static void ShowValues(const View& view, const DRMainlord& row) {
+    const auto texts = ValueTexts(row);
+    view.LabActionPonit->SetText(texts[0]);
+    view.LabActionRecovery->SetText(texts[1]);
+    view.LabFreeSpeedup->SetText(texts[2]);
+    view.LabTreasure->SetText(texts[3]);
+    view.LabGift->SetText(texts[4]);
+  }
+  // Action points, their recovery, the free speed-up, treasures and talent points, as they show.
+  static std::array<std::string, 5> ValueTexts(const DRMainlord& row);
 
  private:
   void ReloadItem(ListCell& cell, int index);

@@ -73,16 +73,16 @@ void AdmiralLevelUpFormController::ShowLevelInfo(int level) {
   m_View.LabCurLv->SetText(Localize("SlgBuildingNameGrade", level));
   const auto row = TableMgr::GetDataRow<DRMainlord>(level);
   if (!row) return;
-  AdmiralLevelFormController::ShowValues(RC(), *row);
+  AdmiralLevelFormController::ShowValues(m_View, *row);
   const auto last = TableMgr::FindDataRow<DRMainlord>(level - 1);
   if (!last) return;
-  const auto increase = [this](const char* label, int now, int before) {
-    if (now > before) RC().Get<Text>(label)->SetText(Format("+{0}", now - before));
+  const auto increase = [](const Handle<CommonText>& label, int now, int before) {
+    if (now > before) label->SetText(Format("+{0}", now - before));
   };
-  increase("LabAddActionPonit", row->Activ, last->Activ);
-  increase("LabAddActionRecovery", row->Activnum, last->Activnum);
-  increase("LabAddTreasure", row->TreasureNum, last->TreasureNum);
-  increase("LabAddGift", row->TalentPoint, last->TalentPoint);
+  increase(m_View.LabAddActionPonit, row->Activ, last->Activ);
+  increase(m_View.LabAddActionRecovery, row->Activnum, last->Activnum);
+  increase(m_View.LabAddTreasure, row->TreasureNum, last->TreasureNum);
+  increase(m_View.LabAddGift, row->TalentPoint, last->TalentPoint);
   if (row->FreeAcceleration > last->FreeAcceleration)
     m_View.LabAddFreeSpeedup->SetText(Localize("treasure25", row->FreeAcceleration - last->FreeAcceleration));
 }
