@@ -1,5 +1,7 @@
 #include "heroes/admiral/AdmiralInventoryInfoFormController.h"
 
+#include <array>
+
 #include "base/Format.h"
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
@@ -50,16 +52,18 @@ void AdmiralInventoryInfoFormController::OnOpen(const UserData& userData) {
 // Every route of the player, whatever good it carries.
 void AdmiralInventoryInfoFormController::ShowTradeRoutes() {
   const auto& routes = NpcExchangeGoodsManager::TradeRoutes();
+  const std::array<const AdmiralInventoryRouteView*, kRoutes> places{&m_View.TradeRoute1.Keys, &m_View.TradeRoute2.Keys,
+                                                                     &m_View.TradeRoute3.Keys};
   for (int i = 0; i < kRoutes; ++i) {
-    const auto rc = RC().Get<ReferenceCollector>(Format("TradeRoute{0}", i + 1));
+    const AdmiralInventoryRouteView& place = *places[i];
     const bool shown = i < static_cast<int>(routes.size());
-    rc->Get("NonInfo")->SetActive(!shown);
-    rc->Get("Info")->SetActive(shown);
+    place.NonInfo.Object()->SetActive(!shown);
+    place.Info->SetActive(shown);
     if (!shown) continue;
     const auto goods = NpcExchangeGoodsManager::FindGoods(routes[i].GoodsId);
-    rc->Get<Text>("FromCity")->SetText(goods ? AdmiralInventoryFormController::CityName(goods->HomeCity) : "");
-    rc->Get<Text>("ToCity")->SetText(AdmiralInventoryFormController::CityName(routes[i].CityId));
-    rc->Get<Text>("Benefit")->SetText(Format("{0}", routes[i].Benefit));
+    place.FromCity->SetText(goods ? AdmiralInventoryFormController::CityName(goods->HomeCity) : "");
+    place.ToCity->SetText(AdmiralInventoryFormController::CityName(routes[i].CityId));
+    place.Benefit->SetText(Format("{0}", routes[i].Benefit));
   }
 }
 
