@@ -23,8 +23,9 @@ AdmiralTalentStudyFormController::Parameters AdmiralTalentStudyFormController::S
   return nullptr;
 }
 
-AdmiralTalentStudyFormController::Condition::Condition(const Handle<SceneObject>& go) : m_Go(go) {
-  m_Go->GetComponent<ReferenceCollector>()->Get<CommonButton>("Condition")->OnClick.Add(this, [this] {
+AdmiralTalentStudyFormController::Condition::Condition(const Handle<SceneObject>& go, const AdmiralTalentNeedView& view)
+    : m_Go(go), m_View(view) {
+  m_View.Condition->OnClick.Add(this, [this] {
     if (!m_Talent) return;
     if (AdmiralTalent::CheckUnlock(*m_Talent)) {
       OnLocked(m_Talent);
@@ -39,11 +40,10 @@ void AdmiralTalentStudyFormController::Condition::Setup(int talentId) {
   m_Talent = talentId > 0 ? TableMgr::GetDataRow<DRTalent>(talentId) : nullptr;
   const auto group = m_Talent ? TableMgr::GetDataRow<DRTalentteam>(m_Talent->Item) : nullptr;
   if (!group) return Hide();
-  ReferenceCollector& rc = *m_Go->GetComponent<ReferenceCollector>();
   m_Go->SetActive(true);
-  Utility::SetSprite(rc.Get<Image>("Icon"), AssetUtility::GetAssetWithPath(group->IconPath, group->Icon));
-  rc.Get<Text>("Text")->SetText(Format("Lv.{0}", m_Talent->Level));
-  rc.Get("Lock")->SetActive(AdmiralTalent::CheckUnlock(*m_Talent));
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetAssetWithPath(group->IconPath, group->Icon));
+  m_View.Text->SetText(Format("Lv.{0}", m_Talent->Level));
+  m_View.Lock->SetActive(AdmiralTalent::CheckUnlock(*m_Talent));
 }
 
 AdmiralTalentStudyFormController::AdmiralTalentStudyFormController() = default;
@@ -53,8 +53,9 @@ void AdmiralTalentStudyFormController::OnInit(const UserData& userData, UIForm& 
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
   m_View.CloseBtn->OnClick.Add(this, &Self::Close);
+  const std::array places{&m_View.Condition1, &m_View.Condition2, &m_View.Condition3};
   for (int i = 0; i < CountOf(m_Conditions); ++i) {
-    m_Conditions[i] = std::make_unique<Condition>(RC().Get(Format("Condition{0}", i + 1)));
+    m_Conditions[i] = std::make_unique<Condition>(places.at(i)->Object(), places.at(i)->Keys);
     m_Conditions[i]->OnLocked = {this, &Self::Reflesh};
     m_Conditions[i]->OnOpen = {this, &Self::OpenUpgrade};
   }

@@ -20,7 +20,8 @@ class AdmiralTalentStudyFormController : public UGuiFormController {
   // One of the levels needed.
   class Condition : public Trackable {
    public:
-    explicit Condition(const Handle<SceneObject>& go);
+    // Over one of the form's places, whose view the form has bound.
+    Condition(const Handle<SceneObject>& go, const AdmiralTalentNeedView& view);
 
     // Hidden when the level or its talent has no row.
     void Setup(int talentId);
@@ -31,6 +32,7 @@ class AdmiralTalentStudyFormController : public UGuiFormController {
 
    private:
     Handle<SceneObject> m_Go;
+    AdmiralTalentNeedView m_View;
     Ptr<const DRTalent> m_Talent;
   };
 
