@@ -134,12 +134,14 @@ void CollegeTechTreeFormController::Node::SetLine(const TechItem& item, bool fro
   const Vector2 entry = item.Position();
   const Vector2 corner = {entry.x, junction.y};
   if (junction.x != entry.x) {
-    lines.emplace_back(Spawn(m_Tree.m_LinePrefab, m_Tree.m_LineParent), junction, corner, EDir::Horizontal);
-    const auto dot = Spawn(m_Tree.m_NodePrefab, m_Tree.m_NodeParent);
+    lines.emplace_back(Spawn(m_Tree.m_View.Line_Prefab.Object(), m_Tree.m_View.LineParent.Object()), junction, corner,
+                       EDir::Horizontal);
+    const auto dot = Spawn(m_Tree.m_View.Node_Prefab.Object(), m_Tree.m_View.NodeParent.Object());
     PlaceAt(dot, corner);
     nodes.push_back(dot);
   }
-  lines.emplace_back(Spawn(m_Tree.m_LinePrefab, m_Tree.m_LineParent), corner, entry, EDir::Vertical);
+  lines.emplace_back(Spawn(m_Tree.m_View.Line_Prefab.Object(), m_Tree.m_View.LineParent.Object()), corner, entry,
+                     EDir::Vertical);
 }
 
 void CollegeTechTreeFormController::Node::Revert() {
@@ -173,19 +175,12 @@ void CollegeTechTreeFormController::Node::Relaease() {
 void CollegeTechTreeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Content = m_View.Content.Get<RectTransform>();
-  m_ItemPrefab = m_View.Item_Prefab.Object();
-  m_LinePrefab = m_View.Line_Prefab.Object();
-  m_NodePrefab = m_View.Node_Prefab.Object();
-  m_LineParent = m_View.LineParent.Object();
-  m_NodeParent = m_View.NodeParent.Object();
-  m_PageParent = m_View.CollegeTechTree.Object();
-  m_ShowAreaSize = m_View.ShowAreaSize.Get<RectTransform>();
-  for (const auto& pattern : {m_ItemPrefab, m_LinePrefab, m_NodePrefab}) pattern->SetActive(false);
+  for (const auto& pattern : {m_View.Item_Prefab.Object(), m_View.Line_Prefab.Object(), m_View.Node_Prefab.Object()})
+    pattern->SetActive(false);
   m_Functions.emplace(m_View.Functions.Object());
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
-  contentWidth = m_Content->Width();
-  contentHeigh = m_Content->Height();
+  contentWidth = m_View.Content.Get<RectTransform>()->Width();
+  contentHeigh = m_View.Content.Get<RectTransform>()->Height();
   m_GuideNodeMgr->AddNode("touch_CollegeTechTree_close", m_View.ReturnBtn.Object());
   m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
   m_View.CityHallBtn->OnClick.Add(this, &Self::OnClickCityHallBtn);
@@ -307,7 +302,7 @@ void CollegeTechTreeFormController::Revert() {
   if (last == m_TechItems.end()) return;
 
   contentHeigh = std::max((last->second->pos.x - 1) * Scalar.y + kTopMargin + kBottomMargin, ViewPortHeigh);
-  m_Content->SetSize({contentWidth, contentHeigh});
+  m_View.Content.Get<RectTransform>()->SetSize({contentWidth, contentHeigh});
   for (const auto& [id, item] : m_TechItems) item->Homing();
   for (const auto& node : nodes) node->Homing();
   for (const auto& node : nodes) node->SetLines();
@@ -332,7 +327,8 @@ void CollegeTechTreeFormController::CreatTechItem(const DRResearchtree& row) {
   for (const int earlier : row.PreResearch) {
     if (earlier > 0) item->from.push_back(earlier);
   }
-  item->obj = std::make_unique<TechItemObj>(Spawn(m_ItemPrefab, &m_Content->Object()), row.Id, *this);
+  item->obj = std::make_unique<TechItemObj>(
+      Spawn(m_View.Item_Prefab.Object(), &m_View.Content.Get<RectTransform>()->Object()), row.Id, *this);
   m_TechItems.insert_or_assign(row.Id, std::move(item));
 }
 
@@ -352,7 +348,7 @@ void CollegeTechTreeFormController::CreatFromNode(TechItem& item) {
       node->froms.push_back(prerequisite->second.get());
       prerequisite->second->node_down = node;
     }
-    node->obj = Spawn(m_NodePrefab, m_NodeParent);
+    node->obj = Spawn(m_View.Node_Prefab.Object(), m_View.NodeParent.Object());
   }
   item.node_up = node;
   node->gos.push_back(&item);
@@ -368,7 +364,8 @@ void CollegeTechTreeFormController::Location(int techId) {
   const auto item = m_TechItems.find(techId);
   if (item == m_TechItems.end()) return;
   const float centred = (item->second->pos.x - 1) * Scalar.y + kTopMargin - ViewPortHeigh / 2;
-  m_Content->SetAnchoredPosition({0, std::clamp(centred, 0.0f, std::max(contentHeigh - ViewPortHeigh, 0.0f))});
+  m_View.Content.Get<RectTransform>()->SetAnchoredPosition(
+      {0, std::clamp(centred, 0.0f, std::max(contentHeigh - ViewPortHeigh, 0.0f))});
 }
 
 void CollegeTechTreeFormController::Location() {
@@ -416,7 +413,8 @@ void CollegeTechTreeFormController::ShowCollegePageTurn(Action pageAction, Actio
   m_PageTurn.reset();
   const auto turn = [this, pageAction, endAction](const Ref<Prefab>& prefab) {
     m_PageTurn.reset();
-    m_PageTurn.emplace(WhileOpen(), prefab->Instantiate(m_PageParent), m_ShowAreaSize, pageAction, endAction);
+    m_PageTurn.emplace(WhileOpen(), prefab->Instantiate(m_View.CollegeTechTree.Object()),
+                       m_View.ShowAreaSize.Get<RectTransform>(), pageAction, endAction);
   };
   GameCore::Resource().Load<Prefab>(AssetUtility::GetEffectAssetPath(kPageTurnEffect), {&WhileOpen(), turn});
 }
@@ -428,7 +426,7 @@ void CollegeTechTreeFormController::GuideTouch(int techId) {
   if (m_GuideTouch) return m_GuideTouch->SetPosition(target->Position());
   const auto point = [this, target](const Ref<Prefab>& prefab) {
     if (m_GuideTouch || !target) return;
-    m_GuideTouch = prefab->Instantiate(&m_Content->Object());
+    m_GuideTouch = prefab->Instantiate(&m_View.Content.Get<RectTransform>()->Object());
     for (const auto& renderer : m_GuideTouch->GetComponentsInChildren<Renderer>())
       renderer->SetSortingOrder(Depth() + 1);
     m_GuideTouch->SetLayerRecursively(Layers::kUI);

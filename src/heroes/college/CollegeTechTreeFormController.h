@@ -159,14 +159,6 @@ class CollegeTechTreeFormController : public UGuiFormController, public IGuideBa
   void HideGuideTouch();
   void OnClickCityHallBtn();
 
-  Handle<RectTransform> m_Content;
-  Handle<SceneObject> m_ItemPrefab;
-  Handle<SceneObject> m_LinePrefab;
-  Handle<SceneObject> m_NodePrefab;
-  Handle<SceneObject> m_LineParent;
-  Handle<SceneObject> m_NodeParent;
-  Handle<SceneObject> m_PageParent;
-  Handle<RectTransform> m_ShowAreaSize;
   float contentWidth = 0;
   float contentHeigh = 0;
 

@@ -59,7 +59,6 @@ constexpr int kSpecialItemDungeon = 1034002;
 constexpr int kResourceRows = 5;
 
 struct ResourceRow {
-  const char* Element;
   ConditionType Type;
   Msg::EMoneyType Money;
   TableConst PerDiamond;
@@ -68,11 +67,11 @@ struct ResourceRow {
 };
 
 constexpr ResourceRow kResourceRows5[kResourceRows] = {
-    {"fish", ConditionType::Fish, Msg::EMoneyType::MtFish, TableConst::ResourceConversionFish, true},
-    {"wood", ConditionType::Wood, Msg::EMoneyType::MtWood, TableConst::ResourceConversionWood, true},
-    {"stone", ConditionType::Stone, Msg::EMoneyType::MtStone, TableConst::ResourceConversionStone, true},
-    {"iron", ConditionType::Iron, Msg::EMoneyType::MtIron, TableConst::ResourceConversionIron, true},
-    {"gold", ConditionType::Gold, Msg::EMoneyType::MtGold, TableConst::ResourceConversionGold, false},
+    {ConditionType::Fish, Msg::EMoneyType::MtFish, TableConst::ResourceConversionFish, true},
+    {ConditionType::Wood, Msg::EMoneyType::MtWood, TableConst::ResourceConversionWood, true},
+    {ConditionType::Stone, Msg::EMoneyType::MtStone, TableConst::ResourceConversionStone, true},
+    {ConditionType::Iron, Msg::EMoneyType::MtIron, TableConst::ResourceConversionIron, true},
+    {ConditionType::Gold, Msg::EMoneyType::MtGold, TableConst::ResourceConversionGold, false},
 };
 
 CollegeTech& Model() { return ModelManager::Get<CollegeTech>(); }
@@ -138,10 +137,9 @@ Markup UnlockedLine(const DRResearchattributes& row, bool finished) {
 
 // Rows of the conditions
 
-CollegeTechUpgradeFormController::TechCondition::TechCondition(const Handle<SceneObject>& go) : GO(go), m_Row(go) {
-  const auto rc = go ? go->GetComponent<ReferenceCollector>() : Handle<ReferenceCollector>();
-  if (rc) m_icon = rc->Get<Image>("icon");
-}
+CollegeTechUpgradeFormController::TechCondition::TechCondition(const Handle<SceneObject>& go,
+                                                               const CollegeTechUpgradeView::techView& view)
+    : GO(go), m_Row(view), m_icon(view.icon) {}
 
 void CollegeTechUpgradeFormController::TechCondition::SetData(const Data& data, const Scope& shown) {
   if (m_Row.Static_Txt)
@@ -166,14 +164,24 @@ void CollegeTechUpgradeFormController::OnInit(const UserData& userData, UIForm& 
   const auto condition = m_View.tech.Object();
   m_ConditionList.Bind(condition->Parent(), condition,
                        {this, [this](ListCell& cell, int index) {
-                          TechCondition(cell.transform()).SetData(m_Conditions.at(index), cell.WhileShown());
+                          CollegeTechUpgradeView::techView view;  // the keys of its copy
+                          view.Bind(cell.RC());
+                          TechCondition(cell.transform(), view).SetData(m_Conditions.at(index), cell.WhileShown());
                         }});
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
-  m_CdText = m_View.cdText.Get<CommonTimer>();
 }
 
 void CollegeTechUpgradeFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
+  // The five resource rows, each a view of its own type, for this opening.
+  const auto addResource = [this](ConditionType type, const auto& row) {
+    m_ResourcesConditionsDic[type] = std::make_unique<UpgradeCollegeCondition>(row.Object(), row.Keys);
+  };
+  addResource(ConditionType::Fish, m_View.fish);
+  addResource(ConditionType::Wood, m_View.wood);
+  addResource(ConditionType::Stone, m_View.stone);
+  addResource(ConditionType::Iron, m_View.iron);
+  addResource(ConditionType::Gold, m_View.gold);
   // A research of an earlier opening must not hear this one's close.
   m_UserData.reset();
   const auto param = OpenedWith<Parameters>(userData);
@@ -321,9 +329,7 @@ void CollegeTechUpgradeFormController::UpdateUpgradingUI() {
   if (row->Resource.size() >= kResourceRows) {
     for (int i = 0; i < kResourceRows; ++i) {
       const ResourceRow& resource = kResourceRows5[i];
-      const auto go = RC().Get(resource.Element);
-      auto& condition = m_ResourcesConditionsDic[resource.Type];
-      if (!condition) condition = std::make_unique<UpgradeCollegeCondition>(go);
+      const auto& condition = m_ResourcesConditionsDic.at(resource.Type);
       condition->SetData(resource.Type, NeedOf(resource, row->Resource[i]), m_Id);
       if (!condition->CheckConditionEnough()) price += ResourceNeedDiamond(resource, row->Resource[i]);
     }
@@ -333,7 +339,8 @@ void CollegeTechUpgradeFormController::UpdateUpgradingUI() {
 
   if (m_isUpgrading) {
     if (const auto running = queue >= 0 ? Model().GetQueue(queue) : nullptr) {
-      m_CdText->StartTimer(static_cast<float>(running->GetRemainedTime()), static_cast<float>(running->TotalTime), 1);
+      m_View.cdText.Get<CommonTimer>()->StartTimer(static_cast<float>(running->GetRemainedTime()),
+                                                   static_cast<float>(running->TotalTime), 1);
     }
     return;
   }
@@ -413,8 +420,7 @@ void CollegeTechUpgradeFormController::ShowConditions(const DRResearchtree& row)
   bool material = true;
   for (int i = 0; i < kResourceRows; ++i) {
     const ResourceRow& resource = kResourceRows5[i];
-    material =
-        SetMaterialData(RC().Get(resource.Element), resource.Type, NeedOf(resource, row.Resource[i])) && material;
+    material = SetMaterialData(resource.Type, NeedOf(resource, row.Resource[i])) && material;
   }
   m_IsMatchinMaterial = material;
   m_Conditions.clear();
@@ -429,12 +435,10 @@ void CollegeTechUpgradeFormController::ShowConditions(const DRResearchtree& row)
   m_ConditionList.Show(CountOf(m_Conditions));
 }
 
-bool CollegeTechUpgradeFormController::SetMaterialData(const Handle<SceneObject>& go, ConditionType conditionType,
-                                                       int count) {
-  go->SetActive(count > 0);
+bool CollegeTechUpgradeFormController::SetMaterialData(ConditionType conditionType, int count) {
+  const auto& condition = m_ResourcesConditionsDic.at(conditionType);
+  condition->Target->SetActive(count > 0);
   if (count < 1) return true;
-  auto& condition = m_ResourcesConditionsDic[conditionType];
-  if (!condition) condition = std::make_unique<UpgradeCollegeCondition>(go);
   condition->SetData(conditionType, count, m_Id);
   return condition->CheckConditionEnough();
 }
@@ -500,8 +504,8 @@ void CollegeTechUpgradeFormController::SetGuideDownTimer(int techId, float secon
   const auto row = TableMgr::GetDataRow<DRResearchtree>(techId);
   if (!row) return Log::Error("config error for researchtree with id {0}", techId);
   const auto total = static_cast<float>(row->ResearchTime);
-  m_CdText->StartTimer(total - seconds, total, 1);
-  m_CdText->StopTimer();
+  m_View.cdText.Get<CommonTimer>()->StartTimer(total - seconds, total, 1);
+  m_View.cdText.Get<CommonTimer>()->StopTimer();
 }
 
 }  // namespace velmora

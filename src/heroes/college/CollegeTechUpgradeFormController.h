@@ -44,7 +44,7 @@ class CollegeTechUpgradeFormController : public UGuiFormController, public IGuid
 
   class TechCondition {
    public:
-    explicit TechCondition(const Handle<SceneObject>& go);
+    TechCondition(const Handle<SceneObject>& go, const CollegeTechUpgradeView::techView& view);
     // The way to what is missing answers while `shown` lasts.
     void SetData(const Data& data, const Scope& shown);
 
@@ -91,7 +91,7 @@ class CollegeTechUpgradeFormController : public UGuiFormController, public IGuid
 
   // The condition panel.
   void ShowConditions(const DRResearchtree& row);
-  bool SetMaterialData(const Handle<SceneObject>& go, ConditionType conditionType, int count);
+  bool SetMaterialData(ConditionType conditionType, int count);
   bool ShowTechCondition(int techId);
   bool ShowSpecialPropCondition(int propId, int num);
   void RefreshUpgradeQueueCondition();
@@ -111,7 +111,6 @@ class CollegeTechUpgradeFormController : public UGuiFormController, public IGuid
   std::vector<Data> m_Conditions;
   ShortList<> m_ConditionList;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
-  Handle<CommonTimer> m_CdText;
   CollegeTechUpgradeView m_View;  // the elements of its template, bound once
 };
 

@@ -43,12 +43,7 @@ const Resource* ResourceOf(ConditionType type) {
 
 }  // namespace
 
-UpgradeCollegeCondition::UpgradeCollegeCondition(const Handle<SceneObject>& target) : Target(target), m_Row(target) {
-  const auto rc = target ? target->GetComponent<ReferenceCollector>() : Handle<ReferenceCollector>();
-  if (!rc) return;
-  m_DownTime_Txt = rc->Get<CommonTimer>("DownTime_Txt");
-  m_LeaseQueueDownTime_Txt = rc->Get<CommonTimer>("LeaseQueueDownTime_Txt");
-  m_Icon_Img = rc->Get<Image>("Icon_Img");
+void UpgradeCollegeCondition::WireGoTo() {
   if (!m_Row.GoTo_Btn) return;
   m_Row.GoTo_Btn->OnClick.Clear();
   m_WhileBound.Listen(m_Row.GoTo_Btn->OnClick, this, &Self::ResourceNotEnoughBehavior);

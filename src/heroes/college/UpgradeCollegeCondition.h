@@ -19,7 +19,12 @@ class UserCurrency;
 // One resource that a research costs: what the player holds against what it needs, and a way to buy the rest.
 class UpgradeCollegeCondition : public Trackable {
  public:
-  explicit UpgradeCollegeCondition(const Handle<SceneObject>& target);
+  // Over a resource's row, from its bound view.
+  template <class RowView>
+  UpgradeCollegeCondition(const Handle<SceneObject>& target, const RowView& view)
+      : Target(target), m_Row(view), m_LeaseQueueDownTime_Txt(view.LeaseQueueDownTime_Txt.template Get<CommonTimer>()) {
+    WireGoTo();
+  }
   UpgradeCollegeCondition(const UpgradeCollegeCondition&) = delete;
   UpgradeCollegeCondition& operator=(const UpgradeCollegeCondition&) = delete;
 
@@ -35,14 +40,13 @@ class UpgradeCollegeCondition : public Trackable {
  private:
   using Self = UpgradeCollegeCondition;
 
+  void WireGoTo();
   void RefreshView();
   void ConditionResource(bool& show);
   void ResourceNotEnoughBehavior();
 
   ConditionRow m_Row;
-  Handle<CommonTimer> m_DownTime_Txt;
   Handle<CommonTimer> m_LeaseQueueDownTime_Txt;
-  Handle<Image> m_Icon_Img;
   ConditionType m_ConType = ConditionType::Empty;
   int m_ConditionNum = 0;
   Msg::EBuildingType m_BuildingType{};
