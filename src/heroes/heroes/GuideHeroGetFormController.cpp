@@ -20,9 +20,7 @@ void GuideHeroGetFormController::OnInit(const UserData& userData, UIForm& form) 
   // Both steps point at the one button.
   m_GuideNodeMgr->AddNode("touch_HeroGet_confirm", m_View.BtnOk.Object());
   m_GuideNodeMgr->AddNode("touch_HeroGet_close", m_View.BtnOk.Object());
-  m_Card = std::make_unique<HeroRevealCard>(&RC(), Delegate<int()>(this, &Self::FigureOrder));
-  // The root holds two keys, "HeroGetAnimation,AnimationEvent", which the view does not list yet.
-  m_HeroGetAnimation = RC().Get<Animator>("HeroGetAnimation");
+  m_Card = std::make_unique<HeroRevealCard>(m_View, Delegate<int()>(this, &Self::FigureOrder));
   for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
     const auto [known, added] = m_Fragment2HeroDict.try_emplace(hero.FragmentId, hero.Id);
     if (!added) Log::Error("DrMainhero {0} fragment  exits {1}", hero.Id, known->second);
@@ -51,7 +49,7 @@ void GuideHeroGetFormController::OnDepthChanged(int uiGroupDepth, int depthInUIG
 
 void GuideHeroGetFormController::ShowHeroInfo() {
   m_View.Fragment.Object()->SetActive(false);
-  if (!m_HeroGetAnimation->Play("HeroGet_in")) Log::Error("GuideHeroGet has no clip HeroGet_in");
+  if (!m_View.HeroGetAnimation.Get<Animator>()->Play("HeroGet_in")) Log::Error("GuideHeroGet has no clip HeroGet_in");
   const auto hero = TableMgr::FindDataRow<DRMainhero>(m_Result.ID);
   if (!hero) return;
   m_HeroEntity = hero;

@@ -54,7 +54,6 @@ class GuideHeroGetFormController : public UGuiFormController, public IGuideBase 
   std::map<int, int> m_Fragment2HeroDict;
   std::unique_ptr<HeroRevealCard> m_Card;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
-  Handle<Animator> m_HeroGetAnimation;
   GuideHeroGetView m_View;  // the elements of its template, bound once
 };
 

@@ -46,9 +46,7 @@ void HeroGetFormController::OnInit(const UserData& userData, UIForm& form) {
   m_View.Bind(RC());
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
   m_GuideNodeMgr->AddNode("touch_HeroGet_confirm", m_View.BtnOk.Object());
-  m_Card = std::make_unique<HeroRevealCard>(&RC(), Delegate<int()>(this, &Self::FigureOrder));
-  // The root holds two keys, "HeroGetAnimation,AnimationEvent", which the view does not list yet.
-  m_Animation = RC().Get<Animator>("HeroGetAnimation");
+  m_Card = std::make_unique<HeroRevealCard>(m_View, Delegate<int()>(this, &Self::FigureOrder));
 
   for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
     const auto [known, added] = m_FragmentToHero.try_emplace(hero.FragmentId, hero.Id);
@@ -61,7 +59,7 @@ void HeroGetFormController::OnInit(const UserData& userData, UIForm& form) {
   m_View.Bg->OnClick.Add(this, &Self::BgClick);
   m_View.BtnSkip->OnClick.Add(this, &Self::BtnSkipClick);
   m_View.BtnContinueCall->OnClick.Add(this, &Self::ConitnueCall);
-  RC().Get<CommonEvents>("AnimationEvent")->OnPlayFinishCallBack = Action(this, &Self::AnimationFinish);
+  m_View.AnimationEvent->OnPlayFinishCallBack = Action(this, &Self::AnimationFinish);
 }
 
 void HeroGetFormController::OnRelease() {
@@ -130,7 +128,7 @@ void HeroGetFormController::ConitnueCall() {
 }
 
 void HeroGetFormController::Play(const char* clip) {
-  if (!m_Animation->Play(clip)) Log::Error("HeroGet has no clip {0}", clip);
+  if (!m_View.HeroGetAnimation.Get<Animator>()->Play(clip)) Log::Error("HeroGet has no clip {0}", clip);
 }
 
 void HeroGetFormController::ShowHeroInfo() {

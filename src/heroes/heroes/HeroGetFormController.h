@@ -61,7 +61,6 @@ class HeroGetFormController : public UGuiFormController, public IGuideBase {
   Ref<SlgBagPropNew> m_ItemCell;
   std::map<int, int> m_FragmentToHero;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
-  Handle<Animator> m_Animation;
   HeroGetView m_View;  // the elements of its template, bound once
 };
 

@@ -16,22 +16,16 @@ constexpr float kFigureScale = 80;
 
 }  // namespace
 
-HeroRevealCard::HeroRevealCard(const Handle<ReferenceCollector>& rc, Delegate<int()> order)
-    : m_Rc(rc), m_Order(std::move(order)) {
-  for (size_t i = 0; i < m_Stars.size(); ++i) m_Stars[i] = m_Rc->Get(Format("Star_0{0}", i + 1));
-}
-
 HeroRevealCard::~HeroRevealCard() = default;
 
 void HeroRevealCard::Show(const DRMainhero& hero) {
   const auto card = TableMgr::GetDataRow<DRAvatarcards>(hero.Avatarid);
   if (!card) return;
-  m_Rc->Get<Text>("HeroName")->SetText(card->Name.ToString());
+  m_Name->SetText(card->Name.ToString());
   LoadFigure(card->SpanDrawTexture);
   SetStar(card->Star);
-  const auto badge = m_Rc->Get<Image>("HeroUR");
-  badge->Object().SetActive(true);
-  Utility::SetSprite(badge, Ur2ImageAsset(card->UR));
+  m_Badge->Object().SetActive(true);
+  Utility::SetSprite(m_Badge, Ur2ImageAsset(card->UR));
 }
 
 void HeroRevealCard::SetStar(int star) {
@@ -49,7 +43,7 @@ void HeroRevealCard::LoadFigure(const std::string& assetName) {
   m_Figure = SpineHelper::LoadSpine({.AssetName = assetName,
                                      .AniName = SpineEntity::SpineAniName::Idle,
                                      .AniPath = SpineEntity::SpineAniPath::HeroSpine,
-                                     .ParentObj = m_Rc->Get("Hero_Img"),
+                                     .ParentObj = m_FigurePlace,
                                      .LoadSuccessCallback = {this, [this](SkeletonEntity& figure) {
                                                                figure.SetPosition(Vector3(0));
                                                                figure.SetScale(Vector3(kFigureScale));
