@@ -127,21 +127,24 @@ void HeroDetailsFormController::OnInit(const UserData& userData, UIForm& form) {
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
   m_GuideNodeMgr->AddNode("touch_HeroDetails_Upbtn", m_View.Train.Object());
   m_GuideNodeMgr->AddNode("touch_HeroDetails_close", m_View.Return_Btn.Object());
-  m_Animation = m_View.Animation.Get<Animator>();
   for (size_t i = 0; i < m_Stars.size(); ++i) {
     m_Stars[i] = RC().Get(Format("Star_0{0}", i + 1));
     m_StarEffects[i] = RC().Get(Format("Stardh{0}", i + 1));
     m_StarEffects[i]->GetComponent<CommonEvents>()->OnPlayFinishCallBack = Action(this, &Self::Shake);
   }
   m_View.AnimationEvent->OnPlayFinishCallBack = Action(this, &Self::AnimationFinish);
-  for (const char* slot : {"GlobalSkill", "PveSkill", "SkillItem", "SkillItem2"}) {
-    m_Skills.push_back(std::make_unique<HeroSkill>(RC().Get(slot)));
+  const auto addSkill = [this](const auto& slot) {
+    m_Skills.push_back(std::make_unique<HeroSkill>(slot.Object(), slot.Keys));
     m_Skills.back()->OnShown = {this, [this](HeroSkill& shown) {
                                   for (const auto& skill : m_Skills) {
                                     if (skill.get() != &shown) skill->HideTips();
                                   }
                                 }};
-  }
+  };
+  addSkill(m_View.GlobalSkill);
+  addSkill(m_View.PveSkill);
+  addSkill(m_View.SkillItem);
+  addSkill(m_View.SkillItem2);
 
   m_View.Return_Btn->OnClick.Add(this, &Self::ReturnClick);
   m_View.BtnCefeng->OnClick.Add(this, &Self::CefengClick);
@@ -189,7 +192,7 @@ void HeroDetailsFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGr
   if (m_Figure) m_Figure->SetOrder(Depth() + 1);
 }
 
-bool HeroDetailsFormController::IsAnimating() const { return m_Animation->IsPlaying(); }
+bool HeroDetailsFormController::IsAnimating() const { return m_View.Animation.Get<Animator>()->IsPlaying(); }
 
 // The back key always leaves the hero, even in the middle of a star-up's show, which ends first with its new stars
 // in place; waiting for the show to end made the key seem dead.
@@ -453,7 +456,7 @@ void HeroDetailsFormController::OnHeroStarUp() {
   m_BStarUpResult = true;
   SetAttrInfo();
   SetSkillInfo();
-  m_Animation->Play("HeroStarup");
+  m_View.Animation.Get<Animator>()->Play("HeroStarup");
   RefreshRedPoints();
 }
 
@@ -469,7 +472,7 @@ void HeroDetailsFormController::Shake() {
   if (!m_HeroData || !m_BStarUpResult) return;
   const auto star = TableMgr::FindDataRow<DRStartemplate>(m_HeroData->StarTempId);
   if (star && m_ShakeCount < star->Star) {
-    m_Animation->Play("Camera_hero");
+    m_View.Animation.Get<Animator>()->Play("Camera_hero");
     return;
   }
   m_StarupScope.End();
@@ -479,7 +482,7 @@ void HeroDetailsFormController::Shake() {
 void HeroDetailsFormController::StarupFinish() {
   m_StarupScope.End();
   m_BStarUpResult = false;
-  m_Animation->Play("HeroStarupReverse");
+  m_View.Animation.Get<Animator>()->Play("HeroStarupReverse");
 }
 
 void HeroDetailsFormController::OnGuideEnter(const std::string& evt) {

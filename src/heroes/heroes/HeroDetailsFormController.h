@@ -86,7 +86,6 @@ class HeroDetailsFormController : public UGuiFormController, public IGuideBase {
   std::array<Handle<SceneObject>, 5> m_StarEffects;
   Ref<SkeletonEntity> m_Figure;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
-  Handle<Animator> m_Animation;
   Scope m_StarupScope;
   HeroDetailsView m_View;  // the elements of its template, bound once
 };

@@ -8,11 +8,23 @@
 
 namespace velmora {
 
+class CommonButton;
+class Image;
+class Text;
+
 // The pop-up of a hero's skill: what it does now and what the next star makes of it.
 class HeroSkillTips {
  public:
-  // The texts are keys of the slot's collector.
-  HeroSkillTips(const Handle<SceneObject>& go, const Handle<ReferenceCollector>& rc) : m_Go(go), m_Rc(rc) {}
+  // From the view of the slot that holds the tips.
+  template <class SlotView>
+  explicit HeroSkillTips(const SlotView& view)
+      : m_Go(view.SkillTips.Object()),
+        m_Name(view.SkillTipsName),
+        m_Des(view.SkillTipsDes),
+        m_Type(view.SkillType),
+        m_NextName(view.NextSkillName),
+        m_NextDes(view.NextSkillDes),
+        m_Split(view.Split.Object()) {}
 
   void SetSkill(const ShownText& name, const ShownText& des, const ShownText& type);
   // An empty name hides the next star's part.
@@ -21,14 +33,25 @@ class HeroSkillTips {
 
  private:
   Handle<SceneObject> m_Go;
-  Handle<ReferenceCollector> m_Rc;
+  Handle<Text> m_Name;
+  Handle<Text> m_Des;
+  Handle<Text> m_Type;
+  Handle<Text> m_NextName;
+  Handle<Text> m_NextDes;
+  Handle<SceneObject> m_Split;
 };
 
 // One skill slot of the details screen. Its tips show while it is held, and stay after a tap until the next tap on it
 // or on another slot: a press too short to read them by would show nothing.
 class HeroSkill : public Trackable {
  public:
-  explicit HeroSkill(const Handle<SceneObject>& go);
+  // From the bound view of the slot: the details screen's slots come from one macro, each with a view of its own type
+  // that names these elements alike.
+  template <class SlotView>
+  HeroSkill(const Handle<SceneObject>& go, const SlotView& view)
+      : m_Go(go), m_Icon(view.Icon), m_Lock(view.Lock.Object()), m_Tips(view) {
+    Wire(view.SkillItem);
+  }
 
   // Told when a tap leaves this slot's tips shown, so that the other slots put theirs away.
   Delegate<void(HeroSkill&)> OnShown;
@@ -44,11 +67,13 @@ class HeroSkill : public Trackable {
 
  private:
   void Tap();
+  void Wire(const Handle<CommonButton>& button);
 
   // A tap has left the tips shown.
   bool m_Kept = false;
   Handle<SceneObject> m_Go;
-  Handle<ReferenceCollector> m_Rc;
+  Handle<Image> m_Icon;
+  Handle<SceneObject> m_Lock;
   HeroSkillTips m_Tips;
 };
 
