@@ -9,9 +9,9 @@
 namespace velmora {
 
 void SkillDescItem::RefreshItem(const DRSlgskill& skill) {
-  RC().Get<Text>("SkillNameText")->SetText(skill.Skillname.ToString());
-  RC().Get<Text>("SkillDescText")->SetText(skill.Skilldis.ToString());
-  Utility::SetSprite(RC().Get<Image>("SkillIconImage"), AssetUtility::GetSkillIcon(skill.Icon));
+  m_View.SkillNameText->SetText(skill.Skillname.ToString());
+  m_View.SkillDescText->SetText(skill.Skilldis.ToString());
+  Utility::SetSprite(m_View.SkillIconImage, AssetUtility::GetSkillIcon(skill.Icon));
 }
 
 }  // namespace velmora
