@@ -29,6 +29,7 @@
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/NumberFormatUtils.h"
 #include "ui/ids/ui/DialogsShared.h"
+#include "views/panels/SLGBagProp.h"
 
 namespace velmora {
 namespace {
@@ -132,7 +133,9 @@ void HeroTrainFormController::HeroExpItem::ChangeNum(int n) {
 
 void HeroTrainFormController::HeroExpItem::ItemAlpha() {
   if (!m_Cell || !m_Cell->Object()) return;
-  const auto icon = m_Cell->Object()->GetComponent<ReferenceCollector>()->Get<Image>("Icon");
+  SLGBagPropView cell;  // the item cell's own keys
+  cell.Bind(*m_Cell->Object()->GetComponent<ReferenceCollector>());
+  const Handle<CommonImage> icon = cell.Icon;
   const bool lit = Count > 0 && Owned(Id) > 0;
   if (icon) icon->SetColor(icon->GetColor().WithAlpha(lit ? 1.0f : kDimmedIcon));
 }
@@ -167,8 +170,6 @@ void HeroTrainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
-  m_AddExpSlider = m_View.AddExpSlider;
-  m_CurExpSlider = m_View.CurExpSlider;
   m_View.BtnCancel->OnClick.Add(this, &Self::BtnCancelClick);
   m_View.BtnOK->OnClick.Add(this, &Self::Confirm);
 
@@ -223,8 +224,8 @@ void HeroTrainFormController::SetInfo() {
   m_CurCommand = CommandAt(level);
   m_View.LabCurCommand->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(m_CurCommand)));
   const int need = ExpOf(level);
-  m_CurExpSlider->SetValue(Fraction(m_Hero->Exp, need));
-  m_CurExpSlider->Object().SetActive(true);
+  m_View.CurExpSlider->SetValue(Fraction(m_Hero->Exp, need));
+  m_View.CurExpSlider->Object().SetActive(true);
   m_View.LabExp->SetText(Format("{0}/{1}", m_Hero->Exp, need));
 
   m_ItemExp = 0;
@@ -237,7 +238,7 @@ void HeroTrainFormController::SetInfo() {
   const int later = LevelRow(level + 1) ? level + 1 : level;
   m_View.LabLaterCommand->SetText(
       Format("+{0}", NumberFormatUtils::FormatNum2String(static_cast<float>(CommandAt(later) - m_CurCommand))));
-  m_AddExpSlider->SetValue(0);
+  m_View.AddExpSlider->SetValue(0);
   m_View.LabLaterLv->SetText(Level(later));
   m_LastLv = level;
   m_LastLvExp = m_Hero->Exp;
@@ -264,8 +265,8 @@ bool HeroTrainFormController::OnUseExpItem(int exp) {
       Format("+{0}", NumberFormatUtils::FormatNum2String(static_cast<float>(CommandAt(level) - m_CurCommand))));
   m_View.LabLaterLv->SetText(Level(level));
   m_View.LabExp->SetText(Format("{0}/{1}", total, ExpOf(level)));
-  m_AddExpSlider->SetValue(Fraction(total, ExpOf(level)));
-  m_CurExpSlider->Object().SetActive(level == start);
+  m_View.AddExpSlider->SetValue(Fraction(total, ExpOf(level)));
+  m_View.CurExpSlider->Object().SetActive(level == start);
   return true;
 }
 
@@ -328,8 +329,8 @@ void HeroTrainFormController::PlayTween() {
   SetTrainEnabled(false);
   const SliderTweenParam next = m_TweenQueue.front();
   m_TweenQueue.pop_front();
-  m_Tween = Tweens::Value(*m_AddExpSlider, next.Start, next.End, kBarSeconds,
-                          [slider = m_AddExpSlider](float value) {
+  m_Tween = Tweens::Value(*m_View.AddExpSlider, next.Start, next.End, kBarSeconds,
+                          [slider = m_View.AddExpSlider](float value) {
                             if (slider) slider->SetValue(value);
                           })
                 .OnComplete(Action(this,

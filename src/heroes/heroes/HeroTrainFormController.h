@@ -120,8 +120,6 @@ class HeroTrainFormController : public UGuiFormController, public IGuideBase {
   bool m_Waiting = false;
   std::deque<SliderTweenParam> m_TweenQueue;
   Tween m_Tween;
-  Handle<Slider> m_AddExpSlider;
-  Handle<Slider> m_CurExpSlider;
   HeroTrainView m_View;  // the elements of its template, bound once
 };
 
