@@ -49,7 +49,6 @@ bool CardBefore(const DRMainhero& x, const DRMainhero& y) {
 void HeroListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Grid = m_View.Grid.Object();
   m_GuideNodeManager = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
   m_GuideNodeManager->AddNode("touch_HeroList_close", m_View.Close_Btn.Object());
   for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
@@ -60,7 +59,7 @@ void HeroListFormController::OnInit(const UserData& userData, UIForm& form) {
 void HeroListFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   loadCardData();
-  if (const auto content = m_Grid->GetComponent<RectTransform>()) {
+  if (const auto content = m_View.Grid.Object()->GetComponent<RectTransform>()) {
     content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
   }
   WhileOpen().Subscribe<UserHeros::EAHeroCall>(this, &Self::OnHeroCall);
@@ -128,7 +127,7 @@ void HeroListFormController::addEntity(HeroListCardEntity& card, const DRMainher
   for (const auto& [id, shown] : m_HeroDict) {
     if (shown && m_CardOrder[id] < order) ++index;
   }
-  card.InsertInto(m_Grid, index);
+  card.InsertInto(m_View.Grid.Object(), index);
   // A card that the Fleets room showed comes back from the shared pool with its button turned off.
   card.SLGHeroCardClick().SetEnable(true);
   card.SLGHeroCardClick().OnClick.Set(Action(&card, [this, &card] { OnCardClick(card); }));

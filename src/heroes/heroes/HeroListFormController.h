@@ -47,7 +47,6 @@ class HeroListFormController : public UGuiFormController, public IGuideBase {
   std::map<int, int> m_CardOrder;
   Handle<HeroListCardEntity> m_FirstCardEntity;
   Ref<GuideNodeMgr> m_GuideNodeManager;
-  Handle<SceneObject> m_Grid;
   Scope m_CardScope;
   HeroListView m_View;  // the elements of its template, bound once
 };
