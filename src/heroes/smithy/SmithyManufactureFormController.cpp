@@ -104,11 +104,11 @@ void SmithyManufactureFormController::OnInit(const UserData& userData, UIForm& f
     clone->SetActive(true);
     const auto rc = clone->GetComponent<ReferenceCollector>();
     if (!rc) continue;
-    rc->Get<Text>("Name")->SetText(m_TabNames[index]);
-    rc->Get<Text>("SelectdName")->SetText(m_TabNames[index]);
-    rc->Get<CommonButton>("Button")->OnClick.Add(this, [this, index] { SelectedButton(index); });
-    m_Tabs.push_back(rc);
-    m_RedPoints.push_back(rc->Get("RedPoint"));
+    SmithyManufactureView::ButtonView& tab = m_Tabs.emplace_back();
+    tab.Bind(*rc);
+    tab.Name->SetText(m_TabNames[index]);
+    tab.SelectdName->SetText(m_TabNames[index]);
+    tab.Button->OnClick.Add(this, [this, index] { SelectedButton(index); });
   }
   const auto item = m_View.Item.Object();
   m_Items.Bind(item->Parent(), item,
@@ -121,8 +121,8 @@ void SmithyManufactureFormController::OnOpen(const UserData& userData) {
   open.Listen(m_View.Close->OnClick, this, &Self::Close);
   open.Subscribe<AdmiralConfig::EAManufacturePartFinish>(this, &Self::ManufacturePartFinish);
   if (!m_UnlockColleges) CollectUnlockLevel();
-  for (int index = 0; index < std::ssize(m_RedPoints); ++index) {
-    RedDotController::Instance().BindUI(open, m_RedDotIds[index], m_RedPoints[index]);
+  for (int index = 0; index < std::ssize(m_Tabs); ++index) {
+    RedDotController::Instance().BindUI(open, m_RedDotIds[index], m_Tabs[index].RedPoint.Object());
   }
   SelectedButton(OpenedWith(userData, 0));
 }
@@ -155,9 +155,8 @@ int SmithyManufactureFormController::GetPartUnlockCollege(int partId) const {
 
 void SmithyManufactureFormController::ShowTab(int index, bool selected) {
   if (index < 0 || index >= std::ssize(m_Tabs)) return;
-  const auto& rc = m_Tabs[index];
   // The selected look lies over the normal one.
-  rc->Get("SelectedBg")->SetActive(selected);
+  m_Tabs[index].SelectedBg.Object()->SetActive(selected);
 }
 
 void SmithyManufactureFormController::SelectedButton(int index) {

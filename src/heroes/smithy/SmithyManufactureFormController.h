@@ -69,8 +69,8 @@ class SmithyManufactureFormController : public UGuiFormController {
   std::vector<Msg::ERedDotId> m_RedDotIds;
   int m_Capacity = 0;
   ManuDetailParam m_DetailParam;
-  std::vector<Handle<ReferenceCollector>> m_Tabs;
-  std::vector<Handle<SceneObject>> m_RedPoints;
+  // The copies of the tab pattern, in the bar's order.
+  std::vector<SmithyManufactureView::ButtonView> m_Tabs;
   // The parts of the chosen slot that the smithy forges, from the lowest level up.
   std::vector<const DRPartsown*> m_Parts;
   ShortList<ItemDisplay> m_Items;

@@ -65,14 +65,18 @@ std::string MainAttribute(const DRPartsown& row) {
 void SmithyStrengthenFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  const auto tabs = m_View.ButtonGroup.Object();
-  int index = 0;
-  for (const auto& tab : tabs->Children()) {
-    const auto rc = tab->GetComponent<ReferenceCollector>();
-    if (!rc) continue;
-    rc->Get<CommonButton>("Button")->OnClick.Add(this, [this, index] { SelectedButton(index); });
-    ++index;
-  }
+  // The tabs in their order on the bar; each is a view of its own type.
+  const auto addTab = [this](const auto& tab) {
+    const int index = static_cast<int>(m_TabMarks.size());
+    tab.Keys.Button->OnClick.Add(this, [this, index] { SelectedButton(index); });
+    m_TabMarks.push_back(tab.Keys.SelectedBg.Object());
+  };
+  addTab(m_View.Tab6);
+  addTab(m_View.Tab4);
+  addTab(m_View.Tab2);
+  addTab(m_View.Tab3);
+  addTab(m_View.Tab1);
+  addTab(m_View.Tab5);
   m_MarkerHome = m_View.xuanzhong.Object()->Parent();
   m_SelectedPart.emplace(m_View.SelectedPart.Object());
   m_Item.emplace(m_View.item.Object());
@@ -155,13 +159,8 @@ void SmithyStrengthenFormController::SelectedButton(int index, bool keepPart) {
 }
 
 void SmithyStrengthenFormController::ShowTab(int index, bool selected) {
-  if (index < 0) return;
-  int at = 0;
-  for (const auto& tab : m_View.ButtonGroup.Object()->Children()) {
-    const auto rc = tab->GetComponent<ReferenceCollector>();
-    if (!rc) continue;
-    if (at++ == index) rc->Get("SelectedBg")->SetActive(selected);
-  }
+  // The selected look lies over the normal one.
+  if (index >= 0 && index < static_cast<int>(m_TabMarks.size())) m_TabMarks[index]->SetActive(selected);
 }
 
 // The mark goes back to its own place first: a recycled row may be destroyed by its pool, and the mark with it.

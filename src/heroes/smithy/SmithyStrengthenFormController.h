@@ -75,6 +75,8 @@ class SmithyStrengthenFormController : public UGuiFormController {
   Scope m_WhileListed;
   // Where the mark of the chosen row stands while no row holds it.
   Handle<SceneObject> m_MarkerHome;
+  // The selected look of each tab, in the bar's order.
+  std::vector<Handle<SceneObject>> m_TabMarks;
   SmithyStrengthenView m_View;  // the elements of its template, bound once
 };
 
