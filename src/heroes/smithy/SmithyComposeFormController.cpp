@@ -32,28 +32,9 @@ namespace {
 int64_t Held(int itemId) { return ModelManager::Get<UserBagModel>().GetItemNumById(itemId); }
 
 // Cells are the named sets of the list's shown objects, in the order of the view.
-void CollectCells(const Handle<SceneObject>& root, std::vector<Handle<SceneObject>>& cells) {
-  for (const auto& child : root->Children()) {
-    if (!child->ActiveSelf()) continue;
-    if (child->GetComponent<ReferenceCollector>()) cells.push_back(child);
-    CollectCells(child, cells);
-  }
-}
-
 }  // namespace
 
 // A cell
-
-SmithyComposeFormController::ItemDisplay::ItemDisplay(const Handle<SceneObject>& object) : go(object) {
-  const auto rc = object->GetComponent<ReferenceCollector>();
-  if (!rc) return;
-  m_Bg = rc->Get<Image>("bg");
-  m_Icon = rc->Get<Image>("icon");
-  m_Value = rc->Get<Text>("value");
-  m_Button = rc->Get<Button>("button");
-  m_Name = rc->Get<Text>("name");
-  m_Des = rc->Get<Text>("des");
-}
 
 void SmithyComposeFormController::ItemDisplay::SetData(int cellId, const std::string& iconName, int value,
                                                        Action clickCallback) {
@@ -91,12 +72,17 @@ void SmithyComposeFormController::ItemDisplay::SetValue(const std::string& text)
 void SmithyComposeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  std::vector<Handle<SceneObject>> cells;
-  CollectCells(m_View.ResourcesList.Object(), cells);
-  for (const auto& cell : cells) m_Items.emplace_back(cell);
-  m_SelectedItem.emplace(m_View.SelectedItem.Object());
-  m_TargetItem.emplace(m_View.TargetItem.Object());
-  m_OriginalItem.emplace(m_View.OriginalItem.Object());
+  // The materials in their order on the list, each a view of its own type; one the template hides is left out.
+  const auto addMaterial = [this](const auto& cell) {
+    if (cell.Object()->ActiveSelf()) m_Items.emplace_back(cell.Object(), cell.Keys);
+  };
+  addMaterial(m_View.Material1);
+  addMaterial(m_View.Material2);
+  addMaterial(m_View.Material3);
+  addMaterial(m_View.Material4);
+  m_SelectedItem.emplace(m_View.SelectedItem.Object(), m_View.SelectedItem.Keys);
+  m_TargetItem.emplace(m_View.TargetItem.Object(), m_View.TargetItem.Keys);
+  m_OriginalItem.emplace(m_View.OriginalItem.Object(), m_View.OriginalItem.Keys);
 }
 
 void SmithyComposeFormController::OnOpen(const UserData& userData) {

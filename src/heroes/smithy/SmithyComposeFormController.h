@@ -20,7 +20,16 @@ class SmithyComposeFormController : public UGuiFormController {
   // One material: a cell of the list, or one of the three that describe the selection.
   class ItemDisplay {
    public:
-    explicit ItemDisplay(const Handle<SceneObject>& go);
+    // From the bound view of the cell: the form's cells are views of several types, each with some of these keys.
+    template <class CellView>
+    ItemDisplay(const Handle<SceneObject>& object, const CellView& view) : go(object) {
+      if constexpr (requires { view.bg; }) m_Bg = view.bg;
+      if constexpr (requires { view.icon; }) m_Icon = view.icon;
+      if constexpr (requires { view.value; }) m_Value = view.value;
+      if constexpr (requires { view.button; }) m_Button = view.button;
+      if constexpr (requires { view.name; }) m_Name = view.name;
+      if constexpr (requires { view.des; }) m_Des = view.des;
+    }
 
     void SetData(int id, const std::string& iconName, int value, Action clickCallback);
     void SetBgName(const std::string& bg);

@@ -38,23 +38,7 @@ std::string Hex(const Color& color) {
   return Format("{0:X2}{1:X2}{2:X2}{3:X2}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
 }
 
-// Every named set in it and below it, in the order of the view.
-void CollectSlots(const Handle<SceneObject>& root, std::vector<Handle<SceneObject>>& slots) {
-  for (const auto& child : root->Children()) {
-    if (child->GetComponent<ReferenceCollector>()) slots.push_back(child);
-    CollectSlots(child, slots);
-  }
-}
-
 }  // namespace
-
-SmithyManuDetailFormController::ItemDisplay::ItemDisplay(const Handle<SceneObject>& go) : GO(go) {
-  const auto rc = go->GetComponent<ReferenceCollector>();
-  m_Bg = rc->Get<Image>("bg");
-  m_Icon = rc->Get<Image>("icon");
-  m_Value = rc->Get<Text>("value");
-  m_Button = rc->Get<CommonButton>("button");
-}
 
 void SmithyManuDetailFormController::ItemDisplay::Show(int rowId, int bgIndex, const std::string& iconName,
                                                        const std::string& name, const std::string& bgName,
@@ -78,10 +62,13 @@ void SmithyManuDetailFormController::ItemDisplay::SetValue(const ShownText& text
 void SmithyManuDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  std::vector<Handle<SceneObject>> slots;
-  CollectSlots(m_View.ResourcesList.Object(), slots);
-  for (const auto& slot : slots) m_Items.emplace_back(slot);
-  m_SelectedItem.emplace(m_View.SelectedItem.Object());
+  // The slots in their order on the list, each a view of its own type.
+  const auto addSlot = [this](const auto& slot) { m_Items.emplace_back(slot.Object(), slot.Keys); };
+  addSlot(m_View.Slot1);
+  addSlot(m_View.Slot2);
+  addSlot(m_View.Slot3);
+  addSlot(m_View.Slot4);
+  m_SelectedItem.emplace(m_View.SelectedItem.Object(), m_View.SelectedItem.Keys);
 }
 
 void SmithyManuDetailFormController::OnOpen(const UserData& userData) {

@@ -26,7 +26,14 @@ class SmithyManuDetailFormController : public UGuiFormController {
   // A material to forge from.
   class ItemDisplay {
    public:
-    explicit ItemDisplay(const Handle<SceneObject>& go);
+    // From the bound view of the slot: the form's slots are views of several types, each with some of these keys.
+    template <class SlotView>
+    ItemDisplay(const Handle<SceneObject>& go, const SlotView& view) : GO(go) {
+      if constexpr (requires { view.bg; }) m_Bg = view.bg;
+      if constexpr (requires { view.icon; }) m_Icon = view.icon;
+      if constexpr (requires { view.value; }) m_Value = view.value;
+      if constexpr (requires { view.button; }) m_Button = view.button;
+    }
     void Show(int id, int bgIndex, const std::string& iconName, const std::string& name, const std::string& bgName,
               const Action& action);
     void SetValue(const ShownText& text);
