@@ -55,7 +55,8 @@ void ShowUnlockHint(Msg::TechnologyAttributeType type, int order) {
 }  // namespace
 
 StaffBuildingFormController::HeroTemplate::HeroTemplate(ListCell& cell) : ListRow(cell) {
-  RC().Get<CommonButton>("AvatarButton")->OnClick.Add(this, [this] {
+  m_View.Bind(RC());
+  m_View.AvatarButton->OnClick.Add(this, [this] {
     UIExtension::OpenUIForm(UIFormId::HeroDetails,
                             HeroDetailOpenParam{.HeroId = HeroId, .OpenType = OpenHeroDetailType::HeroSelect});
   });
@@ -66,7 +67,7 @@ void StaffBuildingFormController::HeroTemplate::Show(int heroId) {
   const auto hero = TableMgr::GetDataRow<DRMainhero>(heroId);
   if (!hero) return;
   UIEntityBase::Pop<HeroListCardEntity>(WhileShown(), {},
-                                        {this, [hero, holder = RC().Get("AvatarHolder")](HeroListCardEntity& card) {
+                                        {this, [hero, holder = m_View.AvatarHolder.Object()](HeroListCardEntity& card) {
                                            card.SetParent(holder);
                                            card.Init(0, *hero);
                                            const auto owned = ModelManager::Get<UserHeros>().GetHeroDataById(hero->Id);
@@ -110,11 +111,10 @@ void StaffBuildingFormController::OnInit(const UserData& userData, UIForm& form)
     m_TabList[i]->OnLock.Add(this, [this, i] { OnLockedTab(i); });
     m_TabList[i]->AddTabClickEvent({this, [this, i] { SelectTab(i); }});
   }
-  m_OverviewTab = m_View.OverviewTab;
-  m_OverviewTab->AddTabClickEvent({this, [this] {
-                                     CurTab = m_OverviewTab;
-                                     ShowOverview(true);
-                                   }});
+  m_View.OverviewTab->AddTabClickEvent({this, [this] {
+                                          CurTab = m_View.OverviewTab;
+                                          ShowOverview(true);
+                                        }});
   m_FleetTab = std::make_unique<AdmiralFleetTab>(m_View.OverviewPage.Object(), kOverviewTab);
 }
 
@@ -129,9 +129,9 @@ void StaffBuildingFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<StaffUpdatEvent>(this, &Self::Refresh);
   if (!CurTab) CurTab = m_TabList[0];
   m_View.Tab->TurnTabOn(CurTab);
-  if (CurTab != m_OverviewTab)
+  if (CurTab != m_View.OverviewTab)
     m_StaffIndex = static_cast<int>(std::ranges::find(m_TabList, CurTab) - m_TabList.begin());
-  ShowOverview(CurTab == m_OverviewTab);
+  ShowOverview(CurTab == m_View.OverviewTab);
   Refresh();
 }
 

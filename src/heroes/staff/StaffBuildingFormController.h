@@ -31,6 +31,9 @@ class StaffBuildingFormController : public UGuiFormController, public IGuideBase
     void Show(int heroId);
 
     int HeroId = -1;
+
+   private:
+    StaffBuildingView::HeroTemplateView m_View;  // the elements of its copy of the slot, bound once
   };
 
   StaffBuildingFormController();
@@ -65,7 +68,6 @@ class StaffBuildingFormController : public UGuiFormController, public IGuideBase
   int m_StaffIndex = 0;
   Handle<CommonTab> CurTab;
   std::array<Handle<CommonTab>, 4> m_TabList;
-  Handle<CommonTab> m_OverviewTab;
   std::unique_ptr<AdmiralFleetTab> m_FleetTab;
   std::vector<Handle<Text>> m_ArrtDescList;
   // The shown fleet's heroes, one card each.

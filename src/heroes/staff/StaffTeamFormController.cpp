@@ -60,21 +60,14 @@ bool HasBit(int mask, int bit) { return (mask >> ((bit % kBits + kBits) % kBits)
 }  // namespace
 
 StaffTeamFormController::HeroTemplate::HeroTemplate(ListCell& cell) : ListRow(cell) {
-  ReferenceCollector& rc = RC();
-  m_Locked = rc.Get("Locked");
-  m_Empty = rc.Get("Empty");
-  m_Effect = rc.Get("Effect");
-  m_Avatar = rc.Get("Avatar");
-  m_AvatarHolder = rc.Get("Placeholder");
-  m_InDefense = rc.Get("InDefense");
-  for (int i = 0; i < CountOf(TeamNumArray); ++i) TeamNumArray[i] = rc.Get(Format("Num{0}", i + 1));
-  m_Locked->GetComponent<CommonButton>()->OnClick.Add(this, [this] {
+  m_View.Bind(RC());
+  m_View.Locked->OnClick.Add(this, [this] {
     if (m_Owner) m_Owner->UnlockHint();
   });
-  m_Empty->GetComponent<CommonButton>()->OnClick.Add(this, [this] {
+  m_View.Empty->OnClick.Add(this, [this] {
     if (m_Owner) m_Owner->OnEmptyClick(m_Slot);
   });
-  const auto avatar = rc.Get<CommonButton>("Button");
+  const Handle<CommonButton> avatar = m_View.Button;
   avatar->OnClick.Add(this, [this] {
     if (m_Owner) m_Owner->SelectHero(HeroId);
   });
@@ -85,11 +78,11 @@ StaffTeamFormController::HeroTemplate::HeroTemplate(ListCell& cell) : ListRow(ce
 }
 
 void StaffTeamFormController::HeroTemplate::Show(bool locked, bool empty, bool avatar) {
-  m_Locked->SetActive(locked);
-  m_Empty->SetActive(empty);
-  m_Avatar->SetActive(avatar);
-  m_InDefense->SetActive(false);
-  m_Effect->SetActive(false);
+  m_View.Locked.Object()->SetActive(locked);
+  m_View.Empty.Object()->SetActive(empty);
+  m_View.Avatar->SetActive(avatar);
+  m_View.InDefense->SetActive(false);
+  m_View.Effect.Object()->SetActive(false);
   SetTeam(-1);
 }
 
@@ -105,7 +98,7 @@ void StaffTeamFormController::HeroTemplate::ShowEmpty(StaffTeamFormController& o
   m_Slot = slot;
   HeroId = -1;
   Show(false, true, false);
-  m_Effect->SetActive(waiting);
+  m_View.Effect.Object()->SetActive(waiting);
 }
 
 void StaffTeamFormController::HeroTemplate::ShowHero(StaffTeamFormController& owner, int heroId, int team,
@@ -115,12 +108,12 @@ void StaffTeamFormController::HeroTemplate::ShowHero(StaffTeamFormController& ow
   HeroId = heroId;
   Show(false, false, true);
   SetTeam(team);
-  m_InDefense->SetActive(inDefense);
+  m_View.InDefense->SetActive(inDefense);
   const auto row = TableMgr::GetDataRow<DRMainhero>(heroId);
   if (!row) return;
   // The card goes back to its pool when the cell is filled again.
   UIEntityBase::Pop<HeroListCardEntity>(WhileShown(), {}, {this, [this, row](HeroListCardEntity& card) {
-                                                             card.SetParent(m_AvatarHolder);
+                                                             card.SetParent(m_View.Placeholder.Object());
                                                              card.Init(0, *row);
                                                              card.SetStar(StarOf(row->Id));
                                                              card.ShowSSREffect(false);
@@ -129,7 +122,7 @@ void StaffTeamFormController::HeroTemplate::ShowHero(StaffTeamFormController& ow
 }
 
 void StaffTeamFormController::HeroTemplate::SetTeam(int index) {
-  for (int i = 0; i < CountOf(TeamNumArray); ++i) TeamNumArray[i]->SetActive(i == index);
+  for (int i = 0; i < CountOf(m_View.Num); ++i) m_View.Num[i].Object()->SetActive(i == index);
 }
 
 StaffTeamFormController::StaffTeamFormController() = default;
@@ -141,10 +134,9 @@ void StaffTeamFormController::OnInit(const UserData& userData, UIForm& form) {
   guide_node_mgr_ = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
   m_Cells.Bind(m_View.Content.Object(), m_View.HeroTemplate.Object(), {this, &Self::FillCell});
   m_View.Back->OnClick.Add(this, &Self::Close);
-  m_Sort = m_View.Sort;
-  m_Sort->SetOptions(
+  m_View.Sort->SetOptions(
       {Localize("StaffTeam_SortPower"), Localize("StaffTeam_SortStars"), Localize("StaffTeam_SortGrade")});
-  m_Sort->OnValueChanged.Add(this, [this] {
+  m_View.Sort->OnValueChanged.Add(this, [this] {
     SortCandidates();
     Redraw();
   });
@@ -244,7 +236,7 @@ bool StaffTeamFormController::PassesFilter(int heroId) const {
 }
 
 void StaffTeamFormController::SortCandidates() {
-  const int order = m_Sort->Value();
+  const int order = m_View.Sort->Value();
   const bool teams = !IsDefense();
   const auto key = [&](int id) {
     switch (order) {

@@ -41,8 +41,7 @@ class StaffTeamFormController : public UGuiFormController, public IGuideBase {
 
     StaffTeamFormController* m_Owner = nullptr;
     int m_Slot = -1;
-    Handle<SceneObject> m_Locked, m_Empty, m_Effect, m_Avatar, m_AvatarHolder, m_InDefense;
-    std::array<Handle<SceneObject>, 4> TeamNumArray;
+    StaffTeamView::HeroTemplateView m_View;  // the elements of its copy of the slot, bound once
   };
 
   StaffTeamFormController();
@@ -103,7 +102,6 @@ class StaffTeamFormController : public UGuiFormController, public IGuideBase {
   int rarity_ = 15;
   int star_ = 31;
   Ref<GuideNodeMgr> guide_node_mgr_;
-  Handle<Dropdown> m_Sort;
 
   friend class HeroTemplate;
   StaffTeamView m_View;  // the elements of its template, bound once
