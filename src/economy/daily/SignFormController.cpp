@@ -209,6 +209,7 @@ void SignFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
   // The view gives a grid's object, not its layout.
+  m_Rewards = m_View.Rewards.Object()->GetComponent<GridLayout>();
   m_View.SignItem.Object()->SetActive(false);
   InitSignReward();
   m_BoxItems.Bind(m_View.BoxReward.Object(), m_View.Box.Object(), {this, &Self::FillBox});
@@ -217,7 +218,7 @@ void SignFormController::OnInit(const UserData& userData, UIForm& form) {
 void SignFormController::InitSignReward() {
   for (auto& cell : m_SignItems) {
     const auto copy = m_View.SignItem.Object()->Clone();
-    Utility::UI::AttachChild(m_View.Rewards.Object()->GetComponent<GridLayout>()->Object(), copy);
+    Utility::UI::AttachChild(m_Rewards->Object(), copy);
     cell = std::make_unique<SignItem>(copy);
   }
 }
@@ -265,12 +266,9 @@ void SignFormController::ShowSignReward() {
 }
 
 void SignFormController::ScrollToToday() {
-  const int columns =
-      m_View.Rewards.Object()->GetComponent<GridLayout>()->Fixed == GridLayout::Constraint::FixedColumnCount
-          ? m_View.Rewards.Object()->GetComponent<GridLayout>()->FixedCount
-          : 0;
-  const auto grid = m_View.Rewards.Object()->GetComponent<GridLayout>()->Object().GetComponent<RectTransform>();
-  const float cellHeight = m_View.Rewards.Object()->GetComponent<GridLayout>()->CellSizeAt(grid->Width()).y;
+  const int columns = m_Rewards->Fixed == GridLayout::Constraint::FixedColumnCount ? m_Rewards->FixedCount : 0;
+  const auto grid = m_Rewards->Object().GetComponent<RectTransform>();
+  const float cellHeight = m_Rewards->CellSizeAt(grid->Width()).y;
   const auto content = m_View.ScrollView->Content;
   const Vector2 position = content->AnchoredPosition();
   content->SetAnchoredPosition({position.x, ScrollOffset(Welfare().Day, columns, cellHeight)});

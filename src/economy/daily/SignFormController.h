@@ -114,6 +114,7 @@ class SignFormController : public UGuiFormController {
   ShortList<BoxItem> m_BoxItems;
   std::vector<ShownBox> m_Boxes;
   int m_SignedDays = 0;
+  Handle<GridLayout> m_Rewards;
   SignView m_View;  // the elements of its template, bound once
 };
 
