@@ -35,11 +35,9 @@ EntityInPveFaces::~EntityInPveFaces() = default;
 EntityInPveFaces::EntityInfoShow EntityInPveFaces::FillKind(const std::string& prefix, bool values, bool card,
                                                             const std::string& frame, const std::string& lace) {
   // One set of rising figures serves every kind of fighter: a card shows one kind at a time.
-  const auto pops = [&](const std::string& name) {
+  const auto pops = [&](const std::string& name, const Handle<SceneObject>& root) {
     auto& shared = m_Pops[name];
-    if (!shared) {
-      if (const auto root = RC->Get(name)) shared = std::make_shared<PvePopTips>(root);
-    }
+    if (!shared && root) shared = std::make_shared<PvePopTips>(root);
     return shared;
   };
   // Each kind's elements are named after it, so their keys are made from the kind's prefix as it is filled.
@@ -56,18 +54,19 @@ EntityInPveFaces::EntityInfoShow EntityInPveFaces::FillKind(const std::string& p
   if (!values) return show;
   show.attack = RC->Get(prefix + "Attack");
   show.attackText = RC->Get<Text>(prefix + "AttackText");
-  show.attackChangeText_Red = pops("AttackChangeText_Red");
-  show.attackChangeText_Green = pops("AttackChangeText_Green");
+  show.attackChangeText_Red = pops("AttackChangeText_Red", m_View.AttackChangeText_Red.Object());
+  show.attackChangeText_Green = pops("AttackChangeText_Green", m_View.AttackChangeText_Green.Object());
   show.attackRound = RC->Get(prefix + "AttackRound");
   show.attackRoundText = RC->Get<Text>(prefix + "AttackRoundText");
   show.hp = RC->Get(prefix + "Hp");
   show.hpText = RC->Get<Text>(prefix + "HpText");
-  show.hpChangeText_Red = pops("HpChangeText_Red");
-  show.hpChangeText_Green = pops("HpChangeText_Green");
+  show.hpChangeText_Red = pops("HpChangeText_Red", m_View.HpChangeText_Red.Object());
+  show.hpChangeText_Green = pops("HpChangeText_Green", m_View.HpChangeText_Green.Object());
   show.intelligence = RC->Get(prefix + "Intelligence");
   show.intelligenceText = RC->Get<Text>(prefix + "IntelligenceText");
-  show.intelligenceChangeText_Red = pops("IntelligenceChangeText_Red");
-  show.intelligenceChangeText_Green = pops("IntelligenceChangeText_Green");
+  show.intelligenceChangeText_Red = pops("IntelligenceChangeText_Red", m_View.IntelligenceChangeText_Red.Object());
+  show.intelligenceChangeText_Green =
+      pops("IntelligenceChangeText_Green", m_View.IntelligenceChangeText_Green.Object());
   show.hpAnimation = m_View.HpChangeText_Red.Get<Animator>();
   return show;
 }
@@ -105,6 +104,7 @@ void EntityInPveFaces::Show(CardDefine kind) {
 }
 
 void EntityInPveFaces::SetCardRootActive() {
+  // Each kind's root is keyed by the kind's name.
   for (const auto& [kind, show] : entityInfoShowDict) {
     if (const auto root = RC->Get(EnumName(kind))) root->SetActive(kind == m_CardDefine);
   }
@@ -167,8 +167,8 @@ void EntityInPveFaces::OnAddItem(UIEntityBase& widget) {
 }
 
 Vector3 EntityInPveFaces::EntityLocalScale() const {
-  for (const auto* name : {"Hero", "Monster", "Boss", "Attandent"}) {
-    const auto root = RC->Get(name);
+  for (const auto& root :
+       {m_View.Hero.Object(), m_View.Monster.Object(), m_View.Boss.Object(), m_View.Attandent.Object()}) {
     if (root && root->ActiveSelf()) return root->LocalScale();
   }
   return Vector3(1);
