@@ -37,8 +37,9 @@ MarchSelectQueue::MarchSelectQueue(const Handle<SceneObject>& go) : m_Rc(go->Get
   }
   line->SetActive(false);
 
+  static_assert(std::tuple_size_v<decltype(m_View.FleetTab)> == Staff::kMaxTeams, "a tab for each fleet");
   for (int i = 0; i < Staff::kMaxTeams; ++i) {
-    const auto tab = m_Rc->Get<CommonTab>(Format("FleetTab{0}", i + 1));
+    const Handle<CommonTab> tab = m_View.FleetTab[i];
     tab->OnLock.Add(this, [this, i] { OnLockTabClick(i); });
     tab->AddTabClickEvent({this, [this, i] { OnTabSwitch(i); }});
     m_TabList.push_back(tab);
