@@ -30,7 +30,8 @@ namespace velmora {
 namespace {
 
 // The waits that the three options offer, in seconds.
-constexpr std::pair<const char*, int> kOptions[] = {{"Option1", 300}, {"Option2", 1800}, {"Option3", 3600}};
+// The seconds of each option, in the order of the template's options.
+constexpr int kOptionSeconds[] = {300, 1800, 3600};
 
 void OfferToJoinAnAlliance() {
   const auto join = [] {
@@ -57,8 +58,9 @@ void LegionLatencyFormController::SelectLegionLatency(Parameters parameters) {
 void LegionLatencyFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  for (const auto& [button, seconds] : kOptions) {
-    RC().Get<Button>(button)->OnClick.Add(this, [this, seconds] {
+  static_assert(std::size(kOptionSeconds) == std::tuple_size_v<decltype(m_View.Option)>);
+  for (size_t option = 0; option < std::size(kOptionSeconds); ++option) {
+    m_View.Option[option]->OnClick.Add(this, [this, seconds = kOptionSeconds[option]] {
       OnSelected(seconds);
       Close();
     });
