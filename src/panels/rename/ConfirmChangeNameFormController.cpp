@@ -22,8 +22,9 @@ void ConfirmChangeNameFormController::OnInit(const UserData& userData, UIForm& f
   m_ConfirmBtn->OnClick.Add(this, &Self::OnCnfirm);
   m_View.LargeComfirmBtn->OnClick.Add(this, &Self::OnCnfirm);
   m_View.RandomBtn->OnClick.Add(this, [this] { m_Writer->SetText(ChangeFleetNameHelper::RandomName()); });
-  for (const char* button : {"CloseBtn", "CancelBtn", "Mask"})
-    RC().Get<Button>(button)->OnClick.Add(this, &Self::OnEscape);
+  for (const Handle<CommonButton>& button :
+       std::initializer_list<Handle<CommonButton>>{m_View.CloseBtn, m_View.CancelBtn, m_View.Mask})
+    button->OnClick.Add(this, &Self::OnEscape);
 }
 
 void ConfirmChangeNameFormController::OnOpen(const UserData& userData) {
@@ -34,7 +35,8 @@ void ConfirmChangeNameFormController::OnOpen(const UserData& userData) {
   m_View.RandomBtn.Object()->SetActive(m_Param.CanRandomName);
   m_View.GuideEffect.Object()->SetActive(m_Param.IsGuide);
   m_View.LargeComfirmBtn.Object()->SetActive(m_Param.IsMustChange);
-  for (const char* button : {"CloseBtn", "CancelBtn", "ConfirmBtn"}) RC().Get(button)->SetActive(!m_Param.IsMustChange);
+  for (const auto& button : {m_View.CloseBtn.Object(), m_View.CancelBtn.Object(), m_View.ConfirmBtn.Object()})
+    button->SetActive(!m_Param.IsMustChange);
   m_View.Title->SetText(m_Param.m_Title);
   m_View.Desc->SetText(m_Param.m_Desc);
   std::visit([this](const auto& words) { m_Writer->SetText(words); }, m_Param.m_Originate);
