@@ -10,6 +10,7 @@
 namespace velmora {
 
 Handle<RectTransform> GuideNodeMgr::GetNode(std::string_view nodeName) const {
+  // The guide's steps name their nodes in its table, so the key comes at run time.
   const auto node = RC->Get<RectTransform>(nodeName);
   if (!node) Log::Error("GuideNodeMgr GetNode Is Null {0}", nodeName);
   return node;
