@@ -1,5 +1,7 @@
 #include "social/reports/BattleDetailEntities.h"
 
+#include <utility>
+
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Numeric.h"
@@ -24,13 +26,11 @@ Markup OwnerName(const std::string& userName, const std::string& leagueName, int
   return MailUtils::ReportUserName(Shown(ForeignText(userName)), Shown(ForeignText(leagueName)), ownerId);
 }
 
-void SetTexts(ReferenceCollector& rc, std::initializer_list<std::pair<const char*, ShownText>> texts) {
-  for (const auto& [key, text] : texts) rc.Get<Text>(key)->SetText(text);
-}
-
 }  // namespace
 
 // -- A line of soldiers or traps
+
+void BattleDetailSoldier::Init() { m_View.Bind(RC()); }
 
 void BattleDetailSoldier::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
@@ -41,16 +41,18 @@ void BattleDetailSoldier::Setup(const UserData& userData) {
   const Markup name =
       soldier ? Format("{0} {1}"_markup, soldier->ArmsName, Localize("SlgBuildingNameGrade", soldier->TypeLevel))
               : "-"_markup;
-  SetTexts(RC(), {{"Soldier", name},
-                  {"Survival", std::to_string(line->Survival)},
-                  {"Injure", std::to_string(line->Injure)},
-                  {"Death", std::to_string(line->Death)}});
+  m_View.Soldier->SetText(name);
+  m_View.Survival->SetText(std::to_string(line->Survival));
+  m_View.Injure->SetText(std::to_string(line->Injure));
+  m_View.Death->SetText(std::to_string(line->Death));
   SetParent(line->Root);
   SetScale(Vector3(1));
 }
 
 void BattleDetailSoldier::Recycle() {
-  if (IsInited()) SetTexts(RC(), {{"Soldier", ""}, {"Survival", ""}, {"Injure", ""}, {"Death", ""}});
+  if (IsInited()) {
+    for (const auto& text : {m_View.Soldier, m_View.Survival, m_View.Injure, m_View.Death}) text->SetText("");
+  }
   UIEntityBase::Recycle();
 }
 
@@ -77,34 +79,48 @@ void BattleDetailAttackEntity::Setup(const UserData& userData) {
 void BattleDetailDefendEntity::Setup(const UserData& userData) {
   BattleDetailAttackEntity::Setup(userData);
   if (!SetupWith<Parameters>(userData)) return;
-  UIEntityBase::Pop<BattleDetailTrap>(m_Rows, BattleDetailTrap::Parameters{.Root = Elements().Get("Traps")});
+  Bound();
+  UIEntityBase::Pop<BattleDetailTrap>(m_Rows, BattleDetailTrap::Parameters{.Root = m_View.Traps.Object()});
+}
+
+BattleDetailAttackEntity::Parts BattleDetailAttackEntity::Bound() {
+  if (!std::exchange(m_Bound, true)) m_View.Bind(Elements());
+  return {m_View.UserName, m_View.Heroes.Object(), m_View.NoHero.Object(), m_View.Armies.Object()};
+}
+
+BattleDetailAttackEntity::Parts BattleDetailDefendEntity::Bound() {
+  if (!std::exchange(m_Bound, true)) m_View.Bind(Elements());
+  return {m_View.UserName, m_View.Heroes.Object(), m_View.NoHero.Object(), m_View.Armies.Object()};
 }
 
 void BattleDetailAttackEntity::ShowDestroyed(const PbReportArmy& army) {
   const auto count = [](int value) { return value < 0 ? std::string("-") : std::to_string(value); };
-  SetTexts(Elements(), {{"DestroyTrap", count(army.DestroyTrap)}, {"DestroyArmies", count(army.DestroyArmies)}});
+  Bound();
+  m_View.DestroyTrap->SetText(count(army.DestroyTrap));
+  m_View.DestroyArmies->SetText(count(army.DestroyArmies));
 }
 
 void BattleDetailDefendEntity::ShowDestroyed(const PbReportArmy& army) {
-  SetTexts(Elements(), {{"DestroyArmies", std::to_string(army.DestroyArmies)}});
+  Bound();
+  m_View.DestroyArmies->SetText(std::to_string(army.DestroyArmies));
 }
 
 // A kind of soldier that the army after the fight lacks ends the lines there.
 void BattleDetailAttackEntity::SetData(const Parameters& parameters) {
-  ReferenceCollector& rc = Elements();
+  const Parts parts = Bound();
   const Msg::PbArmy before = parameters.ReportArmy.Before.OrDefault();
   const Msg::PbArmy after = parameters.ReportArmy.After.OrDefault();
-  rc.Get<Text>("UserName")->SetText(OwnerName(parameters.UserName, parameters.LeagueName, before.OwnerId));
+  parts.UserName->SetText(OwnerName(parameters.UserName, parameters.LeagueName, before.OwnerId));
   ShowDestroyed(parameters.ReportArmy);
 
-  const auto heroes = rc.Get("Heroes");
+  const auto heroes = parts.Heroes;
   heroes->SetActive(!before.Heros.empty());
-  rc.Get("NoHero")->SetActive(before.Heros.empty());
+  parts.NoHero->SetActive(before.Heros.empty());
   for (const Msg::PbHero& hero : before.Heros)
     UIEntityBase::Pop<HeroMaskIcon>(m_Rows, hero.TableId,
                                     {&m_Rows, [heroes](HeroMaskIcon& icon) { icon.SetParent(heroes); }});
 
-  const auto armies = rc.Get("Armies");
+  const auto armies = parts.Armies;
   if (before.Soldiers.empty()) {
     UIEntityBase::Pop<BattleDetailSoldier>(m_Rows, BattleDetailSoldier::Parameters{.Root = armies});
     return;
@@ -137,13 +153,15 @@ void BattleReportArmy::Setup(const UserData& userData) {
   const auto card = SetupWith<Parameters>(userData);
   if (!card) return Log::Error("BattleReportArmy has no parameters.");
   // The pictures and figures below are named in lists, each shown or filled alike.
-  for (const char* image : {"AttackTitle_img", "AttackInfo_img"}) RC().Get(image)->SetActive(card->IsAttack);
-  for (const char* image : {"DefendTitle_img", "DefendInfo_img"}) RC().Get(image)->SetActive(!card->IsAttack);
+  for (const auto& image : {m_View.AttackTitle_img.Object(), m_View.AttackInfo_img.Object()})
+    image->SetActive(card->IsAttack);
+  for (const auto& image : {m_View.DefendTitle_img.Object(), m_View.DefendInfo_img.Object()})
+    image->SetActive(!card->IsAttack);
   const Msg::PbArmy before = card->Army.Before.OrDefault();
   m_View.Title_text->SetText(MailUtils::BattleReportArmyTitle(card->IsAttack, card->InArmy));
   const auto nameText = m_View.Name_text;
   nameText->SetText(OwnerName(before.OwnerName, before.LeagueName, 0));
-  const auto portrait = m_View.AdmiralIcon.Object()->GetComponent<ReferenceCollector>()->Get<Image>("Icon");
+  const Handle<Image> portrait = m_View.AdmiralIcon.Keys.Icon;
   if (card->IsArmyExercise) {
     SLGMailBattleReportFormController::SetHeroIcon(before.HeadIconId, portrait, nameText, Localize(before.OwnerName));
   } else if (before.IsMonster) {
@@ -157,21 +175,21 @@ void BattleReportArmy::Setup(const UserData& userData) {
   m_View.Pos_text->SetText(StringHelper::FormatLongitudeLatitude(before.CityId));
   const auto figures = MailUtils::CalcArmyInfos(card->Army);
   const auto& values = figures.values;
-  SetTexts(RC(), {{"FightLoss_text", Format("{0}", ToInt(figures.fightLoss))},
-                  {"ArmyTotal_text", std::to_string(values[MailUtils::DescriptionTotal])},
-                  {"ArmyInjure_text", std::to_string(values[MailUtils::DescriptionInjure])},
-                  {"ArmyDeath_text", std::to_string(values[MailUtils::DescriptionDeath])},
-                  {"ArmyLoss_text", std::to_string(values[MailUtils::DescriptionLoss])},
-                  {"ArmySurvival_text", std::to_string(values[MailUtils::DescriptionSurvival])}});
+  m_View.FightLoss_text->SetText(Format("{0}", ToInt(figures.fightLoss)));
+  m_View.ArmyTotal_text->SetText(std::to_string(values[MailUtils::DescriptionTotal]));
+  m_View.ArmyInjure_text->SetText(std::to_string(values[MailUtils::DescriptionInjure]));
+  m_View.ArmyDeath_text->SetText(std::to_string(values[MailUtils::DescriptionDeath]));
+  m_View.ArmyLoss_text->SetText(std::to_string(values[MailUtils::DescriptionLoss]));
+  m_View.ArmySurvival_text->SetText(std::to_string(values[MailUtils::DescriptionSurvival]));
   // Nothing of the traps or the deck is reported yet.
   m_View.TrapNone_text.Object()->SetActive(true);
   m_View.DeckNone_text.Object()->SetActive(true);
-  for (const char* text :
-       {"TrapTotalDescription_text", "TrapTotal_text", "TrapInjureDescription_text", "TrapInjure_text",
-        "TrapDeathDescription_text", "TrapDeath_text", "TrapSurvivalDescription_text", "TrapSurvival_text",
-        "DeckInjureDescription_text", "DeckInjure_text", "DeckDeathDescription_text", "DeckDeath_text",
-        "DeckSurvivalDescription_text", "DeckSurvival_text"})
-    RC().Get<Text>(text)->SetText("");
+  for (const auto& text : {m_View.TrapTotalDescription_text, m_View.TrapTotal_text, m_View.TrapInjureDescription_text,
+                           m_View.TrapInjure_text, m_View.TrapDeathDescription_text, m_View.TrapDeath_text,
+                           m_View.TrapSurvivalDescription_text, m_View.TrapSurvival_text,
+                           m_View.DeckInjureDescription_text, m_View.DeckInjure_text, m_View.DeckDeathDescription_text,
+                           m_View.DeckDeath_text, m_View.DeckSurvivalDescription_text, m_View.DeckSurvival_text})
+    text->SetText("");
   SetParent(card->Root);
   Object()->SetLocalPosition({0, 0, 0});
   SetScale(Vector3(1));
@@ -187,8 +205,8 @@ void BattleReportAttribute::Setup(const UserData& userData) {
   if (!line) return Log::Error("BattleReportAttribute has no parameters.");
   const bool isBlank = line->AttrType < 0;
   const auto attribute = static_cast<EPlayerAttr>(line->AttrType);
-  SetTexts(RC(), {{"Description", isBlank ? "" : StringHelper::GetAttrName(attribute)},
-                  {"Number", isBlank ? "" : StringHelper::GetFormatAttr(attribute, line->AttrNum)}});
+  m_View.Description->SetText(isBlank ? "" : StringHelper::GetAttrName(attribute));
+  m_View.Number->SetText(isBlank ? "" : StringHelper::GetFormatAttr(attribute, line->AttrNum));
   m_View.None.Object()->SetActive(line->ShowNone);
   SetParent(line->Root);
   Object()->SetLocalPosition({0, 0, 0});
@@ -196,7 +214,10 @@ void BattleReportAttribute::Setup(const UserData& userData) {
 }
 
 void BattleReportAttribute::Recycle() {
-  if (IsInited()) SetTexts(RC(), {{"Description", ""}, {"Number", ""}});
+  if (IsInited()) {
+    m_View.Description->SetText("");
+    m_View.Number->SetText("");
+  }
   UIEntityBase::Recycle();
 }
 

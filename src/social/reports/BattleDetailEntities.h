@@ -6,6 +6,9 @@
 
 #include "messages/Report.h"
 #include "ui/UIEntityBase.h"
+#include "views/social/BattleDetailAttackEntity.h"
+#include "views/social/BattleDetailDefendEntity.h"
+#include "views/social/BattleDetailSoldier.h"
 #include "views/social/BattleReportArmy.h"
 #include "views/social/BattleReportAttribute.h"
 
@@ -29,7 +32,12 @@ class BattleDetailSoldier : public UIEntityBase {
 
  protected:
   explicit BattleDetailSoldier(std::string prefab) : UIEntityBase(std::move(prefab)) {}
+  void Init() override;
   void Setup(const UserData& userData) override;
+
+ private:
+  // The traps' line has the same keys.
+  BattleDetailSoldierView m_View;  // the elements of its template, bound once
 };
 
 // The traps' line, which always reads "-".
@@ -62,6 +70,15 @@ class BattleDetailAttackEntity : public UIEntityBase {
  protected:
   explicit BattleDetailAttackEntity(std::string prefab) : UIEntityBase(std::move(prefab)) {}
   void Setup(const UserData& userData) override;
+  // The elements that an attacker's block and a defender's both have.
+  struct Parts {
+    Handle<CommonText> UserName;
+    Handle<SceneObject> Heroes;
+    Handle<SceneObject> NoHero;
+    Handle<SceneObject> Armies;
+  };
+  // Binds the block's view at the first use, a popped block's or a wrapped one's.
+  virtual Parts Bound();
   // The defender shows its destroyed armies as they stand and has no count of traps.
   virtual void ShowDestroyed(const Msg::PbReportArmy& army);
   void SetData(const Parameters& parameters);
@@ -70,6 +87,10 @@ class BattleDetailAttackEntity : public UIEntityBase {
 
   Scope m_Rows;
   Handle<ReferenceCollector> m_Wrapped;
+
+ private:
+  BattleDetailAttackEntityView m_View;  // the elements of its block, bound at the first use
+  bool m_Bound = false;
 };
 
 class BattleDetailDefendEntity : public BattleDetailAttackEntity {
@@ -78,7 +99,12 @@ class BattleDetailDefendEntity : public BattleDetailAttackEntity {
 
  protected:
   void Setup(const UserData& userData) override;
+  Parts Bound() override;
   void ShowDestroyed(const Msg::PbReportArmy& army) override;
+
+ private:
+  BattleDetailDefendEntityView m_View;  // the elements of its block, bound at the first use
+  bool m_Bound = false;
 };
 
 // The card of one side of a battle report.

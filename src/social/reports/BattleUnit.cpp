@@ -1,5 +1,7 @@
 #include "social/reports/BattleUnit.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "core/resources/ResourceComponent.h"
 #include "core/services/objects/SpriteUtility.h"
@@ -37,10 +39,10 @@ void BattleUnit::OnUnspawn() { Target->SetParent(HotfixMain::HotfixObjectPool().
 
 // The table id and the kind of unit are the caller's; the widget shows only the picture, the name and the points.
 void BattleUnit::Init(const Ref<Sprite>& icon, const LoadBattleUnitAssetParam& request) {
-  ReferenceCollector& rc = *Target->GetComponent<ReferenceCollector>();
-  rc.Get<Image>("Icon")->SetSprite(icon);
-  rc.Get<Text>("Name")->SetText(request.name);
-  rc.Get<Text>("HP")->SetText(std::to_string(request.hp));
+  if (!std::exchange(m_Bound, true)) m_View.Bind(*Target->GetComponent<ReferenceCollector>());
+  m_View.Icon->SetSprite(icon);
+  m_View.Name->SetText(request.name);
+  m_View.HP->SetText(std::to_string(request.hp));
 }
 
 }  // namespace velmora

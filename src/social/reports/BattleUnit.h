@@ -5,6 +5,7 @@
 
 #include "base/Delegate.h"
 #include "game/HotfixObjectPool.h"
+#include "views/social/BattleUnit.h"
 
 namespace velmora {
 
@@ -33,6 +34,9 @@ class BattleUnit : public HotfixObjectBase {
 
  private:
   void Init(const Ref<Sprite>& icon, const LoadBattleUnitAssetParam& request);
+
+  BattleUnitView m_View;  // the elements of its template, bound at its first use
+  bool m_Bound = false;
 };
 
 struct LoadBattleUnitAssetParam {

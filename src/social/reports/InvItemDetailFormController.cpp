@@ -56,8 +56,9 @@ constexpr float kHeroRowScale = 0.6f;
 // -- The detail of one fleet
 
 InvItemDetailFormController::SoliderGroup::SoliderGroup(ListCell& cell) : ListRow(cell) {
-  m_Lines.Bind(RC().Get("SoliderRows"), RC().Get("SoliderItem"), {this, &SoliderGroup::FillLine});
-  RC().Get<CommonButton>("SoliderShowButton")->OnClick.Add(this, [this] { ShowSoliders(!m_Active); });
+  m_Keys.Bind(RC());
+  m_Lines.Bind(m_Keys.SoliderRows.Object(), m_Keys.SoliderItem.Object(), {this, &SoliderGroup::FillLine});
+  m_Keys.SoliderShowButton->OnClick.Add(this, [this] { ShowSoliders(!m_Active); });
 }
 
 // The total counts every line of the kind.
@@ -65,8 +66,8 @@ void InvItemDetailFormController::SoliderGroup::Show(int type, const std::vector
   m_Shown = lines;
   int total = 0;
   for (const InvSoliderData& line : lines) total += line.SoliderCount;
-  RC().Get<Text>("SoliderText")->SetText(SoldierHelper::GetSoldierName(static_cast<Msg::ESoldierType>(type)));
-  RC().Get<Text>("SoliderTotalNumText")->SetText(std::to_string(total));
+  m_Keys.SoliderText->SetText(SoldierHelper::GetSoldierName(static_cast<Msg::ESoldierType>(type)));
+  m_Keys.SoliderTotalNumText->SetText(std::to_string(total));
   m_Lines.Show(static_cast<int>(lines.size()));
 }
 
@@ -74,17 +75,18 @@ void InvItemDetailFormController::SoliderGroup::FillLine(ListCell& line, int ind
   const InvSoliderData& soldier = m_Shown.at(static_cast<size_t>(index));
   const auto row = TableMgr::GetDataRow<DRSoldier>(soldier.TableId);
   if (!row) return;
-  ReferenceCollector& cells = line.RC();
-  Utility::SetSprite(cells.Get<Image>("SoliderIcon"), AssetUtility::GetCardIconAsset(row->ArtResources));
-  cells.Get<Text>("SoliderType")->SetText(row->ArmsName);
-  cells.Get<Text>("SoliderLevel")->SetText(Format("Lv.{0}", row->TypeLevel));
-  cells.Get<Text>("SoliderNumText")->SetText(std::to_string(soldier.SoliderCount));
+  InvItemDetailView::SoliderItemAreaView::SoliderItemView cells;  // the keys of its collector
+  cells.Bind(line.RC());
+  Utility::SetSprite(cells.SoliderIcon, AssetUtility::GetCardIconAsset(row->ArtResources));
+  cells.SoliderType->SetText(row->ArmsName);
+  cells.SoliderLevel->SetText(Format("Lv.{0}", row->TypeLevel));
+  cells.SoliderNumText->SetText(std::to_string(soldier.SoliderCount));
 }
 
 void InvItemDetailFormController::SoliderGroup::ShowSoliders(bool shown) {
   m_Active = shown;
-  RC().Get("SoliderRows")->SetActive(shown);
-  RC().Get("SoliderShowArrow")->SetLocalEulerAngles({0, 0, shown ? kUnfoldedAngle : kFoldedAngle});
+  m_Keys.SoliderRows.Object()->SetActive(shown);
+  m_Keys.SoliderShowArrow.Object()->SetLocalEulerAngles({0, 0, shown ? kUnfoldedAngle : kFoldedAngle});
 }
 
 InvItemDetailFormController::Parameters InvItemDetailFormController::Sample() {
@@ -163,9 +165,8 @@ void InvItemDetailFormController::FillHero(ListCell& row, int index) {
   rowView.Bind(row.RC());
   rowView.HeroNameText->SetText(avatar ? avatar->Name.Val() : "");
   UIEntityBase::Pop<HeroMaskIcon>(row.WhileShown(), heroId,
-                                  {this, [cell = row.transform()](HeroMaskIcon& icon) {
-                                     if (cell)
-                                       icon.SetParent(cell->GetComponent<ReferenceCollector>()->Get("HeroIcon"));
+                                  {this, [place = rowView.HeroIcon.Object()](HeroMaskIcon& icon) {
+                                     if (place) icon.SetParent(place);
                                    }});
 }
 

@@ -33,6 +33,7 @@ class InvItemDetailFormController : public UGuiFormController {
    private:
     void FillLine(ListCell& line, int index);
 
+    InvItemDetailView::SoliderItemAreaView m_Keys;  // the keys of its collector
     ShortList<> m_Lines;
     std::vector<InvSoliderData> m_Shown;
     bool m_Active = false;

@@ -40,6 +40,14 @@ int64_t NumberAt(const Msg::PbReportHead& head, int index) {
   return text ? TryParse<int64_t>(*text).value_or(0) : 0;
 }
 
+// Both sides are filled alike, each through its own view.
+template <class Side>
+void FillSide(const Side& side, const ShownText& name, const std::string& power, const std::string& pos) {
+  side.Name_text->SetText(name);
+  side.BattlePowerText->SetText(power);
+  side.Pos_text->SetText(pos);
+}
+
 }  // namespace
 
 MonsterChargeReportFormController::Parameters MonsterChargeReportFormController::Sample() {
@@ -118,28 +126,17 @@ void MonsterChargeReportFormController::OnOpen(const UserData& userData) {
   m_View.ResultText->SetText(result.empty() ? Markup() : Localize(result));
 
   const int64_t fleetCell = NumberAt(m_ReportHead, 1);
-  FillSide("Attacker", pirate->Name, std::to_string(pirate->Force),
+  FillSide(m_View.Attacker.Keys, pirate->Name, std::to_string(pirate->Force),
            fleetCell != 0 ? StringHelper::FormatLongitudeLatitude(fleetCell) : std::string());
   if (const auto ship = TableMgr::GetDataRow<DRSubship>(pirate->ModeID))
-    Utility::SetSprite(m_View.Attacker.Object()->GetComponent<ReferenceCollector>()->Get<Image>("Icon"),
-                       AssetUtility::GetSlgShipIconAsset(ship->Icon));
+    Utility::SetSprite(m_View.Attacker.Keys.Icon, AssetUtility::GetSlgShipIconAsset(ship->Icon));
   const UserInfo& user = ModelManager::Get<UserInfo>();
-  FillSide("Deferencer", user.UserName, std::to_string(power), where);
+  FillSide(m_View.Deferencer.Keys, user.UserName, std::to_string(power), where);
   if (const auto lord = TableMgr::GetDataRow<DRLordhead>(user.UserIcon))
-    Utility::SetSprite(m_View.Deferencer.Object()->GetComponent<ReferenceCollector>()->Get<Image>("Icon"),
-                       AssetUtility::GetSlgLordHeadAsset(lord->Picture));
+    Utility::SetSprite(m_View.Deferencer.Keys.Icon, AssetUtility::GetSlgLordHeadAsset(lord->Picture));
   m_View.LetterText->SetText(Localize("PirateAttackSummary"));
   ReportActions::Follow(WhileOpen(), mail.MailType, mail.Id, m_View.LockButtonText, {this, &Self::Close});
   MailUtils::SetMailRead(mail);
-}
-
-void MonsterChargeReportFormController::FillSide(std::string_view side, const ShownText& name, const std::string& power,
-                                                 const std::string& pos) {
-  // The side is named by the caller, the same filling for each.
-  ReferenceCollector& rc = *RC().Get(side)->GetComponent<ReferenceCollector>();
-  rc.Get<Text>("Name_text")->SetText(name);
-  rc.Get<Text>("BattlePowerText")->SetText(power);
-  rc.Get<Text>("Pos_text")->SetText(pos);
 }
 
 }  // namespace velmora

@@ -23,8 +23,6 @@ class MonsterChargeReportFormController : public UGuiFormController {
  private:
   using Self = MonsterChargeReportFormController;
 
-  void FillSide(std::string_view side, const ShownText& name, const std::string& power, const std::string& pos);
-
   Parameters m_ReportHead;
   MonsterChargeReportView m_View;  // the elements of its template, bound once
 };

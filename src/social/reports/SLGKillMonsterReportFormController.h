@@ -5,6 +5,8 @@
 #include "messages/Report.h"
 #include "ui/UIEntityBase.h"
 #include "ui/UIFormController.h"
+#include "views/social/KillMonsterSLGBagProp.h"
+#include "views/social/SLGKillMonsterReport.h"
 
 namespace velmora {
 
@@ -21,8 +23,13 @@ class KillMonsterSLGBagProp : public UIEntityBase {
 
   KillMonsterSLGBagProp() : UIEntityBase("KillMonsterSLGBagProp") {}
 
+  void Init() override;
+
  protected:
   void Setup(const UserData& userData) override;
+
+ private:
+  KillMonsterSLGBagPropView m_View;  // the elements of its template, bound once
 };
 
 // A hunt of a world monster: the report, and the detail of every army that took part.
@@ -57,6 +64,7 @@ class SLGKillMonsterReportFormController : public UGuiFormController {
   Scope m_WhileReport;
   std::vector<Handle<SceneObject>> m_DetailObjList;
   std::vector<Ref<BattleDetailAttackEntity>> m_DetailBlocks;
+  SLGKillMonsterReportView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

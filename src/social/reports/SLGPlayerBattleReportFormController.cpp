@@ -176,23 +176,22 @@ void SLGPlayerBattleReportFormController::ClearResources() {
 
 void SLGPlayerBattleReportFormController::ResultInfo::Init(const Handle<SceneObject>& root, const ShownText& title) {
   Root = root;
-  ReferenceCollector& rc = *Root->GetComponent<ReferenceCollector>();
-  rc.Get<Text>("TitleText")->SetText(title);
-  rc.Get<Text>("FightPower")->SetText(Localize("FightPower"));
-  rc.Get<Text>("CityDefence")->SetText(Localize("CityDefence"));
-  rc.Get<Text>("Destory")->SetText(Localize("DestoryEnemy"));
-  rc.Get<Text>("Dead")->SetText(Localize("DeadCount"));
-  rc.Get<Text>("Survival")->SetText(Localize("SurvivalCount"));
-  rc.Get<Text>("Injury")->SetText(Localize("InjuryCount"));
+  Keys.Bind(*Root->GetComponent<ReferenceCollector>());
+  Keys.TitleText->SetText(title);
+  Keys.FightPower->SetText(Localize("FightPower"));
+  Keys.CityDefence->SetText(Localize("CityDefence"));
+  Keys.Destory->SetText(Localize("DestoryEnemy"));
+  Keys.Dead->SetText(Localize("DeadCount"));
+  Keys.Survival->SetText(Localize("SurvivalCount"));
+  Keys.Injury->SetText(Localize("InjuryCount"));
 }
 
 // Survivors are what the army had less its dead. True when a count could not be: each reads as the nearest that can,
 // never below zero.
 bool SLGPlayerBattleReportFormController::ResultInfo::SetArmy(Scope& opening, const Msg::PbArmy& army, int destroyed,
                                                               int dead) {
-  ReferenceCollector& rc = *Root->GetComponent<ReferenceCollector>();
   const Msg::PbVector2 pos = army.Pos.OrDefault();
-  const auto parent = rc.Get("FriendInfo");
+  const auto parent = Keys.FriendInfo.Object();
   const LoadLordAssetParam request{.name = army.OwnerName,
                                    .lordType = eLordType::LT_Player,
                                    .x = pos.X,
@@ -216,18 +215,17 @@ bool SLGPlayerBattleReportFormController::ResultInfo::SetArmy(Scope& opening, co
   }
   Tally survivors;
   survivors.Add(health.Sum - dead);
-  rc.Get<Text>("DestoryNum")->SetText(std::to_string(destroyed));
-  rc.Get<Text>("DeadNum")->SetText(std::to_string(dead));
-  rc.Get<Text>("SurvivalNum")->SetText(std::to_string(survivors.Shown()));
-  rc.Get<Text>("InjuryNum")->SetText(std::to_string(injured.Shown()));
+  Keys.DestoryNum->SetText(std::to_string(destroyed));
+  Keys.DeadNum->SetText(std::to_string(dead));
+  Keys.SurvivalNum->SetText(std::to_string(survivors.Shown()));
+  Keys.InjuryNum->SetText(std::to_string(injured.Shown()));
   return health.Impossible || injured.Impossible || survivors.Impossible;
 }
 
 void SLGPlayerBattleReportFormController::ResultInfo::SetCityDefence(int defence) {
-  ReferenceCollector& rc = *Root->GetComponent<ReferenceCollector>();
-  rc.Get("CityDefence")->SetActive(defence != 0);
-  rc.Get("CityDefenceNum")->SetActive(defence != 0);
-  rc.Get<Text>("CityDefenceNum")->SetText(std::to_string(defence));
+  Keys.CityDefence.Object()->SetActive(defence != 0);
+  Keys.CityDefenceNum.Object()->SetActive(defence != 0);
+  Keys.CityDefenceNum->SetText(std::to_string(defence));
 }
 
 void SLGPlayerBattleReportFormController::ResultInfo::ClearLordInfo() {

@@ -39,6 +39,8 @@ class SLGPlayerBattleReportFormController : public UGuiFormController {
 
     Handle<SceneObject> Root;
     Ref<LordInfo> Lord;
+    // The two sides are copies of one panel, with the same keys.
+    SLGPlayerBattleReportView::FriendView Keys;
   };
 
   void FillData(const Parameters& report);
