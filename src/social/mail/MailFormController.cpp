@@ -89,8 +89,6 @@ std::vector<Ref<Msg::Packet>> SortedHeads(Kind kind) {
   return heads ? MailUtils::GetSortedHeads(*heads) : std::vector<Ref<Msg::Packet>>();
 }
 
-void SetActive(ReferenceCollector& rc, std::string_view key, bool active) { rc.Get(key)->SetActive(active); }
-
 // The other party of a letter, and the picture that it sent or was sent.
 struct Correspondent {
   int64_t Id = 0;
@@ -529,52 +527,55 @@ void MailFormController::FillRow(ListCell& cell, int index) {
   const auto row = ElementAt(m_Rows, index);
   if (!row) return;
   const bool isLetter = row->MailType == Kind::MailLetter;
-  const auto report = cell.RC().Get("ReportItem");
-  const auto letter = cell.RC().Get("PersonalItem");
-  report->SetActive(!isLetter);
-  letter->SetActive(isLetter);
-  ReferenceCollector& rc = *(isLetter ? letter : report)->GetComponent<ReferenceCollector>();
-
-  rc.Get("SelectedBg")->SetActive(m_IsSelectMode);
-  rc.Get("SelectedIcon")->SetActive(row->IsSelfSelected);
+  MailView::MailItemView shapes;  // the keys of its collector
+  shapes.Bind(cell.RC());
+  shapes.ReportItem.Object()->SetActive(!isLetter);
+  shapes.PersonalItem.Object()->SetActive(isLetter);
   const int64_t key = row->Key;
-  cell.WhileShown().Listen(rc.Get<CommonButton>("SelectedBg")->OnClick, this, [this, key] {
-    for (ReportRow& each : m_Rows) {
-      if (each.Key == key) each.IsSelfSelected = !each.IsSelfSelected;
-    }
-    SetAllSelectedBtn();
-    ShowRows();
-  });
-  cell.WhileShown().Listen(rc.Get<CommonButton>("OpenBtn")->OnClick, this, [this, key] { OnClickRow(key); });
+  // Both shapes select and open alike.
+  const auto wire = [&](const auto& rc) {
+    rc.SelectedBg.Object()->SetActive(m_IsSelectMode);
+    rc.SelectedIcon.Object()->SetActive(row->IsSelfSelected);
+    cell.WhileShown().Listen(rc.SelectedBg->OnClick, this, [this, key] {
+      for (ReportRow& each : m_Rows) {
+        if (each.Key == key) each.IsSelfSelected = !each.IsSelfSelected;
+      }
+      SetAllSelectedBtn();
+      ShowRows();
+    });
+    cell.WhileShown().Listen(rc.OpenBtn->OnClick, this, [this, key] { OnClickRow(key); });
+  };
   if (isLetter) {
-    FillPersonal(rc, *row);
+    wire(shapes.PersonalItem.Keys);
+    FillPersonal(shapes.PersonalItem.Keys, *row);
   } else {
-    FillReport(rc, *row);
+    wire(shapes.ReportItem.Keys);
+    FillReport(shapes.ReportItem.Keys, *row);
   }
 }
 
-void MailFormController::FillPersonal(ReferenceCollector& rc, const ReportRow& row) {
-  rc.Get<Text>("DateText")->SetText("");
-  rc.Get<Text>("LetterContent")->SetText("");
-  rc.Get<Text>("LetterTo")->SetText("");
+void MailFormController::FillPersonal(const PersonalCells& rc, const ReportRow& row) {
+  rc.DateText->SetText("");
+  rc.LetterContent->SetText("");
+  rc.LetterTo->SetWithoutName(Markup());
   const auto first = ElementAt(row.LetterIds, 0);
   const auto head = first ? Mails().GetMailHead(Kind::MailLetter, *first).As<Msg::PbReportHead>() : nullptr;
   if (!head || !head->MailHead) return;
   const Correspondent other = CorrespondentOf(*head);
-  rc.Get<Text>("DateText")->SetText(MailUtils::FormatDate(head->MailHead->Ticks, kRowDate));
+  rc.DateText->SetText(MailUtils::FormatDate(head->MailHead->Ticks, kRowDate));
   const MailList::HeadWords words = MailList::WordsOf(*head);
-  rc.Get<Text>("LetterContent")->SetText(ShownLetter(words.FirstWords));
-  SetActive(rc, "RedPoint", row.Unread > 0);
-  rc.Get<Text>("LetterCount")->SetText(std::to_string(row.Unread));
+  rc.LetterContent->SetText(ShownLetter(words.FirstWords));
+  rc.RedPoint.Object()->SetActive(row.Unread > 0);
+  rc.LetterCount->SetText(std::to_string(row.Unread));
   const CaptainName name = Captains::Instance().Passing(other.Id, other.Name);
-  const auto letterTo = rc.Get<CaptainText>("LetterTo");
+  const Handle<CaptainText> letterTo = rc.LetterTo;
   if (words.SenderTag.Empty()) {
     letterTo->SetName(name);
   } else {
     letterTo->SetName("[{1}] {0}"_markup, name, words.SenderTag);
   }
   if (const auto picture = TableMgr::FindDataRow<DRLordhead>(other.HeadId))
-    Utility::SetSprite(rc.Get<Image>("HeadIcon"), AssetUtility::GetSlgLordHeadAsset(picture->Picture));
+    Utility::SetSprite(rc.HeadIcon, AssetUtility::GetSlgLordHeadAsset(picture->Picture));
 }
 
 void MailFormController::OnClickRow(int64_t key) {

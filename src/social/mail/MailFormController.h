@@ -91,11 +91,14 @@ class MailFormController : public UGuiFormController {
   void OnEventRefreshAddLetter(const MailList::EAAddMail& event);
 
   void FillRow(ListCell& cell, int index);
-  void FillReport(ReferenceCollector& rc, ReportRow& row);
-  void FillBattle(ReferenceCollector& rc, const ReportRow& row, const Msg::PbReportHead& head);
-  void FillCollection(ReferenceCollector& rc, const Msg::PbReportHead& head);
-  void FillNotification(ReferenceCollector& rc, const ReportRow& row, const Msg::PbReportHead& head);
-  void FillPersonal(ReferenceCollector& rc, const ReportRow& row);
+  // The two shapes of a row, over one cell of the list.
+  using ReportCells = MailView::MailItemView::ReportItemView;
+  using PersonalCells = MailView::MailItemView::PersonalItemView;
+  void FillReport(const ReportCells& rc, ReportRow& row);
+  void FillBattle(const ReportCells& rc, const ReportRow& row, const Msg::PbReportHead& head);
+  void FillCollection(const ReportCells& rc, const Msg::PbReportHead& head);
+  void FillNotification(const ReportCells& rc, const ReportRow& row, const Msg::PbReportHead& head);
+  void FillPersonal(const PersonalCells& rc, const ReportRow& row);
   void OnClickRow(int64_t key);
 
   std::vector<std::pair<Kind, Handle<SceneObject>>> m_ToggleBtns;

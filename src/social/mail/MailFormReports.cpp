@@ -35,7 +35,7 @@ const std::string& Parameter(const Msg::PbReportHead& head, int index) {
 
 int IntParameter(const Msg::PbReportHead& head, int index) { return Parse<int>(Parameter(head, index)); }
 
-void SetActive(ReferenceCollector& rc, std::string_view key, bool active) { rc.Get(key)->SetActive(active); }
+void SetActive(const Keyed<CommonImage, RectTransform>& element, bool active) { element.Object()->SetActive(active); }
 
 // The count of spoils only marks the row. One that is no count marks nothing, and the rest of the row stands.
 int SpoilsCount(const Msg::PbReportHead& head) {
@@ -50,18 +50,18 @@ int SpoilsCount(const Msg::PbReportHead& head) {
 }  // namespace
 
 // A fill that fails leaves the row empty rather than showing another mail's texts.
-void MailFormController::FillReport(ReferenceCollector& rc, ReportRow& row) {
-  rc.Get<Text>("Title")->SetText("");
-  rc.Get<Text>("Desc")->SetText("");
-  rc.Get<Text>("Date")->SetText("");
-  SetActive(rc, "ItemIcon", false);
-  SetActive(rc, "TypeIcon", false);
+void MailFormController::FillReport(const ReportCells& rc, ReportRow& row) {
+  rc.Title->SetText("");
+  rc.Desc->SetText("");
+  rc.Date->SetText("");
+  SetActive(rc.ItemIcon, false);
+  SetActive(rc.TypeIcon, false);
   const auto head = row.Head.As<Msg::PbReportHead>();
   if (!head || !head->MailHead) return;
-  SetActive(rc, "RedPoint", !row.ShowsRead);
-  SetActive(rc, "UnReadIcon", !row.ShowsRead);
-  SetActive(rc, "ReadIcon", row.ShowsRead);
-  rc.Get<Text>("Date")->SetText(MailUtils::FormatDate(head->MailHead->Ticks, kRowDate));
+  SetActive(rc.RedPoint, !row.ShowsRead);
+  SetActive(rc.UnReadIcon, !row.ShowsRead);
+  SetActive(rc.ReadIcon, row.ShowsRead);
+  rc.Date->SetText(MailUtils::FormatDate(head->MailHead->Ticks, kRowDate));
   try {
     if (row.HeadType == Kind::CollectionReport) {
       FillCollection(rc, *head);
@@ -72,13 +72,13 @@ void MailFormController::FillReport(ReferenceCollector& rc, ReportRow& row) {
       FillBattle(rc, row, *head);
     }
   } catch (const std::exception& error) {
-    rc.Get<Text>("Title")->SetText("");
-    rc.Get<Text>("Desc")->SetText("");
+    rc.Title->SetText("");
+    rc.Desc->SetText("");
     Log::Warning("Mail {0} cannot be shown: {1}", row.Key, ForLog(error.what()));
   }
 }
 
-void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row, const Msg::PbReportHead& head) {
+void MailFormController::FillBattle(const ReportCells& rc, const ReportRow& row, const Msg::PbReportHead& head) {
   const auto count = [&] { return SpoilsCount(head); };
   const auto attackView = [&](const ShownText& name) { return MailUtils::MailListBattleDescription(name, true); };
   const auto defenceView = [&](const ShownText& name) { return MailUtils::MailListBattleDescription(name, false); };
@@ -163,41 +163,40 @@ void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row
       break;
     default: break;
   }
-  SetActive(rc, "ItemIcon", items > 0);
-  if (!icon.empty()) Utility::SetSprite(rc.Get<Image>("TypeIcon"), AssetUtility::GetANewUiAsset(icon));
-  rc.Get<Text>("Desc")->SetText(desc);
-  rc.Get<Text>("Title")->SetText(title);
+  SetActive(rc.ItemIcon, items > 0);
+  if (!icon.empty()) Utility::SetSprite(rc.TypeIcon, AssetUtility::GetANewUiAsset(icon));
+  rc.Desc->SetText(desc);
+  rc.Title->SetText(title);
 }
 
-void MailFormController::FillCollection(ReferenceCollector& rc, const Msg::PbReportHead& head) {
+void MailFormController::FillCollection(const ReportCells& rc, const Msg::PbReportHead& head) {
   const bool isWin = head.ReportType == EReportType::CollectionSucceed;
-  rc.Get<Text>("Title")->SetText(isWin ? GreenBold(Localize("CollectionSuccess"))
-                                       : RedBold(Localize("CollectionFail")));
-  rc.Get<Text>("Desc")->SetText(MailUtils::MailListCollectionDescription(Parameter(head, 1)));
+  rc.Title->SetText(isWin ? GreenBold(Localize("CollectionSuccess")) : RedBold(Localize("CollectionFail")));
+  rc.Desc->SetText(MailUtils::MailListCollectionDescription(Parameter(head, 1)));
   if (const auto yard = TableMgr::GetDataRow<DRCollectionyard>(head.TableId)) {
     if (const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(yard->Type))
-      Utility::SetSprite(rc.Get<Image>("TypeIcon"), AssetUtility::GetCardIconAsset(currency->Icon));
+      Utility::SetSprite(rc.TypeIcon, AssetUtility::GetCardIconAsset(currency->Icon));
   }
-  SetActive(rc, "ItemIcon", head.Parameters.size() > 1);
+  SetActive(rc.ItemIcon, head.Parameters.size() > 1);
 }
 
-void MailFormController::FillNotification(ReferenceCollector& rc, const ReportRow& row, const Msg::PbReportHead& head) {
-  Utility::SetSprite(rc.Get<Image>("TypeIcon"), AssetUtility::GetANewUiAsset("SlgBuildingView_05@Button_22"));
+void MailFormController::FillNotification(const ReportCells& rc, const ReportRow& row, const Msg::PbReportHead& head) {
+  Utility::SetSprite(rc.TypeIcon, AssetUtility::GetANewUiAsset("SlgBuildingView_05@Button_22"));
   if (row.HeadType == Kind::TransportReport) {
-    rc.Get<Text>("Title")->SetText(Localize("MailIntegrationText12"));
-    rc.Get<Text>("Desc")->SetText(Localize("MailIntegrationText13"));
+    rc.Title->SetText(Localize("MailIntegrationText12"));
+    rc.Desc->SetText(Localize("MailIntegrationText13"));
     return;
   }
   const int type = IntParameter(head, 0);
   const bool isGm = type == static_cast<int>(Msg::ESystemNotification::Gmsystem);
   const Markup title = isGm ? ShownLine(MailList::ParameterWords(head, 1)) : MailUtils::SystemNotificationTitle(type);
-  rc.Get<Text>("Title")->SetText("<color=#379407>"_markup + title + "</color>"_markup);
+  rc.Title->SetText("<color=#379407>"_markup + title + "</color>"_markup);
   const int attachments = IntParameter(head, isGm ? 2 : 1);
   // A free notice has no arguments.
-  rc.Get<Text>("Desc")->SetText(MailUtils::SystemNotificationContent(head, isGm ? head.Parameters.size() : 2));
+  rc.Desc->SetText(MailUtils::SystemNotificationContent(head, isGm ? head.Parameters.size() : 2));
   if (const auto config = TableMgr::FindDataRow<DRSystemnotificationtype>(type); config && !config->MailCorner.empty())
-    Utility::SetSprite(rc.Get<Image>("TypeIcon"), AssetUtility::GetANewUiAsset(config->MailCorner));
-  SetActive(rc, "ItemIcon", attachments > 0);
+    Utility::SetSprite(rc.TypeIcon, AssetUtility::GetANewUiAsset(config->MailCorner));
+  SetActive(rc.ItemIcon, attachments > 0);
 }
 
 }  // namespace velmora

@@ -46,6 +46,7 @@ void MailLetterDetailItem::ShowMessage(bool isSelf, const Msg::PbMailLetterBody&
   ReferenceCollector& rc = *m_Go->GetComponent<ReferenceCollector>();
   rc.Get("Self")->SetActive(isSelf);
   rc.Get("Other")->SetActive(!isSelf);
+  // Looked up by key: the two sides are one block twice over, the other's keys named after "Other".
   const std::string prefix = isSelf ? "" : "Other";
   const MailList::BodyWords words = MailList::WordsOf(body);
   rc.Get<Text>(prefix + "LetterContent")->SetText(ShownLetter(words.Text));

@@ -16,15 +16,9 @@
 #include "ui/ids/social/Mail.h"
 
 namespace velmora {
-namespace {
-
-ReferenceCollector& Elements(const Handle<SceneObject>& go) { return *go->GetComponent<ReferenceCollector>(); }
-
-}  // namespace
-
 MailLetterItem::MailLetterItem(const Handle<SceneObject>& go) : Go(go) {
-  ReferenceCollector& rc = Elements(Go);
-  rc.Get<CommonButton>("Selected")->OnClick.Add(this, &MailLetterItem::ClickSelecteBtn);
+  m_View.Bind(*Go->GetComponent<ReferenceCollector>());
+  m_View.Selected->OnClick.Add(this, &MailLetterItem::ClickSelecteBtn);
   Go->GetComponent<CommonButton>()->OnClick.Add(this, &MailLetterItem::OnOpenMailLetterDetailUI);
   OnSelected(false);
 }
@@ -37,19 +31,17 @@ void MailLetterItem::RefreshUI(const std::vector<int64_t>& ids, int unreadCount)
   if (!head || !head->MailHead) return;
   const Msg::PbMailHead& mail = *head->MailHead;
   const MailList::HeadWords words = MailList::WordsOf(*head);
-  ReferenceCollector& rc = Elements(Go);
-  rc.Get<Text>("DateText")->SetText(MailUtils::FormatDate(mail.Ticks, "yyyy-MM-dd HH:mm:ss"));
+  m_View.DateText->SetText(MailUtils::FormatDate(mail.Ticks, "yyyy-MM-dd HH:mm:ss"));
   const bool isSendOut = mail.SenderId == ModelManager::Get<UserInfo>().UserId;
   talkToName = isSendOut ? words.ReceiverName : words.SenderName;
   talkToId = isSendOut ? mail.ReceiverId : mail.SenderId;
   SetIcon(isSendOut, unreadCount < 1);
   const Captains& captains = Captains::Instance();
-  rc.Get<CaptainText>("LetterTo")
-      ->SetNameIn("MailPtoP28", captains.Passing(mail.SenderId, words.SenderName),
-                  Shown(captains.Passing(mail.ReceiverId, words.ReceiverName)));
-  rc.Get<Text>("LetterContent")->SetText(ShownLetter(words.FirstWords));
+  m_View.LetterTo->SetNameIn("MailPtoP28", captains.Passing(mail.SenderId, words.SenderName),
+                             Shown(captains.Passing(mail.ReceiverId, words.ReceiverName)));
+  m_View.LetterContent->SetText(ShownLetter(words.FirstWords));
   SetRedPoint(unreadCount > 0);
-  rc.Get<Text>("LetterCount")->SetText(std::to_string(unreadCount));
+  m_View.LetterCount->SetText(std::to_string(unreadCount));
 }
 
 void MailLetterItem::ClickSelecteBtn() {
@@ -57,18 +49,17 @@ void MailLetterItem::ClickSelecteBtn() {
   OnSelected(isSelected);
 }
 
-void MailLetterItem::OnSelected(bool selected) { Elements(Go).Get("SelectedIcon")->SetActive(selected); }
+void MailLetterItem::OnSelected(bool selected) { m_View.SelectedIcon.Object()->SetActive(selected); }
 
 void MailLetterItem::SetIcon(bool isSendOut, bool isRead) {
-  ReferenceCollector& rc = Elements(Go);
-  rc.Get("SendOutIcon")->SetActive(isSendOut);
-  rc.Get("ReadIcon")->SetActive(!isSendOut && isRead);
-  rc.Get("NoReadIcon")->SetActive(!isSendOut && !isRead);
+  m_View.SendOutIcon.Object()->SetActive(isSendOut);
+  m_View.ReadIcon.Object()->SetActive(!isSendOut && isRead);
+  m_View.NoReadIcon.Object()->SetActive(!isSendOut && !isRead);
 }
 
-void MailLetterItem::SetRedPoint(bool shown) { Elements(Go).Get("RedPoint")->SetActive(shown); }
+void MailLetterItem::SetRedPoint(bool shown) { m_View.RedPoint.Object()->SetActive(shown); }
 
-void MailLetterItem::SetBgIcon(bool isNoRead) { Elements(Go).Get("BgIcon")->SetActive(!isNoRead); }
+void MailLetterItem::SetBgIcon(bool isNoRead) { m_View.BgIcon.Object()->SetActive(!isNoRead); }
 
 void MailLetterItem::SetSendMailIcon(int64_t userId) { SetIcon(userId == ModelManager::Get<UserInfo>().UserId, true); }
 

@@ -6,6 +6,7 @@
 #include "base/ForeignText.h"
 #include "base/Scope.h"
 #include "base/Trackable.h"
+#include "views/social/MailLetterItem.h"
 
 namespace velmora {
 
@@ -35,6 +36,7 @@ class MailLetterItem : public Trackable {
  private:
   Handle<SceneObject> Go;
   std::vector<int64_t> m_HeadIdList;
+  MailLetterItemView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora

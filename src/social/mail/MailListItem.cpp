@@ -78,18 +78,17 @@ std::string MailListItem::IconPath(Kind mailType, const Msg::PbReportHead& repor
 
 // The row is emptied first: it may have shown another mail.
 void MailListItem::Clear() {
-  ReferenceCollector& rc = RC();
-  m_Title->SetText("");
-  m_Description->SetText("");
-  rc.Get<Text>("Date")->SetText("");
-  rc.Get("Lock")->SetActive(false);
-  rc.Get("New")->SetActive(false);
-  rc.Get("Icon")->SetActive(false);
+  m_Keys.Title->SetText("");
+  m_Keys.Description->SetText("");
+  m_Keys.Date->SetText("");
+  m_Keys.Lock.Object()->SetActive(false);
+  m_Keys.New.Object()->SetActive(false);
+  m_Keys.Icon.Object()->SetActive(false);
 }
 
-MailListItem::MailListItem(ListCell& cell)
-    : ListRow(cell), m_Title(RC().Get<Text>("Title")), m_Description(RC().Get<Text>("Description")) {
-  RC().Get<CommonButton>("Report")->OnClick.Add(this, &MailListItem::OpenMail);
+MailListItem::MailListItem(ListCell& cell) : ListRow(cell) {
+  m_Keys.Bind(RC());
+  m_Keys.Report->OnClick.Add(this, &MailListItem::OpenMail);
 }
 
 // A pirate raid has a report of its own.
@@ -106,7 +105,6 @@ void MailListItem::Setup(const Parameters& parameters) {
   m_Parameters = {};
   m_Report = nullptr;
   Clear();
-  ReferenceCollector& rc = RC();
   const auto head = ModelManager::Get<MailList>().GetMailHead(parameters.MailType, parameters.MailId);
   const auto mail = MailList::ToMailHead(head);
   if (!mail) return;
@@ -120,22 +118,24 @@ void MailListItem::Setup(const Parameters& parameters) {
     try {
       SetTitleAndDescription(*report);
     } catch (const std::exception& error) {
-      m_Title->SetText("");
-      m_Description->SetText("");
+      m_Keys.Title->SetText("");
+      m_Keys.Description->SetText("");
       return Log::Warning("Mail {0} cannot be shown: {1}", parameters.MailId, ForLog(error.what()));
     }
   }
-  rc.Get("Lock")->SetActive(mail->Lock == Msg::EMailLock::On);
+  m_Keys.Lock.Object()->SetActive(mail->Lock == Msg::EMailLock::On);
   SetDate(mail->Ticks);
-  rc.Get("New")->SetActive(mail->Read == Msg::EMailRead::No);
-  if (!icon.empty()) Utility::SetSprite(rc.Get<Image>("Icon"), icon);
+  m_Keys.New.Object()->SetActive(mail->Read == Msg::EMailRead::No);
+  if (!icon.empty()) Utility::SetSprite(m_Keys.Icon, icon);
 
   const int64_t id = parameters.MailId;
-  WhileShown().Subscribe<MailList::EAChangeLock>(&WhileShown(), [&rc, id](const MailList::EAChangeLock& change) {
-    if (change.MailId == id) rc.Get("Lock")->SetActive(change.MailLock == Msg::EMailLock::On);
+  const Handle<SceneObject> lock = m_Keys.Lock.Object();
+  const Handle<SceneObject> unread = m_Keys.New.Object();
+  WhileShown().Subscribe<MailList::EAChangeLock>(&WhileShown(), [lock, id](const MailList::EAChangeLock& change) {
+    if (change.MailId == id && lock) lock->SetActive(change.MailLock == Msg::EMailLock::On);
   });
-  WhileShown().Subscribe<MailList::EAChangeRead>(&WhileShown(), [&rc, id](const MailList::EAChangeRead& change) {
-    if (change.MailId == id) rc.Get("New")->SetActive(change.MailRead == Msg::EMailRead::No);
+  WhileShown().Subscribe<MailList::EAChangeRead>(&WhileShown(), [unread, id](const MailList::EAChangeRead& change) {
+    if (change.MailId == id && unread) unread->SetActive(change.MailRead == Msg::EMailRead::No);
   });
 }
 
@@ -187,10 +187,10 @@ void MailListItem::SetTitleAndDescription(const Msg::PbReportHead& head) {
       break;
     }
   }
-  m_Title->SetText(title);
-  m_Description->SetText(description);
+  m_Keys.Title->SetText(title);
+  m_Keys.Description->SetText(description);
 }
 
-void MailListItem::SetDate(int64_t ticks) { RC().Get<Text>("Date")->SetText(MailUtils::FormatDate(ticks, "MM-dd")); }
+void MailListItem::SetDate(int64_t ticks) { m_Keys.Date->SetText(MailUtils::FormatDate(ticks, "MM-dd")); }
 
 }  // namespace velmora

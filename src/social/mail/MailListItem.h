@@ -5,6 +5,7 @@
 #include "messages/Report.h"
 #include "models/mail/MailList.h"
 #include "ui/widgets/LoopList.h"
+#include "views/social/SLGMailReport.h"
 
 namespace velmora {
 
@@ -32,8 +33,7 @@ class MailListItem : public ListRow {
   void SetTitleAndDescription(const Msg::PbReportHead& head);
   void SetDate(int64_t ticks);
 
-  Handle<Text> m_Title;
-  Handle<Text> m_Description;
+  SLGMailReportView::MailRowView m_Keys;  // the keys of its collector
   Parameters m_Parameters;
   Ref<const Msg::PbReportHead> m_Report;
 };

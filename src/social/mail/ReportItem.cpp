@@ -1,5 +1,7 @@
 #include "social/mail/ReportItem.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
 #include "core/resources/ResourceComponent.h"
@@ -93,20 +95,25 @@ std::string ReportItem::IconPath(Kind mailType, const Ref<const Msg::Packet>& he
   }
 }
 
+const ReportItemView& ReportItem::View() {
+  if (!std::exchange(m_Bound, true)) m_View.Bind(*Target->GetComponent<ReferenceCollector>());
+  return m_View;
+}
+
 void ReportItem::Init(const LoadReportItemAssetParam& param, const Ref<Sprite>& icon) {
   _mailType = param.MailType;
   Target->SetActive(true);
-  ReferenceCollector& rc = *Target->GetComponent<ReferenceCollector>();
-  rc.Get<Image>("Icon")->SetSprite(icon);
+  const ReportItemView& view = View();
+  view.Icon->SetSprite(icon);
 
   Msg::PbMailHead mail;
   if (param.MailType != Kind::Normal) {
     const auto head = MailUtils::GetMailHead<Msg::PbReportHead>(param.MailType, param.MailId);
     if (!head) return;
     const EReportType type = head->ReportType;
-    auto& report = *rc.Get<CommonButton>("Report");
-    auto& title = *rc.Get<Text>("Title");
-    auto& description = *rc.Get<Text>("Description");
+    auto& report = *view.Report;
+    auto& title = *view.Title;
+    auto& description = *view.Description;
     mail = head->MailHead.OrDefault();
     switch (type) {
       case EReportType::CollectionSucceed:
@@ -149,14 +156,12 @@ void ReportItem::Init(const LoadReportItemAssetParam& param, const Ref<Sprite>& 
   }
 
   _mailId = mail.Id;
-  rc.Get("Lock")->SetActive(mail.Lock == Msg::EMailLock::On);
+  view.Lock.Object()->SetActive(mail.Lock == Msg::EMailLock::On);
   SetDate(mail.Ticks);
-  rc.Get("New")->SetActive(mail.Read == Msg::EMailRead::No);
+  view.New.Object()->SetActive(mail.Read == Msg::EMailRead::No);
 }
 
-void ReportItem::SetDate(int64_t ticks) {
-  Target->GetComponent<ReferenceCollector>()->Get<Text>("Date")->SetText(MailUtils::FormatDate(ticks, "MM-dd"));
-}
+void ReportItem::SetDate(int64_t ticks) { View().Date->SetText(MailUtils::FormatDate(ticks, "MM-dd")); }
 
 void ReportItem::OnClickBattle() {
   switch (_mailType) {

@@ -7,6 +7,7 @@
 #include "base/Delegate.h"
 #include "game/HotfixObjectPool.h"
 #include "messages/Forward.h"
+#include "views/social/ReportItem.h"
 
 namespace velmora {
 
@@ -43,9 +44,14 @@ class ReportItem : public HotfixObjectBase {
   int64_t MailId() const { return _mailId; }
 
  private:
+  // Its template's elements, bound at the first use.
+  const ReportItemView& View();
+
   // What the row was asked for; the action is not kept.
   Msg::EMailType _mailType{};
   int64_t _mailId = 0;
+  ReportItemView m_View;
+  bool m_Bound = false;
 };
 
 struct LoadReportItemAssetParam {

@@ -41,7 +41,8 @@ namespace {
 using Msg::EReportType;
 using namespace report_views;
 
-// The figures are drawn as the army's own: before, lost, injured, dead, after.
+// The figures are drawn as the army's own: before, lost, injured, dead, after. Looked up by key: each side's keys are
+// one set after its prefix (SL, SO).
 void SetFigures(ReferenceCollector& rc, const char* prefix, const MailUtils::CalcArmyInfoRes& figures) {
   const auto& values = figures.values;
   SetText(rc, Format("{0}TotalForceText", prefix), std::to_string(values[MailUtils::DescriptionTotal]));
@@ -202,8 +203,7 @@ void SLGMailBattleReportFormController::OnClickStartPos(Vector2Int cell) {
 }
 
 // A replay closes nothing: the report is there again after it.
-void SLGMailBattleReportFormController::SetReplay(const Handle<SceneObject>& view, Action replay) {
-  const auto button = Elements(view).Get<CommonButton>("ReplayBtn");
+void SLGMailBattleReportFormController::SetReplay(const Handle<CommonButton>& button, Action replay) {
   button->OnClick.Clear();
   button->OnClick.Add(std::move(replay));
 }
@@ -218,7 +218,7 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
   m_Battle->SetActive(true);
   const Msg::PbMailHead& mail = *head.MailHead;
   // What a report that cannot be read yet shows is nothing of another's.
-  SetReplay(m_Battle, {});
+  SetReplay(m_View.BattleContent.Keys.ReplayBtn, {});
   rcView.ReplayBtn.Object()->SetActive(false);
   rcView.ContentRoot.Object()->SetActive(false);
   const auto body = BodyOf<Msg::PbBattleReportBody>(mail);
@@ -275,6 +275,7 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
   }
 
   rcView.GainProfit.Object()->SetActive(true);
+  // Looked up by key: each amount's key carries its resource's type.
   for (const int type : {1, 3, 4, 5, 6}) SetText(rc, Format("ProfitNum{0}", type), "x0");
   for (const Msg::PbResource& resource : own->Resources) {
     if (resource.Type == 1 || (resource.Type >= 3 && resource.Type <= 6))
@@ -287,10 +288,10 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
   detailView.Bind(detail);
   SetArmyDetail(detail, false, *defender, defend, mail.Id);
   if (defendBefore.IsMonster) {
-    SetMonsterIcon(defendBefore.HeadIconId, detail.Get<Image>("BOtherHeroIcon"), detail.Get<Text>("BOtherHeroName"),
+    SetMonsterIcon(defendBefore.HeadIconId, detailView.BOtherHeroIcon, detailView.BOtherHeroName,
                    defendBefore.OwnerName);
   } else if (isArmyExercise) {
-    SetHeroIcon(defendBefore.HeadIconId, detail.Get<Image>("BOtherHeroIcon"), detail.Get<Text>("BOtherHeroName"),
+    SetHeroIcon(defendBefore.HeadIconId, detailView.BOtherHeroIcon, detailView.BOtherHeroName,
                 Localize(defendBefore.OwnerName));
   }
 
@@ -298,11 +299,12 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
   const auto figures = MailUtils::CalcArmyInfos(isMine ? *attacker : *defender, mail.Id).values;
   const Msg::EMailType mailType = mail.MailType;
   const int64_t mailId = mail.Id;
-  SetReplay(m_Battle, {this, [=] {
-                         UIExtension::CloseUIForm(UIFormId::SLGMailBattleReport);
-                         SceneManager::EAReqShowSwitchScene::Fire();
-                         MailUtils::ReplayBattle(mailType, mailId, 0, figures, isArmyExercise);
-                       }});
+  SetReplay(m_View.BattleContent.Keys.ReplayBtn, {this, [=] {
+                                                    UIExtension::CloseUIForm(UIFormId::SLGMailBattleReport);
+                                                    SceneManager::EAReqShowSwitchScene::Fire();
+                                                    MailUtils::ReplayBattle(mailType, mailId, 0, figures,
+                                                                            isArmyExercise);
+                                                  }});
 }
 
 void SLGMailBattleReportFormController::SetArmyDetail(ReferenceCollector& detail, bool isAttacker,
@@ -328,7 +330,7 @@ void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead&
   rcView.ContentRoot.Object()->SetLocalPosition({0, 0, 0});
   m_KillMonster->SetActive(true);
   const Msg::PbMailHead& mail = *head.MailHead;
-  SetReplay(m_KillMonster, {});
+  SetReplay(m_View.KillMonsterContent.Keys.ReplayBtn, {});
   rcView.ReplayBtn.Object()->SetActive(false);
   rcView.ContentRoot.Object()->SetActive(false);
   const auto body = BodyOf<Msg::PbKillMonsterReportBody>(mail);
@@ -365,8 +367,9 @@ void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead&
   }
 
   ReferenceCollector& detail = Elements(rcView.BattleDetail.Object());
-  SetAdmiralIcon(before.HeadIconId, detail.Get<Image>("BSelfHeroIcon"), detail.Get<Text>("BSelftHeroName"),
-                 before.OwnerName, before.OwnerId);
+  const auto& detailView = rcView.BattleDetail.Keys;
+  SetAdmiralIcon(before.HeadIconId, detailView.BSelfHeroIcon, detailView.BSelftHeroName, before.OwnerName,
+                 before.OwnerId);
   SetFigures(detail, "SL", figures);
   SetText(detail, "BSelfHeroCombatText", MailUtils::PowerText(figures.fightLoss));
   SetText(detail, "SDTotalTrapText", std::to_string(army.DestroyTrap));
@@ -375,7 +378,7 @@ void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead&
   // A fleet at sea has no defences of its own to repair: without them the line would stand empty.
   detail.Get("SDRepair")->SetActive(static_cast<bool>(attack.DefenceInstallations));
   SetText(detail, "BMonsterName", MailUtils::ReportMonsterName(body->MonsterId));
-  Utility::SetSprite(detail.Get<Image>("BMonsterIcon"), AssetUtility::GetSlgMonsterIconAsset(monster->MailIcon));
+  Utility::SetSprite(detailView.BMonsterIcon, AssetUtility::GetSlgMonsterIconAsset(monster->MailIcon));
   const char* kinds[] = {"SwordsmanText", "MusketeerText", "GrenadierText", "ArtilleryText"};
   for (size_t i = 0; i < std::size(kinds); ++i) {
     const auto entry = ElementAt(monster->soldier, static_cast<int64_t>(i));
@@ -385,10 +388,10 @@ void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead&
   const Msg::EMailType mailType = mail.MailType;
   const int64_t mailId = mail.Id;
   const auto values = figures.values;
-  SetReplay(m_KillMonster, {this, [=] {
-                              SceneManager::EAReqShowSwitchScene::Fire();
-                              MailUtils::ReplayBattle(mailType, mailId, 0, values, false);
-                            }});
+  SetReplay(m_View.KillMonsterContent.Keys.ReplayBtn, {this, [=] {
+                                                         SceneManager::EAReqShowSwitchScene::Fire();
+                                                         MailUtils::ReplayBattle(mailType, mailId, 0, values, false);
+                                                       }});
 }
 
 // The cells go back to their pool when the report closes, and a cell that arrives after that is not added.

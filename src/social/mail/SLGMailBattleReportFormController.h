@@ -57,7 +57,7 @@ class SLGMailBattleReportFormController : public UGuiFormController {
                      const Msg::PbReportTeam& team, int64_t mailId);
   void SetLootResults(const std::vector<Msg::PbLootResult>& goods);
   void SetFailedShow(int monsterId);
-  void SetReplay(const Handle<SceneObject>& view, Action replay);
+  void SetReplay(const Handle<CommonButton>& button, Action replay);
   void ResetViews();
 
   // A report of the lists that show every report of their kind.

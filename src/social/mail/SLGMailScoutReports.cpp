@@ -1,4 +1,6 @@
 // The scout report and the lists of scoutings and of territory changes in the battle report's form.
+#include <array>
+
 #include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Log.h"
@@ -34,58 +36,60 @@ constexpr int kManorChangeRows[] = {0, 22, 23, 24, 25, 26};
 
 // The scout report: what the server let the scouts see.
 void SLGMailBattleReportFormController::FillScout(const Msg::PbReportHead& head) {
-  ReferenceCollector& rc = Elements(m_Scout);
+  const auto& rc = m_View.BattleScout.Keys;
   m_Scout->SetActive(true);
-  rc.Get("ContentRoot")->SetActive(false);
+  rc.ContentRoot.Object()->SetActive(false);
   const Msg::PbMailHead& mail = *head.MailHead;
   const auto body = BodyOf<Msg::PbScoutBody>(mail);
   if (!body) return;
   MailUtils::SetMailRead(mail);
-  rc.Get("ContentRoot")->SetActive(true);
+  rc.ContentRoot.Object()->SetActive(true);
   // Scouts that found nobody (the city had gone) saw no captain, no levels and no stores: the report says that it
   // failed, where the captain's name would stand, and shows nothing of a city.
   const bool saw = body->ScoutResult != Msg::EScoutResultType::EscoutTypeFail;
-  for (const char* part : {"ScoutResource", "ScoutMilitary"}) rc.Get(part)->SetActive(saw);
+  for (const auto& part : {rc.ScoutResource.Object(), rc.ScoutMilitary.Object()}) part->SetActive(saw);
   if (!saw) {
     const bool isHall = body->ScoutTaretType == Msg::EScoutTargetType::EscoutCityHall;
     const auto failed = TableMgr::GetDataRow<DRSystemnotificationtype>(isHall ? kScoutFailedHallRow : kScoutFailedRow);
-    SetText(rc, "ScoutHeroName", failed ? Markup::OfGame(failed->NotificationName) : Markup());
-    for (const char* stat : {"SHLeagueName", "SHLevelText", "SHFlagshipText"}) SetText(rc, stat, "-");
-    SetText(rc, "ScoutTimeText", MailUtils::FormatDate(body->Time, kTimePattern));
+    rc.ScoutHeroName->SetText(failed ? Markup::OfGame(failed->NotificationName) : Markup());
+    for (const auto& stat : {rc.SHLeagueName, rc.SHLevelText, rc.SHFlagshipText}) stat->SetText("-");
+    rc.ScoutTimeText->SetText(MailUtils::FormatDate(body->Time, kTimePattern));
     m_ScoutPos = CellOf(body->Location.OrDefault());
-    SetText(rc, "SHCText", MailUtils::ToLongitudeAndLatitude(body->Location.OrDefault()));
+    rc.SHCText->SetText(MailUtils::ToLongitudeAndLatitude(body->Location.OrDefault()));
     return;
   }
-  SetAdmiralIcon(body->UserIcon, rc.Get<Image>("ScoutHeroIcon"), rc.Get<Text>("ScoutHeroName"), body->UserName, 0);
+  SetAdmiralIcon(body->UserIcon, rc.ScoutHeroIcon, rc.ScoutHeroName, body->UserName, 0);
   // The scouts' own time, which may be earlier than the mail's.
-  SetText(rc, "ScoutTimeText", MailUtils::FormatDate(body->Time, kTimePattern));
-  SetText(rc, "SHLeagueName",
-          body->LeagionName.empty() ? Localize("Mail_Combat38") : Shown(ForeignText(body->LeagionName)));
-  SetText(rc, "SHLevelText", std::to_string(body->AdmiralLevel));
-  SetText(rc, "SHFlagshipText", std::to_string(body->ShipLevel));
+  rc.ScoutTimeText->SetText(MailUtils::FormatDate(body->Time, kTimePattern));
+  rc.SHLeagueName->SetText(body->LeagionName.empty() ? Localize("Mail_Combat38")
+                                                     : Shown(ForeignText(body->LeagionName)));
+  rc.SHLevelText->SetText(std::to_string(body->AdmiralLevel));
+  rc.SHFlagshipText->SetText(std::to_string(body->ShipLevel));
   m_ScoutPos = CellOf(body->Location.OrDefault());
-  SetText(rc, "SHCText", MailUtils::ToLongitudeAndLatitude(body->Location.OrDefault()));
+  rc.SHCText->SetText(MailUtils::ToLongitudeAndLatitude(body->Location.OrDefault()));
   SetScoutResources(body->Moneys, body->IsShowResource, mail.Id);
   ShowScoutHeroes(*body);
   ShowScoutSoldiers(*body);
-  rc.Get("ContentRoot")->SetLocalPosition({0, 0, 0});
+  rc.ContentRoot.Object()->SetLocalPosition({0, 0, 0});
 }
 
 // Amounts beyond the six that the view has places for are not shown.
 void SLGMailBattleReportFormController::SetScoutResources(const std::vector<int64_t>& moneys, bool isShowResource,
                                                           int64_t mailId) {
-  ReferenceCollector& rc = Elements(m_Scout);
-  rc.Get("ScoutResource")->SetActive(isShowResource);
+  const auto& rc = m_View.BattleScout.Keys;
+  rc.ScoutResource.Object()->SetActive(isShowResource);
   if (!isShowResource) return;
   if (moneys.size() > kScoutResources) Log::Warning("A scout report holds {0} amounts.", moneys.size());
+  const std::array<Handle<CommonText>, kScoutResources> places{rc.Item0Text, rc.Item1Text, rc.Item2Text,
+                                                               rc.Item3Text, rc.Item4Text, rc.Item5Text};
   for (size_t i = 0; i < std::min(moneys.size(), kScoutResources); ++i)
-    SetText(rc, Format("Item{0}Text", i), MailUtils::AmountText(moneys[i], mailId));
+    places[i]->SetText(MailUtils::AmountText(moneys[i], mailId));
 }
 
 void SLGMailBattleReportFormController::ShowScoutHeroes(const Msg::PbScoutBody& body) {
-  ReferenceCollector& rc = Elements(m_Scout);
-  SetText(rc, "HeroesAmount", Localize("SlgbagItmePlayerHold", body.HeroQueue.size()));
-  rc.Get("HeroesDropDown")->SetActive(!body.HeroQueue.empty());
+  const auto& rc = m_View.BattleScout.Keys;
+  rc.HeroesAmount->SetText(Localize("SlgbagItmePlayerHold", body.HeroQueue.size()));
+  rc.HeroesDropDown.Object()->SetActive(!body.HeroQueue.empty());
   m_ScoutHeroIds = body.HeroQueue;
   m_ScoutHeroes.Show(CountOf(m_ScoutHeroIds));
 }
@@ -115,9 +119,9 @@ void SLGMailBattleReportFormController::FillScoutGroup(SoldiersGroupRow& row, in
 
 void SLGMailBattleReportFormController::ClickHeroesHandler() {
   if (m_ScoutHeroIds.empty()) return;
-  ReferenceCollector& rc = Elements(m_Scout);
-  const auto dropDown = rc.Get("HeroesDropDown");
-  SetFoldedOpen(*dropDown, *rc.Get("HeroesArrow"), !dropDown->ActiveSelf());
+  const auto& rc = m_View.BattleScout.Keys;
+  const auto dropDown = rc.HeroesDropDown.Object();
+  SetFoldedOpen(*dropDown, *rc.HeroesArrow.Object(), !dropDown->ActiveSelf());
 }
 
 // -- The lists of scoutings and of territory changes: every report of the kind, newest first
@@ -151,58 +155,58 @@ void SLGMailBattleReportFormController::FillBeScouted() {
   m_BeScouted->SetActive(true);
   m_BeScoutedReports = ListReportsOfKind(EReportType::BeScouted);
   m_BeScoutedList.Show(static_cast<int>(m_BeScoutedReports.size()));
-  Elements(m_BeScouted).Get("EmptyList")->SetActive(m_BeScoutedReports.empty());
+  m_View.BeScoutedReportRoot.Keys.EmptyList.Object()->SetActive(m_BeScoutedReports.empty());
 }
 
 void SLGMailBattleReportFormController::FillBeScoutedRow(ListCell& cell, int index) {
-  ReferenceCollector& rc = cell.RC();
+  SLGMailBattleReportView::BeScoutedReportRootView::ScoutedReportView rc;  // the keys of its collector
+  rc.Bind(cell.RC());
   const ListedReport& report = m_BeScoutedReports.at(static_cast<size_t>(index));
   const auto body = report.Body.As<const Msg::PbScoutBody>();
   if (!body) return;
-  SetText(rc, "DateText", MailUtils::FormatDate(report.Head->MailHead->Ticks, kTimePattern));
+  rc.DateText->SetText(MailUtils::FormatDate(report.Head->MailHead->Ticks, kTimePattern));
   const Markup name = Shown(ForeignText(body->UserName));
-  SetAdmiralIcon(body->UserIcon, rc.Get<Image>("HeadIcon"), rc.Get<Text>("ScoutName"), body->UserName, 0);
+  SetAdmiralIcon(body->UserIcon, rc.HeadIcon, rc.ScoutName, body->UserName, 0);
   const Vector2Int cellPos = CellOf(body->Location.OrDefault());
-  SetText(rc, "CoordinateText", MailUtils::ToLongitudeAndLatitude(body->Location.OrDefault()));
+  rc.CoordinateText->SetText(MailUtils::ToLongitudeAndLatitude(body->Location.OrDefault()));
   const bool isCityHall = body->ScoutTaretType == Msg::EScoutTargetType::EscoutCityHall;
   const auto config =
       TableMgr::GetDataRow<DRSystemnotificationtype>(isCityHall ? kScoutedCityHallRow : kScoutedOtherRow);
-  SetText(rc, "ScoutDesc",
-          config
-              ? MailUtils::TaggedNotice(config->NotificationContent, Shown(ForeignText(body->LeagionShortName)), name)
-              : Markup());
-  for (const char* button : {"Coordinate", "CoordinateBtn"})
-    cell.WhileShown().Listen(rc.Get<CommonButton>(button)->OnClick, this,
-                             [this, cellPos] { OnClickStartPos(cellPos); });
+  rc.ScoutDesc->SetText(
+      config ? MailUtils::TaggedNotice(config->NotificationContent, Shown(ForeignText(body->LeagionShortName)), name)
+             : Markup());
+  for (const Handle<CommonButton>& button :
+       {Handle<CommonButton>(rc.Coordinate), Handle<CommonButton>(rc.CoordinateBtn)})
+    cell.WhileShown().Listen(button->OnClick, this, [this, cellPos] { OnClickStartPos(cellPos); });
 }
 
 void SLGMailBattleReportFormController::FillSeaArea() {
   m_SeaArea->SetActive(true);
   m_SeaAreaReports = ListReportsOfKind(EReportType::ManorChange);
   m_SeaAreaList.Show(static_cast<int>(m_SeaAreaReports.size()));
-  Elements(m_SeaArea).Get("EmptyList")->SetActive(m_SeaAreaReports.empty());
+  m_View.SeaAreaReportRoot.Keys.EmptyList.Object()->SetActive(m_SeaAreaReports.empty());
 }
 
 // A change of a kind without a notice shows its date and place only.
 void SLGMailBattleReportFormController::FillSeaAreaRow(ListCell& cell, int index) {
-  ReferenceCollector& rc = cell.RC();
+  SLGMailBattleReportView::SeaAreaReportRootView::SeaAreaReportView rc;  // the keys of its collector
+  rc.Bind(cell.RC());
   const ListedReport& report = m_SeaAreaReports.at(static_cast<size_t>(index));
   const auto body = report.Body.As<const Msg::PbManorChangeBody>();
   if (!body) return;
-  SetText(rc, "DateText", MailUtils::FormatDate(report.Head->MailHead->Ticks, kTimePattern));
+  rc.DateText->SetText(MailUtils::FormatDate(report.Head->MailHead->Ticks, kTimePattern));
   const Vector2Int cellPos = CellOf(body->GridId.OrDefault());
-  SetText(rc, "CoordinateText", MailUtils::ToLongitudeAndLatitude(body->GridId.OrDefault()));
+  rc.CoordinateText->SetText(MailUtils::ToLongitudeAndLatitude(body->GridId.OrDefault()));
   const auto rowId = ElementAt(kManorChangeRows, EnumValue(body->ManorChangeType));
   const auto config = rowId && *rowId != 0 ? TableMgr::GetDataRow<DRSystemnotificationtype>(*rowId) : nullptr;
   if (!config) Log::Warning("No notice names the territory change {0}.", body->ManorChangeType);
-  SetText(rc, "SeaAreaName", config ? Markup::OfGame(config->NotificationName) : Markup());
-  SetText(rc, "SeaAreaDesc",
-          config ? Localize(config->NotificationContent.key, Shown(ForeignText(body->LeagueShortName)),
-                            Shown(ForeignText(body->UserName)))
-                 : Markup());
-  for (const char* button : {"Coordinate", "CoordinateBtn"})
-    cell.WhileShown().Listen(rc.Get<CommonButton>(button)->OnClick, this,
-                             [this, cellPos] { OnClickStartPos(cellPos); });
+  rc.SeaAreaName->SetText(config ? Markup::OfGame(config->NotificationName) : Markup());
+  rc.SeaAreaDesc->SetText(config ? Localize(config->NotificationContent.key, Shown(ForeignText(body->LeagueShortName)),
+                                            Shown(ForeignText(body->UserName)))
+                                 : Markup());
+  for (const Handle<CommonButton>& button :
+       {Handle<CommonButton>(rc.Coordinate), Handle<CommonButton>(rc.CoordinateBtn)})
+    cell.WhileShown().Listen(button->OnClick, this, [this, cellPos] { OnClickStartPos(cellPos); });
 }
 
 }  // namespace velmora

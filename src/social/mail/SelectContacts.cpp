@@ -21,10 +21,10 @@ namespace velmora {
 
 void ContactsItem::RefreshUI(const LetterParameter& contact, Scope& whileShown,
                              Delegate<void(const LetterParameter&)> callback) {
-  m_RC.Get<Text>("CantactName")->SetText(Shown(contact.ToUserName));
-  m_RC.Get("CantactDesc")->SetActive(false);
+  m_Keys.CantactName->SetText(Shown(contact.ToUserName));
+  m_Keys.CantactDesc.Object()->SetActive(false);
   // A contact without a portrait shows the bare frame.
-  const auto portrait = m_RC.Get<Image>("HeadIcon");
+  const Handle<Image> portrait = m_Keys.HeadIcon;
   portrait->Object().SetActive(false);
   if (contact.HeadId >= 1) {
     if (const auto row = TableMgr::FindDataRow<DRLordhead>(contact.HeadId)) {
@@ -34,26 +34,24 @@ void ContactsItem::RefreshUI(const LetterParameter& contact, Scope& whileShown,
       Log::Error("AdmiralIcon Setup DRLordhead dRLordhead == null m_IconId = {0}", contact.HeadId);
     }
   }
-  whileShown.Listen(m_RC.Get<CommonButton>("PersonalItem")->OnClick, &whileShown,
-                    [callback, contact] { callback(contact); });
+  whileShown.Listen(m_Keys.PersonalItem->OnClick, &whileShown, [callback, contact] { callback(contact); });
 }
 
-void ContactsItem::SetSelectBg(bool selected) { m_RC.Get("SelectBgIcon")->SetActive(selected); }
+void ContactsItem::SetSelectBg(bool selected) { m_Keys.SelectBgIcon.Object()->SetActive(selected); }
 
 SelectContacts::SelectContacts(const Handle<SceneObject>& panel) : m_Panel(panel) {
-  ReferenceCollector& rc = *panel->GetComponent<ReferenceCollector>();
-  rc.Get("FriendBtn")->SetActive(false);
-  rc.Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &SelectContacts::CloseUI);
-  rc.Get<CommonButton>("ConfirmBtn")->OnClick.Add(this, &SelectContacts::OnConfirm);
-  m_List.Bind(rc.Get("Content"), {this, &SelectContacts::FillRow});
+  m_Keys.Bind(*panel->GetComponent<ReferenceCollector>());
+  m_Keys.FriendBtn.Object()->SetActive(false);
+  m_Keys.ReturnBtn->OnClick.Add(this, &SelectContacts::CloseUI);
+  m_Keys.ConfirmBtn->OnClick.Add(this, &SelectContacts::OnConfirm);
+  m_List.Bind(m_Keys.Content.Object(), {this, &SelectContacts::FillRow});
   m_Panel->SetActive(false);
 }
 
 void SelectContacts::Init(std::vector<LetterParameter> recentContacts, Callback callback) {
-  ReferenceCollector& rc = *m_Panel->GetComponent<ReferenceCollector>();
   m_RecentContactsList = std::move(recentContacts);
   m_Action = std::move(callback);
-  m_ToggleBtns = {{CantactType::League, rc.Get("LeagueBtn")}, {CantactType::Recent, rc.Get("RecentBtn")}};
+  m_ToggleBtns = {{CantactType::League, m_Keys.LeagueBtn.Object()}, {CantactType::Recent, m_Keys.RecentBtn.Object()}};
   for (const auto& [kind, button] : m_ToggleBtns) {
     auto tap = std::make_unique<LetterTapBtn>();
     tap->Init(button, {this, &SelectContacts::OnClickTapBtn}, kind);
@@ -92,14 +90,13 @@ void SelectContacts::OnClickTapBtn(CantactType kind) {
 
 void SelectContacts::ShowChoice(CantactType kind) {
   m_ShownKind = kind;
-  ReferenceCollector& rc = *m_Panel->GetComponent<ReferenceCollector>();
   const bool chosenShown = m_LetterParameter && std::ranges::any_of(m_Contacts, [this](const LetterParameter& contact) {
                              return contact.ToUserId == m_LetterParameter->ToUserId;
                            });
-  rc.Get<CommonButton>("ConfirmBtn")->SetEnable(chosenShown);
-  rc.Get("NoContacts")->SetActive(m_Contacts.empty());
-  rc.Get<Text>("NoContactsText")
-      ->SetText(Localize(kind == CantactType::League ? "MailContactsNoneLeague" : "MailContactsNoneRecent"));
+  m_Keys.ConfirmBtn->SetEnable(chosenShown);
+  m_Keys.NoContacts.Object()->SetActive(m_Contacts.empty());
+  m_Keys.NoContactsText->SetText(
+      Localize(kind == CantactType::League ? "MailContactsNoneLeague" : "MailContactsNoneRecent"));
 }
 
 void SelectContacts::FillRow(ListCell& cell, int index) {

@@ -8,20 +8,21 @@
 #include "models/mail/MailScreenParams.h"
 #include "ui/widgets/LoopList.h"
 #include "ui/widgets/TapBtn.h"
+#include "views/social/SLGCreateMailLetter.h"
 
 namespace velmora {
 
 // A row of the contact picker: a name and a portrait.
 class ContactsItem {
  public:
-  explicit ContactsItem(ReferenceCollector& rc) : m_RC(rc) {}
+  explicit ContactsItem(ReferenceCollector& rc) { m_Keys.Bind(rc); }
 
   // Taps go to `callback` with the contact; the picker then marks the row.
   void RefreshUI(const LetterParameter& contact, Scope& whileShown, Delegate<void(const LetterParameter&)> callback);
   void SetSelectBg(bool selected);
 
  private:
-  ReferenceCollector& m_RC;
+  SLGCreateMailLetterView::SelectContactsView::ContactRowView m_Keys;  // the keys of its collector
 };
 
 // The panel of the letter form that picks a recipient among the alliance's members or the recent contacts.
@@ -45,6 +46,7 @@ class SelectContacts : public Trackable {
   void ShowChoice(CantactType kind);
 
   Handle<SceneObject> m_Panel;
+  SLGCreateMailLetterView::SelectContactsView m_Keys;  // the keys of the panel's collector
   LoopList<> m_List;
   std::vector<LetterParameter> m_RecentContactsList;
   Callback m_Action;

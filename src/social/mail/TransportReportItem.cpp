@@ -29,29 +29,25 @@ std::string TransportReportItem::ResourceIcon(int resourceType) {
   }
 }
 
-TransportReportItem::TransportItem::TransportItem(ListCell& cell)
-    : ListRow(cell), m_ItemIcon(RC().Get<Image>("ItemIcon")), m_Description(RC().Get<Text>("Description")) {}
+TransportReportItem::TransportItem::TransportItem(ListCell& cell) : ListRow(cell) { m_Keys.Bind(RC()); }
 
 // The amount is shown as it was written, and as plain words: no picture or colour in it is the game's.
 void TransportReportItem::TransportItem::SetResNum(int resourceType, const std::string& amount) {
   const std::string icon = ResourceIcon(resourceType);
-  m_ItemIcon->Object().SetActive(!icon.empty());
-  if (!icon.empty()) Utility::SetSprite(m_ItemIcon, AssetUtility::GetCardIconAsset(icon));
-  m_Description->SetText(Format("x{0}"_markup, amount));
+  m_Keys.ItemIcon.Object()->SetActive(!icon.empty());
+  if (!icon.empty()) Utility::SetSprite(m_Keys.ItemIcon, AssetUtility::GetCardIconAsset(icon));
+  m_Keys.Description->SetText(Format("x{0}"_markup, amount));
 }
 
-TransportReportItem::TransportReportItem(ListCell& cell)
-    : ListRow(cell),
-      m_ItemStateIcon(RC().Get<Image>("ItemStateIcon")),
-      m_Title(RC().Get<Text>("Title")),
-      m_Date(RC().Get<Text>("Date")) {
-  m_TransItems.Bind(RC().Get("ItemRoot"), RC().Get("Item"), {this, &TransportReportItem::FillGoods});
+TransportReportItem::TransportReportItem(ListCell& cell) : ListRow(cell) {
+  m_Keys.Bind(RC());
+  m_TransItems.Bind(m_Keys.ItemRoot.Object(), m_Keys.Item.Object(), {this, &TransportReportItem::FillGoods});
 }
 
 void TransportReportItem::Refresh(const Msg::PbReportHead& head) {
   const bool isSent = head.ReportType == Msg::EReportType::TransportSend;
-  Utility::SetSprite(m_ItemStateIcon, AssetUtility::GetANewUiAsset(isSent ? "SlgBuildingView_657_Texture"
-                                                                          : "SlgBuildingView_656_Texture"));
+  Utility::SetSprite(m_Keys.ItemStateIcon, AssetUtility::GetANewUiAsset(isSent ? "SlgBuildingView_657_Texture"
+                                                                               : "SlgBuildingView_656_Texture"));
   const std::optional<bool> success = head.Parameters.empty() ? std::nullopt : TryParse<bool>(head.Parameters[0]);
   // A flag that does not read counts as a transport that failed, whatever the row showed before.
   m_IsSuccessTran = success.value_or(false);
@@ -60,8 +56,8 @@ void TransportReportItem::Refresh(const Msg::PbReportHead& head) {
   const char* key = !m_IsSuccessTran ? "BuildingTransport19" : isSent ? "BuildingTransport14" : "BuildingTransport15";
   // Supplies that arrived name the harbour they reached; the sender, who reads this, would be naming himself.
   const bool namesReceiver = m_IsSuccessTran && isSent && !mail.ReceiverName.empty();
-  m_Title->SetText(Localize(key, Shown(ForeignText(namesReceiver ? mail.ReceiverName : mail.SenderName))));
-  m_Date->SetText(MailUtils::FormatDate(mail.Ticks, "MM-dd"));
+  m_Keys.Title->SetText(Localize(key, Shown(ForeignText(namesReceiver ? mail.ReceiverName : mail.SenderName))));
+  m_Keys.Date->SetText(MailUtils::FormatDate(mail.Ticks, "MM-dd"));
 
   // The goods come in pairs of a kind and its amount after the flag. The amount is shown as it was written (it may
   // carry a thousands separator), but one below zero cannot be, and is left out with a warning.

@@ -8,6 +8,7 @@
 #include "messages/Forward.h"
 #include "ui/widgets/ListRows.h"
 #include "ui/widgets/ShortList.h"
+#include "views/social/SLGTransportReport.h"
 
 namespace velmora {
 
@@ -26,8 +27,7 @@ class TransportReportItem : public ListRow {
     void SetResNum(int resourceType, const std::string& amount);
 
    private:
-    Handle<Image> m_ItemIcon;
-    Handle<Text> m_Description;
+    SLGTransportReportView::ItemTemplateView::ItemView m_Keys;  // the keys of its collector
   };
 
   explicit TransportReportItem(ListCell& cell);
@@ -42,9 +42,7 @@ class TransportReportItem : public ListRow {
  private:
   void FillGoods(TransportItem& line, int index);
 
-  Handle<Image> m_ItemStateIcon;
-  Handle<Text> m_Title;
-  Handle<Text> m_Date;
+  SLGTransportReportView::ItemTemplateView m_Keys;  // the keys of its collector
   bool m_IsSuccessTran = false;
   // Kinds of goods and their amounts, as written.
   std::vector<std::pair<int, std::string>> m_Goods;
