@@ -59,9 +59,7 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
                   {this, [this](ItemInfo& info, int index) { FillBuff(true, info, index); }});
   m_ReductionRows.Bind(m_View.ItemRootBottom.Object(), m_View.ItemObj.Object(),
                        {this, [this](ItemInfo& info, int index) { FillBuff(false, info, index); }});
-  m_Tip = m_View.Tip.Object();
-  m_TipText = m_View.TipText;
-  m_Tip->SetActive(false);
+  m_View.Tip->SetActive(false);
   m_AssistantCaptain->Init(m_View.ChiefMate.Object(), m_View.ChiefMate.Keys);
 }
 
@@ -72,7 +70,7 @@ void Self::OnOpen(const UserData& userData) {
   m_View.LeftPageButton->OnClick.Set(Action(this, &Self::SwitchLeftItemPanel));
   m_View.RightPageButton->OnClick.Set(Action(this, &Self::SwitchRightPanel));
   m_PageIndex = kMainPage;
-  m_Tip->SetActive(false);
+  m_View.Tip->SetActive(false);
   const auto param = OpenedWith(userData, Parameters(nullptr, OpenType::None));
   m_Entity = dynamic_cast<pve::EntityBase*>(param.pveEntity.Get());
   if (!m_Entity) {
@@ -90,7 +88,7 @@ void Self::OnClose(const UserData& userData) {
   m_GainRows.Clear();
   m_ReductionRows.Clear();
   m_ItemInfos.clear();
-  m_Tip->SetActive(false);
+  m_View.Tip->SetActive(false);
   UGuiFormController::OnClose(userData);
 }
 
@@ -273,16 +271,16 @@ void Self::FillBuff(bool gain, ItemInfo& info, int index) {
 }
 
 void Self::OnOpenTip(const ItemInfoParam& param) {
-  m_Tip->SetActive(param.isShow);
+  m_View.Tip->SetActive(param.isShow);
   if (!param.isShow) return;
-  m_TipText->SetText(param.isExtendShow ? param.extendDesc : param.desc);
+  m_View.TipText->SetText(param.isExtendShow ? param.extendDesc : param.desc);
   Vector2 place = m_TipGainVec;
   if (param.itemType == DetailItemType::Trait) place = m_TipTraitVec;
   if (param.itemType == DetailItemType::Buff && param.effectSubType == EffectSubType::Reduction &&
       m_View.Top.Object()->ActiveSelf()) {
     place = m_TipReductionVec;
   }
-  m_Tip->GetComponent<RectTransform>()->SetAnchoredPosition(place);
+  m_View.Tip.Get<RectTransform>()->SetAnchoredPosition(place);
 }
 
 // Mates

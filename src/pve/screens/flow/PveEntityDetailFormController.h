@@ -91,8 +91,6 @@ class PveEntityDetailFormController : public UGuiFormController {
   std::vector<ItemInfo*> m_ItemInfos;
   // The hero's head, from its pool, until the form closes.
   Scope m_WhileMaskIcon;
-  Handle<SceneObject> m_Tip;
-  Handle<Text> m_TipText;
   const Vector2 m_TipGainVec{-280, -300};
   const Vector2 m_TipReductionVec{-280, -510};
   const Vector2 m_TipTraitVec{-280, 280};

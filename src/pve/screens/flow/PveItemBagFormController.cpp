@@ -163,8 +163,7 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
     tab->AddTabClickEvent({this, [this, onClick](CommonTab&, const auto&) { (this->*onClick)(); }});
   }
   m_View.Compose.Object()->SetActive(false);
-  m_CellTemplate = m_View.PveBagItemTemplate.Object();
-  m_CellTemplate->SetActive(false);
+  m_View.PveBagItemTemplate->Object().SetActive(false);
   const auto grids = m_View.ItemRoot.Object();
   for (int grid = 0; grid < m_PerPageCount; ++grid) m_Grids.push_back(grids->Find(Format("Grid_{0:D2}", grid)));
   const auto equipment = m_View.EquipmentRoot.Object();
@@ -293,7 +292,7 @@ void Self::FillEquipment() {
 void Self::AddEntity(const Handle<SceneObject>& place, pve::ItemBase& item, bool isEquiped) {
   auto& made = m_PlaceCells[place.Get()];
   if (!made) {
-    made = std::make_unique<EntityInItemBag>(m_CellTemplate->Clone(place));
+    made = std::make_unique<EntityInItemBag>(m_View.PveBagItemTemplate->Object().Clone(place));
     made->Hide();
   }
   EntityInItemBag* cell = made.get();

@@ -155,7 +155,6 @@ class PveItemBagFormController : public UGuiFormController {
 
   std::vector<Handle<SceneObject>> m_Grids;
   std::array<Handle<SceneObject>, kEquipmentPlaces> m_Equipments;
-  Handle<SceneObject> m_CellTemplate;
 
   std::unique_ptr<PveHeroCardInfo> m_PveHeroCardInfo;
   std::unique_ptr<PveItemInfoPop> m_PveItemInfoPop;
