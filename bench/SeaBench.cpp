@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <string_view>
 
 #include "base/Random.h"
@@ -18,6 +19,8 @@ namespace velmora {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+// Of a sea under way, of which the 99th percentile is read.
+constexpr int kFrameCount = 300;
 // The city loads in fewer frames than this.
 constexpr int kMostLeavingFrames = 300;
 
@@ -124,26 +127,49 @@ class CrowdedSea : public SeaFixture {
   Engine m_Engine;
 };
 
+// The largest sizes, whose figures have aims; a run of all also measures a hundredth and a tenth of them, so that the
+// figures show how the cost grows.
+constexpr int kMostObjects = 20'000;
+constexpr int kMostFleets = 10'000;
+
+// A figure at a smaller size carries the size in its name.
+std::string NameOf(std::string_view figure, int size, int largest) {
+  return size == largest ? std::string(figure) : std::string(figure) + "_" + std::to_string(size);
+}
+
+void Leave(int objects) {
+  CrowdedSea sea(objects, objects / 5);
+  std::printf("%s %.1f\n", NameOf("sea_leave_ms", objects, kMostObjects).c_str(), sea.LeaveMilliseconds());
+}
+
+void Sail(int fleets, int frames) {
+  CrowdedSea sea(500, fleets);
+  std::printf("%s %.2f\n", NameOf("sea_fleets_frame_ms", fleets, kMostFleets).c_str(), sea.FrameMilliseconds(frames));
+}
+
+void Drop(int fleets) {
+  CrowdedSea sea(500, fleets);
+  std::printf("%s %.1f\n", NameOf("sea_fleets_dropped_ms", fleets, kMostFleets).c_str(), sea.DropMilliseconds());
+}
+
 }  // namespace
 }  // namespace velmora
 
 // bench_sea [--leave [OBJECTS] | --fleets [FLEETS [FRAMES]] | --drop [FLEETS]]: one of them, at another size (a leave
 // keeps one fleet to five objects), or for callgrind with a few frames.
 int main(int argc, char** argv) {
-  using velmora::CrowdedSea;
+  using namespace velmora;
   const std::string_view only = argc > 1 ? argv[1] : "";
   const auto number = [&](int index, int otherwise) { return argc > index ? std::atoi(argv[index]) : otherwise; };
-  if (only != "--fleets" && only != "--drop") {
-    const int objects = only == "--leave" ? number(2, 20'000) : 20'000;
-    CrowdedSea sea(objects, objects / 5);
-    std::printf("sea_leave_ms %.1f\n", sea.LeaveMilliseconds());
-  }
-  if (only.empty() || only == "--fleets") {
-    CrowdedSea sea(500, only == "--fleets" ? number(2, 10'000) : 10'000);
-    std::printf("sea_fleets_frame_ms %.2f\n", sea.FrameMilliseconds(only == "--fleets" ? number(3, 300) : 300));
-  }
-  if (only.empty() || only == "--drop") {
-    CrowdedSea sea(500, only == "--drop" ? number(2, 10'000) : 10'000);
-    std::printf("sea_fleets_dropped_ms %.1f\n", sea.DropMilliseconds());
+  if (only == "--leave") {
+    Leave(number(2, kMostObjects));
+  } else if (only == "--fleets") {
+    Sail(number(2, kMostFleets), number(3, kFrameCount));
+  } else if (only == "--drop") {
+    Drop(number(2, kMostFleets));
+  } else {
+    for (const int share : {100, 10, 1}) Leave(kMostObjects / share);
+    for (const int share : {100, 10, 1}) Sail(kMostFleets / share, kFrameCount);
+    Drop(kMostFleets);
   }
 }
