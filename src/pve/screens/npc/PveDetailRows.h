@@ -19,7 +19,8 @@ template <class Keys>
 class AttributeItem : public ListRow {
  public:
   explicit AttributeItem(ListCell& cell) : ListRow(cell) {
-    Object()->GetOrAddComponent<ReferenceCollector>();
+    const Handle<SceneObject> row = Object();
+    row->GetOrAddComponent<ReferenceCollector>();
     m_View.Bind(RC());
   }
   void OnShowAttDesc(const std::string& desc, const std::string& addDesc, bool isAdd) {
