@@ -382,6 +382,24 @@ TEST_F(AllianceScreenTest, AnotherAlliancesMembersStayItsOwnWhenTheirListIsNotAs
   EXPECT_EQ(CountSent("NcReqMemberList"), 2);
 }
 
+// Another alliance's list from the server is kept no longer than the alliance's table allows, as the player's own is:
+// 200 sailors are 109, with one warning.
+TEST_F(AllianceScreenTest, AnotherAlliancesListIsCutToWhatItsTableHolds) {
+  Open(UIFormId::LeagueObserveMain, kNorthernWatch);
+  m_Player.Tap("LeagueObserveMain/TabMember");
+  m_Player.ExpectText("LeagueObserveMain/ScrollItemRoot/#2/Name", "Piotr Volkov");
+  std::string members;
+  for (int uid = 1; uid <= 200; ++uid)
+    members += Format(" members {{ uid: {0} name: \"Hand {0}\" icon: 1 authority: 1 }}", 8000 + uid);
+  const LogCapture log;
+  Server(Format("push Msg.NsLeagueMembers id: {0}{1}", kNorthernWatch, members));
+  m_Player.ExpectText("LeagueObserveMain/ScrollItemRoot/#5/MemberCountText", "109/*");
+  EXPECT_EQ(std::ranges::count_if(
+                log.Problems(),
+                [](const std::string& line) { return line.find("NsLeagueMembers lists 200") != std::string::npos; }),
+            1);
+}
+
 // Another alliance's harbour page and its members show one at a time, and the window opens again on the harbour page
 // alone, whichever of the two it was closed on.
 TEST_F(AllianceScreenTest, AnotherAlliancesPageAndMembersShowOneAtATime) {

@@ -246,11 +246,15 @@ void League::On(const Msg::NsCreateLeague&) {
   ErrorCodeManager::ShowLocalizedMessage("AllianceText6");
 }
 
+std::vector<League::LeagueMember> League::MembersOf(const Msg::NsLeagueMembers& message) {
+  return Bounded<LeagueMember>(message.Members, "NsLeagueMembers");
+}
+
 // The same message lists the members of an alliance that the player only looks at.
 void League::On(const Msg::NsLeagueMembers& message) {
   if (message.Id != LeagueId) return;
   m_MembersOf = message.Id;
-  Members = Bounded<LeagueMember>(message.Members, "NsLeagueMembers");
+  Members = MembersOf(message);
   BattlePower = 0;
   for (const LeagueMember& member : Members) {
     BattlePower += member.BattlePower;

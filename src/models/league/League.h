@@ -34,6 +34,9 @@ class League : public ServerModel<League>, public LeagueRequests {
   bool KnowsMembers() const { return LeagueId > 0 && m_MembersOf == LeagueId; }
   // What the member list says of this captain; empty for anyone who is no member.
   Ptr<const LeagueMember> MemberOf(int64_t uid) const;
+  // The members that a list of the server names, any alliance's, as many as the alliance's table allows, with one
+  // warning for a longer list.
+  static std::vector<LeagueMember> MembersOf(const Msg::NsLeagueMembers& message);
 
   // These tell nobody.
   void SetShortName(ForeignText shortName);

@@ -522,9 +522,7 @@ void LeagueMemberTab::OnScrolled(Vector2 position) {
 
 void LeagueMemberTab::On(const Msg::NsLeagueMembers& message) {
   if (message.Id != m_Param.LeagueId || message.Id == OwnLeague().LeagueId) return;
-  std::vector<League::LeagueMember>& members = m_OtherMembers[message.Id];
-  members.clear();
-  for (const Msg::PbLeagueMember& member : message.Members) members.emplace_back(member);
+  m_OtherMembers[message.Id] = League::MembersOf(message);
   RefleshUI();
 }
 
