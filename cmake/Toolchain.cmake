@@ -3,7 +3,7 @@
 option(VELMORA_WERROR "Treat warnings as errors" OFF)
 option(VELMORA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(VELMORA_FUZZ "Build the fuzz targets with libFuzzer (needs clang)" OFF)
-option(VELMORA_BATCHES "Compile the tests and the larger tools eight files at a time" OFF)
+option(VELMORA_BATCHES "Compile the tests and the larger tools eight files at a time (CMake's unity build)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -90,4 +90,8 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
   endif()
   set(CMAKE_CXX_COMPILER_LAUNCHER env ${velmora_ccache_settings} ${CCACHE})
+  # A batch of the release build includes its files by their paths in this checkout. The depend mode hashes the
+  # batch's own text, so a second checkout would miss; the preprocessor's mode finds the same batch in every checkout.
+  list(REMOVE_ITEM velmora_ccache_settings CCACHE_DEPEND=1)
+  set(velmora_ccache_batches env ${velmora_ccache_settings} ${CCACHE})
 endif()

@@ -48,54 +48,34 @@ if(VELMORA_SANITIZE)
   target_sources(sanitizer_support INTERFACE ${CMAKE_CURRENT_LIST_DIR}/SanitizerSupport.cpp)
 endif()
 
-# velmora_batches(variable target): with VELMORA_BATCHES, replaces the sources in `variable` by files that each
-# hold about eight of them, so that a clean build reads the shared headers once for eight files in place of once for
-# each. A change to one file compiles its batch again, so only tests and tools are batched, never src/. cmake/Batch.py
-# writes the batches at build time: it gives each file's anonymous namespace a name of its own, and keeps apart the
-# files whose names would still meet, so that no file added, removed or renamed can break another's batch. There is
-# one batch more than eight to a batch would need, for the files kept apart. The batches name their files from the
-# checkout's top, which ccache rewrites like any other path: one cache serves every checkout still.
-set(velmora_batch_size 8)
-function(velmora_batches variable target)
+# velmora_batches(target): with VELMORA_BATCHES, CMake compiles the target's sources eight to a file, so that a clean
+# build reads the shared headers once for eight files in place of once for each. A change to one file compiles its
+# batch again, so only tests and tools are batched, never src/. A batched file keeps its own names in
+# `inline namespace VELMORA_UNITY_ID {`: the name is empty, so anonymous, where the file is compiled alone, and in a
+# batch CMake names it after the file, so that two files' own names do not meet. Being inline, it leaves those names
+# in sight of the files after it in the batch, as an anonymous namespace would; a file whose own names would meet
+# another's there is compiled alone, named in cmake/compiled-alone.txt, which scripts/lint keeps.
+add_compile_definitions(VELMORA_UNITY_ID=)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/compiled-alone.txt velmora_compiled_alone REGEX "^[^#]")
+list(TRANSFORM velmora_compiled_alone REPLACE "[ \t].*$" "")
+list(TRANSFORM velmora_compiled_alone PREPEND ${PROJECT_SOURCE_DIR}/)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_CURRENT_LIST_DIR}/compiled-alone.txt)
+function(velmora_batches target)
   if(NOT VELMORA_BATCHES)
     return()
   endif()
-  set(sources ${${variable}})
-  list(SORT sources)
-  list(LENGTH sources count)
-  math(EXPR count "(${count} + ${velmora_batch_size} - 1) / ${velmora_batch_size} + 1")
-  set(named "")
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8
+                                             UNITY_BUILD_UNIQUE_ID VELMORA_UNITY_ID)
+  get_target_property(sources ${target} SOURCES)
   foreach(source IN LISTS sources)
-    file(RELATIVE_PATH source ${PROJECT_SOURCE_DIR} ${source})
-    list(APPEND named ${source})
+    if(source IN_LIST velmora_compiled_alone)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
   endforeach()
-  # The headers beside the sources say which names are shared.
-  set(headers "")
-  foreach(source IN LISTS sources)
-    cmake_path(GET source PARENT_PATH folder)
-    file(GLOB beside CONFIGURE_DEPENDS ${folder}/*.h)
-    list(APPEND headers ${beside})
-  endforeach()
-  list(REMOVE_DUPLICATES headers)
-  set(batches "")
-  math(EXPR last "${count} - 1")
-  foreach(index RANGE ${last})
-    list(APPEND batches ${CMAKE_CURRENT_BINARY_DIR}/batches/${target}_${index}.cpp)
-  endforeach()
-  add_custom_command(
-    OUTPUT ${batches}
-    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/Batch.py ${CMAKE_CURRENT_BINARY_DIR}/batches ${target}
-            ${count} ${named}
-    DEPENDS ${sources} ${headers} ${PROJECT_SOURCE_DIR}/cmake/Batch.py ${PROJECT_SOURCE_DIR}/scripts/declarations.py
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    VERBATIM)
-  set(${variable} ${batches} PARENT_SCOPE)
-endfunction()
-
-# The targets whose sources velmora_batches replaced find them from the checkout's top.
-function(velmora_batched target)
-  if(VELMORA_BATCHES)
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  # A batch names its files by their paths in this checkout: see velmora_ccache_batches.
+  if(velmora_ccache_batches)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${velmora_ccache_batches}")
   endif()
 endfunction()
 
@@ -106,12 +86,9 @@ function(velmora_library name)
   cmake_parse_arguments(ARG "BATCHES" "" "PUBLIC;PRIVATE;SOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  if(ARG_BATCHES)
-    velmora_batches(sources ${name})
-  endif()
   add_library(${name} ${VELMORA_LIBRARY_KIND} ${sources} ${ARG_SOURCES})
   if(ARG_BATCHES)
-    velmora_batched(${name})
+    velmora_batches(${name})
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   # What a library links privately, the programs above it link too, as they would a static library's.
@@ -159,17 +136,15 @@ function(velmora_tests library folder)
   set(libraries ${library} test_support)
   if(support)
     list(REMOVE_ITEM sources ${support})
-    velmora_batches(support ${library}_test_support)
     add_library(${library}_test_support STATIC ${support})
-    velmora_batched(${library}_test_support)
+    velmora_batches(${library}_test_support)
     target_link_libraries(${library}_test_support PUBLIC ${libraries})
     target_precompile_headers(${library}_test_support REUSE_FROM precompiled_tests)
     set(libraries ${library}_test_support)
   endif()
   if(sources)
-    velmora_batches(sources ${library}_tests)
     add_executable(${library}_tests ${sources})
-    velmora_batched(${library}_tests)
+    velmora_batches(${library}_tests)
     target_link_libraries(${library}_tests PRIVATE ${libraries} test_main sanitizer_support)
     target_precompile_headers(${library}_tests REUSE_FROM precompiled_tests)
     velmora_gtest(${library}_tests)

@@ -1,13 +1,16 @@
-"""Reads the names that a C++ source declares at namespace scope: those of its anonymous namespace and those outside
-it, with each shared definition's head, and the names that its code outside its anonymous namespace looks up. It reads
-text, not a syntax tree: enough for lint's check that no two files of one target define one name, and for the
-release build's batches (cmake/Batch.py), which keep apart the files whose names would meet."""
+"""Reads the names that a C++ source declares at namespace scope: those of its own namespace (an anonymous one, or
+`inline namespace VELMORA_UNITY_ID`, which is anonymous but in the release build's batches) and those outside it, with
+each shared definition's head, and the names that its code outside its own namespace looks up. It reads text, not a
+syntax tree: enough for lint's checks that no two files of one target define one name, and that a file whose own
+names would meet another's in a batch is compiled alone."""
 import re
+from pathlib import Path
 
 IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
 # A name that unqualified lookup finds: not a member after `.`, `->` or `::`.
 LOOKED_UP = re.compile(r"(?<![\w.:>])(?<!->)[A-Za-z_]\w*")
 BOUNDARY = re.compile(r"\bnamespace\s+[\w:]+\s*\{|\bnamespace\s*\{|[{};]")
+OWN = re.compile(r"namespace\s*(?:VELMORA_UNITY_ID\s*)?\{")
 
 
 def code_of(text):
@@ -44,9 +47,8 @@ def declared_name(head):
 
 
 class Declarations:
-    """The names that one file declares at namespace scope, in its anonymous namespace (`own`) and outside it
-    (`shared`), with each shared definition's head, and the names that its code outside its anonymous namespace
-    looks up."""
+    """The names that one file declares at namespace scope, in its own namespace (`own`) and outside it (`shared`),
+    with each shared definition's head, and the names that its code outside its own namespace looks up."""
 
     def __init__(self, text):
         self.own, self.shared, self.definitions = set(), set(), []
@@ -60,7 +62,7 @@ class Declarations:
             if at_namespace_scope:
                 head.append(piece)
             if token.startswith("namespace"):
-                stack.append("own" if token.endswith("{") and re.fullmatch(r"namespace\s*\{", token) else "named")
+                stack.append("own" if OWN.fullmatch(token) else "named")
                 head = []
                 continue
             if token == "}":
@@ -82,3 +84,52 @@ class Declarations:
         (self.own if in_own else self.shared).add(name)
         if is_definition and not in_own:
             self.definitions.append((name, " ".join(head.split())))
+
+
+# Where a quoted include may be found, after the including file's own folder.
+INCLUDE_ROOTS = ("src", "tools", "tests", ".")
+
+
+class Sight:
+    """What the files of one target declare and see, each file and header read once. In a batch a file's own
+    namespace is named after it and inline, so its own names stay in sight of the files after it: they meet another
+    file's names where that file declares one of them outside its own namespace, sees one in a header, or looks one up
+    that it keeps to itself from outside its own namespace."""
+
+    def __init__(self):
+        self.read = {}
+
+    def declarations(self, path):
+        path = Path(path).resolve()
+        if path not in self.read:
+            text = path.read_text(errors="replace")
+            included = [found for name in re.findall(r'^\s*#\s*include\s+"([^"]+)"', text, flags=re.M)
+                        if (found := self.find(name, path))]
+            self.read[path] = (Declarations(text), included)
+        return self.read[path]
+
+    @staticmethod
+    def find(name, includer):
+        for folder in (includer.parent, *map(Path, INCLUDE_ROOTS)):
+            if (folder / name).is_file():
+                return (folder / name).resolve()
+        return None
+
+    def header_names(self, path):
+        """The shared names of every header that the file includes, however deeply."""
+        names, seen, waiting = set(), set(), list(self.declarations(path)[1])
+        while waiting:
+            header = waiting.pop()
+            if header in seen:
+                continue
+            seen.add(header)
+            declarations, included = self.declarations(header)
+            names |= declarations.shared
+            waiting.extend(included)
+        return names
+
+    def meeting(self, first, second):
+        """The names of the first file's own that would meet the second file's names, were it before it in a batch."""
+        one, other = self.declarations(first)[0], self.declarations(second)[0]
+        names = {name for name in one.own & other.own if name in other.looked_up}
+        return names | (one.own & (other.shared | self.header_names(second)))

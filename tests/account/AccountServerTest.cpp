@@ -5,7 +5,7 @@
 #include "game/support/GameFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // The account server's reply to a login is about one identity; the client takes it only for the login it made.
 class AccountServerTest : public GameFixture {
@@ -40,5 +40,5 @@ TEST_F(AccountServerTest, AReplyIsTakenOnlyForThisLoginsIdentity) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

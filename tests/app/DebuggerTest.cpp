@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class DebuggerTest : public testing::Test {
  protected:
@@ -77,5 +77,5 @@ TEST_F(DebuggerTest, PagesDrawAndTheOperationsRestartTheClient) {
   EXPECT_THAT(m_Log.Problems(), testing::IsEmpty());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

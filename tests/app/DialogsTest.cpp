@@ -13,7 +13,7 @@
 #include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class DialogsTest : public testing::Test, public Trackable {
  protected:
@@ -79,5 +79,5 @@ TEST_F(DialogsTest, TheGeneralDialogPausesTheGameUntilItIsAnswered) {
   EXPECT_FALSE(GameCore::Base().IsGamePaused());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -3,7 +3,7 @@
 #include "base/Format.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // A round of either kind adds a kilobyte or so once warm; a view or a reply kept for ever adds tens of them.
 constexpr size_t kMostHeapBytesPerRound = 4096;
@@ -61,5 +61,5 @@ TEST_F(EnduranceTest, TwoHoursOfHunting) {
   });
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

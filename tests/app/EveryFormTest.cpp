@@ -44,7 +44,7 @@
 #include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr float kSettleSeconds = 0.8f;
 // For the sea or the harbour to load.
@@ -443,5 +443,5 @@ INSTANTIATE_TEST_SUITE_P(Screens, EveryFormTest,
                          testing::Values(kFirstScreen, Vector2Int(1080, 2400), Vector2Int(1536, 2048),
                                          Vector2Int(1600, 1000)));
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

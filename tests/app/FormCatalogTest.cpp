@@ -19,7 +19,7 @@
 #include "ui/FormId.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -324,5 +324,5 @@ TEST(FormCatalog, EachSubFolderWithFormsRegistersThemFromTheListOfFeatures) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

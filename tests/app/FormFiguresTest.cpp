@@ -56,7 +56,7 @@
 #include "world/march/MarchFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::HasSubstr;
 
@@ -456,5 +456,5 @@ TEST_F(FormFiguresTest, AResearchListsItsRowsEffects) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -16,7 +16,7 @@
 #include "ui/ids/social/Challenges.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -65,5 +65,5 @@ TEST(FormIdentity, RegisteringTheFeaturesFillsTheHooksOfTheLayersBelow) {
               testing::ElementsAre("UIComponent::SetGuideManager", "UIHelper::SetChangeNameCheck"));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -16,7 +16,7 @@
 #include "world/popup/GridSummaryPanels.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Kind = GridPopupType;
 // Alone: the captain's own, where he belongs to no alliance, so his own fleets are no ally's.
@@ -181,5 +181,5 @@ TEST(CellFiguresTest, ACellEmptiesByWhatTheFleetCanCarry) {
   EXPECT_EQ(AmountLeft(cell, 0), 1000);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -44,7 +44,7 @@
 #include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class HudTest : public ClientFixture {
  protected:
@@ -363,5 +363,5 @@ TEST_F(HudTest, ANoticeLeavesADialogsTitleAndButtonsClear) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -27,7 +27,7 @@
 #include "support/Paths.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace fs = std::filesystem;
 using testing::Contains;
@@ -388,5 +388,5 @@ TEST_F(LaunchTest, ABadInstallationEndsInADialogInsteadOfWaitingForEver) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

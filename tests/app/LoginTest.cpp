@@ -42,7 +42,7 @@
 #include "ui/ids/account/Profile.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Keeps each request of one type that leaves from its making until Stop, and passes every request on as before.
 template <class Request>
@@ -466,5 +466,5 @@ TEST_F(LoginTest, AnotherPlayersCardLeadsToWhatCanBeDoneWithThem) {
   m_Player.ExpectHidden("UserInfo/BtnInteract");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -31,7 +31,7 @@
 #include "world/actions/CoreModels.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Channel = Chat::Channel;
 
@@ -219,5 +219,5 @@ TEST(OnlineTest, RandomServerMessagesRaiseNoException) {
   EXPECT_TRUE(Player::IsLoggedIn());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

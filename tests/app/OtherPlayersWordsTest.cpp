@@ -26,7 +26,7 @@
 #include "world/kingcity/KingCityInfoFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // A name and a line at once, without blanks, so that the sandbox's commands take it as one word.
 constexpr std::string_view kMarkup = "<color=red><b><size=90>Hostile</size></b></color>";
@@ -188,5 +188,5 @@ TEST_F(OtherPlayersWordsTest, EveryFormShowsAnotherCaptainsMarkupAsTyped) {
   EXPECT_GT(shown, 0);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -13,7 +13,7 @@
 #include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -93,5 +93,5 @@ TEST_F(SavedFilesTest, SettingsChangedOnAFullDiskAreToldOnceAndTheOldFileKept) {
   EXPECT_EQ(ReadFile(file), before);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

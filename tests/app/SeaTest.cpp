@@ -11,7 +11,7 @@
 #include "models/player/UserBagModel.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class SeaTest : public ClientFixture {
  protected:
@@ -120,5 +120,5 @@ TEST_F(SeaTest, PanningAcrossTheMapLeavesNothingBehind) {
   EXPECT_LE(afterTwo.HeapBytes, afterOne.HeapBytes * 1.02);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -22,7 +22,7 @@
 #include "ui/ids/account/Login.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // A client whose state holds this long has settled.
 constexpr int kSettledFrames = static_cast<int>(40 / Client::kFrameSeconds);
@@ -112,5 +112,5 @@ TEST(SecondLoginTest, OfTwoClientsOfOneAccountOnePlaysAndTheOtherSaysWhy) {
   EXPECT_EQ(both, (std::set{Standing::Playing, Standing::Told}));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

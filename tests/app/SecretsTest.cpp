@@ -31,7 +31,7 @@
 #include "support/Paths.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -211,5 +211,5 @@ advance 3
   EXPECT_EQ(logs.find(key[1].str()), std::string::npos) << "the logs show the chat application's key";
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

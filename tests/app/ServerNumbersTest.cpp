@@ -24,7 +24,7 @@
 #include "ui/UIExtension.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
@@ -341,5 +341,5 @@ TEST_F(ServerStormTest, AFloodOfMessagesLeavesTheLogWhatCameBefore) {
   EXPECT_NE(text.find("A minute after the storm."), std::string::npos);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

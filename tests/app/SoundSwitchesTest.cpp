@@ -10,7 +10,7 @@
 #include "drive/Player.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 void ExpectSilenced(bool music, bool others) {
   for (const SoundGroupType group : EnumValues<SoundGroupType>()) {
@@ -47,5 +47,5 @@ TEST(SoundSwitchesTest, EachSwitchSilencesWhatItNamesAtOnce) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

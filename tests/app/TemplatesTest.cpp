@@ -12,7 +12,7 @@
 #include "support/Paths.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -40,5 +40,5 @@ TEST(EveryTemplate, LoadsAsAPrefab) {
   errors.Check();
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

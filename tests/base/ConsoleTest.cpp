@@ -7,7 +7,7 @@
 #include "base/Log.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::HasSubstr;
 using testing::Not;
@@ -279,5 +279,5 @@ TEST(Console, LimitsAStormAtOnePlaceAndStillWritesThatPatternFromAnother) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -12,7 +12,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -181,5 +181,5 @@ TEST(Log, NumbersLinesWithinASequence) {
                                        EndsWith("sequence:1,message:again")));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -16,7 +16,7 @@
 #include "support/Paths.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 std::vector<std::vector<std::string>> ReadVectors(const std::string& name) {
   std::vector<std::vector<std::string>> rows;
@@ -418,5 +418,5 @@ TEST(Files, EachNoticeIsToldOnceUntilItSettles) {
   EXPECT_TRUE(FileNotices::Take().empty());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

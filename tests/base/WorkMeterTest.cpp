@@ -6,7 +6,7 @@
 #include "base/WorkMeter.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(WorkMeter, CountsIndexesThatMissAndStopsOnceAtItsLimit) {
   std::vector<int> list{1, 2};
@@ -25,5 +25,5 @@ TEST(WorkMeter, CountsIndexesThatMissAndStopsOnceAtItsLimit) {
   WorkMeter::SetLimit(0);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

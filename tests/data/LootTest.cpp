@@ -7,7 +7,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using enum LootGoodsType;
 using Results = std::vector<LootResult>;
@@ -56,5 +56,5 @@ TEST(Loot, FiltersByTypeAndByKindOfEntity) {
   EXPECT_EQ(LootUtil::GetFilterLootList(all, Money, {3}), Results());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

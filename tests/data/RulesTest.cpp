@@ -26,7 +26,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(IdUtil, BuildsAndSplitsIds) {
   EXPECT_EQ(IdUtil::GenID(7, EIdType::ItMail, 42), 42000706);
@@ -236,5 +236,5 @@ TEST(ActivityRules, ATaskIsFinishedAtItsMarkAndNotBelowIt) {
   for (const auto& [task, finished, expected] : cases) EXPECT_EQ(finished, expected) << task;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -23,7 +23,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class SampleWorld : public testing::Test {
  protected:
@@ -97,5 +97,5 @@ TEST_F(SampleWorld, EveryLootRowCanBeRolled) {
   for (const auto& row : TableMgr::Rows<DRLootweight>()) loot.GetLootGoodList(LootGoodsType::LootWeight, row.Id);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -11,7 +11,7 @@
 #include "data/source/TableReferences.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -79,5 +79,5 @@ TEST(TableReferences, FindsEachKindOfDanglingReference) {
                   "head:2 Picture: there is no picture SlgLordHead/Lost.", "head:2 Name: there is no text 'Lost'."));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -14,7 +14,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -260,5 +260,5 @@ TEST(LogManager, TakesOneFactoryOnly) {
   EXPECT_EQ(recorder->last, "1!");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

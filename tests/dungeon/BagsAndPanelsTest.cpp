@@ -3,7 +3,7 @@
 #include "dungeon/support/Arena.h"
 
 namespace velmora::pve {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using enum AttributeDefine;
 using testing::ElementsAre;
@@ -271,5 +271,5 @@ TEST_F(BagsAndPanelsTest, InputsCountOnlyOnThePlayersTurn) {
           dummy->serialId))));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::pve

@@ -3,7 +3,7 @@
 #include "dungeon/support/Arena.h"
 
 namespace velmora::pve {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class BoardAndScoreTest : public Arena {};
 
@@ -91,5 +91,5 @@ TEST_F(BoardAndScoreTest, ExperiencePaysForTheHerosBestAttackAndIntelligence) {
   EXPECT_EQ(Data().singlePve->AttackMax, 5) << "The dummy's 10 attack is not the hero's.";
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::pve

@@ -7,7 +7,7 @@
 #include "support/Paths.h"
 
 namespace velmora::pve {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // The dungeons' English texts. A missing key or argument throws.
 class DungeonTexts final : public ILocalizedStringHelper {
@@ -163,18 +163,18 @@ TEST_F(ClassesTest, EveryEffectAndBehaviourWorksWithoutParameters) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::pve
 
 namespace velmora::pve {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 struct ClassAtTheTop {};
 struct ClassOfThisFile {};
 template <class T>
 struct Holder {};
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::pve
 
 struct ClassOutsideEveryNamespace {};

@@ -5,7 +5,7 @@
 #include "dungeon/support/Arena.h"
 
 namespace velmora::pve {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using enum AttributeDefine;
 using testing::ElementsAre;
@@ -402,5 +402,5 @@ TEST(CompareTest, EachComparisonHoldsOnlyWhereItsNameSays) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::pve

@@ -3,7 +3,7 @@
 #include "dungeon/rules/ListPool.h"
 
 namespace velmora::pve {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(ListPoolTest, ListsComeBackEmptyAndOldestFirst) {
   ListPool::ClearAll();
@@ -26,5 +26,5 @@ TEST(ListPoolTest, ListsComeBackEmptyAndOldestFirst) {
   EXPECT_EQ(ListPool::Get<long>().capacity(), 0u);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::pve

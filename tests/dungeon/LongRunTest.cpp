@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora::pve {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kWarmRows = 40;
 constexpr int kRows = 360;
@@ -61,5 +61,5 @@ TEST(LongRunTest, AnHourInTheEndlessDungeonSavedAtEveryRowLevelsOff) {
   RecordProperty("live_objects", Format("{0} to {1}", warmObjects, lastObjects));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::pve

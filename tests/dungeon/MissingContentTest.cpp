@@ -5,7 +5,7 @@
 #include "dungeon/support/Arena.h"
 
 namespace velmora::pve {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 
@@ -175,5 +175,5 @@ TEST_F(MissingContentTest, StepsThatNeedTheHeroAreSkippedWithoutOne) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::pve

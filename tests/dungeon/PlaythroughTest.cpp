@@ -14,7 +14,7 @@
 #include "support/Paths.h"
 
 namespace velmora::pve {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::IsEmpty;
 using Outcome = Bot::Outcome;
@@ -189,5 +189,5 @@ TEST_F(PlaythroughTest, WritesTheSavesThatTheFuzzingStartsFrom) {
   ASSERT_TRUE(WriteFileAtomically(folder / "dark-room.json", darkRoom));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::pve

@@ -19,7 +19,7 @@
 #include "support/OddFiles.h"
 
 namespace velmora::pve {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace fs = std::filesystem;
 using enum AttributeDefine;
@@ -710,5 +710,5 @@ TEST_F(SaveTest, ASaveThatFailsKeepsTheLastGoodOneAndSaysSoOnce) {
   m_Log.Clear();
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::pve

@@ -4,7 +4,7 @@
 #include "dungeon/support/Arena.h"
 
 namespace velmora::pve {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using enum AttributeDefine;
 
@@ -131,5 +131,5 @@ TEST_F(TraitNumbersTest, ScrollCapsGrowOnlyForTheScrollsTheTraitNames) {
   });
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::pve

@@ -38,7 +38,7 @@
 #include "ui/ids/social/Challenges.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(OnlineRewardTest, CountsTheBoxesBeforeTheNextMultipliedOne) {
   TestTables tables;
@@ -447,5 +447,5 @@ TEST(RewardFlightTest, GoodsFlyAsWhatTheyAre) {
   EXPECT_EQ(item->m_TargetPosType, TargetPosType::TargetPos_Items);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -11,7 +11,7 @@
 #include "ui/ids/economy/Draw.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using DrawTest = ScreenFixture;
 
@@ -110,5 +110,5 @@ TEST_F(DrawTest, ASeasonsPubWithoutAFreeRoundLeavesTheListAsTheSeasonEnds) {
   EXPECT_FALSE(card->ActiveInHierarchy());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(EventsLayoutTest, TheTabsAndTheListKeepToTheBannersWidth) {
   for (const Vector2Int& shape : {Vector2Int(546, 972), Vector2Int(1920, 1080)}) {
@@ -70,5 +70,5 @@ TEST(EventsLayoutTest, TheDailyToursPanelLiesOnTheWaterOfItsBanner) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -15,7 +15,7 @@
 #include "ui/ids/economy/Purchase.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using HeroCardsTest = hero_card_ids::Fixture;
 
@@ -51,5 +51,5 @@ TEST_F(HeroCardsTest, ARevealOfShardsGlowsForTheirCaptainsCard) {
   EXPECT_TRUE(sawColours);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -21,7 +21,7 @@
 #include "ui/ids/economy/Quickbuy.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using OffersTest = ScreenFixture;
 using testing::Contains;
@@ -152,5 +152,5 @@ TEST_F(OffersTest, TheTourTileNamesItsFirstPortAndItsProgress) {
   m_Player.ExpectText("Daily/Progeress", "Ports reached: 0/5");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -26,7 +26,7 @@
 #include "ui/ids/economy/Speedup.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using EconomyTest = ScreenFixture;
 using testing::HasSubstr;
@@ -264,5 +264,5 @@ TEST_F(EconomyTest, GainsFlyOneAfterTheOtherAndATicketIsShownOffFirst) {
   EXPECT_EQ(flying(), 0);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -18,7 +18,7 @@
 #include "ui/ids/economy/Purchase.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Kind = Msg::EActivityType;
 using Tier = ActivityChargeItem::Param;
@@ -338,5 +338,5 @@ TEST_F(RechargeScreenTest, TheTokensBuyButtonWorksAgainAfterAPaymentThatEndedWhi
   m_Player.WaitOpen("Confirm");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

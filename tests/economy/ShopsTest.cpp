@@ -29,7 +29,7 @@
 #include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(BagOrderTest, NewFirstThenKnownRowsByGradeThenByHigherId) {
   TestTables tables;
@@ -203,5 +203,5 @@ TEST_F(BagScreenTest, TheTipPointsAtTheFirstCellOnOpening) {
   EXPECT_NEAR(pointer.y, tip.y + tip.height, pointer.height);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

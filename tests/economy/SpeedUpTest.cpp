@@ -11,7 +11,7 @@
 #include "ui/ids/economy/Speedup.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using enum Msg::ESpeedUpTypeEnum;
 
@@ -175,5 +175,5 @@ TEST_F(SpeedUpTest, CancelsACureOnTheServer) {
   EXPECT_EQ(Get<UserSoldier>().Cure.TotalSecond(), 0);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -8,7 +8,7 @@
 #include "game/support/GameFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using GameServicesTest = GameFixture;
 
@@ -71,5 +71,5 @@ TEST_F(GameServicesTest, ConfigurationLoadsUpToItsFirstBadLine) {
   EXPECT_THROW(config.GetString("Lost"), ClientCoreException);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

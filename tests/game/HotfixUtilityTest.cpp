@@ -5,7 +5,7 @@
 #include "messages/Session.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(HotfixUtility, PassedTimeShowsItsLargestUnitWithTwoDigits) {
   const std::pair<int, std::string> cases[] = {
@@ -32,5 +32,5 @@ TEST(MessagePool, AMessageFetchedAgainIsEmpty) {
   EXPECT_EQ(&Msg::MessagePool::Instance().Fetch(Msg::NcLogin::kClass)->Class(), &Msg::NcLogin::kClass);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

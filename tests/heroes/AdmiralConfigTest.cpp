@@ -11,7 +11,7 @@
 #include "ui/ids/heroes/Smithy.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class AdmiralConfigTest : public ScreenFixture {
  protected:
@@ -67,5 +67,5 @@ TEST_F(AdmiralConfigTest, TheWayToTheSmithyOpensTheForgeOnThePlacesTab) {
   m_Player.ExpectText("SmithyManufacture/SelectedName", "Deck");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

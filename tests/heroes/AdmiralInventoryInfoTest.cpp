@@ -5,7 +5,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // The every-form test asks for a sample whatever the tables hold; with no trade goods it must still get one.
 TEST(AdmiralInventoryInfo, SampleOfAnEmptyTableOfGoodsIsBlankAndSaysWhy) {
@@ -17,5 +17,5 @@ TEST(AdmiralInventoryInfo, SampleOfAnEmptyTableOfGoodsIsBlankAndSaysWhy) {
   EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("table of trade goods is empty")));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -6,7 +6,7 @@
 #include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class AdmiralInventoryTest : public ScreenFixture {};
 
@@ -51,5 +51,5 @@ TEST_F(AdmiralInventoryTest, AHoldOfOneCellsGoodsIsNotEmpty) {
   m_Player.ExpectText("AdmiralInventory/Inventory/#1/Count", "5/10");
   m_Player.ExpectHidden("AdmiralInventory/Fallback");
 }
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

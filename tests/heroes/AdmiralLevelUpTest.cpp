@@ -15,7 +15,7 @@
 #include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class AdmiralLevelUpTest : public ScreenFixture {
  protected:
@@ -138,5 +138,5 @@ TEST_F(AdmiralLevelUpTest, ClosingThePanelFliesTheLevelsRewards) {
   EXPECT_TRUE(effects.empty());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -15,7 +15,7 @@
 #include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class AdmiralMainTest : public ScreenFixture {};
 
@@ -88,5 +88,5 @@ TEST_F(AdmiralMainTest, EachPlusBuysWhatItsFigureLacksForDiamonds) {
   m_Player.ExpectText("AdmiralMain/LabLevel", "Level 26");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

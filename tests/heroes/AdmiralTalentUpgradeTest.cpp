@@ -8,7 +8,7 @@
 #include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class AdmiralTalentUpgradeTest : public ScreenFixture {
  protected:
@@ -46,5 +46,5 @@ TEST_F(AdmiralTalentUpgradeTest, ATalentIsLearntOnlyWithAPointToSpend) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

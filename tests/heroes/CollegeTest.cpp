@@ -28,7 +28,7 @@
 #include "ui/ids/heroes/College.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // The first city level: 101 opens 102 to 104, which together open 105.
 class CollegeTest : public ScreenFixture {
@@ -391,5 +391,5 @@ TEST_F(CollegeTest, TheVeteransResearchBonusesCutThePriceAndTheTimeAlikeOnBothSi
   EXPECT_EQ(running->TotalTime, 509);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -17,7 +17,7 @@
 #include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kTrainingYarn = 4001;
 
@@ -51,11 +51,11 @@ TEST_F(GuideHeroGetTest, ConfirmingShowsTheSecondHeroAndCloseTakesItAwayWithoutA
   EXPECT_EQ(CountSent("any"), 0);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class GuideHeroTrainTest : public ScreenFixture {
  protected:
@@ -191,11 +191,11 @@ TEST_F(GuideHeroTrainTest, ALevelBeyondTheTableShowsAFullBarAndClimbsNoFurther) 
   Form().OnGuideTouch("touch_HeroTrain_cancel");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kTavernToken = 100025;
 
@@ -294,5 +294,5 @@ TEST_F(HeroGetTest, ASingleDrawOffersOneMoreAndADrawOfTwoPagesOn) {
     m_Player.WaitClosed("HeroGet");
   }
 }
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

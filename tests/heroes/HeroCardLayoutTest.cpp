@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Where a picture that keeps its aspect is drawn in its element: as large as fits, in the middle.
 Rect Drawn(SceneObject& object) {
@@ -64,5 +64,5 @@ TEST(HeroCardLayoutTest, TheTickOfAFittedPartLeavesItsLevelLegible) {
   errors.Check();
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

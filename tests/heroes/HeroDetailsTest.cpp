@@ -22,7 +22,7 @@
 #include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class HeroDetailsTest : public hero_card_ids::Fixture {
  protected:
@@ -226,5 +226,5 @@ TEST_F(HeroDetailsTest, TrainingStopsAtTheAdmiralsCapAndNotBelowIt) {
   EXPECT_FALSE(IsOpen(UIFormId::HeroTrain));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -20,7 +20,7 @@
 #include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class HeroIntensifyComposeTest : public ModelFixture {
  protected:
@@ -254,5 +254,5 @@ TEST_F(HeroIntensifyStageTest, APieceMadeByTheRecipeOfTheFirstIdListsItsMaterial
   m_Player.ExpectText("HeroIntensify/LabBtn", "Make");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

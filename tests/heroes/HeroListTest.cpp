@@ -5,7 +5,7 @@
 #include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // The hero list, with cards whose ids are not the heroes' own, so that one read for the other shows.
 using HeroListTest = hero_card_ids::Fixture;
@@ -19,5 +19,5 @@ TEST_F(HeroListTest, EachCardShowsItsHeroTheRarestFirst) {
   m_Player.ExpectText("HeroList/Grid/#6/HeroName_Text", "Isaura Vane");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

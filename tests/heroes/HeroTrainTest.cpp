@@ -20,7 +20,7 @@
 #include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kYarn = 4001;
 
@@ -272,5 +272,5 @@ TEST_F(HeroTrainTest, TheGuideAddsOneOfTheCellItNamesFromTheFirstToTheLast) {
   EXPECT_EQ(Shown(lastCount), "1/2");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

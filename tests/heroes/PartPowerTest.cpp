@@ -16,7 +16,7 @@
 #include "ui/ids/heroes/Smithy.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using enum Msg::EAdmiralPart;
 using Part = AdmiralConfig::Part;
@@ -85,5 +85,5 @@ TEST_F(PartPowerTest, AForgedPartOfTheFittedOnesPowerShowsNoLoss) {
   m_Player.ExpectHidden("SmithyManuResult/powerDown");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

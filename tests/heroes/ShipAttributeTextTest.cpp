@@ -7,7 +7,7 @@
 #include "heroes/staff/ShipAttributeText.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // The ship list and the staff building show the same upgrades in their own patterns.
 TEST(ShipAttributeText, ShowsSharesAsPercentagesAndCountsAsThey) {
@@ -24,5 +24,5 @@ TEST(ShipAttributeText, ShowsSharesAsPercentagesAndCountsAsThey) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -11,7 +11,7 @@
 #include "ui/ids/heroes/Staff.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class ShipListTest : public ScreenFixture {};
 
@@ -60,5 +60,5 @@ TEST_F(ShipListTest, TheHeaderNamesTheFleetWhoseShipIsChosen) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

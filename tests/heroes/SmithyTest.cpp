@@ -25,7 +25,7 @@
 #include "ui/ids/heroes/Smithy.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using enum Msg::EAdmiralPart;
 using Yields = SmithyDecomposeDetailFormController::Yields;
@@ -286,5 +286,5 @@ TEST_F(SmithyTest, ARuleOfNoPiecesPricesComposingAllAtNothing) {
   m_Player.ExpectText("SmithyCompose/NeededValueAll", "0");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -17,7 +17,7 @@
 #include "ui/ids/heroes/Staff.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Over cards whose ids are not their heroes', so that a hero's grade is read from his own card.
 class StaffTeamTest : public hero_card_ids::Fixture {
@@ -160,5 +160,5 @@ TEST_F(StaffTeamTest, EachOfTheFourFleetsOpensUnderItsOwnName) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

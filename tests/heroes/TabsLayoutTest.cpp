@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Where a one-line text's letters stand on the screen, whose y grows upwards.
 Rect Ink(drive::Player& player, const std::string& element) {
@@ -81,5 +81,5 @@ TEST(TabsLayoutTest, TheNamesOfARowOfTabsShareOneSize) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

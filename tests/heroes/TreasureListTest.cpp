@@ -9,7 +9,7 @@
 #include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class TreasureListTest : public ScreenFixture {};
 
@@ -45,5 +45,5 @@ TEST_F(TreasureListTest, ATreasureThatAsksForAnAttributeIsPutInAtExactlyItsFigur
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

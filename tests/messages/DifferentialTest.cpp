@@ -10,7 +10,7 @@
 #include "reflect/DynamicSchemas.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace pb = google::protobuf;
 using Field = pb::FieldDescriptor;
@@ -116,5 +116,5 @@ TEST(Differential, EveryClassAgreesWithLibprotobuf) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -21,7 +21,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora::Msg {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 
@@ -244,5 +244,5 @@ TEST(PacketText, ParsesOrSaysWhyNot) {
   EXPECT_THROW(reflect::ParsePacketText("Msg.NsError code: 1"), ClientCoreException);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::Msg

@@ -68,7 +68,7 @@
 #include "models/world/UserTransport.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // What a model shows of the player, as numbers: sizes, ids, amounts and flags.
 using Traces = std::vector<int64_t>;
@@ -253,5 +253,5 @@ TEST_F(AccountSwitchTest, NoModelKeepsAnythingOfTheLastPlayer) {
   for (const auto& [model, traces] : fresh) EXPECT_TRUE(everFilled.contains(model)) << model << " was never filled.";
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

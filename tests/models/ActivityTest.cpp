@@ -8,7 +8,7 @@
 #include "models/support/ModelFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Dot = Msg::ERedDotId;
 
@@ -110,5 +110,5 @@ TEST_F(ActivityTest, ARechargeTaskNeedsItsAmountAndItsDay) {
   EXPECT_TRUE(Activities().CanGetReward(1006));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -8,7 +8,7 @@
 #include "platform/NativeBridge.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Names = std::vector<std::string>;
 
@@ -152,5 +152,5 @@ TEST_F(ChargeTest, ALoginUpToTheResetsTickStillResetsTheBonuses) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

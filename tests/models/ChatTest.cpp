@@ -14,7 +14,7 @@
 #include "models/support/ModelFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Channel = Chat::Channel;
 using Dot = Msg::ERedDotId;
@@ -630,5 +630,5 @@ TEST_F(ChatTest, VoiceReportsThatItIsUnavailable) {
   EXPECT_EQ(listener->Failures, 2);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -30,7 +30,7 @@
 #include "models/support/ModelFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Msg::EBuildingType;
 using CityTest = ModelFixture;
@@ -422,5 +422,5 @@ TEST_F(FleetTest, APartsStrengtheningIsReadLevelByLevelUpToItsLast) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -14,7 +14,7 @@
 #include "models/support/ModelFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Dot = Msg::ERedDotId;
 using Names = std::vector<std::string>;
@@ -206,5 +206,5 @@ TEST_F(PubTest, OnlyASuccessfulDrawIsAnnounced) {
   EXPECT_EQ(m_Events, (Names{"EALuckDrawResult", "UserLuckDrawInfosRefresh"}));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

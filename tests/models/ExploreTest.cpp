@@ -12,7 +12,7 @@
 #include "models/support/ModelFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using ExploreTest = ModelFixture;
 using Goods = NpcExchangeGoodsManager;
@@ -171,5 +171,5 @@ TEST_F(ExploreTest, AMajorShareholderHoldsAtLeastTheTablesShare) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

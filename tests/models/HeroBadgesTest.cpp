@@ -6,7 +6,7 @@
 #include "models/support/ModelFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class HeroBadgesTest : public ModelFixture {
  protected:
@@ -59,5 +59,5 @@ TEST_F(HeroBadgesTest, ADrawnRewardIsShownAsItsLootNamesIt) {
             (std::tuple(4201, LootGoodsType{2}, int64_t{3}, true)));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -19,7 +19,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Names = std::vector<std::string>;
 
@@ -365,5 +365,5 @@ TEST_F(LeagueTest, TheAlliancesOwnRankingRowIsBroughtUpToDate) {
             std::tuple(2, 4, 35, 8800, std::string("BRC")));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -2,7 +2,7 @@
 #include "models/support/ModelFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Kind = Msg::EMailType;
 using Msg::EReportType;
@@ -133,5 +133,5 @@ TEST_F(MailTest, ALettersWordsAreReadEachFromItsOwnPlace) {
   EXPECT_EQ(body.Text, "Hi\nthere");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

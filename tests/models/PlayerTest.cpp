@@ -28,7 +28,7 @@
 #include "models/tasks/TaskModel.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using enum EPlayerAttr;
 using Dot = Msg::ERedDotId;
@@ -335,5 +335,5 @@ TEST_F(PlayerTest, AServersOneTimeTimerThatHasRunOutMakesRoom) {
   EXPECT_EQ(Sent<Msg::NcOnClientTimer>().back().Tag, "later");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -11,7 +11,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kDungeon = 1033000;
 constexpr int kLaterDungeon = 1033001;
@@ -123,5 +123,5 @@ TEST_F(PveTest, TheGuidedVoyageResumedAtLoginSetsOutAsTheNewcomersRun) {
             std::tuple(PveModel::kNoviceDungeonId, std::vector{7, -1}, true));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

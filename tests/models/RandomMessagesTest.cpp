@@ -6,7 +6,7 @@
 #include "models/support/RandomMessage.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class RandomMessagesTest : public ModelFixture {
  protected:
@@ -69,5 +69,5 @@ TEST_F(RandomMessagesTest, NoServerMessageMakesAModelThrowOverEmptyOrAbsentTable
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -11,7 +11,7 @@
 #include "models/support/ModelFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class SharedMessagesTest : public ModelFixture {};
 
@@ -47,5 +47,5 @@ TEST_F(SharedMessagesTest, ModelsThatShareAMessageHearItInTheOrderOfTheList) {
           "NsTrade: NpcExchangeGoodsManager Wallet Inventory", "NsTrainingComplete: UserSoldier ProduceSoldierModel"));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

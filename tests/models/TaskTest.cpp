@@ -5,7 +5,7 @@
 #include "models/tasks/TaskModel.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using enum ETaskState;
 
@@ -99,5 +99,5 @@ TEST_F(TaskTest, HeroesAndTerritoriesCountFromExactlyTheirLevel) {
   EXPECT_EQ(task.GetLigeancesCount(2), 2);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

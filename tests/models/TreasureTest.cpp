@@ -6,7 +6,7 @@
 #include "models/support/ModelFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Treasures open at level 5, where the admiral wears one. Treasures 2 and 3 are worn once statistic 25 reaches 5.
 class TreasureTest : public ModelFixture {
@@ -68,5 +68,5 @@ TEST_F(TreasureTest, ATreasurePutOnIsWornInItsSlot) {
   EXPECT_EQ(std::pair(worn[0].Id, worn[0].Slot), std::pair(3, 2));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

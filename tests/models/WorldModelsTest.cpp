@@ -29,7 +29,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 
@@ -410,5 +410,5 @@ TEST_F(WorldModelsTest, AWarningFollowsItsFleet) {
   EXPECT_THAT(m_Events, ElementsAre("EAIncomingMarchWarning", "UpdateModel"));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

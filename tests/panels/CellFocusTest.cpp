@@ -5,7 +5,7 @@
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class CellFocusTest : public ScreenFixture {
  protected:
@@ -29,5 +29,5 @@ TEST_F(CellFocusTest, FromTheCityTheCameraGoesToTheCellASecondAfterLeavingAndInT
   EXPECT_EQ(SceneManager::World().Camera().LookAtCell(), next);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

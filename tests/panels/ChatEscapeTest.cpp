@@ -3,7 +3,7 @@
 #include "ui/helpers/StringHelper.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // A line sits inside a row's own markup, as a chat bubble or a mail row puts it.
 std::string InRow(std::string_view line) {
@@ -45,5 +45,5 @@ TEST(ChatEscapeTest, OnlyWhatTheClientBuildsIsMarkup) {
             RichText::Escape("<sprite=1> x5000 ") + "here " + link);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -69,7 +69,7 @@
 #include "world/march/ArmyDetailFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using PanelsTest = ScreenFixture;
 using enum Msg::EMoneyType;
@@ -738,5 +738,5 @@ TEST_F(PanelsTest, AFourthFleetOutHasItsOwnQueueCell) {
   m_Player.ExpectText("SLGMain/ArmyQueue4/Timer", "On guard");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

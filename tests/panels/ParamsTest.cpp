@@ -16,7 +16,7 @@
 #include "ui/ids/city/Defense.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(PartAttributeValueDesTest, HoldsTheLevelToThePartsLevelsAndIsEmptyWithoutItsRows) {
   TestTables tables;
@@ -130,5 +130,5 @@ TEST_F(CityPlightTest, AWallThatBurnsAndCanBeSavedCallsForFireFighting) {
   popups.Destroy();
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

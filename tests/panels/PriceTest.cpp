@@ -6,7 +6,7 @@
 #include "panels/items/SlgPropHelper.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Item 1002 costs 50 of currency 2 (bit 4 of a money mask): two of them cost 100.
 constexpr int kItem = 1002;
@@ -43,5 +43,5 @@ TEST_F(PriceTest, ExactlyEnoughPays) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -40,7 +40,7 @@
 #include "ui/widgets/ExtendedSlider.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -590,5 +590,5 @@ TEST_F(SharedViewsTest, AFleetTabShutByResearchNamesTheResearchThatOpensIt) {
   EXPECT_TRUE(IsOpen(UIFormId::BattleFormation));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

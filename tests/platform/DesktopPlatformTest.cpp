@@ -15,7 +15,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class DesktopPlatformTest : public testing::Test {
  protected:
@@ -236,5 +236,5 @@ TEST(DesktopAccountsTest, ASpoiledFileIsKeptAsideWithTheAccountsThatCanBeRead) {
   EXPECT_TRUE(FileNotices::Take().empty());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -32,7 +32,7 @@
 #include "ui/ids/social/Alliance.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Operate = LeagueMemberOperateFormController;
 using Slot = Operate::EOperate;
@@ -484,5 +484,5 @@ TEST_F(AllianceMembersTest, HelpForAllSendsOnlyTheCallsNotHelpedYet) {
   EXPECT_EQ(coins, 1);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -32,7 +32,7 @@
 #include "ui/ids/social/Alliance.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // The sandbox's alliances: the veteran's own, then the rivals at sea.
 constexpr int64_t kBrineCovenant = 100;
@@ -530,5 +530,5 @@ TEST_F(AllianceScreenTest, TheSettingsFirstButtonShowsWhole) {
   ASSERT_TRUE(button);
   EXPECT_NEAR(drive::VisibleRect(*button).height, RectTransform::Of(*button)->ScreenRect().height, 1);
 }
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

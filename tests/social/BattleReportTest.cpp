@@ -22,7 +22,7 @@
 #include "ui/ids/social/Reports.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Formation = SLGBattleFormationFormController;
 
@@ -352,5 +352,5 @@ TEST_F(ReportFormTest, LockingAndDeletingAReportGoThroughTheServer) {
   EXPECT_FALSE(Get<MailList>().GetMailHead(kKind, id));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

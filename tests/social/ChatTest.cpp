@@ -24,7 +24,7 @@
 #include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Channel = Chat::Channel;
 
@@ -416,5 +416,5 @@ TEST_F(ChatTest, TheAllianceWaitShowsItsSecondsLeftAfterTheTabIsOpenedAgain) {
   m_Player.ExpectText("Chat/Content/#2/Talk/text", "At noon");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

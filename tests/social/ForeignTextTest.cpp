@@ -19,7 +19,7 @@
 #include "ui/ids/social/Mail.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int64_t kBrineCovenant = 100;
 
@@ -110,5 +110,5 @@ TEST_F(ForeignTextTest, AReportsRowShowsItsRivalsNameAsWrittenOnOneLine) {
   EXPECT_TRUE(warned);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -20,7 +20,7 @@
 #include "ui/ids/social/Reports.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class IntelligenceTest : public ScreenFixture {
  protected:
@@ -189,5 +189,5 @@ TEST_F(IntelligenceTest, ThePirateCardsLocationFollowsItsFleetAtSea) {
   EXPECT_EQ(SceneManager::World().Camera().FollowArmyId(), army);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

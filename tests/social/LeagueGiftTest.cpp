@@ -8,7 +8,7 @@
 #include "ui/ids/social/Challenges.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class LeagueGiftScreenTest : public ScreenFixture {};
 
@@ -77,5 +77,5 @@ TEST_F(LeagueGiftScreenTest, TheGiftsAndTheChestsGoodsFlyInAsTheirLootNamesThem)
   EXPECT_EQ(flights, (std::vector<Flight>{{"10 Diamonds", 2}, {"Hourglass (1h)", 1}}));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -19,7 +19,7 @@
 #include "ui/ids/social/Challenges.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kDearMonster = 2;  // Costs 2000 of the alliance's funds.
 constexpr int kUnlockedKinds = 4;
@@ -144,5 +144,5 @@ TEST(LeagueMonsterWinsTest, EveryBattleButALostLastOneIsAWin) {
   EXPECT_EQ(ReplayBattleFormController::LeagueMonsterWins(series(10, false)), 10);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

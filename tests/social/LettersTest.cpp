@@ -25,7 +25,7 @@
 #include "ui/ids/social/Mail.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Kind = Msg::EMailType;
 
@@ -569,5 +569,5 @@ TEST_F(LettersTest, ThePickerNamesTwentyRecentCorrespondentsAtMost) {
   EXPECT_FALSE(m_Player.Find("SLGCreateMailLetter/SelectContacts/=Writer1"));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

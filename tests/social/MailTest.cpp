@@ -23,7 +23,7 @@
 #include "ui/ids/social/Mail.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class MailTest : public ScreenFixture {
  protected:
@@ -1014,5 +1014,5 @@ TEST_F(MailTest, TheTerritoryChangesListEachChangeByItsKindAndLeadToItsCell) {
   EXPECT_EQ(SceneManager::World().Camera().LookAtCell(), Vector2Int(471, 323));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

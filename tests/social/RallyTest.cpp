@@ -19,7 +19,7 @@
 #include "ui/ids/world/March.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Msg::LegionState;
 using Msg::PbLegion;
@@ -292,5 +292,5 @@ TEST_F(RallyScreenTest, TheWarPageListsEachGatheringRallyOnce) {
   m_Player.ExpectVisible("LeagueMain/NoLegions");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

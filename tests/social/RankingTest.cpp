@@ -8,7 +8,7 @@
 #include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Type = RankModel::Type;
 
@@ -156,5 +156,5 @@ TEST_F(RankingScreenTest, TheOwnRowShowsPlacesAndAnAbsentAlliance) {
   EXPECT_EQ(TextOf(row.Get("UserName")), RichText::Escape("<b>Wren</b>"));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

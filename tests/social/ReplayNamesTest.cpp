@@ -9,7 +9,7 @@
 #include "ui/ids/social/Replay.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // A replay names the captains of both sides over their bars; another captain chose his own name and his alliance's,
 // and they stand on one row of the panel like every name he wrote: no line feed, no DEL, no tower of marks, no name
@@ -60,5 +60,5 @@ TEST_F(ReplayNamesTest, AnotherCaptainsNamesStandOnOneRowOfTheirPanel) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

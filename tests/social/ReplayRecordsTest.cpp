@@ -11,7 +11,7 @@
 #include "ui/ids/social/Replay.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kRecords = 30;
 
@@ -34,5 +34,5 @@ TEST_F(ReplayRecordsTest, AnyRecordPlaysWithoutAnError) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -19,7 +19,7 @@
 #include "ui/ids/social/Replay.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kRounds = 5;
 constexpr int kSwordsmen = 101;
@@ -499,5 +499,5 @@ TEST_F(ReplayTest, AReplayWhoseRecordIsTooLongToTakeSaysSoAndLeadsBack) {
   m_Player.ExpectText("SLGMailBattleReport/KillMonsterContent/MonsterName", "Reef Crab*");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -9,7 +9,7 @@
 #include "ui/ids/social/Reports.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Soldier = Msg::PbSoldier;
 constexpr int kSailor = 101;  // one battle power a head
@@ -127,5 +127,5 @@ TEST_F(ReportFiguresTest, APlayersBattleReportShowsEveryOtherCountAsItStands) {
             1);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -20,7 +20,7 @@
 #include "ui/ids/social/Mail.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Kind = Msg::EMailType;
 
@@ -139,5 +139,5 @@ TEST_F(ReportRowsTest, AReportsRivalIsNamedByTheDirectoryWhenTheHeadGivesHisId) 
   Captains::Instance().Forget(Captains::Member, 4242);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -8,7 +8,7 @@
 #include "ui/ids/world/March.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class GuideSceneUITest : public ScreenFixture, public Trackable {
  protected:
@@ -79,5 +79,5 @@ TEST_F(GuideSceneUITest, AWarningMarkShowsForAMomentAndAShipCallsTheFleetToArms)
   UIExtension::CloseUIForm(UIFormId::UIGuideAttack);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -36,7 +36,7 @@
 #include "ui/ids/world/March.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Step 11 points at a button, 12 ends at any touch, 13 waits for its form, 14 and 15 are on the main screen, 16
 // points at its heroes and 17 names the main screen by a longer part of its path. The bubbles of 18 to 21 stand where
@@ -567,5 +567,5 @@ TEST_F(GuideTest, AResearchGroupOpensItsPageWhileTheTutorialRunsAndEndsWithTheRe
   EXPECT_EQ(college.CurResearchGroup, 3);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -14,7 +14,7 @@
 #include "ui/ids/economy/Daily.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class PopupChainTest : public ScreenFixture {
  protected:
@@ -66,5 +66,5 @@ TEST_F(PopupChainTest, ADueReminderThatCannotOpenEndsTheCheck) {
   EXPECT_TRUE(UIExtension::IsOpenOrLoading(UIFormId::ActivityCenter));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -7,7 +7,7 @@
 #include "ui/ids/Tutorial.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class StoryDialogTest : public ScreenFixture {
  protected:
@@ -85,5 +85,5 @@ TEST_F(StoryDialogTest, SkippingEndsTheStoryOnceAsReachingItsEndWould) {
   EXPECT_EQ(m_Finished, 1);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

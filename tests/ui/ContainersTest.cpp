@@ -4,7 +4,7 @@
 #include "ui/helpers/Pool.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 
@@ -31,5 +31,5 @@ TEST(Containers, AKeyGoesWithItsLastValue) {
   EXPECT_THAT(map.GetAll(5), ElementsAre('a', 'c'));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -6,7 +6,7 @@
 #include "ui/support/UIFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class ErrorToastTest : public UIFixture {
  protected:
@@ -56,5 +56,5 @@ TEST_F(ErrorToastTest, ANoticeThatComesBeforeTheLineHasLoadedShowsOnceItHas) {
   EXPECT_EQ(Shown(), "The harbour is full");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -7,7 +7,7 @@
 #include "ui/helpers/StringHelper.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(TextHelpers, AmountsAreCutOffAndNotRounded) {
   const std::pair<float, const char*> cases[] = {{0, "0"},           {0.5f, "0"},       {-1500, "-1500"},
@@ -64,5 +64,5 @@ TEST(TextHelpers, AnAttributeShowsItsValueAsItsRowSays) {
   EXPECT_EQ(StringHelper::GetFormatAttr(EPlayerAttr::PA_HeroAttack, 1234), "");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -4,7 +4,7 @@
 #include "ui/support/UIFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 struct Cell : UIEntityBase {
   Cell() : UIEntityBase("Cell") {}
@@ -66,5 +66,5 @@ TEST_F(UIEntityTest, ACellSetUpWithAValueOfAnotherTypeSaysSoAndFallsBack) {
   EXPECT_THAT(m_Log.Errors(), testing::IsEmpty());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -12,7 +12,7 @@
 #include "ui/support/UIFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr FormId kA{1}, kPauser{2}, kC{3}, kHint{4}, kLoading{5}, kMissing{6}, kCounter{7};
 
@@ -385,6 +385,6 @@ TEST_F(UIManagerTest, TheMainFontIsKeptAndAMissingOneIsAnError) {
   EXPECT_EQ(UGuiFormController::MainFont(), FontFamily::Serif);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 }  // namespace velmora

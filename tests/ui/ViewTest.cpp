@@ -5,7 +5,7 @@
 #include "views/ui/InputMessage.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -53,5 +53,5 @@ TEST_F(ViewTest, AKeyThatTheTreeLacksOrAnElementWithoutItsComponentIsAnErrorNami
   EXPECT_FALSE(view.LabTime.Get<CommonTimer>());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

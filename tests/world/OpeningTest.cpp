@@ -19,7 +19,7 @@
 #include "ui/ids/world/Tradeking.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class OpeningTest : public testing::Test {
  protected:
@@ -89,5 +89,5 @@ TEST_F(OpeningTest, ACitysBuildingOpensItsFormForTheCity) {
   EXPECT_FALSE(UIExtension::IsOpenOrLoading(UIFormId::NpcCityHall));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -10,7 +10,7 @@
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::HasSubstr;
 
@@ -31,5 +31,5 @@ TEST_F(SeaArrivalTest, TheOwnCityStandsOnTheSeaBeforeTheAreasWordComes) {
   Server("resume");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -14,7 +14,7 @@
 #include "engine/scene/Screen.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr const char* kColumn[] = {"huodong", "FirstRecharge", "WeekCard", "Daily", "DailyMission", "BtnSign"};
 
@@ -102,5 +102,5 @@ TEST(SeaHudTest, APinchPastTheNearestZoomSpringsBackWhenTheFingersLetGo) {
   errors.Check();
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -24,7 +24,7 @@
 #include "engine/ui/Toggle.h"
 
 namespace velmora::drive {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr float kFaintestVisible = 0.01f;
 // Frames are laid out in floats; a control this near the edge still shows whole.
@@ -207,7 +207,7 @@ bool Encloses(const Rect& outer, const Rect& inner) {
          inner.Max().x <= outer.Max().x + kEdgeSlack && inner.Max().y <= outer.Max().y + kEdgeSlack;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 Handle<SceneObject> FindBelow(SceneObject& from, std::string_view segment) {
   if (segment == "..") return from.Parent();
@@ -279,7 +279,7 @@ std::string WriterName(const std::source_location& writer) {
   return Format("{0}:{1}", CheckoutPath(writer.file_name()), writer.line());
 }
 
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // The checkout that holds an absolute path's file: the nearest folder above it with the checkout's presets and its
 // driver. Empty where the file is not found in one.
@@ -299,7 +299,7 @@ std::filesystem::path CheckoutOf(const std::filesystem::path& file) {
   return found[folder] = checkout;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 std::string CheckoutPath(std::string_view compiledName) {
   // The compiler names a file absolute, or relative to the build folder, or, in a batch of the release build, from
@@ -337,7 +337,7 @@ std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point, bool 
   return Format("the tap would go to {0}", hit->Path());
 }
 
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // A picture that no form holds, drawn in front of the object over the middle of what shows of it on a canvas that lets
 // the pointer through, as the clouds of a switch between harbour and sea: a tap goes through them, but a player reads
@@ -367,7 +367,7 @@ std::optional<std::string> CoveringPicture(SceneObject& object, Vector2 middle, 
   return std::nullopt;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 std::optional<std::string> CoveringForm(SceneObject& object, const std::vector<OpenForm>& forms) {
   const Rect rect = VisibleRect(object);

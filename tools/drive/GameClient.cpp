@@ -21,7 +21,7 @@
 #include "ui/forms/UIForm.h"
 
 namespace velmora::drive {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using namespace std::chrono_literals;
 
@@ -33,7 +33,7 @@ constexpr std::string_view kClockFile = "clock";
 constexpr std::string_view kLaunchForm = "LaunchForm";
 constexpr std::string_view kToast = "Toast";
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 GameClient::GameClient(GameClientOptions options) : m_Options(std::move(options)) {
   if (m_Options.DataFolder.empty()) m_Options.DataFolder = m_Scratch.Path();

@@ -4,7 +4,7 @@
 #include "base/Strings.h"
 
 namespace velmora::drive {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -43,7 +43,7 @@ Step ParseLine(std::string_view line, int lineNumber) {
   return step;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 std::string Step::Rest() const { return std::string(Trim(std::string_view(Source).substr(Command.size()))); }
 

@@ -29,7 +29,7 @@
 #include "engine/ui/ScrollView.h"
 
 namespace velmora::drive {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // A long wait goes by in long frames, except for its start and end, where animations are likely to matter.
 constexpr float kLongFrameSeconds = 0.25f;
@@ -100,7 +100,7 @@ std::vector<std::pair<std::string, int>> StayingOpenings(const std::vector<OpenF
   return openings;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void Player::Advance(float seconds) {
   // Counted in frames, since a float would lose small steps from a long wait.

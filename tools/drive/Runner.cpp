@@ -22,7 +22,7 @@
 #include "ui/FormId.h"
 
 namespace velmora::drive {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Long enough for a form to finish opening.
 constexpr float kSettleSeconds = 0.6f;
@@ -357,7 +357,7 @@ std::string Runner::RecordFailure() {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 std::optional<std::string> RunJourney(std::string_view text, const RunOptions& options) {
   try {

@@ -9,7 +9,7 @@
 #include "base/Log.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -27,7 +27,7 @@ std::set<fs::path> FilesBelow(const fs::path& folder) {
   return files;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 std::string Source::Read() const {
   auto bytes = ReadFile(File);

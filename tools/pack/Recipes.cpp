@@ -4,7 +4,7 @@
 #include "base/Parse.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 std::vector<std::string> Words(std::string_view line) {
   std::vector<std::string> words(1);
@@ -21,7 +21,7 @@ std::vector<std::string> Words(std::string_view line) {
   return words;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 std::string Recipe::Get(const std::string& setting, const std::string& fallback) const {
   return ValueOr(Settings, setting, fallback);

@@ -6,7 +6,7 @@
 #include "release/ResourceRelease.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 std::string GameVersion(const Build& build) {
   const auto config = FindValue(build.Assets, "GameBuiltinInfo");
@@ -20,7 +20,7 @@ int ResourceVersion(const Build& build) {
   return static_cast<int>(digest >> 1);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void WriteResourceLists(Build& build) {
   ResourceRelease release(GameVersion(build), ResourceVersion(build));

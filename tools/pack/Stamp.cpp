@@ -5,7 +5,7 @@
 #include "base/Log.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -26,7 +26,7 @@ std::string DescribeAll(const fs::path& folder) {
   return files;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 Stamp::Stamp(const Options& options)
     : m_Options(options), m_Inputs(Digest(Describe("/proc/self/exe") + DescribeAll(options.Project / "content"))) {}

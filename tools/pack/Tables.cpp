@@ -9,7 +9,7 @@
 #include "pack/Steps.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 void Report(Build& build, const std::vector<TableProblem>& problems) {
   const std::string project = (build.Settings.Project / "").string();
@@ -31,7 +31,7 @@ bool HasClass(std::string_view registry, std::string_view name) {
   return registry == "trait" && (name == "StealthTrait" || classes.Create<pve::TraitBase>(name));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 // It checks what the rows name, so it runs after the texts and the pictures.
 void AddTables(Build& build) {

@@ -6,7 +6,7 @@
 #include "pack/Views.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr std::string_view kTemplateExtension = ".prefab";
 
@@ -56,7 +56,7 @@ std::vector<PackedTemplate::Input> InputsOf(const ExpandedTemplate& expanded) {
   return inputs;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void ExpandTemplates(Build& build) {
   const SourcesInLibrary sources(build);

@@ -9,7 +9,7 @@
 #include "pack/Steps.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr std::string_view kEnglish = "English";
 constexpr std::string_view kLanguages[] = {kEnglish, "ChineseSimplified", "ChineseTraditional",
@@ -58,7 +58,7 @@ std::string ToXml(std::string_view language, const Dictionary& dictionary) {
   return xml.str();
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void AddTexts(Build& build) {
   std::map<std::string_view, Dictionary> dictionaries;

@@ -12,7 +12,7 @@
 #include "engine/prefab/TemplateLayout.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -130,7 +130,7 @@ bool IsCppKeyword(std::string_view word) {
   return keywords.contains(word);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 std::string MemberName(std::string_view key) {
   std::string name;
@@ -140,7 +140,7 @@ std::string MemberName(std::string_view key) {
   return name;
 }
 
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // One keyed element, or one binding of a picture.
 struct Member {
@@ -467,7 +467,7 @@ std::string CamelWord(std::string word) {
   return out;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void WriteViews(const std::vector<ViewSource>& sources, const fs::path& folder, Build& build) {
   struct Expanded {

@@ -9,7 +9,7 @@
 #include "worldgen/WorldGenerator.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using namespace package_format;
 using Files = std::map<std::string, std::string>;
@@ -93,7 +93,7 @@ void AddChartSprite(Build& build) {
             {kPackage, Kind::Sprite, kOrigin, sprite + kRoot + kChartTexture});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void AddWorld(Build& build) {
   const worldgen::WorldPlan plan{.Ports = CellsOf(build, "npccity", "Longitude", "Latitude"),

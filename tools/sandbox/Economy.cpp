@@ -5,7 +5,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Indexed like Player::Moneys.
 constexpr ErrorCode kErrNotEnoughMoney[] = {ErrorCode::ErrNotEnoughGold,      ErrorCode::ErrNotEnoughDiamond,
@@ -45,7 +45,7 @@ Ptr<PbSlgprop> FindItem(Player& player, int itemId) {
   return FindIf(player.Info.SlgProps, [&](const PbSlgprop& item) { return item.Id == itemId; });
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void Charge(Player& player, const Cost& cost) {
   for (const auto& [type, amount] : cost.Money) {

@@ -5,7 +5,7 @@
 #include "messages/PBTypeDB.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int32_t kIntSize = sizeof(int32_t);
 
@@ -16,7 +16,7 @@ size_t CheckedSize(int32_t size, int32_t smallest) {
   return size;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 std::optional<Request> TakeRequest(std::string& input) {
   if (input.size() < kIntSize) return std::nullopt;

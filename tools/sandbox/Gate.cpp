@@ -10,13 +10,13 @@
 #include "sandbox/Session.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Tcp = asio::ip::tcp;
 
 constexpr size_t kMaxLoggedRequests = 1000;
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 struct Gate::Listener {
   asio::io_context Io;

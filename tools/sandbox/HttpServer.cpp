@@ -6,7 +6,7 @@
 #include "sandbox/Realm.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr const char* kLoopback = "127.0.0.1";
 // A client keeps its connection open between requests (the chat's poll, once a second), and each connection that is
@@ -44,7 +44,7 @@ int Bind(httplib::Server& server, int port) {
   return bound;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 HttpServer::HttpServer(Realm& realm, std::mutex& realmMutex, int port) : m_Server(std::make_unique<httplib::Server>()) {
   for (const HttpRoute& route : realm.Routes()) {

@@ -8,7 +8,7 @@
 #include "data/IdUtil.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr const char* kSaveFile = "realm.json";
 constexpr const char* kRefusedText = "ServerRefused";
@@ -31,7 +31,7 @@ void RunOrRetire(Job& job, Owner& owner) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 Realm::Realm(RealmSettings settings, int64_t now) : Settings(std::move(settings)) {
   if (const auto text = Settings.DataFolder.empty() ? std::nullopt : ReadFile(Settings.DataFolder / kSaveFile)) {

@@ -8,7 +8,7 @@
 #include "sandbox/features/Accounts.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // A misspelt name would otherwise wait for ever.
 const std::string& RequestNameOrNone(const std::string& name) {
@@ -36,7 +36,7 @@ std::string OversizedFrame(const std::vector<std::string>& words) {
   return frame;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 // What the server answers itself, before the features' commands; `step` is answered even before these.
 const Server::OwnCommand Server::kOwnCommands[] = {

@@ -6,14 +6,14 @@
 #include "base/Strings.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 std::map<std::string, std::string, std::less<>>& Texts() {
   static std::map<std::string, std::string, std::less<>> texts;
   return texts;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void LoadTexts(const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(folder)) return;

@@ -13,7 +13,7 @@
 #include "world/actions/WorldActionManager.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr float kLongestLogin = 30;
 constexpr float kSceneSwitchSeconds = 4;
@@ -25,7 +25,7 @@ size_t CountObjects(const SceneObject& root) {
   return count;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 Footprint Footprint::Measure() {
   Footprint footprint{.Views = SceneManager::World().Objects().ViewCount(),

@@ -11,7 +11,7 @@
 #include "support/Paths.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Kind = SampleCheck::Kind;
 const std::map<Kind, std::string_view> kCheckNames = {{Kind::Shows, "shows"},   {Kind::Rows, "rows"},
@@ -166,7 +166,7 @@ void ReadEntryList(const fs::path& file, std::map<std::string, std::string>& lis
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 std::string EntryLine(const std::string& form, const SampleCheck& check) {
   return Join(std::vector<std::string>{form, std::string(kCheckNames.at(check.What)), check.Element, check.Expected},

@@ -8,7 +8,7 @@
 #include "ui/ids/city/Buffs.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using CityBoostsTest = ScreenFixture;
 
@@ -31,5 +31,5 @@ TEST_F(CityBoostsTest, AGoodOfferedOnlyWhileHeldIsLeftOutWhenTheBagHasNone) {
   m_Player.ExpectText("MainCityBuff/BuffContent/#2/Name", "War Drums");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -11,7 +11,7 @@
 #include "ui/ids/city/Clinic.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class CureFinishTest : public ScreenFixture {
  protected:
@@ -54,5 +54,5 @@ TEST_F(CureFinishTest, TheLastSecondOfACureStillCostsItsMinute) {
   m_Player.ExpectVisible("CityClinicCure/Diamonds");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -14,7 +14,7 @@
 #include "ui/ids/city/Defense.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kPlaces = 4;
 
@@ -59,5 +59,5 @@ TEST_F(DefenseRoomTest, TheHeroEntranceAsksForDefendersUntilTheWallsAreFull) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

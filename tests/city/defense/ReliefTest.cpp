@@ -10,7 +10,7 @@
 #include "ui/ids/economy/Rewards.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using ReliefTest = ScreenFixture;
 
@@ -44,5 +44,5 @@ TEST_F(ReliefTest, AReliefFliesEachResourceAndItsItemsOnlyWhenItHoldsSome) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

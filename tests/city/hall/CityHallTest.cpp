@@ -14,7 +14,7 @@
 #include "ui/ids/city/Hall.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr const char* kRed = "#B52B2E";
 constexpr const char* kInk = "#3A2814";
@@ -99,5 +99,5 @@ TEST_F(CityHallTest, TheWallAndTheDefendersAreRedOnlyAtNone) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

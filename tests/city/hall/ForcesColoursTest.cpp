@@ -13,7 +13,7 @@
 #include "ui/ids/city/Hall.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr const char* kRed = "#B52B2E";
 constexpr const char* kOwn = "#3A2814";
@@ -77,5 +77,5 @@ TEST_F(ForcesColoursTest, TheWallsHeroesAreRedOnlyWhenThereIsNone) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -8,7 +8,7 @@
 #include "ui/ids/city/Hall.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class WallColoursTest : public ScreenFixture {
  protected:
@@ -34,5 +34,5 @@ TEST_F(WallColoursTest, AnEmptyWallIsRedAndOnePointIsNot) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -11,7 +11,7 @@
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kDragSteps = 6;
 constexpr float kStepPixels = 25;
@@ -76,5 +76,5 @@ TEST_F(BuildingNamesTest, TheHarboursLabelsLeaveWithTheHarbourAndComeBackWithIt)
   EXPECT_TRUE(label()->ActiveInHierarchy());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

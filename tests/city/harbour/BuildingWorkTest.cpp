@@ -23,7 +23,7 @@
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kResearch = 101;
 
@@ -135,5 +135,5 @@ TEST_F(BuildingWorkTest, ADungeonsGateBustlesWhileAVoyageOfItsOwnWasLeftUnfinish
   EXPECT_EQ(PoseOf(BuildingID::ID_Pve_4), "Work");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -11,7 +11,7 @@
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class CityLevelUpTest : public ScreenFixture {};
 
@@ -88,5 +88,5 @@ TEST_F(CityLevelUpTest, TheLookUncoveredIsKeptOverARestart) {
   EXPECT_FALSE(MainCityView::IsPlayCityLevelUpAnimation());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

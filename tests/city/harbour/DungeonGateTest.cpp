@@ -11,7 +11,7 @@
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kEarlierDungeon = 1033002;
 
@@ -49,5 +49,5 @@ TEST_F(DungeonGateTest, AShutGateSaysWhatOpensIt) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -15,7 +15,7 @@
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class FlagshipViewTest : public ScreenFixture {
  protected:
@@ -55,5 +55,5 @@ TEST_F(FlagshipViewTest, EachPartWearsItsStagesPictureAndAPartTheStageLacksIsHid
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

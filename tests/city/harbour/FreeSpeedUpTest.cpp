@@ -6,7 +6,7 @@
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using FreeSpeedUpTest = ScreenFixture;
 
@@ -26,5 +26,5 @@ TEST_F(FreeSpeedUpTest, AQueueIsFreeToFinishUpToItsLevelsFreeSecondsAndNoLonger)
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

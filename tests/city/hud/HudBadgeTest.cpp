@@ -8,7 +8,7 @@
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using HudBadgeTest = ScreenFixture;
 
@@ -31,5 +31,5 @@ TEST_F(HudBadgeTest, TheHeroBadgeStaysAwayWhileTheHeroesAreLocked) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

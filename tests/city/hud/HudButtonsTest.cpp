@@ -11,7 +11,7 @@
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class HudButtonsTest : public ScreenFixture {
  protected:
@@ -45,5 +45,5 @@ TEST_F(HudButtonsTest, TheDiamondButtonAsksAGuestToBindFirstAndOpensTheShopForAn
   ExpectOpens("DiamondAdd_Btn", "ChargeShop");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -31,7 +31,7 @@
 #include "ui/ids/account/Settings.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // The veteran's research opens five levels of each kind of soldier, and he has 2000 of each of those kinds.
 constexpr int kVeteranTiers = 5;
@@ -240,5 +240,5 @@ TEST_F(HudFiguresTest, TheChapterButtonShowsThroughTheLastChapterAndGoesAfterIt)
 // harbour offers it as soon as it has the events' list.
 TEST_F(HudFiguresTest, TheSurveyIsOfferedToACaptainPastItsWait) { m_Player.ExpectVisible("SLGMain/duobao"); }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

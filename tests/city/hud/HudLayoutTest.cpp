@@ -10,7 +10,7 @@
 #include "engine/scene/Screen.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr float kClearance = 10;
 
@@ -107,5 +107,5 @@ TEST(HudLayoutTest, CityHallsArrowShowsOnlyWhileMoreLiesBelow) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

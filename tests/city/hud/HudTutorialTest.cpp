@@ -8,7 +8,7 @@
 #include "drive/Player.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(HudTutorialTest, TheFirstFightIsAskedOfTheServerAndReplayed) {
   drive::GameClient client({.Start = {.Veteran = false}});
@@ -29,5 +29,5 @@ TEST(HudTutorialTest, TheFirstFightIsAskedOfTheServerAndReplayed) {
   errors.Check();
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -11,7 +11,7 @@
 #include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // The harbour's screen of the veteran, a second after it opens; an error in the client's log fails the test.
 class LookoutTest : public testing::Test {
@@ -96,5 +96,5 @@ TEST_F(LookoutTest, AFriendsFleetGlowsGreenAndASiegeOutshinesIt) {
   EXPECT_FALSE(IsGlowing("EFF_tishi_lv"));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -9,7 +9,7 @@
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr float kFrame = drive::Player::kFrameSeconds;
 
@@ -88,5 +88,5 @@ TEST_F(TapAfterCloseTest, TheFirstTapAfterAFormClosesReachesTheScreenBelow) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -12,7 +12,7 @@
 #include "ui/ids/city/Info.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class ResourceProduceTest : public ScreenFixture {
  protected:
@@ -79,5 +79,5 @@ TEST_F(ResourceProduceTest, TheUpgradesSpeedUpFillsItsBarByTheShareDone) {
   m_Player.ExpectFill("SpeedUpCommon/Diamond_Txt/..", 25);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

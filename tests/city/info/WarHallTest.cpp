@@ -8,7 +8,7 @@
 #include "ui/ids/city/Info.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class WarHallTest : public ScreenFixture {};
 
@@ -46,5 +46,5 @@ TEST_F(WarHallTest, OnlyALevelOfItsOwnBoughtOutrightClosesTheHall) {
   m_Player.WaitClosed("AggregationBin");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -8,7 +8,7 @@
 #include "ui/ids/world/Support.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using NoAllianceTest = ScreenFixture;
 
@@ -33,5 +33,5 @@ TEST_F(NoAllianceTest, TheRoomsOfAllianceHelpAskForAnAllianceFirst) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -11,7 +11,7 @@
 #include "ui/ids/city/Support.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using testing::Pair;
@@ -51,5 +51,5 @@ TEST(ReinforeRoomTest, ASingleSoldierTakesRoom) {
   errors.Check();
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

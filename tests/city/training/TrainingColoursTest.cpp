@@ -7,7 +7,7 @@
 #include "ui/ids/city/Training.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using TrainingColoursTest = ScreenFixture;
 
@@ -26,5 +26,5 @@ TEST_F(TrainingColoursTest, AStockThatCoversTheCostIsGreenAndOneShortIsRed) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -16,7 +16,7 @@
 #include "ui/ids/city/Training.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using enum EPlayerAttr;
 
@@ -152,5 +152,5 @@ TEST_F(TrainingFiguresTest, HalfWayThroughATrainingItsSpeedUpBarIsHalfFull) {
   m_Player.ExpectFill("SpeedUpCommon/Bar", 50);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -14,7 +14,7 @@
 #include "ui/ids/city/Training.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr const char* kLevel = "SLGProduceSoldier/SoldierLevelInputField";
 constexpr const char* kCount = "SLGProduceSoldier/SoldierNumInputField";
@@ -123,5 +123,5 @@ TEST_F(TrainingPickersTest, ATypedCountIsKeptWithinWhatOneOrderMayHold) {
   EXPECT_EQ(soldierId, kFirstSwordsman);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -5,7 +5,7 @@
 #include "core/support/CoreFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -147,5 +147,5 @@ TEST_F(EventTest, OtherThreadsHandOverEventsAndActions) {
   EXPECT_EQ(events.at(0).Id, 7);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

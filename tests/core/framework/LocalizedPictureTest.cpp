@@ -4,7 +4,7 @@
 #include "core/support/ProvideAssets.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using LocalizedPictureTest = CoreFixture;
 
@@ -18,5 +18,5 @@ TEST_F(LocalizedPictureTest, ALanguageWithoutItsOwnPictureShowsTheEnglishOne) {
   EXPECT_EQ(AssetUtility::GetLocalizationImageAsset("Sign"), kKoreanSign);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

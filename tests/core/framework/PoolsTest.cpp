@@ -5,7 +5,7 @@
 #include "engine/app/Application.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 struct Cargo : ModelComponent {
   void OnClear() override { Tons = 0; }
@@ -153,5 +153,5 @@ TEST_F(ObjectPoolTest, AReleaseMayGiveOtherObjectsBack) {
   EXPECT_EQ(m_Released, "abd");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

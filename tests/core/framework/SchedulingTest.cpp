@@ -8,7 +8,7 @@
 #include "core/support/CoreFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 std::string& Trace() { return AppStatic<std::string>(); }
 std::string TakeTrace() { return std::exchange(Trace(), ""); }
@@ -258,5 +258,5 @@ TEST(TaskPoolTest, ABulkLoadStartsByPriorityAndInOrderAmongEquals) {
   EXPECT_EQ(pool.WaitingTaskCount(), 0);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -5,7 +5,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -42,5 +42,5 @@ TEST(RequiredHooks, AnEmptyOneIsAnErrorAtTheEnd) {
   EXPECT_THAT(RequiredHooks::Empty(), testing::IsEmpty());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -17,7 +17,7 @@
 #include "engine/storage/Preferences.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using UtilityTest = CoreFixture;
@@ -150,5 +150,5 @@ TEST_F(UtilityTest, SettingsReachTheDisk) {
   EXPECT_EQ(Preferences().GetInt("best"), 7);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -3,7 +3,7 @@
 #include "core/launch/config/VersionInfo.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using VersionData = GameConfigHelper::VersionData;
 
@@ -101,5 +101,5 @@ TEST(GameConfigTest, AServerGivenAtTheStartReplacesTheBuiltInOne) {
   LaunchOverrides::Instance() = {};
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

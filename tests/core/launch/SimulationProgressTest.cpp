@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using SimulationProgressTest = CoreFixture;
 
@@ -30,5 +30,5 @@ TEST_F(SimulationProgressTest, TheBarRunsThenCreepsAndStopsWhenAsked) {
   EXPECT_NEAR(bar->Progress(), 0.8f + 0.0015f * 100, 1e-3);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -4,7 +4,7 @@
 #include "core/resources/update/ResourceChecker.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace fs = std::filesystem;
 using enum ResourceListKind;
@@ -98,5 +98,5 @@ TEST_F(ResourceCheckerTest, DeletesABadListOnlyInTheReadWriteFolder) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

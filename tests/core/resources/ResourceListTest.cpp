@@ -7,7 +7,7 @@
 #include "support/OddFiles.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using namespace std::string_literals;
 using enum ResourceListKind;
@@ -156,5 +156,5 @@ TEST(ResourceListTest, TheListOfDownloadsStaysInsideTheDataFolder) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

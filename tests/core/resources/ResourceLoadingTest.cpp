@@ -9,7 +9,7 @@
 #include "release/ResourceRelease.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -235,5 +235,5 @@ TEST_F(ResourceLoadingTest, ADictionaryReplacesTheTextsOrReportsItsFailure) {
   EXPECT_EQ(failures.size(), 2u);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -6,7 +6,7 @@
 #include "release/ResourceRelease.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::HasSubstr;
 
@@ -60,5 +60,5 @@ TEST_F(SceneLoadingTest, AFailedLoadLeavesTheNameInNoList) {
   EXPECT_TRUE(m_Scene.GetLoadingSceneAssetNames().empty() && m_Scene.GetLoadedSceneAssetNames().empty());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -11,7 +11,7 @@
 #include "support/Paths.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class DebuggerOverlayTest : public CoreFixture {
  protected:
@@ -114,5 +114,5 @@ TEST_F(DebuggerOverlayTest, KeepsTheWindowOnTheScreen) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -12,7 +12,7 @@
 #include "support/Paths.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class DebuggerPagesTest : public CoreFixture {
  protected:
@@ -164,5 +164,5 @@ TEST(FpsCounterTest, CountsTheFramesOfEachHalfSecond) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

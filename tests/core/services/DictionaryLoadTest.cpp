@@ -4,7 +4,7 @@
 #include "core/support/ProvideAssets.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using DictionaryLoadTest = CoreFixture;
 
@@ -23,5 +23,5 @@ TEST_F(DictionaryLoadTest, TheOldTextsServeUntilTheNewOnesHaveArrived) {
   EXPECT_FALSE(localization.HasRawString("Old"));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

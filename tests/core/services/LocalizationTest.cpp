@@ -3,7 +3,7 @@
 #include "core/support/CoreFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using LocalizationTest = CoreFixture;
 
@@ -80,5 +80,5 @@ TEST(LanguageTest, NamesTheResourceVariantOfEachLanguageThatHasOne) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -9,7 +9,7 @@
 #include "support/OddFiles.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using namespace LogDll;
 using testing::HasSubstr;
@@ -175,5 +175,5 @@ TEST_F(LogTest, OnlyAWholeLogEventIsRead) {
   EXPECT_THROW(LoggingData::FromDatagram(foreign), DatagramError);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

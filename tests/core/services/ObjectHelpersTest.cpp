@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::IsEmpty;
 
@@ -140,5 +140,5 @@ TEST_F(ObjectHelpersTest, OneRectangleIsCentredOverAnotherWhateverTheScales) {
   EXPECT_LT(glm::distance(to->ScreenRect().Center(), from->ScreenRect().Center()), 0.01f);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

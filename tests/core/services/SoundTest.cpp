@@ -5,7 +5,7 @@
 #include "engine/assets/AssetPackage.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 struct SoundTest : CoreFixture {
   SoundTest() {
@@ -130,5 +130,5 @@ TEST_F(SoundTest, StartsMutedAsThePlayerLeftIt) {
   EXPECT_FALSE(sound.GetSoundGroup(SoundGroupType::UI)->Mute());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

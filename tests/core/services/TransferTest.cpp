@@ -12,7 +12,7 @@
 #include "support/OddFiles.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -262,5 +262,5 @@ TEST_F(TransferTest, ADownloadThatCannotBeWrittenFails) {
   EXPECT_EQ(GameCore::Download().FreeAgentCount(), 3);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -5,7 +5,7 @@
 #include "core/services/ZipHelper.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -104,5 +104,5 @@ TEST(ZipHelperTest, ExtractionReplacesLinksAndLeavesWhatTheyPointAt) {
   EXPECT_EQ(std::distance(fs::directory_iterator(root.Path() / "out/up"), fs::directory_iterator()), 1);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

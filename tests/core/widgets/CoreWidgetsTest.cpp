@@ -19,7 +19,7 @@
 #include "engine/ui/Text.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using CoreWidgetsTest = CoreFixture;
 
@@ -287,5 +287,5 @@ TEST_F(CoreWidgetsTest, ACaptainsNameShowsHisIdWhereItCouldBeTakenForAnother) {
   EXPECT_EQ(text->GetText(), "\u2068\u05E9\u05DC\u05D5\u05DD\u2069: 500 gold");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -7,7 +7,7 @@
 #include "core/world/model/HoledOrderedMap.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Through any run of insertions and erasures, sweeps of the holes included, the map holds what a plain list of its
 // entries in the order of their insertion holds, and finds each under its key.
@@ -37,5 +37,5 @@ TEST(HoledOrderedMapTest, KeepsTheOrderOfInsertionThroughErasuresAndSweeps) {
   EXPECT_FALSE(map.contains(1000));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

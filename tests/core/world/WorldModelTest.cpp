@@ -16,7 +16,7 @@
 #include "data/support/TestTables.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 
@@ -282,5 +282,5 @@ TEST_F(WorldModelTest, TheSnapshotRestoresSlotsAndFleets) {
   EXPECT_TRUE(Sea().Armies().empty());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

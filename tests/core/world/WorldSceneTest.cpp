@@ -28,7 +28,7 @@
 #include "engine/ui/Canvas.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::IsEmpty;
 
@@ -527,5 +527,5 @@ TEST_F(WorldSceneTest, TheStagedRaidBurnsTheCityAndSinksAShip) {
   EXPECT_FALSE(Shown("PirateShipBig") || Shown("Fleet"));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -47,7 +47,7 @@
 #include "support/Paths.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::IsEmpty;
 using Command = ClientCoreEMarchCommand;
@@ -833,5 +833,5 @@ TEST_F(WorldViewsTest, EveryKindOfThingIsDrawn) {
   EXPECT_TRUE(engine.SaveScreenshot(BuildDir() / "sea.png"));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

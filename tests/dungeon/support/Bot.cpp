@@ -7,7 +7,7 @@
 #include "dungeon/support/DungeonTables.h"
 
 namespace velmora::pve {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kWayHomeId = 1060037;
 constexpr int kLadderId = 1060042;
@@ -25,7 +25,7 @@ void AddFarewell(BehaviorGroup& group, EntityBase& visitor) {
   for (const int id : {1050001, 1110001}) group.AddBehavior(EntityHelper::CreateBehavior(visitor, id));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 bool Bot::Embark(int dungeonId, int seed, int strength) {
   const auto captain = [&](int place) { return (seed + 7 * place) % kCaptainCount; };

@@ -7,7 +7,7 @@
 #include "support/Paths.h"
 
 namespace velmora::pve {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 void Append(TableSources& sources, const std::string& table, const std::string& text) {
   sources.Append(*DataRowType::FindByTableName(table), text, table);
@@ -26,7 +26,7 @@ TableSources ReadSources() {
   return sources;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 DungeonTables::DungeonTables(const ExtraRows& extraRows) {
   static const TableSources kSources = ReadSources();

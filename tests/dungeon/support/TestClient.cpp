@@ -12,7 +12,7 @@
 #include "dungeon/skills/SkillBase.h"
 
 namespace velmora::pve {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Stands for any member when an aggregate is built from a list, which tells how many members it has.
 struct AnyMember {
@@ -105,7 +105,7 @@ bool MixEvent(const BaseEvent& event, const Sink& mix) {
   return ((event.As<Events>() ? (MixPayload(*event.As<Events>(), mix), true) : false) || ...);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 bool TestClient::Start(const PveInitParam& param, int seed) {
   run = MakeRef<Pve>();

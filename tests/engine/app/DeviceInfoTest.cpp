@@ -7,7 +7,7 @@
 #include "engine/app/DeviceInfo.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // The system's language as the server is told it: its language first and its country after, or the language alone.
 TEST(DeviceInfoTest, TheLocaleNamesTheLanguageAndThenTheCountry) {
@@ -30,5 +30,5 @@ TEST(DeviceInfoTest, TheLocaleNamesTheLanguageAndThenTheCountry) {
   if (language) setenv("LANGUAGE", language->c_str(), 1);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

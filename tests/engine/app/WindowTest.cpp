@@ -3,7 +3,7 @@
 #include "engine/app/Window.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(WindowTest, TheFirstWindowKeepsTheReferenceShapeInsideItsDesktop) {
   struct Case {
@@ -26,5 +26,5 @@ TEST(WindowTest, TheFirstWindowKeepsTheReferenceShapeInsideItsDesktop) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

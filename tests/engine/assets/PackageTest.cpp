@@ -6,7 +6,7 @@
 #include "engine/assets/Sprite.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using namespace package_format;
 
@@ -141,5 +141,5 @@ TEST(PackageTest, AnAssetIsSharedWhileItIsHeldAndGoesWhenNobodyHoldsIt) {
   EXPECT_EQ(package->Load("right").As<Sprite>()->Size(), Vector2(2, 2));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(Audio, SoundsEndOnTimeWithoutADevice) {
   AudioSource once, looping, fast;
@@ -79,7 +79,7 @@ TEST(Audio, AMixPastTheLoudestSampleStaysAtIt) {
   EXPECT_EQ(stereo, (std::vector<int16_t>{32767, -32768}));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 // A looping clip that holds no sound adds nothing and stays where it is.
 TEST(Audio, AnEmptyClipThatLoopsAddsNothing) {
   std::vector<int16_t> stereo{10, -10, 10, -10};

@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Has one property, while it is willing.
 struct Dial : Component, IAnimatable {
@@ -74,7 +74,7 @@ TEST(AnimatedWriterTest, WhatNoComponentHasGoesToTheObjectUntilOneHasIt) {
   EXPECT_EQ(dial->Value, Vector4());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 // A clip shows or hides an object by a key of one or nought.
 TEST(AnimatedWriterTest, AKeyOfOneShowsTheObjectAndNoughtHidesIt) {
   const auto object = SceneObject::Create("flag");

@@ -4,7 +4,7 @@
 #include "engine/scene/FrameLoop.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 struct EventLog : Component {
   VELMORA_COMPONENT(EventLog)
@@ -92,5 +92,5 @@ TEST_F(AnimatorTest, ARestingAnimatorKeepsTimeAndShowsThePoseOfTheMomentAsItWake
   EXPECT_FLOAT_EQ(m_Hull->LocalPosition().y, 3);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class TweenTest : public testing::Test {
  protected:
@@ -190,7 +190,7 @@ TEST_F(TweenTest, ATemplateTweenRestartsByIdWithoutDrifting) {
   EXPECT_EQ(X(), 100);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 // The curves by their usual formulas, each read where a break of it shows: every arc of the bounce, the overshoot of
 // the back, the elastic's swing, an in, an out and an in-out of each family, and the ends, which every curve meets.
 TEST(EaseTest, EachCurveFollowsItsFormula) {

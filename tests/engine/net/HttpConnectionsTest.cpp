@@ -13,7 +13,7 @@
 #include "engine/net/HttpRequest.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -212,5 +212,5 @@ TEST(HttpConnections, NeverReuseAConnectionWhoseAnswerWasNotReadWhole) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -4,7 +4,7 @@
 #include "engine/net/WWWForm.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(UrlEncode, KeepsOnlyTheUnreservedCharacters) {
   const struct {
@@ -37,5 +37,5 @@ TEST(WithQuery, AppendsEachFieldEncoded) {
   EXPECT_EQ(WithQuery("not a url", {{"grid", "world"}}), "");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

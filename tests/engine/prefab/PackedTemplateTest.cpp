@@ -10,7 +10,7 @@
 #include "engine/prefab/Theme.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::HasSubstr;
 
@@ -175,5 +175,5 @@ TEST_F(PackedTemplateTest, APackageServesItsTreeAndItsSource) {
   EXPECT_EQ(AssetLibrary::Instance().FindDigest("Assets/Res/UI/UIForms/Form.prefab"), SourceDigest::Of(kForm));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

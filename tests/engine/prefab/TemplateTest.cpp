@@ -12,7 +12,7 @@
 #include "engine/ui/Toggle.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class TemplateTest : public testing::Test, protected UIStage {
  protected:
@@ -156,5 +156,5 @@ TEST_F(TemplateTest, AMistakeNamesItsFileAndLine) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(WorldComponentsTest, ATemplateDescribesAModelAndHowItMoves) {
   const auto ship = Prefab::FromText(R"(
@@ -77,5 +77,5 @@ TEST(WorldComponentsTest, MistakesNameTheirFileAndLine) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -24,7 +24,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
 
@@ -649,7 +649,7 @@ TEST_F(InterfaceDrawingTest, APictureInATextStandsOnItsLine) {
   EXPECT_NEAR(letter.Bottom - picture.Bottom, 0.2 * 40, 1.5);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 // A trail lies along its object's way, turns from its start colour to its end one as its points age, and is gone once
 // every point has outlived its life. The camera sees ten units across a hundred pixels.
 TEST_F(DrawingTest, ATrailLiesAlongItsWayAgesAndGoes) {

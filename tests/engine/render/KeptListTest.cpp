@@ -13,7 +13,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::IsEmpty;
 
@@ -559,5 +559,5 @@ TEST_F(KeptRendererTest, TheCheckFindsARendererThatChangedWithoutAMark) {
   EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("built over the last one differs")));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

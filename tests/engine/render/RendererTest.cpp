@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // A copy of a renderer that had a material of its own gets one of its own too, so that tinting one of two cloned
 // ships leaves the other alone; one that shares a material goes on sharing it.
@@ -39,5 +39,5 @@ TEST(RendererTest, AMeshsRadiusFollowsItsVertices) {
   EXPECT_EQ(mesh.Radius(), 5);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

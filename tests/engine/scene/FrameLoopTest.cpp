@@ -4,7 +4,7 @@
 #include "engine/scene/FrameLoop.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // What joins a phase while that phase runs, even enough to move the phase's list, waits for the next frame; then each
 // runs once a frame until its receiver is gone.
@@ -29,5 +29,5 @@ TEST(FrameLoopTest, WhatJoinsDuringAPhaseRunsFromTheNextFrame) {
   EXPECT_EQ(trace, "aabcdefghia");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

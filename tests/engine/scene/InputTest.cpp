@@ -3,7 +3,7 @@
 #include "engine/scene/Input.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(InputTest, AQuickDragIsSpreadOverFramesAndTypingWaitsForIt) {
   Input::Post(TouchEvent{0, TouchPhase::Began, {10, 10}});
@@ -46,5 +46,5 @@ TEST(InputTest, TheWheelBecomesAPinchUnlessItIsConsumed) {
   EXPECT_EQ(Input::TouchCount(), 0);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

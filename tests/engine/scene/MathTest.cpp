@@ -3,7 +3,7 @@
 #include "engine/scene/Math.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // A turn from one way onto another takes the first onto the second, the opposite ways too, where any half turn about a
 // line across them will do.
@@ -54,5 +54,5 @@ TEST(MathTest, AColourIsReadFromEachLengthOfHexAndRefusedOtherwise) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

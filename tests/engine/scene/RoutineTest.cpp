@@ -7,7 +7,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class RoutineTest : public testing::Test {
  protected:
@@ -78,5 +78,5 @@ TEST_F(RoutineTest, AnExceptionEndsTheParentTooAndIsLogged) {
   EXPECT_EQ(RoutineScheduler::Instance().Count(), 0u);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -9,7 +9,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using Journal = std::vector<std::string>;
@@ -271,7 +271,7 @@ TEST(MathTest, AFromToRotationTurnsOneDirectionOntoTheOther) {
   EXPECT_EQ(FromToRotation(kRight, Vector3(0)), Quaternion());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 // A child asked for past the last one names the object and the place asked for.
 TEST(SceneObjectChildTest, AChildPastTheLastIsRefusedByItsPlace) {
   const auto deck = SceneObject::Create("Deck");

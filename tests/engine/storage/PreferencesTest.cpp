@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -178,5 +178,5 @@ TEST_F(PreferenceStore, AFailureIsNotToldAgainAtTheEnd) {
   EXPECT_EQ(m_Log.Errors().size(), 1u);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

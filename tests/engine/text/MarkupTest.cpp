@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Whether a text element takes these words, and as what.
 template <class Element, class Words>
@@ -74,5 +74,5 @@ TEST_F(MarkupTest, APatternOfTheClientsEscapesWhatFillsItButMarkup) {
   EXPECT_EQ(RichText::Strip((kept + " <" + "<i>"_markup + std::string("<i>")).Source()), "1/2 <<i>");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -6,7 +6,7 @@
 #include "engine/text/TextLayout.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 
@@ -350,5 +350,5 @@ TEST(TextLayoutTest, LinesStandWhereTheirAlignmentPutsThem) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -11,7 +11,7 @@
 #include "engine/ui/Toggle.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 
@@ -246,5 +246,5 @@ TEST_F(ControlsTest, ATextFindsTheLinkUnderAPoint) {
   EXPECT_EQ(Get<Text>("Chat")->LinkAt({chat.x + 2, chat.Center().y}), "4,7");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -15,7 +15,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::IsEmpty;
 
@@ -201,5 +201,5 @@ TEST_F(KeptPaintTest, TheCheckFindsAChangeThatMarkedNothing) {
   EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("/Panel'")));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

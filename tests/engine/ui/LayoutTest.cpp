@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class LayoutTest : public testing::Test, protected UIStage {};
 
@@ -185,5 +185,5 @@ TEST_F(LayoutTest, ACellThatLeavesAGridTakesItsOwnPlacementAgain) {
   EXPECT_EQ(Bounds("It"), "0 0 200 200");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

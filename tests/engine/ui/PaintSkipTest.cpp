@@ -8,7 +8,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // A graphic that counts how often it is painted.
 class CountedGraphic final : public Graphic {
@@ -72,5 +72,5 @@ TEST_F(PaintSkipTest, TheCheckFindsWhatSteppingOverWouldLose) {
   EXPECT_TRUE(m_Log.Contains("stepped over something that it would have painted"));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

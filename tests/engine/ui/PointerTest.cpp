@@ -12,7 +12,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -177,5 +177,5 @@ TEST_F(PointerTest, AFieldLosesTheFocusBeforeTheClickElsewhere) {
   EXPECT_EQ(Get<InputField>("Name")->GetText(), "Drake");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

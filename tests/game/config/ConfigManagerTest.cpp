@@ -3,7 +3,7 @@
 #include "game/config/ConfigComponent.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(ConfigManager, StoresEachValueInFourFormsAndStopsAtABadLine) {
   ConfigManager config;
@@ -24,5 +24,5 @@ TEST(ConfigManager, AMissingNameNeedsADefault) {
   EXPECT_THROW(config.GetInt("", 7), ClientCoreException);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -15,7 +15,7 @@
 #include "messages/Snapshot.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Frames of a millisecond's sleep each: only five minutes without the awaited bytes end a wait, as a hang, so that a
 // loaded machine is never taken for one.
@@ -347,5 +347,5 @@ TEST_F(ChannelTest, WhatCannotBeSentOrReachedIsReported) {
   EXPECT_THAT(Hear(2), ElementsAre("ConnectError", "closed"));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -3,7 +3,7 @@
 #include "messages/Session.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int64_t kHour = int64_t{3600} * kTicksPerSecond;
 constexpr int64_t kYear9999 = 3'155'378'975'990'000'000;
@@ -73,5 +73,5 @@ TEST_F(HeartBeatClockTest, AClockSetAnewIsFollowedWhenTheNextHeartbeatKeepsToIt)
   EXPECT_EQ(ClientCoreTimeHelper::ServerTimeDiff(), 124 * kHour);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

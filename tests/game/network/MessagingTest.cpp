@@ -12,7 +12,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 
@@ -231,5 +231,5 @@ TEST_F(MessagingTest, OnlyARequestAboutACellPassesAClosedGate) {
   EXPECT_EQ(m_Sent[0].GridId, 42);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

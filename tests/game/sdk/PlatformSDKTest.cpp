@@ -9,7 +9,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class PlatformSDKTest : public GameFixture {
  protected:
@@ -80,5 +80,5 @@ TEST_F(PlatformSDKTest, APurchaseHandsTheAccountToTheSdkAndLogsItOnlyShortened) 
   EXPECT_FALSE(log.Contains("account-1234567"));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -15,7 +15,7 @@
 #include "release/ResourceRelease.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -104,5 +104,5 @@ TEST_F(DataTableComponentTest, ARowsTextIsLookedUpWhenItIsShown) {
   EXPECT_EQ(std::string(LocalizedString("Lost")), "<NoKey>Lost");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

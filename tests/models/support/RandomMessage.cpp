@@ -20,7 +20,7 @@
 #include "reflect/DynamicSchemas.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
@@ -102,7 +102,7 @@ void Fill(Message& message, Random& random, int depth) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 Ref<Msg::Packet> RandomMessage(const Msg::PacketClass& type, Random& random) {
   const auto dynamic = reflect::NewDynamicMessage(type);

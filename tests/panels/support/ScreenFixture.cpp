@@ -74,14 +74,14 @@ void ScreenFixture::Server(const std::string& command) {
   m_Player.Advance(0.3f);
 }
 
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // A whole name, with or without its namespace: NcLeagueGift is not NcLeagueGiftGet.
 bool IsNamed(const Msg::PacketClass& type, std::string_view name) {
   return type.Name() == name || type.FullName == name || "Msg." + std::string(type.Name()) == name;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 int ScreenFixture::CountSent(const std::string& request) {
   m_Player.Advance(0.2f);

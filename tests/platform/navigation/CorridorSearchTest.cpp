@@ -9,7 +9,7 @@
 #include "worldgen/NavMeshBuilder.h"
 
 namespace velmora::worldgen {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr Cell kLagoon{100, 70};
 
@@ -137,5 +137,5 @@ TEST(NavMeshRoutes, OpenWaterIsOneLegAndEveryLegKeepsToTheWater) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::worldgen

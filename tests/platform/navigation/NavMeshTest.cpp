@@ -8,7 +8,7 @@
 #include "worldgen/NavMeshBuilder.h"
 
 namespace velmora::worldgen {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Detour trusts the tiles it is given, so a mesh file that is damaged anywhere is refused before it gets there.
 TEST(NavMeshTest, AFileWithADamagedHeaderOrBodyIsRefused) {
@@ -64,5 +64,5 @@ TEST(NavMeshTest, TheLibrarySaysWhetherItFoundARoute) {
   GameLibDestroy();
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::worldgen

@@ -202,7 +202,7 @@ class PveBattleTest : public testing::Test {
   SentRequests m_Requests;
 };
 
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST_F(PveBattleTest, TheBoardFollowsTheRunRowByRowAndTheThirdRowIsSavedAndReported) {
   Open(false);
@@ -1375,11 +1375,11 @@ TEST_F(PveBattleTest, EachLifeLinkBeamStandsHalfwayBetweenItsTwoCards) {
   EXPECT_EQ(left, beams.size() - 1);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class EntityClientHelperTest : public testing::Test {
  protected:
@@ -1581,5 +1581,5 @@ TEST_F(PveClosedDungeonTest, AClosedDungeonIsGreyOnTheChart) {
   m_Player.ExpectPicture("InstanceSelect/DungeonRoot/#3/DungeonIconGray", "*/Icon/icon_InstanceSelect_EnterIcon.png");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -30,7 +30,7 @@
 #include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kSocketedBlade = 1070363;
 constexpr int kWordBlade = 1070201;
@@ -411,5 +411,5 @@ TEST_F(PveBenchesTest, TheComposePanelLeadsToTheBagAndItsClosesEndTheCompose) {
   EXPECT_EQ(Journalled("ComposeItemFinishClientEvent"), 1);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

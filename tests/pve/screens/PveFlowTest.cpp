@@ -563,12 +563,12 @@ TEST_F(PveFlowTest, TheDungeonCardShowsOnlyItsOwnSpoils) {
   m_Player.ExpectText("InstanceDetail/quxiao_7", "End the voyage");
 }
 
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kBladeWithSocket = 1070363;
 constexpr int kRune = 1080201;
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 class PveItemBagTest : public PveFlowTest {
  protected:

@@ -7,7 +7,7 @@
 #include "support/Paths.h"
 
 namespace velmora::drive {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -95,5 +95,5 @@ TEST_F(ElementsTest, TheTintOfAnElementIsWhatAPlayerSeesItDrawnIn) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::drive

@@ -19,7 +19,7 @@
 #include "ui/widgets/WidgetComponents.h"
 
 namespace velmora::drive {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::HasSubstr;
 using testing::Optional;
@@ -251,5 +251,5 @@ TEST(Journey, FailsWithTheLineAndTheReason) {
   for (const auto& [lines, reason] : cases) EXPECT_THAT(Play("open Controls\n" + lines), Optional(HasSubstr(reason)));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::drive

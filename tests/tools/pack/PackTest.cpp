@@ -14,7 +14,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -269,5 +269,5 @@ TEST_F(Packer, SkipsARunOnlyWhileSourcesAndOutputAreUntouched) {
   packAndStamp();
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::pack

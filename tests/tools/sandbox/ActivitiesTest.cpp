@@ -10,7 +10,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class ActivitiesTest : public SandboxTest {};
 
@@ -161,5 +161,5 @@ TEST_F(ActivitiesTest, AVoyageTaskPaysItsFreeRewardAndTheTokensOnce) {
   EXPECT_EQ(ItemCount(player, 1052), paid + 1);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

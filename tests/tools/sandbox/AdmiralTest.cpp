@@ -5,7 +5,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class AdmiralTest : public SandboxTest {
  protected:
@@ -83,5 +83,5 @@ TEST_F(AdmiralTest, AResetTakesAResetItemAndGivesBackEveryPointOfTheLevel) {
   EXPECT_EQ(Refusal(client, NcRsetTalent()), static_cast<int>(ErrorCode::ErrNotEnoughItem));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

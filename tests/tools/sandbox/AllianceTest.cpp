@@ -10,7 +10,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using AllianceTest = SandboxTest;
 
@@ -83,5 +83,5 @@ TEST_F(AllianceTest, AnApplicationLapsesAfterItsDaysAndARecallHandsTheHelmAfterI
   EXPECT_EQ(client.Ask<NsRespondLeagueRecall>(NcReqLeagueRecallTicks()).Ticks, 0);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

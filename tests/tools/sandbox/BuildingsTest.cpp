@@ -4,7 +4,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using BuildingsTest = SandboxTest;
 
@@ -74,5 +74,5 @@ TEST_F(BuildingsTest, RentingTheSecondQueueAddsToWhatIsLeftOfItsRent) {
   EXPECT_EQ(client.Ask<NsError>(NcBuyBuildingQueueTime({.QueueId = 1})).ErrCode, -1);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

@@ -9,7 +9,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kUser = 1;
 constexpr int kRoom = 2;
@@ -210,5 +210,5 @@ TEST_F(ChatCostTest, AWorldLineCostsItsDiamonds) {
   EXPECT_EQ(client.Ask<NsError>(world).ErrCode, EnumValue(ErrorCode::ErrNotEnoughDiamond));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

@@ -6,7 +6,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kReliefOfEachResource = 5000;
 constexpr int kReliefItems = 2;
@@ -92,5 +92,5 @@ TEST_F(CityTest, TheDailyMissionsGiftWaitsForItsGoalAndIsGivenOnce) {
   EXPECT_EQ(fresh.Data->TaskState, 0);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

@@ -6,7 +6,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class DungeonsTest : public SandboxTest {};
 
@@ -118,5 +118,5 @@ TEST_F(DungeonsTest, ARevivalIsChargedByItsRowAndCounted) {
   EXPECT_TRUE(client.Ask<NsPveRevive>(NcPveRevive()).IsRevive);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

@@ -4,7 +4,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using FleetsTest = SandboxTest;
 
@@ -120,5 +120,5 @@ TEST_F(FleetsTest, TheFirstShipCountsFromTheFirstLoginAndAnOldAccountGainsItsShi
   EXPECT_EQ(AttrOf(*TheRealm().FindPlayer(id), EPlayerAttr::PA_MarchSpeedUp), speed);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

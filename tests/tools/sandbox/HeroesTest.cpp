@@ -8,7 +8,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class HeroesTest : public SandboxTest {};
 
@@ -99,5 +99,5 @@ TEST_F(HeroesTest, TrainingRaisesTheLevelUpToTheAdmiralsCapAndFillsTheBarThere) 
   EXPECT_EQ(client.Ask<NsError>(NcHeroUseExpItem({.HeroId = heroId, .ItemId = {kYarn}, .ItemNum = {1}})).ErrCode, -1);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

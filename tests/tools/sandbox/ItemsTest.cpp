@@ -8,7 +8,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using ItemsTest = SandboxTest;
 
@@ -107,5 +107,5 @@ TEST_F(ItemsTest, AShortfallCostsADiamondForEachStartedLot) {
   EXPECT_EQ(MoneyOf(player, EMoneyType::MtDiamond), diamonds - 4);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

@@ -8,7 +8,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class KingCityTest : public SandboxTest {
  protected:
@@ -88,5 +88,5 @@ TEST_F(KingCityTest, AStrengtheningCostsItsDiamondsAndTheNextWaits) {
   EXPECT_NO_THROW(king.Ask<NsKingCityStrengthen>(NcKingCityDoStrengthen({.StrengthenId = effect.Id})));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

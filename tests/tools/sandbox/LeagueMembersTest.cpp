@@ -4,7 +4,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class LeagueMembersTest : public SandboxTest {
  protected:
@@ -74,5 +74,5 @@ TEST_F(LeagueMembersTest, ThePresidencyIsHandedOverAndOnlyASeniorExpels) {
   EXPECT_TRUE(league.Classes.contains(mate));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

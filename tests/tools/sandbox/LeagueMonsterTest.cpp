@@ -7,7 +7,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kFreeMonster = 1;
 constexpr int kDearMonster = 2;  // Costs 2000 of the alliance's funds.
@@ -75,5 +75,5 @@ TEST_F(LeagueMonsterTest, AHuntEndsAtTheFirstBossThatHoldsAndTheDayAllowsThreeCo
   EXPECT_FALSE(client.Ask<NsLeagueMonsterFight>(Hunt(client, kFreeMonster)).FightList.empty());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

@@ -6,7 +6,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class PartsTest : public SandboxTest {
  protected:
@@ -158,5 +158,5 @@ TEST_F(PartsTest, AFittedPartsAttributesAreTheAccountsWhileItIsFitted) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

@@ -20,7 +20,7 @@
 #include "support/LogCapture.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -281,5 +281,5 @@ TEST(SandboxProcess, FulfilsAnOrderOnce) {
   EXPECT_THAT(client.Read(), testing::Contains("NsSyncUserInfo"));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

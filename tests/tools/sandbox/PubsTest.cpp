@@ -5,7 +5,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class PubsTest : public SandboxTest {};
 
@@ -35,5 +35,5 @@ TEST_F(PubsTest, ACaptainAlreadyHeldIsDrawnAsHisFragments) {
   EXPECT_EQ(player.Info.Heros.size(), heroes);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

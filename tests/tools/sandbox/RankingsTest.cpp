@@ -4,7 +4,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using RankingsTest = SandboxTest;
 
@@ -57,5 +57,5 @@ TEST_F(RankingsTest, TheAlliancesRankingCountsMembersAgainstTheLevelsLimit) {
   EXPECT_EQ(client.Ask<NsRankingListInfoLeague>(request).RankingListSelf->LeagueId, 0);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

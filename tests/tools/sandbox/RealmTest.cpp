@@ -5,7 +5,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -199,5 +199,5 @@ TEST_F(SandboxTest, ASecondLoginToOneAccountClosesTheFirst) {
   EXPECT_THAT(TheRealm().OnlinePlayers(), ElementsAre(&second.Self(), &other.Self()));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

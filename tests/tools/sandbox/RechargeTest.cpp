@@ -3,7 +3,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class RechargeTest : public SandboxTest {
  protected:
@@ -77,5 +77,5 @@ TEST_F(RechargeTest, TheFirstPurchasesRewardIsTakenOnceAfterAPurchase) {
   EXPECT_NO_THROW(client.Ask<NsError>(NcReceiveFirstReward()));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

@@ -11,7 +11,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -104,5 +104,5 @@ TEST_F(RegistriesTest, FeaturesCallsTheRegistrationOfEveryFeatureFile) {
   EXPECT_THAT(forgotten, IsEmpty());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

@@ -6,7 +6,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -95,5 +95,5 @@ TEST_F(ResearchTest, ARunningResearchIsFinishedByTimeOrDiamondsOrCancelled) {
   EXPECT_EQ(player.Info.CollegeData->FinishTechList.at(0).TechnologyId, 101);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

@@ -13,7 +13,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr Cell kMonster{471, 323};
 constexpr Cell kFishingGround{469, 322};
@@ -470,5 +470,5 @@ TEST_F(SeaTest, ARivalsCardTellsWhatItsHarbourTells) {
   EXPECT_NO_THROW(client.Ask<NsError>(NcGetUserInfo({.Uid = rival.Id + 1})));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

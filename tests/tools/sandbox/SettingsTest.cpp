@@ -6,7 +6,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using SettingsTest = SandboxTest;
 
@@ -59,5 +59,5 @@ TEST_F(SettingsTest, AProfileNamesTheCaptainAndHisAlliance) {
   EXPECT_NO_THROW(client.Ask<NsError>(NcGetUserInfo({.Uid = 123'456'789})));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

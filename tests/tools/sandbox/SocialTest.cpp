@@ -20,7 +20,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using SocialTest = SandboxTest;
 
@@ -278,5 +278,5 @@ TEST_F(SocialTest, AHuntsFewLossesAreSharedAmongTheReplaysRounds) {
   EXPECT_EQ(lost, 9);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

@@ -5,7 +5,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using namespace Msg::Explore;
 using TradeTest = SandboxTest;
@@ -109,5 +109,5 @@ TEST_F(TradeTest, GoodsSellAtTheCitysPriceAndNoMoreThanTheHoldHas) {
   EXPECT_TRUE(sold.UserInventory.empty());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

@@ -2,7 +2,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using TroopsTest = SandboxTest;
 
@@ -103,5 +103,5 @@ TEST_F(TroopsTest, ACancelledCureLeavesThePatientsWounded) {
   EXPECT_EQ(SoldiersOf(player, kSwordsman).Garrison, 100);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

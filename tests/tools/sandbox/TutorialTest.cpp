@@ -4,7 +4,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class TutorialTest : public SandboxTest {};
 
@@ -49,5 +49,5 @@ TEST_F(TutorialTest, TheFirstCaptainsJoinAsTheirRevealComesNextAndOnlyOnce) {
   EXPECT_EQ(client.Self().Info.Heros.size(), owned);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

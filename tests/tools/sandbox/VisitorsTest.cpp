@@ -4,7 +4,7 @@
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using VisitorsTest = SandboxTest;
 
@@ -47,5 +47,5 @@ TEST_F(VisitorsTest, APirateAtTheHarbourIsReportedOnce) {
   EXPECT_THROW(client.Take<NsAddNewMail>(), std::exception);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::sandbox

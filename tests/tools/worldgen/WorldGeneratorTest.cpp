@@ -6,7 +6,7 @@
 #include "worldgen/WorldGenerator.h"
 
 namespace velmora::worldgen {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 NavPoint ToNav(Cell cell) { return {static_cast<float>(cell.x), 0, static_cast<float>(cell.y)}; }
 Cell ToCell(float x, float z) { return {static_cast<int>(x + 0.5f), static_cast<int>(z + 0.5f)}; }
@@ -72,5 +72,5 @@ TEST_F(WorldGeneratorTest, RoutesAreStraightInOpenWaterAndStopAtTheShore) {
   EXPECT_EQ(NavMesh::Load(damaged, 4096), nullptr);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora::worldgen

@@ -12,7 +12,7 @@
 #include "ui/support/WidgetFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class EffectsTest : public WidgetFixture {
  protected:
@@ -197,5 +197,5 @@ TEST_F(EffectsTest, AtMostTenRipplesShowAtOnce) {
   EXPECT_EQ(shown[1]->ScreenRect().Center(), Vector2(50, 300));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -11,7 +11,7 @@
 #include "ui/widgets/ShortList.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class LoopListTest : public WidgetFixture {
  protected:
@@ -270,5 +270,5 @@ TEST_F(PagedViewTest, ASinglePageStaysInPlace) {
   EXPECT_EQ(Bounds("Page"), "0 0 1080 1920");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

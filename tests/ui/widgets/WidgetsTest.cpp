@@ -15,7 +15,7 @@
 #include "ui/widgets/Typewriter.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using WidgetsTest = WidgetFixture;
 
@@ -245,5 +245,5 @@ TEST_F(WidgetsTest, PagesAndLinesHonourWhatTheyWereToldWhileLoading) {
   EXPECT_EQ(view->Find("LeftDown")->GetComponent<RectTransform>()->ScreenRect(), (Rect{540, 904, 100, 12}));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -40,7 +40,7 @@
 #include "world/popup/GridPopupParameters.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using State = UserArmyQueue::ArmyState;
 
@@ -399,5 +399,5 @@ TEST_F(WorldActionsTest, ALinerSailsOnFromPortToPort) {
   EXPECT_EQ(WorldModel().GetArmy(1'000'009, true)->GetComponent<McArmy>()->DstPos, next.EndPos);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

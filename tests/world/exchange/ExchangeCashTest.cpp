@@ -9,7 +9,7 @@
 #include "world/exchange/support/ExchangeFixture.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using ExchangeCashTest = ExchangeFixture;
 
@@ -81,5 +81,5 @@ TEST_F(ExchangeCashTest, ASingleUnitPutUpForSaleComesBack) {
   m_Player.ExpectText("Exchange/UserInventoryGrid/#1/Supply", "1");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

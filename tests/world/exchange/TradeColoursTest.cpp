@@ -6,7 +6,7 @@
 #include "world/npccity/ExchangeResultFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using TradeColoursTest = ExchangeFixture;
 
@@ -32,5 +32,5 @@ TEST_F(TradeColoursTest, GoodsSoldWhereTheyWereBoughtShowTheirLossInRed) {
   m_Player.ExpectTint("Exchange/SellInterestProfit", "#B52B2E");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -19,7 +19,7 @@
 #include "world/kingcity/KingCityStrengthenListFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using RankAction = KingCityRankFormController::RankAction;
 
@@ -171,5 +171,5 @@ TEST_F(KingCityStrengthenTest, TheTimerCountsTheDecreeAndThenItsCoolDown) {
   m_Player.ExpectText("KingCityStrengthen/Timer", "00:59:5*");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -9,7 +9,7 @@
 #include "world/march/BattleFormationFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using BattleFormationTest = ScreenFixture;
 
@@ -41,5 +41,5 @@ TEST_F(BattleFormationTest, AFleetWithoutHeroesSaysSo) {
   m_Player.ExpectText("BattleFormation/HeroNum", "Heroes: 0/0");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

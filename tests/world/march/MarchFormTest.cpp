@@ -31,7 +31,7 @@
 #include "world/march/SoldierChoice.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -474,5 +474,5 @@ TEST_F(MarchFormTest, TheDetailsGroupSoldiersByTypeAndFold) {
   m_Player.ExpectRows("ArmyDetail/ArmyContent", 3);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

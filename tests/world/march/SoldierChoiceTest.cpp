@@ -3,7 +3,7 @@
 #include "world/march/SoldierChoice.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Rule = SoldierChoice::Rule;
 using testing::ElementsAre;
@@ -43,5 +43,5 @@ TEST(SoldierChoice, NeverHoldsMoreThanTheFleetEvenAfterASwitchToASmallerOne) {
   EXPECT_EQ(choice.Selected().size(), 1u);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -10,7 +10,7 @@
 #include "world/march/UIGuideAttackFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class UIGuideAttackTest : public testing::Test {
  protected:
@@ -42,5 +42,5 @@ TEST_F(UIGuideAttackTest, TheLaterGroupsFightTheSecondBeastAndTheButtonSendsTheF
   m_Player.WaitClosed("UIGuideAttack");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -35,7 +35,7 @@
 #include "world/minimap/MiniMapFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class MiniMapChartTest : public ScreenFixture {
  protected:
@@ -357,5 +357,5 @@ TEST_F(MiniMapChartTest, ATradeRoutesArrowsLeadFromItsOriginToItsDestination) {
   m_Player.ExpectText("RouteDetails/Benefit", "Earns 40 an hour");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

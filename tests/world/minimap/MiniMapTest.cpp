@@ -4,7 +4,7 @@
 #include "world/minimap/MiniMapFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -49,5 +49,5 @@ TEST(MiniMapTest, AFleetOneCellFromACityLiesAtIt) {
   EXPECT_FALSE(MiniMapFormController::IsNear({446, 296}, {448, 296}));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

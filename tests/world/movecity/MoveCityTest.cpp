@@ -17,7 +17,7 @@
 #include "world/movecity/MoveCityFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(MoveCitySlideTest, EachBandOfTheScreenSlidesItsOwnWay) {
   struct Case {
@@ -93,5 +93,5 @@ TEST_F(MoveCityTest, LandIsRefusedAndTheCityStays) {
   EXPECT_EQ(ModelManager::Get<UserCity>().Pos, home);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

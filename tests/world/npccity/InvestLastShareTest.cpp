@@ -6,7 +6,7 @@
 #include "ui/ids/world/Npccity.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kPortMerrow = 1;
 
@@ -33,5 +33,5 @@ TEST_F(InvestLastShareTest, TheLastInvestmentThatFitsIsOfferedAndLessIsNot) {
   m_Player.ExpectHidden("Invest/PriceGroup");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

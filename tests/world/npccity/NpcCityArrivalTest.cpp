@@ -17,7 +17,7 @@
 #include "world/npccity/NpcCityDetailFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kPortMerrow = 1;
 constexpr int kAnotherPort = 2;
@@ -102,5 +102,5 @@ TEST_F(NpcCityBuildingsTest, TheHallAndTheExchangeOpenFromTheResearchStageTheyNe
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

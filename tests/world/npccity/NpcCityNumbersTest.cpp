@@ -6,7 +6,7 @@
 #include "world/npccity/NpcCityHallFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // A share is rounded, so that the row agrees with the pie beside it.
 TEST(NpcCityHallTest, SharesPrintToTheNearestHundredthOfAPercent) {
@@ -31,5 +31,5 @@ TEST(NpcGoodsTemplateTest, ProfitComparesTheCityPriceWithTheHomePrice) {
   EXPECT_FLOAT_EQ(NpcGoodsTemplate::Profit(50, 0), 0.0f);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

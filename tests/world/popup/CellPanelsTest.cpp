@@ -51,7 +51,7 @@
 #include "world/popup/GridSummaryPanels.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using testing::StartsWith;
 
@@ -582,5 +582,5 @@ TEST_F(CellSummaryTest, AnOccupationCountsDownForTheOwnFleetAndDescribesAnothers
   EXPECT_FALSE(foreign.Get("TimeDes")->ActiveSelf());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -10,7 +10,7 @@
 #include "world/search/MapSignInsertFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class BookmarkLimitTest : public ScreenFixture {
  protected:
@@ -58,5 +58,5 @@ TEST_F(BookmarkLimitTest, TheCountTurnsRedAtTheLimitAndNotBefore) {
   m_Player.ExpectTint("MapSignList/TextCount", "#FF0000");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

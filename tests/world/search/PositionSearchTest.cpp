@@ -10,7 +10,7 @@
 #include "ui/ids/world/Search.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class PositionSearchTest : public ScreenFixture {
  protected:
@@ -68,5 +68,5 @@ TEST_F(PositionSearchTest, APositionOnTheChartIsVisitedAndOneBeyondItIsRefused) 
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

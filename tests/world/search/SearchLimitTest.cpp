@@ -8,7 +8,7 @@
 #include "ui/ids/world/Search.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class SearchLimitTest : public ScreenFixture {
  protected:
@@ -36,5 +36,5 @@ TEST_F(SearchLimitTest, IronIsSearchedForFromTheCityLevelItNeedsAndNotBefore) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

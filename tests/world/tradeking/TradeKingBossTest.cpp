@@ -13,7 +13,7 @@
 #include "world/tradeking/UITradeKingFightFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 class TradeKingBossTest : public ScreenFixture {};
 
@@ -77,5 +77,5 @@ TEST_F(TradeKingBossTest, AFightWithoutAHeroIsRefused) {
   EXPECT_EQ(CountSent("NcTradeFight"), 0);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -9,7 +9,7 @@
 #include "world/support/ReinforeRecallFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using ReinforcementRecallTest = ScreenFixture;
 
@@ -48,5 +48,5 @@ TEST_F(ReinforcementRecallTest, AnAllysRoomOfNoPlacesShowsNoCountAndAnEmptyBar) 
   EXPECT_EQ(TextOf(m_Player.Find("ReinforeLeagueInfo/progressTex")), "");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

@@ -14,7 +14,7 @@
 #include "world/support/TransportMarchFormController.h"
 
 namespace velmora {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 TEST(TransportMarchTest, TheCapBeforeTaxIsTheVolumeOverTheShareThatArrives) {
   EXPECT_EQ(TransportMarchFormController::GrossCap(8500, 150), 10000);
@@ -127,5 +127,5 @@ TEST_F(TransportTypedAmountTest, ALoadOfExactlyTheCapIsNotOverIt) {
   EXPECT_EQ(Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtFish), 9 * cap);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

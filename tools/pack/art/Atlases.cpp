@@ -3,7 +3,7 @@
 #include "pack/art/Pictures.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using namespace package_format;
 
@@ -107,7 +107,7 @@ void AddPage(Build& build, const Page& page) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void AddPictures(Build& build) {
   auto pictures = FindPictures(build);

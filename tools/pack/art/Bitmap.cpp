@@ -11,7 +11,7 @@
 #include "base/Exception.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -33,7 +33,7 @@ void ToStraightRgba(std::string& pixels) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 Bitmap Bitmap::RenderSvg(std::string_view svg, int width, int height) {
   GError* error = nullptr;

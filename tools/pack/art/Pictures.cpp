@@ -4,7 +4,7 @@
 #include "pack/art/SvgExpander.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kGlyphSide = 128;
 constexpr std::string_view kSpriteRoot = "Assets/Res/UI_Textures/";
@@ -99,7 +99,7 @@ class PictureFinder {
   std::vector<Picture> m_Pictures;
 };
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 Bitmap Picture::Draw(Build& build) const try {
   if (!IsVector) return Bitmap::Decode(Document);

@@ -11,7 +11,7 @@
 #include "base/Parse.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -59,7 +59,7 @@ package_format::SpriteHead ReadHead(pugi::xml_node root, const Recipe& recipe) {
   return head;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 SvgExpander::SvgExpander(fs::path contentFolder, const Icons& icons)
     : m_ContentFolder(std::move(contentFolder)), m_Icons(icons) {

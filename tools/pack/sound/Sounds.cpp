@@ -6,7 +6,7 @@
 #include "pack/sound/Voices.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr std::string_view kRoot = "Assets/Res/";
 // At a gain of 1. There is room left for several sounds at once.
@@ -47,7 +47,7 @@ void AddRecording(Build& build, const Source& source) {
   Mix_CloseAudio();
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void AddSounds(Build& build) {
   const std::string stamp = build.CodeStamp("tools/pack/sound");

@@ -8,7 +8,7 @@
 #include "engine/assets/PackageFormat.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 
@@ -21,7 +21,7 @@ float Envelope(int index, int count, float attack) {
   return Clamp01(rise) * Clamp01(fall);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void Track::AddNote(float start, float length, float pitch, float gain, const Timbre& timbre) {
   const int count = Samples(length);

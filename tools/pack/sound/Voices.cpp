@@ -7,7 +7,7 @@
 #include "base/Parse.h"
 
 namespace velmora::pack {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Timbre = Track::Timbre;
 
@@ -153,7 +153,7 @@ class Air {
   const bool m_HasDrums;
 };
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 Track Synthesize(const Recipe& recipe) {
   Track track(Parse<int>(recipe.Get("seed", "1")));

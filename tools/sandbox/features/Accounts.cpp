@@ -13,7 +13,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr const char* kChannelId = "sandbox";
 constexpr const char* kLinked = "200";
@@ -97,7 +97,7 @@ void RewardBinding(Player& player, const Msg::NcUserBindAccount& request) {
   AddMoney(player, Msg::EMoneyType::MtDiamond, GetIntConst(TableConst::BindAccountReward));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 std::string Accounts::IssueToken(Realm& realm, const std::string& identity) {
   int64_t& userId = UserIds(realm)[identity];

@@ -13,7 +13,7 @@
 #include "messages/Activity.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Kind = EActivityType;
 
@@ -22,7 +22,7 @@ constexpr int kSevenDays = 7;
 // How many captains have signed up, for the register activity.
 constexpr int kRegistered = 500;
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 int ActivityProgress::GetActivityData(int activityId, int dataIdx) const {
   const auto data = Data.find(activityId);
@@ -58,7 +58,7 @@ Ptr<const DRActivitycenter> FindActivity(Kind kind) {
   return nullptr;
 }
 
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 void Begin(Player& player, ActivityProgress& progress, int activityId) {
   BeginRecharge(player, progress, activityId);
@@ -78,7 +78,7 @@ int DaysReached(Player& player) {
   return static_cast<int>(std::clamp<int64_t>(days, 1, kSevenDays));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 ActivityProgress& ProgressOf(Player& player) {
   ActivityProgress& progress = player.State<ActivityProgress>();
@@ -92,7 +92,7 @@ ActivityProgress& ProgressOf(Player& player) {
   return progress;
 }
 
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 int64_t TicksOf(const std::string& text, int64_t otherwise) {
   const auto date = DateTime::TryParse(text);
@@ -132,7 +132,7 @@ void WriteSnapshot(Player& player, const LoggingIn&) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void Sync(Player& player, int activityId, const std::vector<int>& slots, const std::vector<int>& words) {
   const ActivityProgress& progress = player.State<ActivityProgress>();
@@ -162,7 +162,7 @@ void RequireKind(int activityId, Kind kind) {
   Require(Kind{ActivityUtil::GetActivityType(activityId)} == kind, "That is not an activity of this kind.");
 }
 
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 template <class Task>
 void GrantTaskLoot(Player& player, const Task& task) {
@@ -259,7 +259,7 @@ void CountGathered(Player& player, const Gathered& haul) {
   Sync(player, id, {slot}, {});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterActivities(Realm& realm) {
   realm.Listen(WriteSnapshot);

@@ -2,7 +2,7 @@
 #include "sandbox/features/Activities.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // activity KIND SLOT VALUE: sets one integer of the running activity of that kind, such as the strongest's progress.
 void SetData(Player& player, const Realm::Words& words) {
@@ -18,7 +18,7 @@ void SetData(Player& player, const Realm::Words& words) {
   Sync(player, id, {slot}, {});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterActivitiesCommands(Realm& realm) { realm.Command("activity", SetData); }
 

@@ -8,7 +8,7 @@
 #include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 struct Ally {
   const char* Name;
@@ -48,7 +48,7 @@ void FoundAlliance(Player& veteran, const Created&) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterAllies(Realm& realm) { realm.Listen(FoundAlliance); }
 

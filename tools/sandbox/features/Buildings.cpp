@@ -5,7 +5,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kRentedQueue = 1;
 constexpr int kQueueGoods = 5;  // The Quickpurchase type that rents the queue.
@@ -153,7 +153,7 @@ void OnSpeedUp(Player& player, const SpeedUp& speedUp) {
   speedUp.Applied = true;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterBuildings(Realm& realm) {
   realm.On(Upgrade);

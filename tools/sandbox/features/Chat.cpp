@@ -12,7 +12,7 @@
 #include "sandbox/features/Chat.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Line = ChatLog::Line;
 
@@ -142,7 +142,7 @@ void PayForMessage(Player& player, const NcOmMsgChannelCurrencyCost& request) {
   Charge(player, EMoneyType::MtDiamond, GetIntConst(TableConst::WorldChatDiamonds));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 std::string GroupOf(const Player& player) {
   return player.Info.LeagueId == 0 ? "" : Format("league{0}", player.Info.LeagueId);

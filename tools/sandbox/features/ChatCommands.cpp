@@ -8,7 +8,7 @@
 #include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Line = ChatLog::Line;
 
@@ -190,7 +190,7 @@ void Broken(Player& player, const Realm::Words& words) {
 // chat-text-cursor: the next poll tells its cursor as a text.
 void TextCursor(Player& player, const Realm::Words&) { player.GetRealm().State<ChatLog>().TextCursor = true; }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterChatCommands(Realm& realm) {
   realm.Command("chat-say", BotSays);

@@ -11,7 +11,7 @@
 #include "sandbox/features/Daily.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 struct Chests {
   int64_t LastClaim = 0;
@@ -114,7 +114,7 @@ NsTreasureChestState ClaimChest(Player& player, const NcRewardTreasureChest& req
   return ChestState(player);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 int64_t TicksAhead(Player& player) {
   const Calendar& calendar = player.State<Calendar>();

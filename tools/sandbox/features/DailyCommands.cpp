@@ -3,7 +3,7 @@
 #include "sandbox/features/Daily.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // new-day [DAYS]: the calendar moves on, one day unless told otherwise. The client sees it at its next login.
 void NewDays(Player& player, const Realm::Words& words) {
@@ -24,7 +24,7 @@ void DayEndsIn(Player& player, const Realm::Words& words) {
   calendar.SecondsAhead = (left - Parse<int64_t>(words.at(0)) * kTicksPerSecond) / kTicksPerSecond;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterDailyCommands(Realm& realm) {
   realm.Command("new-day", NewDays);

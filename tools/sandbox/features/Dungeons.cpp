@@ -14,7 +14,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 bool IsOpen(const Player& player, const DRInstance& dungeon) { return player.IsVeteran || dungeon.UnlockId <= 0; }
 
@@ -155,7 +155,7 @@ void Restore(Player& player, const NcPveRestorePve& request) {
   if (!request.HeroIds.empty()) runs.HeroIds = request.HeroIds;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterDungeons(Realm& realm) {
   realm.On(Dungeons);

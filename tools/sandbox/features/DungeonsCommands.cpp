@@ -3,7 +3,7 @@
 #include "sandbox/features/Dungeons.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // dungeon-guide CAPTAIN MATE MATE: the next login plays the tutorial's run with these heroes.
 void Guide(Player& player, const Realm::Words& words) {
@@ -24,7 +24,7 @@ void Crew(Player& player, const Realm::Words& words) {
 // dungeon-seed SEED: the runs that follow start from this seed; 0 goes back to the clock.
 void Seed(Player& player, const Realm::Words& words) { player.State<DungeonRuns>().Seed = Parse<int>(words.at(0)); }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterDungeonsCommands(Realm& realm) {
   realm.Command("dungeon-guide", Guide);

@@ -10,7 +10,7 @@
 #include "sandbox/features/Research.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kTeamSlots = 4;
 constexpr int kVeteranHeroLevel = 10;
@@ -137,7 +137,7 @@ NsGetShip GetShip(Player& player, const NcGetShip& request) {
   return NsGetShip({.ShipId = ship.Id});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 bool IsHired(int heroId) {
   return std::ranges::any_of(Rows<DRPub>(), [heroId](const DRPub& pub) {

@@ -13,7 +13,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 PbHero& HeroOf(Player& player, int heroId) {
   const auto hero = FindIf(player.Info.Heros, [heroId](const PbHero& owned) { return owned.TableId == heroId; });
@@ -147,7 +147,7 @@ NsComposeItem Compose(Player& player, const NcComposeItem& request) {
   return NsComposeItem({.SlgProp = PbSlgprop({.Id = item.Id, .Count = request.Num, .New = true})});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterHeroes(Realm& realm) {
   realm.On(CallHero);

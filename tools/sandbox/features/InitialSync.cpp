@@ -14,7 +14,7 @@
 #include "sandbox/features/Research.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kKingCityAtPeace = 1;
 
@@ -32,7 +32,7 @@ NsKingCityInfo KingCitiesAtPeace(Player& player, const NcKingCityInfo&) {
   return answer;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterInitialSync(Realm& realm) {
   realm.ByDefault(KingCitiesAtPeace);

@@ -9,7 +9,7 @@
 #include "sandbox/features/sea/Rallies.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using enum EItemType;
 
@@ -205,7 +205,7 @@ void CloseNewTags(Player& player, const NcCloseSlgPropNewTag& request) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterItems(Realm& realm) {
   realm.On(UseItem);

@@ -13,7 +13,7 @@
 #include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kGreatKingCity = 1;
 constexpr int kAtPeace = 1;
@@ -121,7 +121,7 @@ void Strengthen(Player& player, const NcKingCityDoStrengthen& request) {
   TellAll(player, StrengthenOf);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 Throne& ThroneOf(Player& player) { return player.GetRealm().State<Throne>(); }
 

@@ -5,7 +5,7 @@
 #include "sandbox/features/KingCity.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // great-king [NAME]: the player, or the captain of that name (written as in sandbox/HostileWords.h), takes the throne.
 void Crown(Player& player, const Realm::Words& words) {
@@ -39,7 +39,7 @@ void ForgeNotice(Player& player, const Realm::Words& words) {
   TellAll(player, NoticeOf);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterKingCityCommands(Realm& realm) {
   realm.Command("great-king", Crown);

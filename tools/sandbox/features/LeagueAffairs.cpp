@@ -12,7 +12,7 @@
 #include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 struct Rivals {
   std::vector<int64_t> Ids;
@@ -217,7 +217,7 @@ void Delete(Player& player, const NcDeleteDiplomaticMessages& request) {
   if (player.Info.LeagueId != target->Info.LeagueId) player.Push(deleted);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 // Ticks name an entry, so no two entries of a board share them.
 int64_t FreeTicks(const NsDiplomaticMessages& board, int64_t now) {

@@ -8,7 +8,7 @@
 #include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // `league-exp GAIN [ally]`: the online player, or with `ally` the first of his allies, earns experience for the
 // alliance. `league-funds AMOUNT`: its funds grow.
@@ -61,7 +61,7 @@ void HostilePost(Player& player, const Realm::Words& words) {
   PushToMembers(player, board, added);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterLeagueAffairsCommands(Realm& realm) {
   realm.Command("league-exp", GainExp);

@@ -11,7 +11,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kFirstChest = 1;
 constexpr std::array kVeteranGifts{1, 3};
@@ -65,7 +65,7 @@ NsLeagueGift OpenBox(Player& player, const NcLeagueGiftBoxOpen&) {
   return GiftsOf(player);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void AddGift(Player& player, int cfgId, int64_t seconds) {
   const DRUniongift& row = Row<DRUniongift>(cfgId);

@@ -4,7 +4,7 @@
 #include "sandbox/features/LeagueGifts.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // league-gift CFG [SECONDS]: a gift of that row, lasting its own time or the seconds given.
 void GiveGift(Player& player, const Realm::Words& words) {
@@ -15,7 +15,7 @@ void GiveGift(Player& player, const Realm::Words& words) {
   AddGift(player, *cfgId, *seconds);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterLeagueGiftsCommands(Realm& realm) { realm.Command("league-gift", GiveGift); }
 

@@ -11,7 +11,7 @@
 #include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 void Help(Player& player, const NcLeagueHelpMember& request) {
   League& league = OwnLeague(player);
@@ -40,7 +40,7 @@ void Help(Player& player, const NcLeagueHelpMember& request) {
   PushToMembers(player, league, ListOf(player));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 Calls& CallsOf(Player& player) { return player.GetRealm().State<Calls>(); }
 

@@ -5,7 +5,7 @@
 #include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // `league-help-call`: the first ally of the online player's alliance asks for help with a research.
 void Call(Player& player, const Realm::Words&) {
@@ -24,7 +24,7 @@ void Call(Player& player, const Realm::Words&) {
   PushToMembers(player, *league, ListOf(player));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterLeagueHelpCommands(Realm& realm) { realm.Command("league-help-call", Call); }
 

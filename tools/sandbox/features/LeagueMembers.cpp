@@ -16,7 +16,7 @@
 #include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Recall = Roster::Recall;
 
@@ -219,7 +219,7 @@ void EndRecalls(Realm& realm) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 Roster& RosterOf(Player& player) { return player.GetRealm().State<Roster>(); }
 

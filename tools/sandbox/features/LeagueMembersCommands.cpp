@@ -4,7 +4,7 @@
 #include "sandbox/features/LeagueMembers.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Recall = Roster::Recall;
 
@@ -59,7 +59,7 @@ void CallRecall(Player& player, const Realm::Words&) {
   PushToMembers(player, *league, RecallTicks(player));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterLeagueMembersCommands(Realm& realm) {
   realm.Command("league-applicant", AddApplicant);

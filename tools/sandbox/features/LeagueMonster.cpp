@@ -17,7 +17,7 @@
 #include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kBosses = 10;
 constexpr int kRounds = 2;
@@ -169,7 +169,7 @@ NsConfirmLeagueMonsterFightResult Confirm(Player& player, const NcConfirmLeagueM
   return answer;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterLeagueMonster(Realm& realm) {
   realm.Listen(+[](Player& player, const DayTurned&) { HuntsOf(player).Times.clear(); });

@@ -18,7 +18,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // The client's rankings take the id 1 for no alliance.
 constexpr int64_t kFirstLeagueId = 100;
@@ -239,7 +239,7 @@ void RegisterEdits(Realm& realm) {
   });
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 int64_t PowerOf(const Player& player) {
   const auto& statistics = player.Info.StatisticsAttr;

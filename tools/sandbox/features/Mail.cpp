@@ -14,7 +14,7 @@
 #include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 struct Mail {
   PbMailHead& Common() { return Head.MailHead.Mutable(); }
@@ -311,7 +311,7 @@ NsRspMailBattleInfo BattleInfo(Player& player, const NcReqMailBattleInfo& reques
       {.MailId = request.MailId, .MailType = request.MailType, .BattleId = request.BattleId, .Battle = battle});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 // The sender gets a copy. Who sent it, when, and the head's parameters come from the realm's records, never from the
 // request: the text, the sender's alliance and both portraits.

@@ -11,7 +11,7 @@
 #include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int64_t kPenPalIds = 990000;
 // The captain whom "mail battle" reports a fight with; nobody plays him.
@@ -178,7 +178,7 @@ void MailOfKind(Player& player, const Realm::Words& words) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterMailCommands(Realm& realm) {
   realm.Command("letter", LetterFrom);

@@ -9,7 +9,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kPortsOnATour = 5;
 // Today's gift of the mission: one, since its form shows one and the claim pays what the form showed.
@@ -48,7 +48,7 @@ void FirstOpen(Player& player, const NcDailyTourFirstOpen&) {
   player.Push(TourState(player));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 DailyMission& MissionOf(Player& player) {
   DailyMission& mission = player.State<DailyMission>();

@@ -4,7 +4,7 @@
 #include "sandbox/features/Missions.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // mission COUNT: the rooms cleared today.
 void SetProgress(Player& player, const Realm::Words& words) {
@@ -33,7 +33,7 @@ void Arrive(Player& player, const Realm::Words&) {
   player.Push(TourState(player));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterMissionsCommands(Realm& realm) {
   realm.Command("mission", SetProgress);

@@ -13,7 +13,7 @@
 #include "sandbox/features/Research.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kFullLevel = 10;
 constexpr int kChipItem = 130110;
@@ -217,7 +217,7 @@ NsDecompoundPart Decompound(Player& player, const NcDecompoundPart& request) {
   return NsDecompoundPart({.PartId = request.PartId});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 Workshop& WorkshopOf(Player& player) { return player.State<Workshop>(); }
 

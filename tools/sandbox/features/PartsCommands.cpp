@@ -4,7 +4,7 @@
 #include "sandbox/features/Parts.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // part 201 [MATERIAL [LEVEL]]: a spare part, made as if from that material and strengthened so far.
 void GivePart(Player& player, const Realm::Words& words) {
@@ -16,7 +16,7 @@ void GivePart(Player& player, const Realm::Words& words) {
   player.Push(NsGainPart({.Part = part}));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterPartsCommands(Realm& realm) { realm.Command("part", GivePart); }
 

@@ -9,7 +9,7 @@
 #include "worldgen/WorldGenerator.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr const char* kVeteranNames[] = {"Marlow", "Isolde", "Corvin", "Thessaly"};
 constexpr int kVeteranLevel = 25;
@@ -171,7 +171,7 @@ void RecoverActionPoint(Player& player) {
   player.State<Recovery>().NextPointAt += kTicksPerActionPoint;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterProfile(Realm& realm) {
   realm.Listen(CreateProfile);

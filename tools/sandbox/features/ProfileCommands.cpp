@@ -3,7 +3,7 @@
 #include "sandbox/HostileWords.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // exp GAIN
 void GainAdmiralExp(Player& player, const Realm::Words& words) { AddExp(player, Parse<int>(words.at(0))); }
@@ -30,7 +30,7 @@ void Rename(Player& player, const Realm::Words& words) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterProfileCommands(Realm& realm) {
   realm.Command("exp", GainAdmiralExp);

@@ -10,7 +10,7 @@
 #include "sandbox/features/Mail.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 struct Progress {
   int GuideGroup = 0;
@@ -103,7 +103,7 @@ NsGuideFight GuideFight(Player& player, const NcGuideFight& request) {
       {.GuideGroupId = request.GuideGroupId, .BattleData = battle, .InjuredNum = injured, .AddUserExp = beast.LeadExp});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterProgress(Realm& realm) {
   realm.Listen(CreateProgress);

@@ -6,7 +6,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 struct Pubs {
   std::map<int, int64_t> LastFreeDraw;
@@ -65,7 +65,7 @@ NsLuckDraw Draw(Player& player, int pubId, int times) {
   return answer;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterPubs(Realm& realm) {
   realm.On(

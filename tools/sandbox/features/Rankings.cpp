@@ -7,7 +7,7 @@
 #include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 int64_t Statistic(const Player& player, EStatisticsattr attribute) {
   const auto& statistics = player.Info.StatisticsAttr;
@@ -60,7 +60,7 @@ NsRankingListInfoLeague RankLeagues(Player& player, int type) {
   return page;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterRankings(Realm& realm) {
   realm.On([](Player& player, const NcRankingListInfo& request) {

@@ -6,7 +6,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 struct Orders {
   int64_t LastNumber = 0;
@@ -91,7 +91,7 @@ HttpReply OnCharge(Realm& realm, const HttpRequest& request) {
   throw Refusal("No such order.");
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterRecharge(Realm& realm) {
   realm.On(OpenOrder);

@@ -13,7 +13,7 @@
 #include "sandbox/features/Activities.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using Kind = EActivityType;
 
@@ -195,7 +195,7 @@ NsGetActivityRechargeBoostSuper ClaimGrandChest(Player& player, const NcGetActiv
   return answer;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void BeginRecharge(Player& player, ActivityProgress& progress, int activityId) {
   const int groupId = progress.GetGroupId(activityId);

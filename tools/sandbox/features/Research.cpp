@@ -9,7 +9,7 @@
 #include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kResearchIdsPerGroup = 100;
 // After the last reward of a group is taken, the next group opens this much later, so that the reward is seen to
@@ -234,7 +234,7 @@ void OnSpeedUp(Player& player, const SpeedUp& speedUp) {
   speedUp.Applied = true;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void PushState(Player& player) { player.Push(NsSyncTechnologyState({.CollegeData = player.Info.CollegeData})); }
 

@@ -5,7 +5,7 @@
 #include "sandbox/features/Research.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // college 5 [501 502 ...]: the player's research group, and the researches of it that are done.
 void SetCollege(Player& player, const Realm::Words& words) {
@@ -19,7 +19,7 @@ void SetCollege(Player& player, const Realm::Words& words) {
   PushState(player);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterResearchCommands(Realm& realm) { realm.Command("college", SetCollege); }
 

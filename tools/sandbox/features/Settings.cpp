@@ -12,7 +12,7 @@
 #include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // With the item if the player has one, or else with its price.
 void PayForRename(Player& player) {
@@ -109,7 +109,7 @@ NsGMCommand RunOperatorCommand(Player& player, const NcGMCommand& request) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 NsListGMNotice ListNotices(Player& player, const NcListGMNotice&) {
   return NsListGMNotice({.NoticeInfo = player.GetRealm().State<Notices>().Published});

@@ -4,7 +4,7 @@
 #include "sandbox/features/Settings.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // "notice Title: Text". The newest weighs most.
 void Publish(Player& player, const Realm::Words& words) {
@@ -22,7 +22,7 @@ void Publish(Player& player, const Realm::Words& words) {
   player.Push(ListNotices(player));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterSettingsCommands(Realm& realm) { realm.Command("notice", Publish); }
 

@@ -5,7 +5,7 @@
 #include "sandbox/features/Research.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 struct Allowance {
   std::vector<int64_t> Moneys;  // Gold, diamonds, iron, fish, wood, stone, alliance coins.
@@ -62,7 +62,7 @@ void CreateSupplies(Player& player, const Created&) {
   CreateSoldiers(player, allowance);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterSupplies(Realm& realm) { realm.Listen(CreateSupplies); }
 

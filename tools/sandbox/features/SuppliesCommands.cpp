@@ -2,7 +2,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // money MtDiamond 0
 void SetMoney(Player& player, const Realm::Words& words) {
@@ -24,7 +24,7 @@ void SetSoldiers(Player& player, const Realm::Words& words) {
   PushSoldiers(player);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterSuppliesCommands(Realm& realm) {
   realm.Command("money", SetMoney);

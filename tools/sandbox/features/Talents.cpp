@@ -6,7 +6,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kPointsPerLevel = 1;
 // Rows of Talent that the veteran has learnt.
@@ -109,7 +109,7 @@ NsRsetTalent ResetTalents(Player& player, const NcRsetTalent&) {
   return NsRsetTalent({.TalentPoint = player.Info.TalentPoint});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterTalents(Realm& realm) {
   realm.Listen(CreateTalents);

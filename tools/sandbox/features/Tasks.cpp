@@ -8,7 +8,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kBitsPerWord = 32;
 
@@ -47,7 +47,7 @@ NsChapterComplete ClaimChapter(Player& player, const NcChapterTaskReward&) {
   return NsChapterComplete({.ChapterId = ++tasks.Chapter});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterTasks(Realm& realm) {
   realm.Listen(WriteSnapshot);

@@ -4,7 +4,7 @@
 #include "sandbox/features/Tasks.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // chapter N: the story stands at that chapter, every task of the chapters before it claimed. The client sees it at its
 // next login.
@@ -19,7 +19,7 @@ void SkipToChapter(Player& player, const Realm::Words& words) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterTasksCommands(Realm& realm) { realm.Command("chapter", SkipToChapter); }
 

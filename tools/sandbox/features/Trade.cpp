@@ -12,7 +12,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using namespace Msg::Explore;
 
@@ -206,7 +206,7 @@ NsCancelTradeRoute CancelRoute(Player& player, const NcCancelTradeRoute& request
   return NsCancelTradeRoute({.GoodsId = request.GoodsId, .City = request.City});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 NsSyncExploration Exploration(Player& player, const NcSyncExploration&) {
   Trader& trader = player.State<Trader>();

@@ -5,7 +5,7 @@
 #include "sandbox/features/Trade.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using namespace Msg::Explore;
 
@@ -27,7 +27,7 @@ void AddRoute(Player& player, const Realm::Words& words) {
   player.Push(Exploration(player, {}));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterTradeCommands(Realm& realm) {
   realm.Command("trade-share", SetShare);

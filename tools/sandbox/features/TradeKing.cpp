@@ -12,7 +12,7 @@
 #include "sandbox/Texts.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kPortsOfTheVoyage = 7;
 constexpr int kDifficulty = 1;
@@ -191,7 +191,7 @@ NsTradeLeaveCity Leave(Player& player, const NcTradeLeaveCity& request) {
   return NsTradeLeaveCity({.CityId = request.CityId});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterTradeKing(Realm& realm) {
   realm.On(+[](Player& player, const NcTradeKingData& request) { return Data(player, request); });

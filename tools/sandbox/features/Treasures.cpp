@@ -5,7 +5,7 @@
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Values of Treasure's PutConditionType.
 constexpr int kNeedsStatistic = 1;
@@ -71,7 +71,7 @@ NsEquipTreasure EquipTreasure(Player& player, const NcEquipTreasure& request) {
   return NsEquipTreasure({.Slot = request.Slot, .Id = request.Id});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterTreasures(Realm& realm) {
   realm.Listen(CreateTreasures);

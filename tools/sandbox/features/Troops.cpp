@@ -6,7 +6,7 @@
 #include "sandbox/features/Research.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using enum EMoneyType;
 
@@ -249,7 +249,7 @@ void OnSpeedUp(Player& player, const SpeedUp& speedUp) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterTroops(Realm& realm) {
   realm.On(Train);

@@ -10,7 +10,7 @@
 #include "sandbox/Realm.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using nlohmann::json;
 
@@ -78,7 +78,7 @@ HttpReply Control(Realm&, const HttpRequest& request) {
   return {std::exchange(Server().Requests, {})};
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterUpdates(Realm& realm) {
   realm.Route("/update/control", Control);

@@ -7,7 +7,7 @@
 #include "sandbox/features/Research.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kLeastDurability = 1000;
 constexpr int kReliefOfEachResource = 5000;
@@ -40,7 +40,7 @@ NsDefenseReimburseChanged ClaimRelief(Player& player, const NcGetDefenseReimburs
   return NsDefenseReimburseChanged();
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 int MostDurability(Player& player) {
   return std::max(TechValue(player, TechnologyAttributeType::EtCityDefenseValue), kLeastDurability);

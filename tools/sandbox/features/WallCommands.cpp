@@ -3,7 +3,7 @@
 #include "sandbox/features/Wall.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // wall 500 [fire]
 void Damage(Player& player, const Realm::Words& words) {
@@ -21,7 +21,7 @@ void LoseDefence(Player& player, const Realm::Words&) {
   player.Push(NsDefenseReimburseChanged({.ReimburseList = Relief(player)}));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterWallCommands(Realm& realm) {
   realm.Command("wall", Damage);

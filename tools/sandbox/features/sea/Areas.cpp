@@ -5,7 +5,7 @@
 #include "sandbox/features/sea/Voyage.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kAreaSide = 20;
 constexpr Cell kAreaCount{worldgen::kWorldWidth / kAreaSide, worldgen::kWorldHeight / kAreaSide};
@@ -162,7 +162,7 @@ void Move(Player& player, const NcOBServerMove& request) {
   PushFleetNews(player);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void CellChanged(Realm& realm, Cell cell) {
   AreaHistory& history = realm.State<AreaHistory>();

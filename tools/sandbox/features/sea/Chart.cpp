@@ -11,7 +11,7 @@
 #include "worldgen/NavMeshBuilder.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kCellIdColumn = 10'000;
 constexpr int kSearchNodes = 4096;
@@ -47,7 +47,7 @@ bool IsNearAny(Cell cell, const std::vector<Cell>& places, int berth) {
 
 NavPoint ToNav(Cell cell) { return {static_cast<float>(cell.x), 0, static_cast<float>(cell.y)}; }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 int64_t IdOf(Cell cell) { return IdUtil::GenID(0, EIdType::ItZoneGrid, int64_t{cell.x} * kCellIdColumn + cell.y); }
 

@@ -12,7 +12,7 @@
 #include "sandbox/features/sea/Voyage.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int64_t kFightTicks = 4 * kTicksPerSecond;
 constexpr int64_t kOccupyTicks = kTicksPerMinute;
@@ -387,7 +387,7 @@ void Deliver(Player& player, Voyage& voyage) {
   SendHome(player, voyage);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void GainManor(Player& player, Cell cell, int level) {
   if (const auto owner = OwnerAt(player.GetRealm(), cell)) LoseManor(*owner, cell);

@@ -4,7 +4,7 @@
 #include "sandbox/features/sea/Voyage.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // manor 471 320 [LEVEL]: the player holds the cell, as if it had been occupied.
 void HoldManor(Player& player, const Realm::Words& words) {
@@ -18,7 +18,7 @@ void ScoutReport(Player& player, const Realm::Words& words) {
   FileScoutReport(player, {Parse<int>(words.at(0)), Parse<int>(words.at(1))});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterErrandsCommands(Realm& realm) {
   realm.Command("manor", HoldManor);

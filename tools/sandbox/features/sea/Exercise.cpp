@@ -8,7 +8,7 @@
 #include "sandbox/features/sea/Voyage.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kRounds = 2;
 constexpr const char* kOpponentName = "MilitaryExerciseText1";  // A text key, which the client shows.
@@ -81,7 +81,7 @@ NsLigeanceArmyExercise Exercise(Player& player, const NcLigeanceArmyExercise& re
   return NsLigeanceArmyExercise({.Result = EFightResule::FrIntruderWin, .GridPos = PosOf(cell), .BattlePb = drill});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterExercise(Realm& realm) { realm.On(Exercise); }
 

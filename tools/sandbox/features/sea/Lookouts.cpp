@@ -6,7 +6,7 @@
 #include "sandbox/features/sea/Voyage.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Only a fleet that sails for the asker's own city is described to them.
 NsInvestigationItemDetailReport DescribeFleet(Player& player, const NcSingleInvestigationReportMessage& request) {
@@ -34,7 +34,7 @@ NsInvestigationItemDetailReport DescribeFleet(Player& player, const NcSingleInve
   throw Refusal("There is no such fleet.", ErrorCode::ErrInvalidOperation);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterLookouts(Realm& realm) { realm.On(DescribeFleet); }
 

@@ -6,7 +6,7 @@
 #include "sandbox/features/sea/Voyage.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int64_t kRaiderIds = 980000;
 constexpr const char* kRaiderName = "Black Maren";
@@ -61,7 +61,7 @@ void Raid(Player& player, const Realm::Words& words) {
   SetOut(raider, std::move(voyage));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterLookoutsCommands(Realm& realm) { realm.Command("raid", Raid); }
 

@@ -13,7 +13,7 @@
 #include "sandbox/features/sea/Voyage.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kSlots = 4;
 constexpr const char* kTerritoriesFullText = "ServerTerritoriesFull";
@@ -219,7 +219,7 @@ void EndStage(Player& player) {
   FleetsChanged(player.GetRealm());
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 // A shield that ends at 0 is down.
 void SetShield(Player& player, int64_t endTick) {

@@ -3,14 +3,14 @@
 #include "sandbox/features/sea/Voyage.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // shield SECONDS
 void RaiseShield(Player& player, const Realm::Words& words) {
   SetShield(player, player.Now() + Parse<int>(words.at(0)) * kTicksPerSecond);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterMarchesCommands(Realm& realm) { realm.Command("shield", RaiseShield); }
 

@@ -9,7 +9,7 @@
 #include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // The price of the move when there is no item, in diamonds.
 int64_t DiamondPrice(int itemId) {
@@ -39,7 +39,7 @@ NsMoveCity MoveCity(Player& player, const NcMoveCity& request) {
   return NsMoveCity({.Position = PosOf(to), .Type = EMoveCityType::McMove});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterMoves(Realm& realm) { realm.On(MoveCity); }
 

@@ -18,7 +18,7 @@
 #include "sandbox/features/sea/Voyage.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kSoldiersLimit = 1'000'000;
 int64_t LaunchOf(const PbLegion& legion) { return legion.LaunchTime + int64_t{legion.Latency} * kTicksPerSecond; }
@@ -266,7 +266,7 @@ void Proceed(Realm& realm) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 int64_t LeagueOf(Realm& realm, const PbLegion& legion) {
   const auto commander = realm.FindPlayer(legion.Commander);

@@ -9,7 +9,7 @@
 #include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Seconds that a rally called from a journey waits.
 constexpr int kCalledRallyWait = 300;
@@ -70,7 +70,7 @@ void AllyCalls(Player& player, const Realm::Words& words) {
                                    .Army = HalfTheHarbour(ally)}));
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterRalliesCommands(Realm& realm) {
   realm.Command("league-rally-join", AllyJoins);

@@ -9,7 +9,7 @@
 #include "sandbox/features/sea/Voyage.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // EReinforceArmyStatus: defending the ally's city, or on the way there.
 constexpr int kArrived = 3;
@@ -100,7 +100,7 @@ void LayOff(Player& host, const NcReinforceLayOff&) {
   PushGuests(host);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void ReinforcementsChanged(Realm& realm) {
   for (Player* player : realm.OnlinePlayers()) PushGuests(*player);

@@ -9,7 +9,7 @@
 #include "sandbox/features/sea/Voyage.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // The player's first ally, who is somebody else.
 Player& FirstAlly(Player& player) {
@@ -39,7 +39,7 @@ void AllyReinforces(Player& host, const Realm::Words&) { SendTeam(FirstAlly(host
 // The player sends a team to stand in the first ally's city.
 void ReinforceAlly(Player& player, const Realm::Words&) { SendTeam(player, HomeOf(FirstAlly(player))); }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterReinforcementsCommands(Realm& realm) {
   realm.Command("ally-reinforce", AllyReinforces);

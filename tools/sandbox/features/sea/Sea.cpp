@@ -6,7 +6,7 @@
 #include "sandbox/features/sea/Areas.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 using worldgen::kHomeWaters;
 
@@ -104,7 +104,7 @@ bool IsFogged(const PbUserInfo& info) {
       info.ItemBuffs, [](const PbItemBuff& buff) { return buff.ItemType == EItemType::ItAntiInvestigationItem; });
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 Spot SpotAt(Realm& realm, Cell cell) {
   const auto changed = FindValue(realm.State<ChangedCells>().ById, IdOf(cell));

@@ -4,7 +4,7 @@
 #include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // monster ROW X Y
 void PutMonster(Player& player, const Realm::Words& words) {
@@ -13,7 +13,7 @@ void PutMonster(Player& player, const Realm::Words& words) {
   CellChanged(player.GetRealm(), cell);
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterSeaCommands(Realm& realm) { realm.Command("monster", PutMonster); }
 

@@ -10,7 +10,7 @@
 #include "sandbox/features/sea/Voyage.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr int kSearchReach = 12;
 constexpr int kNearestPlanting = 5;
@@ -177,7 +177,7 @@ NsAddMapSign AddSign(Player& player, const NcAddMapSign& request) {
   return NsAddMapSign({.Sign = request.Sign});
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterTargets(Realm& realm) {
   realm.On(TellCell);

@@ -9,7 +9,7 @@
 #include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 constexpr float kLinerSpeed = 0.4f;
 
@@ -68,7 +68,7 @@ NsSyncCruiseLiner Liners(Player& player, const NcGetCruiseLiner&) {
   return answer;
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 void RegisterVisitors(Realm& realm) {
   realm.On([](Player& player, const NcMonsterCharge&) { return WaveOf(player); });

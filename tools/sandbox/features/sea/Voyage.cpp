@@ -3,7 +3,7 @@
 #include "messages/Reinforce.h"
 
 namespace velmora::sandbox {
-namespace {
+inline namespace VELMORA_UNITY_ID {
 
 // Clients derive the start from the pass rate, which they cannot do at 1.
 constexpr float kAlmostThere = 0.99f;
@@ -63,7 +63,7 @@ EAoiArmyState AreaStateOf(const Voyage& voyage) {
   }
 }
 
-}  // namespace
+}  // namespace VELMORA_UNITY_ID
 
 EMarchCommand SingleCommand(EMarchCommand command) {
   switch (command) {
