@@ -1,8 +1,10 @@
-// The log form of a message. It is written for every message received, so it goes straight into one string.
+// The log form of a message: a JSON tree of its fields, with secrets masked and bytes in hexadecimal (or their size
+// alone) as the values go in, then written out in one line.
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
-#include <iterator>
 #include <optional>
 
 #include "messages/FieldVisitor.h"
@@ -11,6 +13,8 @@
 namespace velmora::Msg {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 // The length of the longest start of `text` within `limit` bytes that does not split a UTF-8 sequence.
 size_t WholeCharacters(std::string_view text, size_t limit) {
   if (text.size() <= limit) return text.size();
@@ -18,132 +22,120 @@ size_t WholeCharacters(std::string_view text, size_t limit) {
   return limit;
 }
 
-class JsonWriter final : public FieldVisitor {
- public:
-  explicit JsonWriter(std::string& output, std::optional<Packet::JsonLimits> limits = std::nullopt)
-      : m_Output(output), m_Limits(limits) {}
+// A float as the double that prints as briefly as the float does (0.1f as 0.1), so that the line shows what was sent.
+double ShortestDouble(float value) {
+  char text[32];
+  const auto written = std::to_chars(std::begin(text), std::end(text), value);
+  double shown = value;
+  std::from_chars(std::begin(text), written.ptr, shown);
+  return shown;
+}
 
-  void Write(const Packet& message) {
-    if (IsFull()) return;
-    m_Output += '{';
+class TreeBuilder final : public FieldVisitor {
+ public:
+  // `written` counts, for a bounded line, at least as many characters as the tree so far will print, so that the
+  // building stops once the line would be cut in any case.
+  TreeBuilder(std::optional<Packet::JsonLimits> limits, size_t& written) : m_Limits(limits), m_Written(written) {}
+
+  Json Build(const Packet& message) {
+    m_Node = Json::object();
     message.VisitFields(*this);
-    if (!IsFull()) m_Output += '}';
+    return std::move(m_Node);
   }
 
  private:
-  void OnInteger(const FieldInfo& field, int64_t value) override { WritePlain(field, value); }
-  void OnBool(const FieldInfo& field, bool value) override { WritePlain(field, value); }
-  void OnFloat(const FieldInfo& field, float value) override { WriteReal(field, value); }
-  void OnDouble(const FieldInfo& field, double value) override { WriteReal(field, value); }
+  void OnInteger(const FieldInfo& field, int64_t value) override { Put(field, value, 1); }
+  void OnBool(const FieldInfo& field, bool value) override { Put(field, value, 4); }
+  void OnFloat(const FieldInfo& field, float value) override { PutReal(field, value, ShortestDouble(value)); }
+  void OnDouble(const FieldInfo& field, double value) override { PutReal(field, value, value); }
 
   void OnEnum(const FieldInfo& field, int32_t value, std::string_view name) override {
     if (name.empty()) {
-      WritePlain(field, value);
+      Put(field, value, 1);
     } else {
-      OnString(field, name);
+      Put(field, std::string(name), name.size());
     }
   }
 
   void OnString(const FieldInfo& field, std::string_view value) override {
-    if (!BeginValue(field)) return;
-    m_Output += '"';
     if (field.Flags & FieldInfo::kBinary) {
+      std::string shown;
       if (m_Limits) {
-        fmt::format_to(std::back_inserter(m_Output), "({} bytes)", value.size());
+        shown = fmt::format("({} bytes)", value.size());
       } else {
-        for (const uint8_t byte : value) fmt::format_to(std::back_inserter(m_Output), "{:02x}", byte);
+        shown.reserve(value.size() * 2);
+        for (const uint8_t byte : value) fmt::format_to(std::back_inserter(shown), "{:02x}", byte);
       }
-    } else {
-      const size_t shown = m_Limits ? WholeCharacters(value, m_Limits->Text) : value.size();
-      for (const char c : value.substr(0, shown)) WriteEscaped(c);
-      if (shown < value.size()) fmt::format_to(std::back_inserter(m_Output), "...(+{} bytes)", value.size() - shown);
+      Put(field, std::move(shown), 0);
+      return;
     }
-    m_Output += '"';
+    const size_t kept = m_Limits ? WholeCharacters(value, m_Limits->Text) : value.size();
+    std::string shown(value.substr(0, kept));
+    if (kept < value.size()) fmt::format_to(std::back_inserter(shown), "...(+{} bytes)", value.size() - kept);
+    Put(field, std::move(shown), 0);
   }
 
   void OnRecord(const FieldInfo& field, const Packet& record) override {
-    if (BeginValue(field)) JsonWriter(m_Output, m_Limits).Write(record);
+    if (IsFull()) return;
+    if (field.Flags & FieldInfo::kSecret) return Put(field, Json(), 0);  // masked there
+    m_Written += 2;
+    Put(field, TreeBuilder(m_Limits, m_Written).Build(record), 0);
   }
 
   void BeginList(const FieldInfo& field) override {
     if (IsFull()) return;
-    WriteKey(field);
-    m_Output += '[';
-    m_InList = true;
+    m_Written += std::string_view(field.Name).size() + 5;
+    m_List = &(m_Node[field.Name] = Json::array());
   }
 
-  void EndList(const FieldInfo&) override {
-    if (IsFull()) return;
-    m_Output += ']';
-    m_InList = false;
-  }
+  void EndList(const FieldInfo&) override { m_List = nullptr; }
 
   template <class T>
-  void WritePlain(const FieldInfo& field, T value) {
-    if (BeginValue(field)) fmt::format_to(std::back_inserter(m_Output), "{}", value);
-  }
-
-  template <class T>
-  void WriteReal(const FieldInfo& field, T value) {
+  void PutReal(const FieldInfo& field, T value, double shown) {
     if (std::isnan(value)) {
-      OnString(field, "NaN");
+      Put(field, "NaN", 3);
     } else if (std::isinf(value)) {
-      OnString(field, value > 0 ? "Infinity" : "-Infinity");
+      Put(field, value > 0 ? "Infinity" : "-Infinity", 8);
     } else {
-      WritePlain(field, value);
+      Put(field, shown, 1);
     }
   }
 
-  void WriteEscaped(char c) {
-    if (static_cast<uint8_t>(c) < ' ') {
-      fmt::format_to(std::back_inserter(m_Output), "\\u{:04x}", static_cast<int>(c));
-      return;
-    }
-    if (c == '"' || c == '\\') m_Output += '\\';
-    m_Output += c;
-  }
-
-  // Writes what precedes a value. For a secret it writes the mask too, and returns false; past the limit it writes
-  // nothing more.
-  bool BeginValue(const FieldInfo& field) {
-    if (IsFull()) return false;
-    if (m_InList) {
-      Separate();
+  // Adds a value to the record, or to the list being filled; a secret goes in as its mask alone. `size` is the least
+  // that the value prints as, beside a string's own length.
+  void Put(const FieldInfo& field, Json value, size_t size) {
+    if (IsFull()) return;
+    if (field.Flags & FieldInfo::kSecret) value = "***";
+    if (value.is_string()) size = value.get_ref<const std::string&>().size() + 2;
+    if (m_List) {
+      m_Written += size + 1;
+      m_List->push_back(std::move(value));
     } else {
-      WriteKey(field);
+      m_Written += std::string_view(field.Name).size() + 4 + size;
+      m_Node[field.Name] = std::move(value);
     }
-    const bool isSecret = field.Flags & FieldInfo::kSecret;
-    if (isSecret) m_Output += "\"***\"";
-    return !isSecret;
   }
 
-  bool IsFull() const { return m_Limits && m_Output.size() > m_Limits->Total; }
+  bool IsFull() const { return m_Limits && m_Written > m_Limits->Total; }
 
-  void WriteKey(const FieldInfo& field) {
-    Separate();
-    m_Output.append("\"").append(field.Name).append("\":");
-  }
-
-  void Separate() {
-    if (m_Output.back() != '{' && m_Output.back() != '[') m_Output += ',';
-  }
-
-  std::string& m_Output;
   std::optional<Packet::JsonLimits> m_Limits;
-  bool m_InList = false;
+  size_t& m_Written;
+  Json m_Node;
+  Json* m_List = nullptr;
 };
+
+std::string Dump(const Packet& message, std::optional<Packet::JsonLimits> limits) {
+  size_t written = 0;
+  // Text that is not UTF-8, which another client may have sent, is shown with replacement characters.
+  return TreeBuilder(limits, written).Build(message).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace
 
-std::string Packet::ToJson() const {
-  std::string json;
-  JsonWriter(json).Write(*this);
-  return json;
-}
+std::string Packet::ToJson() const { return Dump(*this, std::nullopt); }
 
 std::string Packet::ToJson(const JsonLimits& limits) const {
-  std::string json;
-  JsonWriter(json, limits).Write(*this);
+  std::string json = Dump(*this, limits);
   if (json.size() > limits.Total) {
     json.resize(WholeCharacters(json, limits.Total));
     json += "...(cut)";

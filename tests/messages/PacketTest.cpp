@@ -10,6 +10,7 @@
 #include "messages/Area.h"
 #include "messages/Chat.h"
 #include "messages/Explore.h"
+#include "messages/LeagueBoard.h"
 #include "messages/LeagueMembers.h"
 #include "messages/Mail.h"
 #include "messages/PBTypeDB.h"
@@ -235,6 +236,14 @@ TEST(Packet, JsonMasksSecrets) {
             R"({"token":"***","publicKey":"***","publicId":"c"})");
   EXPECT_EQ(NsGetMailList({.MailType = EMailType::League, .Heads = {"\xFF", ""}}).ToJson(),
             R"({"mailType":"League","heads":["ff",""]})");
+}
+
+// A float reads as it was set, not as the double nearest it; text that another client sent, which need not be UTF-8,
+// is logged with replacement characters instead of stopping the line.
+TEST(Packet, JsonShowsFloatsAsSetAndTextThatIsNotUtf8) {
+  EXPECT_EQ(PbVector2f({.X = 0.1f, .Y = -2.5f}).ToJson(), R"({"x":0.1,"y":-2.5})");
+  EXPECT_EQ(PbUserDiplomaticMessages({.Message = "a\xFF\xC3"}).ToJson({.Text = 16, .Total = 64}),
+            "{\"message\":\"a\uFFFD\uFFFD\"}");
 }
 
 TEST(PacketText, ParsesOrSaysWhyNot) {
