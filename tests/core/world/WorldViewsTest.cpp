@@ -134,6 +134,24 @@ TEST_F(WorldViewsTest, AMonsterSunkWithNoFightShownGoesAfterTheLongestWait) {
   EXPECT_EQ(Views().ViewCount(), viewCount - 1);
 }
 
+// A monster far from the view rests; one that is sunk there is no longer followed, so it wakes, and never shows a
+// pose it rested in if the view comes to it while it sinks.
+TEST_F(WorldViewsTest, AFarMonsterThatIsSunkWakes) {
+  // Beyond a view's length of the view, which is narrow across.
+  const int64_t monster = AddMonster(Near(-10, 0), kCrab);
+  const int64_t fleet = AddFleet(Near(-12, 0), Near(-10, 0), 0.5f, {.Command = Command::Killmonster});
+  Advance(1);
+  const SceneObject* body = Views().Find(monster)->RootTrans->FindDescendant("Body").Get();
+  ASSERT_TRUE(body);
+  const Handle<Animator> animator = body->ParentPointer()->GetComponent<Animator>();
+  ASSERT_TRUE(animator);
+  EXPECT_TRUE(animator->IsResting());
+  Model::World::EAKillMonster::Fire(fleet, monster, VcArmySkill::FrIntruderWin);
+  Advance(1);
+  ASSERT_FALSE(Views().Find(monster));
+  EXPECT_FALSE(animator->IsResting());
+}
+
 // A fleet heads along the leg of its route that it is sailing.
 TEST_F(WorldViewsTest, AFleetHeadsAlongItsRoute) {
   const int64_t id = AddFleet(Near(-3, 0), Near(4, 3), 60);

@@ -97,8 +97,11 @@ void WorldObjectViewMgr::On(Handler handler) {
   m_Subscriptions.Subscribe<Event>(this, [handler](const Event& event) { handler(event); });
 }
 
+// One that waits, a monster that sinks, is no longer followed: it wakes, so that it never shows a pose it rested in.
 void WorldObjectViewMgr::Retire(const Ref<ViewEntity>& view) {
-  CanRelease(view) ? ReferencePool::Release(view) : m_RemvedObjs.push_back(view);
+  if (CanRelease(view)) return ReferencePool::Release(view);
+  view->SetResting(false);
+  m_RemvedObjs.push_back(view);
 }
 
 // Objects
