@@ -20,7 +20,6 @@
 #include "models/ModelManager.h"
 #include "models/RequestLayer.h"
 #include "models/activities/ActivityCenterModel.h"
-#include "models/league/UserLeagueMonsterFight.h"
 #include "models/player/RedDotModel.h"
 #include "models/player/UserInfo.h"
 
@@ -106,11 +105,6 @@ void ActivityDataModel::SetRedPoint(int activityId, int num) {
   // The voyage's badge is the sum of two, of which the tasks have one.
   ModelManager::Get<RedDotModel>().SetRedDotNumLocal(
       *dot == Dot::RedActivityVelmora ? Dot::RedActivityVelmoraTask : *dot, num);
-}
-
-void ActivityDataModel::RefreshLeagueMonsterRedPoint() {
-  const bool canFight = ModelManager::Get<UserLeagueMonsterFight>().HasCanFightLeagueMonster();
-  ModelManager::Get<RedDotModel>().SetRedDotNumLocal(Dot::RedActivityLeagueMonster, canFight ? 1 : 0);
 }
 
 void ActivityDataModel::OnInit() {

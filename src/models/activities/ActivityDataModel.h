@@ -35,7 +35,6 @@ class ActivityDataModel : public GameModel, public IActivityData {
   // The badge of each kind that has one.
   static const OrderedMap<Msg::EActivityType, Msg::ERedDotId>& ActivityType2ReddotId();
   static void SetRedPoint(int activityId, int num);
-  static void RefreshLeagueMonsterRedPoint();
 
   void InitData(const Msg::PbUserInfo& user);
   // Gives an activity an empty record, unless it has one or its kind has no rules.

@@ -23,7 +23,7 @@
 #include "messages/LeagueServices.h"
 #include "messages/LeagueSettings.h"
 #include "models/ServerTime.h"
-#include "models/activities/ActivityDataModel.h"
+#include "models/league/UserLeagueMonsterFight.h"
 #include "platform/Analytics.h"
 
 namespace velmora {
@@ -135,7 +135,7 @@ void League::On(const Msg::NsLeagueBaseInfo& message) {
   PublicMoney = message.PublicMoney;
   if (message.IsJoin) Analytics::SendEvent("custom_action_ally");
   WorldEvents::EALeagueChange::Fire({.IsLeave = false});
-  ActivityDataModel::RefreshLeagueMonsterRedPoint();
+  UserLeagueMonsterFight::RefreshRedPoint();
 }
 
 void League::On(const Msg::NsLeagueInfo& message) {
@@ -310,7 +310,7 @@ void League::On(const Msg::NsChangeRemark& message) {
 void League::On(const Msg::NsUnlockLeagueMonster& message) {
   UnlockLeagueMonsters = message.AllUnlockList;
   PublicMoney = message.LeagueMoney;
-  ActivityDataModel::RefreshLeagueMonsterRedPoint();
+  UserLeagueMonsterFight::RefreshRedPoint();
   WorldEvents::EALeagueMonsterChange::Fire(message.NewUnlockId);
 }
 

@@ -5,12 +5,13 @@
 #include "data/rows/DRUnionmonster.h"
 #include "messages/League.h"
 #include "messages/LeagueMonster.h"
+#include "messages/Player.h"
 #include "messages/Session.h"
 #include "models/Loot.h"
 #include "models/ModelManager.h"
 #include "models/RequestLayer.h"
-#include "models/activities/ActivityDataModel.h"
 #include "models/league/League.h"
+#include "models/player/RedDotModel.h"
 
 namespace velmora {
 namespace {
@@ -41,12 +42,17 @@ bool UserLeagueMonsterFight::HasCanFightLeagueMonster() const {
   });
 }
 
+void UserLeagueMonsterFight::RefreshRedPoint() {
+  const bool canFight = ModelManager::Get<UserLeagueMonsterFight>().HasCanFightLeagueMonster();
+  ModelManager::Get<RedDotModel>().SetRedDotNumLocal(Msg::ERedDotId::RedActivityLeagueMonster, canFight ? 1 : 0);
+}
+
 void UserLeagueMonsterFight::On(const Msg::NsSyncUserLeague& message) {
   OnClear();
   if (!message.FightTimes) return;
   for (const auto& entry : message.FightTimes->FightTimes) LeagueMonsterFightTimes[entry.MonsterId] = entry.Times;
   for (const auto& entry : message.FightTimes->FightHistory) FightHistory[entry.MonsterId] = entry.WinTimes;
-  ActivityDataModel::RefreshLeagueMonsterRedPoint();
+  RefreshRedPoint();
 }
 
 void UserLeagueMonsterFight::On(const Msg::NsLeagueMonsterFight& message) {
@@ -56,14 +62,14 @@ void UserLeagueMonsterFight::On(const Msg::NsLeagueMonsterFight& message) {
 void UserLeagueMonsterFight::On(const Msg::NsConfirmLeagueMonsterFightResult& message) {
   ++LeagueMonsterFightTimes[message.MonsterId];
   if (message.WinTimes > ValueOr(FightHistory, message.MonsterId)) FightHistory[message.MonsterId] = message.WinTimes;
-  ActivityDataModel::RefreshLeagueMonsterRedPoint();
+  RefreshRedPoint();
   EALeagueMonsterFightResult::Fire(message.MonsterId, ToLootResults(message.Results));
 }
 
 void UserLeagueMonsterFight::On(const Msg::NsDailyTimer& message) {
   if (message.TimerType != Msg::EDailyTimerType::DtDailyRefresh) return;
   LeagueMonsterFightTimes.clear();
-  ActivityDataModel::RefreshLeagueMonsterRedPoint();
+  RefreshRedPoint();
   EALeagueMonsterFightTimesChanged::Fire();
 }
 

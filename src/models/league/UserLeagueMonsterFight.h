@@ -31,6 +31,8 @@ class UserLeagueMonsterFight : public ServerModel<UserLeagueMonsterFight> {
   // 0 to 3, for the best challenge so far.
   int GetFightStar(int leagueMonsterId) const;
   bool HasCanFightLeagueMonster() const;
+  // The activities' badge of the alliance's monsters: whether one can be fought now.
+  static void RefreshRedPoint();
 
   using Handles = Messages<Msg::NsSyncUserLeague, Msg::NsLeagueMonsterFight, Msg::NsConfirmLeagueMonsterFightResult,
                            Msg::NsDailyTimer>;
