@@ -16,6 +16,7 @@
 #include "models/player/UserAttr.h"
 #include "models/player/UserInfo.h"
 #include "models/research/CollegeTech.h"
+#include "models/world/MonsterCharge.h"
 #include "models/world/UserManor.h"
 
 namespace velmora {
@@ -106,6 +107,9 @@ void TaskModel::OnInit() {
   alive.Subscribe<UserHeros::EAGainHero>(this, &TaskModel::OnGainHero);
   alive.Subscribe<UserHeros::EAHeroUseExpItem>(this, &TaskModel::OnGainHero);
   alive.Subscribe<UserManor::EARefreshManor>(this, &TaskModel::OnUpdateManor);
+  // The pirates' waves follow two of the tasks; the charge hears of each change as it is delivered.
+  alive.Subscribe<EARefleshTask>(
+      this, [](const EARefleshTask& event) { ModelManager::Get<MonsterCharge>().OnTasksChanged(event.TaskIds); });
 }
 
 void TaskModel::OnCityLevelUp() { RefleshTask(TaBuildingLevelUp); }

@@ -30,7 +30,6 @@
 #include "models/RequestLayer.h"
 #include "models/city/DefenseModels.h"
 #include "models/city/UserCity.h"
-#include "models/tasks/TaskModel.h"
 #include "models/world/ClientMarch.h"
 
 namespace velmora {
@@ -97,8 +96,6 @@ void MonsterCharge::OnInit() {
   alive.Subscribe<EABattleEffectClose>(this,
                                        [this](const EABattleEffectClose& event) { OnBattleEffectClose(event.ArmyId); });
   alive.Subscribe<WorldMapData::EAInted>(this, &MonsterCharge::OnMapDataLoaded);
-  alive.Subscribe<TaskModel::EARefleshTask>(
-      this, [this](const TaskModel::EARefleshTask& event) { OnRefreshTask(event.TaskIds); });
   alive.Subscribe<WorldEvents::EAMoveCity>(this, &MonsterCharge::ReStartMonsterCharge);
   alive.Subscribe<WorldEvents::EACityRebirth>(this, &MonsterCharge::ReStartMonsterCharge);
 }
@@ -162,7 +159,7 @@ void MonsterCharge::OnMapDataLoaded() {
   if (m_NeedReStart) ReStartMonsterCharge();
 }
 
-void MonsterCharge::OnRefreshTask(const std::vector<int>& taskIds) {
+void MonsterCharge::OnTasksChanged(const std::vector<int>& taskIds) {
   if (ChargeDic.empty()) {
     if (Contains(taskIds, GetIntConst(TableConst::PirateStartTask))) ReStartMonsterCharge();
   } else if (Contains(taskIds, GetIntConst(TableConst::PirateEndTask))) {

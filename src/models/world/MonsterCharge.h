@@ -15,6 +15,8 @@ class MonsterCharge : public ServerModel<MonsterCharge> {
   void Reset();
   // Asks the server for the next wave, or for the last one again.
   void ReStartMonsterCharge();
+  // The waves start with one task and end with another: the task model tells of every change.
+  void OnTasksChanged(const std::vector<int>& taskIds);
   // A sea cell at this distance from the city, from which a ship can reach it.
   static bool RandomDstPos(Vector2Int city, int distance, Vector2Int& cell);
 
@@ -50,7 +52,6 @@ class MonsterCharge : public ServerModel<MonsterCharge> {
   void OnArmyViewArriver(int64_t armyId);
   void OnBattleEffectClose(int64_t armyId);
   void OnMapDataLoaded();
-  void OnRefreshTask(const std::vector<int>& taskIds);
 
   // A wave is to start as soon as the map has loaded.
   bool m_NeedReStart = false;
