@@ -12,6 +12,7 @@
 #include "core/launch/screen/LaunchFormController.h"
 #include "core/resources/ResourceComponent.h"
 #include "core/services/localization/LocalizationComponent.h"
+#include "core/services/localization/LocalizedAssets.h"
 #include "data/TableMgr.h"
 #include "game/HotfixMain.h"
 #include "game/config/ConfigComponent.h"

@@ -88,10 +88,7 @@ inline constexpr Pattern<2> GetCodePath{"Assets/Res/Code/{0}.{1}"};
 inline constexpr Pattern<2> GetAssetWithPath{"Assets/Res/UI_Textures/{0}/{1}.png"};
 inline constexpr Pattern<2> GetSpinePrefab{"Assets/Res/SpineData/SpinePrefab/{0}/{1}.prefab"};
 
-// In the folder of the current language
-std::string GetDictionaryAsset(std::string_view assetName);
-std::string GetFontAsset(std::string_view assetName);
-std::string GetLocalizationImageAsset(std::string_view assetName);
+// In the folder of the current language: core/services/localization/LocalizedAssets.h
 
 // Card art
 std::string GetHeroCardBgAsset(std::string_view name);

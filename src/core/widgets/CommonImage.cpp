@@ -3,6 +3,7 @@
 #include "core/framework/AssetUtility.h"
 #include "core/framework/GameComponentManager.h"
 #include "core/services/localization/LocalizationComponent.h"
+#include "core/services/localization/LocalizedAssets.h"
 #include "core/services/objects/SpriteUtility.h"
 
 namespace velmora {

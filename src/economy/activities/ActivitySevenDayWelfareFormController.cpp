@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
+#include "core/services/localization/LocalizedAssets.h"
 #include "core/services/objects/PlacementUtility.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "data/LootUtil.h"

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "core/framework/AssetUtility.h"
+#include "core/services/localization/LocalizedAssets.h"
 #include "core/services/objects/PlacementUtility.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"

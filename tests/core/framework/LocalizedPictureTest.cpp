@@ -1,5 +1,6 @@
 #include "core/framework/AssetUtility.h"
 #include "core/services/localization/LocalizationComponent.h"
+#include "core/services/localization/LocalizedAssets.h"
 #include "core/support/CoreFixture.h"
 #include "core/support/ProvideAssets.h"
 

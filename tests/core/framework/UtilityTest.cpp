@@ -13,6 +13,7 @@
 #include "core/launch/BuiltinDataComponent.h"
 #include "core/launch/Version.h"
 #include "core/services/SettingComponent.h"
+#include "core/services/localization/LocalizedAssets.h"
 #include "core/support/CoreFixture.h"
 #include "engine/storage/Preferences.h"
 

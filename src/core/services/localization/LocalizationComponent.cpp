@@ -6,6 +6,7 @@
 #include "core/framework/GameCore.h"
 #include "core/resources/ResourceComponent.h"
 #include "core/services/SettingComponent.h"
+#include "core/services/localization/LocalizedAssets.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/assets/TextAsset.h"
 
