@@ -9,17 +9,12 @@
 #include "core/framework/JsonUtility.h"
 #include "core/framework/ObjectPoolComponent.h"
 #include "core/framework/ProfilerUtility.h"
-#include "core/launch/Version.h"
-#include "core/resources/ResourceComponent.h"
-#include "core/services/ZipHelper.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Time.h"
 
 namespace velmora {
 
 void BaseComponent::Init() {
-  Version::SetVersionHelper(std::make_unique<VersionHelper>());
-  Utility::Zip::SetZipHelper(std::make_unique<ZipHelper>());
   Utility::Json::SetJsonHelper(std::make_unique<JsonHelper>());
   Utility::Profiler::SetProfilerHelper(std::make_unique<ProfilerHelper>(std::this_thread::get_id()));
   Utility::Converter::SetScreenDpi(DefaultDpi);
@@ -61,8 +56,6 @@ void BaseComponent::SetNeverSleep(bool neverSleep) { Application::Instance().Nev
 void BaseComponent::OnLowMemory() {
   Log::Info("Low memory reported...");
   if (const auto pools = GameComponentManager::GetComponent<ObjectPoolComponent>()) pools->ReleaseAllUnused();
-  if (const auto resource = GameComponentManager::GetComponent<ResourceComponent>())
-    resource->ForceUnloadUnusedAssets(true);
 }
 
 }  // namespace velmora

@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-// Compression for blocks of bytes and for folders. The base component installs the client's own at start.
+// Compression for blocks of bytes and for folders. The core's composition root installs the client's own at start.
 class IZipHelper {
  public:
   // Every one of them is called on the extracting thread.

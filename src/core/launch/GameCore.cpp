@@ -14,14 +14,17 @@
 #include "core/launch/BuiltinDataComponent.h"
 #include "core/launch/HotfixComponent.h"
 #include "core/launch/LaunchComponent.h"
+#include "core/launch/Version.h"
 #include "core/resources/ResourceComponent.h"
 #include "core/resources/SceneComponent.h"
 #include "core/resources/download/DownloadComponent.h"
 #include "core/services/SettingComponent.h"
+#include "core/services/ZipHelper.h"
 #include "core/services/localization/LocalizationComponent.h"
 #include "core/services/objects/ViewHooks.h"
 #include "core/services/sound/SoundComponent.h"
 #include "core/services/web/WebRequestComponent.h"
+#include "core/widgets/ColorDefine.h"
 #include "core/widgets/CoreWidgets.h"
 #include "engine/prefab/TemplateComponents.h"
 
@@ -31,6 +34,21 @@ namespace {
 struct HubState {
   bool HotfixStart = false;
 };
+
+// What the lower parts of the core take from the launch's built-in data, which lies above them: read once it is set
+// up, before the components start.
+void WireBuiltinData() {
+  Version::SetVersionHelper(std::make_unique<VersionHelper>());
+  Utility::Zip::SetZipHelper(std::make_unique<ZipHelper>());
+  GameComponentManager::GetComponent<ResourceComponent>()->Updatable =
+      GameComponentManager::GetComponent<BuiltinDataComponent>()->GameConfig.Updatable;
+  ColorDefine::SetSource([](const char* field) {
+    std::string text;
+    const auto builtin = GameComponentManager::GetComponent<BuiltinDataComponent>();
+    if (builtin && builtin->ColorDefineFields) builtin->ColorDefineFields->Read(field, text);
+    return text;
+  });
+}
 
 }  // namespace
 
@@ -63,6 +81,7 @@ void GameCore::InitBuiltinComponents() {
   Components::AddComponent<TimerComponent>();
   Components::AddComponent<CustomComponent>();
   Components::SetUp();
+  WireBuiltinData();
   Components::Init();
 }
 

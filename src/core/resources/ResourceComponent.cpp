@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "core/framework/ObjectPoolComponent.h"
-#include "core/launch/BuiltinDataComponent.h"
 #include "core/resources/loading/ResourceLoader.h"
+#include "engine/app/Application.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/StoragePaths.h"
@@ -67,8 +67,8 @@ void ResourceComponent::Init() {
   const auto& readWrite =
       ReadWritePathType == velmora::ReadWritePathType::TemporaryCache ? paths.Cache : paths.Persistent;
   if (!readWrite.empty()) SetReadWritePath(readWrite);
-  SetResourceMode(GameCore::BuiltinData().GameConfig.Updatable ? velmora::ResourceMode::Updatable
-                                                               : velmora::ResourceMode::Package);
+  SetResourceMode(Updatable ? velmora::ResourceMode::Updatable : velmora::ResourceMode::Package);
+  Application::Instance().OnLowMemory.Add(this, &ResourceComponent::OnLowMemory);
   Loader().Init(GameCore::ObjectPool());
   AssetLibrary::Instance().SetLocator({&Loader(), &ResourceLoader::PinPackageOf});
 }

@@ -56,8 +56,13 @@ class ResourceComponent : public ModuleComponent<ResourceManager> {
   float UnloadUnusedAssetsInterval = 60;
   // Where downloaded packages go; read at `Init`. Unspecified means the player's own data.
   velmora::ReadWritePathType ReadWritePathType = velmora::ReadWritePathType::Unspecified;
+  // Whether packages are updated from the server, as the launch's built-in config says; read at `Init`.
+  bool Updatable = false;
 
  private:
+  // After the pools have let go of what they hold.
+  void OnLowMemory() { ForceUnloadUnusedAssets(true); }
+
   bool m_ForceUnloadUnusedAssets = false;
   bool m_PerformGCCollect = true;
   float m_LastOperationElapse = 0;

@@ -1,14 +1,21 @@
 #include "core/widgets/ColorDefine.h"
 
-#include "core/framework/GameCore.h"
-#include "core/launch/BuiltinDataComponent.h"
+#include "base/AppStatic.h"
 
 namespace velmora {
+namespace {
+
+struct ColorSource {
+  ColorDefine::Source Read;
+};
+
+}  // namespace
+
+void ColorDefine::SetSource(Source source) { AppStatic<ColorSource>().Read = std::move(source); }
 
 Color ColorDefine::Get(const char* field) {
-  std::string text;
-  if (const auto& colors = GameCore::BuiltinData().ColorDefineFields) colors->Read(field, text);
-  return Color::FromHex(text).value_or(Color::White());
+  const auto& read = AppStatic<ColorSource>().Read;
+  return Color::FromHex(read ? read(field) : "").value_or(Color::White());
 }
 
 }  // namespace velmora

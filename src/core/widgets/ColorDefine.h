@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Math.h"
@@ -9,6 +11,11 @@ namespace velmora {
 // The colours that code gives to texts, from the built-in asset of the same name.
 class ColorDefine {
  public:
+  // Where the colours are read, a field's text or nothing: the launch's built-in data, which the core's composition
+  // root names, as it lies above the widgets.
+  using Source = std::function<std::string(const char* field)>;
+  static void SetSource(Source source);
+
   static Color SuitBrown() { return Get("suitBrown"); }
   static Color SuitNeedEquipRed() { return Get("suitNeedEquipRed"); }
   static Color SuitEquipedOrange() { return Get("suitEquipedOrange"); }
@@ -25,7 +32,7 @@ class ColorDefine {
   static Color AdmiralAttributeZero() { return Get("admiralAttributeZero"); }
 
  private:
-  // White when the asset lacks the field.
+  // White when the asset lacks the field, or while there is no source.
   static Color Get(const char* field);
 };
 

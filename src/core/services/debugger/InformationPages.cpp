@@ -1,5 +1,5 @@
 #include "core/framework/BaseComponent.h"
-#include "core/launch/Version.h"
+#include "core/framework/VersionUtility.h"
 #include "core/resources/ResourceComponent.h"
 #include "core/resources/lists/ResourceCatalogue.h"
 #include "core/services/debugger/DebuggerComponent.h"
