@@ -7,7 +7,7 @@
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
 #include "core/resources/ResourceComponent.h"
-#include "core/world/events/WorldEvents.h"
+#include "core/services/objects/UIGroupEvents.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/prefab/Prefab.h"
@@ -64,7 +64,7 @@ void PrefabInstance::SetParent(const Handle<SceneObject>& parent, bool worldPosi
 }
 
 void PrefabInstance::AddToUIGroup(const std::string& groupName, bool worldPositionStays) {
-  if (m_Go) WorldEvents::EAAddToUIGroup::Fire(groupName, m_Go, worldPositionStays);
+  if (m_Go) EAAddToUIGroup::Fire(groupName, m_Go, worldPositionStays);
 }
 
 void PrefabInstance::SetAsFirstSibling() {

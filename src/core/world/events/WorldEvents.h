@@ -6,6 +6,7 @@
 #include "base/Enum.h"
 #include "base/Trackable.h"
 #include "core/framework/GameEventArgs.h"
+#include "core/services/objects/UIGroupEvents.h"
 #include "core/world/events/NpcCityEvents.h"
 #include "engine/scene/Math.h"
 #include "engine/ui/PointerEvents.h"
@@ -66,11 +67,7 @@ struct WorldEvents {
   struct EATriggerUIClickForGuideEvent : GameEventArgs<EATriggerUIClickForGuideEvent> {
     bool Active = false;
   };
-  struct EAAddToUIGroup : GameEventArgs<EAAddToUIGroup> {
-    std::string UIGroupName;
-    Handle<SceneObject> Trans;
-    bool WorldPositionStays = false;
-  };
+  using EAAddToUIGroup = velmora::EAAddToUIGroup;
 
   // City moves and monster charges.
 
