@@ -7,10 +7,6 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/assets/Sprite.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/prefab/PackedTemplate.h"
-#include "engine/prefab/Prefab.h"
-#include "engine/render/Material.h"
 
 namespace velmora {
 namespace {
@@ -42,10 +38,10 @@ using HeldFiles = std::map<std::tuple<std::filesystem::path, uintmax_t, std::fil
                            std::weak_ptr<const AssetPackage::Bytes>>;
 
 struct Loaders {
-  std::map<std::string, AssetKinds::Loader> byExtension{
-      {".mat", [](const TextAsset& source) { return Material::FromText(source.Text(), source.Origin); }},
-      {".prefab", [](const TextAsset& source) { return Prefab::FromText(source.Text(), source.Origin); }}};
+  AssetMakers Makers = EngineAssetMakers();
 };
+
+const AssetMakers& Makers() { return AppStatic<Loaders>().Makers; }
 
 Ref<Asset> MakeTexture(std::string_view bytes, const std::shared_ptr<const void>& package, bool isMapped) {
   const auto head = Take<TextureHead>(bytes);
@@ -57,22 +53,17 @@ Ref<Asset> MakeTexture(std::string_view bytes, const std::shared_ptr<const void>
   return texture;
 }
 
-Ref<Asset> MakeSound(std::string_view bytes) {
-  const auto length = Take<float>(bytes);
-  return MakeRef<AudioClip>(std::string(bytes), length);
-}
-
 }  // namespace
 
 void AssetKinds::Register(std::string extension, Loader loader) {
-  AppStatic<Loaders>().byExtension[std::move(extension)] = std::move(loader);
+  AppStatic<Loaders>().Makers.ByExtension[std::move(extension)] = std::move(loader);
 }
 
 Ref<Asset> AssetKinds::Load(const Ref<TextAsset>& source) {
   // A built-in asset has no extension in its name.
   const std::filesystem::path name = source->Name;
   const std::filesystem::path file = name.has_extension() ? name : std::filesystem::path(source->Origin);
-  const auto loader = FindValue(AppStatic<Loaders>().byExtension, file.extension().string());
+  const auto loader = FindValue(Makers().ByExtension, file.extension().string());
   return loader ? (*loader)(*source) : Ref<Asset>(source);
 }
 
@@ -150,7 +141,7 @@ Ref<Asset> AssetPackage::Load(std::string_view name) {
 }
 
 std::string_view AssetPackage::SourceBytes(const Entry& entry) {
-  return entry.kind == Kind::Template ? PackedTemplate::SourceOf(entry.bytes) : entry.bytes;
+  return entry.kind == Kind::Template ? Makers().TemplateSource(entry.bytes) : entry.bytes;
 }
 
 Ref<TextAsset> AssetPackage::LoadSource(std::string_view name) const try {
@@ -183,12 +174,12 @@ Ref<Asset> AssetPackage::Make(std::string_view name, const Entry& entry) {
     case Kind::Texture: return MakeTexture(entry.bytes, m_Bytes, m_Bytes->Mapped != nullptr);
     case Kind::Sprite: return MakeSprite(entry.bytes);
     case Kind::Sound: {
-      Ref<Asset> sound = MakeSound(entry.bytes);
+      Ref<Asset> sound = Makers().Sound(entry.bytes);
       m_Bytes->LetGo(entry.bytes);
       return sound;
     }
     case Kind::Template: {
-      Ref<Asset> prefab = Prefab::FromPacked(entry.bytes, std::string(entry.origin));
+      Ref<Asset> prefab = Makers().Template(entry.bytes, std::string(entry.origin));
       m_Bytes->LetGo(entry.bytes);
       return prefab;
     }

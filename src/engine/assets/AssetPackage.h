@@ -24,6 +24,18 @@ class AssetKinds {
   static Ref<Asset> Load(const Ref<TextAsset>& source);
 };
 
+// How the kinds that libraries above the packages own are made: files by their extension, and the packed sounds and
+// templates. The engine's composition root lists them (engine/app/Composition.cpp), so that a package unpacks them
+// without knowing them.
+struct AssetMakers {
+  std::map<std::string, AssetKinds::Loader> ByExtension;
+  std::function<Ref<Asset>(std::string_view bytes)> Sound;
+  std::function<Ref<Asset>(std::string_view bytes, const std::string& origin)> Template;
+  // The source text that a packed template carries.
+  std::function<std::string_view(std::string_view bytes)> TemplateSource;
+};
+AssetMakers EngineAssetMakers();
+
 // One package file. An asset is made when it is first asked for, and is shared by all who ask while any of them holds
 // it. Once nobody does, it goes, and so do the pixels that the driver holds for a texture: a package that stays open
 // for a template costs only the bytes of it that are in use, as its file is mapped.

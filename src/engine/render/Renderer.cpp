@@ -1,9 +1,9 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/InterfaceElements.h"
 #include "engine/scene/Looks.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/RectTransform.h"
 
 namespace velmora {
 namespace {
@@ -128,7 +128,7 @@ uint8_t Renderer::Stands() const {
   if (!m_Above.Known) {
     m_Above.InInterface = false;
     for (const SceneObject* above = &Object(); above && !m_Above.InInterface; above = above->ParentPointer()) {
-      m_Above.InInterface = RectTransform::Of(*above) != nullptr;
+      m_Above.InInterface = IsInterfaceElement(*above);
     }
     m_Above.Known = true;
   }
