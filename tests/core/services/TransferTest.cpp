@@ -204,6 +204,33 @@ TEST_F(TransferTest, ADownloadsBytesReachItsFileAFlushSizeAtATime) {
   EXPECT_EQ(ReadFile(target), "abcdefghi");
 }
 
+// A write that a full disk cuts short leaves the file as that write left it, so that the next attempt goes on from the
+// bytes that are truly there and the package comes out whole.
+TEST_F(TransferTest, AWriteCutShortByAFullDiskIsResumedFromWhatItLeft) {
+  const auto& successes = Record<DownloadSuccessEventArgs>();
+  const auto& failures = Record<DownloadFailureEventArgs>();
+  const std::string target = m_DataFolder.Path() / "charts/map";
+  const std::string package = "abcdefghijkl";
+  GameCore::Download().FlushSize = 4;
+  {
+    const SimulatedFullDisk full;
+    GameCore::Download().AddDownload(target, m_Url);
+    NextRequest();
+    Send("HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nabcdefgh");
+    ASSERT_TRUE(WaitFor([&] { return !failures.empty(); }));
+  }
+  const std::string kept = ReadFile(target + ".download").value_or("");
+  ASSERT_FALSE(kept.empty());
+  ASSERT_TRUE(package.starts_with(kept)) << kept;
+
+  GameCore::Download().AddDownload(target, m_Url);
+  EXPECT_THAT(NextRequest(), HasSubstr(Format("Range: bytes={0}-\r\n", kept.size())));
+  Send(Format("HTTP/1.1 206 Partial Content\r\nContent-Length: {0}\r\n\r\n{1}", package.size() - kept.size(),
+              package.substr(kept.size())));
+  ASSERT_TRUE(WaitFor([&] { return !successes.empty(); }));
+  EXPECT_EQ(ReadFile(target), package);
+}
+
 // A link where a download's bytes are gathered is replaced by a file of the client's own: what it points at, outside
 // the folder, stays as it was.
 TEST_F(TransferTest, ADownloadNeverWritesThroughALink) {

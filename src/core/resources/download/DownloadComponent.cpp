@@ -71,7 +71,9 @@ class DownloadManager::DownloadAgent final : public ITaskAgent<DownloadTask> {
         Refuse("cannot rename", m_Task->Info.DownloadPath);
       }
     } catch (const fs::filesystem_error& error) {
-      Fail(error.what());
+      // The file holds what the failed write left of its bytes, which is where the next attempt goes on: writing
+      // them again would put part of them in twice.
+      GiveUp(error.what());
       return;
     }
 
@@ -124,6 +126,7 @@ class DownloadManager::DownloadAgent final : public ITaskAgent<DownloadTask> {
     m_SavedLength += std::ssize(unsaved);
   }
 
+  // What has arrived is kept for the next attempt.
   void Fail(std::string errorMessage) {
     if (m_Request) {
       try {
@@ -132,6 +135,10 @@ class DownloadManager::DownloadAgent final : public ITaskAgent<DownloadTask> {
         Log::Warning("{0}", error.what());
       }
     }
+    GiveUp(std::move(errorMessage));
+  }
+
+  void GiveUp(std::string errorMessage) {
     const DownloadInfo& info = m_Task->Info;
     Log::Warning(
         "Download failure, download serial id '{0}', download path '{1}', download uri '{2}', error message '{3}'.",
