@@ -1,5 +1,6 @@
 #include "messages/Battle.h"
 #include "messages/Guide.h"
+#include "messages/Hero.h"
 #include "messages/Investigation.h"
 #include "messages/Item.h"
 #include "messages/Legion.h"
@@ -7,6 +8,7 @@
 #include "messages/Manor.h"
 #include "messages/Reinforce.h"
 #include "sandbox/features/Allies.h"
+#include "sandbox/features/Fleets.h"
 #include "sandbox/features/Research.h"
 #include "sandbox/features/sea/Sea.h"
 #include "sandbox/features/sea/Voyage.h"
@@ -118,6 +120,25 @@ TEST_F(SeaTest, DiamondsBringAFleetToItsTargetAtOnce) {
   EXPECT_EQ(hastened.EndTime, TheRealm().Now() + kTicksPerSecond);
   EXPECT_EQ(MoneyOf(client.Self(), EMoneyType::MtDiamond), diamonds - DiamondsFor(march.EndTime - TheRealm().Now()));
   EXPECT_NO_THROW(client.Ask<NsError>(NcMarchSpeedUp({.MarchId = march.MarchId + 1})));
+}
+
+// A team whose ship has gone to another stays in port, with its soldiers, until a ship is fitted again.
+TEST_F(SeaTest, ATeamWithoutAShipDoesNotSail) {
+  TestClient& client = LogInVeteran();
+  auto& teams = client.Self().State<Fleets>().Teams;
+  const int ship = teams[1].ShipId;
+  client.Ask<NsEquipShip>(NcEquipShip({.Team = 0, .ShipId = ship}));
+  ASSERT_EQ(teams[1].ShipId, 0);
+  const PbUserSoldier before = SoldiersOf(client.Self(), kSoldier);
+  const PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 100})}, .StaffId = 1});
+  const NcMarchStart march({.Army = army, .DestId = IdOf(kMonster), .Cmd = EMarchCommand::Killmonster});
+
+  EXPECT_EQ(client.Ask<NsError>(march).ErrCode, EnumValue(ErrorCode::NoStaffAvailable));
+  EXPECT_FALSE(teams[1].Locked);
+  EXPECT_EQ(SoldiersOf(client.Self(), kSoldier).Garrison, before.Garrison);
+
+  client.Ask<NsEquipShip>(NcEquipShip({.Team = 1, .ShipId = ship}));
+  EXPECT_GT(client.Ask<NsMarchStart>(march).MarchObj->EndTime, 0);
 }
 
 TEST_F(SeaTest, ASecondPlayerSeesTheFleetAndTheCellItTakes) {

@@ -234,11 +234,12 @@ void SetShield(Player& player, int64_t endTick) {
   CellChanged(player.GetRealm(), HomeOf(player));
 }
 
-// A team sails in the slot of its own number.
+// A team sails in the slot of its own number, and only with a ship fitted.
 Voyage Muster(Player& player, const PbArmy& army, EMarchCommand command, Cell target) {
   const auto team = ElementAt(player.State<Fleets>().Teams, army.StaffId);
   Require(team && army.StaffId < kSlots && !team->Heroes.empty(), "There is no such team.",
           ErrorCode::NoStaffAvailable);
+  Require(team->ShipId > 0, "The team has no ship.", ErrorCode::NoStaffAvailable);
   Require(!team->Locked, "The team is at sea.", ErrorCode::ErrStaffTeamOnMarch);
   Voyage voyage{.Slot = army.StaffId,
                 .Staff = army.StaffId,
