@@ -298,8 +298,8 @@ TEST(FormCatalog, EachFormIdIsDeclaredInTheHeaderNamedAfterTheFolderOfItsRow) {
     }
     const std::string_view declared = FormIdGroup(FormId{form.Id});
     EXPECT_TRUE(declared == group || declared == group + "Shared")
-        << form.Name << "'s row is in " << form.Row << " and its id in VELMORA_FORM_IDS(" << declared
-        << ", ...): it goes into the VELMORA_FORM_IDS(" << group << ", ...) of src/ui/ids/.";
+        << form.Name << "'s row is in " << form.Row << " and its id in the group " << declared << ", not " << group
+        << " (tools/rowgen/form_ids.py)";
   }
 }
 
