@@ -6,6 +6,9 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRSeaarea.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/scene/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "models/ModelManager.h"
@@ -72,6 +75,21 @@ void GridPopupFormController::OnInit(const UserData& userData, UIForm& form) {
                                                m_View.WorldSpaceScale.Object()->GetOrAddComponent<WorldSpaceUI>());
   m_Actions = std::make_unique<GridPopupActions>(m_Target, close, m_View.PosText);
   m_Menu = std::make_unique<GridPopupMenu>(m_Target, *m_Actions, m_View, close);
+  m_View.Close->OnClick.Add(this, &Self::PassTapBelow);
+}
+
+// A tap beside the pop-up closes it, and one that lands on a button of the screen below (Harbour, Search, the side
+// buttons) presses that button as well, so that the player need not tap it twice. A tap on the sea only closes.
+void GridPopupFormController::PassTapBelow() {
+  const Vector2 point = Input::PointerPosition();
+  for (const auto& hit : EventSystem::RaycastAll(point)) {
+    if (hit->IsChildOf(*Object())) continue;
+    const auto target = EventSystem::PressTarget(hit);
+    if (target && target->GetComponent<Button>()) {
+      EventSystem::Click(target, {.Position = point, .PressPosition = point, .Hit = hit});
+    }
+    return;
+  }
 }
 
 void GridPopupFormController::OnOpen(const UserData& userData) {

@@ -59,6 +59,7 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
   void OnEvtQueueStateChange(const UserArmyQueue::EAQueueStateChange& event);
   void EnterArmyArrived(const UserArmyQueue::EAEnterArmyArrived& event);
   void OnEvtRemoveObj(const WorldObserver::EARemoveObj& event);
+  void PassTapBelow();
 
   GridPopupTarget m_Target;
   std::unique_ptr<GridPopupHeader> m_Header;
