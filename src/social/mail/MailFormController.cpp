@@ -1,6 +1,7 @@
 #include "social/mail/MailFormController.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "base/Containers.h"
@@ -43,18 +44,30 @@ constexpr std::string_view kRowDate = "MM-dd";
 
 struct TabInfo {
   Kind MailType;
-  const char* Button;
-  const char* Badge;
   Msg::ERedDotId BadgeId;
 };
 
 constexpr TabInfo kTabs[] = {
-    {Kind::BattleReport, "BattleBtn", "BattleRedPoint", Msg::ERedDotId::MailBattleBtn},
-    {Kind::CollectionReport, "CollectionBtn", "CollectionRedPoint", Msg::ERedDotId::MailCollectionReport},
-    {Kind::League, "LeagueBtn", "LeagueRedPoint", Msg::ERedDotId::MailLeagueNotification},
-    {Kind::SystemNotification, "SystemBtn", "SystemRedPoint", Msg::ERedDotId::MailSystemNotification},
-    {Kind::MailLetter, "PersonalBtn", "PersonalRedPoint", Msg::ERedDotId::MailMailLetter},
+    {Kind::BattleReport, Msg::ERedDotId::MailBattleBtn},
+    {Kind::CollectionReport, Msg::ERedDotId::MailCollectionReport},
+    {Kind::League, Msg::ERedDotId::MailLeagueNotification},
+    {Kind::SystemNotification, Msg::ERedDotId::MailSystemNotification},
+    {Kind::MailLetter, Msg::ERedDotId::MailMailLetter},
 };
+
+struct TabElements {
+  Handle<SceneObject> Button;
+  Handle<SceneObject> Badge;
+};
+
+// The tabs' buttons and badges, in the order of kTabs.
+std::array<TabElements, std::size(kTabs)> TabsOf(const MailView& view) {
+  return {{{view.BattleBtn.Object(), view.BattleBtn.Keys.BattleRedPoint.Object()},
+           {view.CollectionBtn.Object(), view.CollectionBtn.Keys.CollectionRedPoint.Object()},
+           {view.LeagueBtn.Object(), view.LeagueBtn.Keys.LeagueRedPoint.Object()},
+           {view.SystemBtn.Object(), view.SystemBtn.Keys.SystemRedPoint.Object()},
+           {view.PersonalBtn.Object(), view.PersonalBtn.Keys.PersonalRedPoint.Object()}}};
+}
 
 MailList& Mails() { return ModelManager::Get<MailList>(); }
 
@@ -117,8 +130,8 @@ std::vector<Ref<Msg::Packet>> MailFormController::GetSortedHeads(const MailList:
 void MailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  // The tabs and their badges are looked up by the keys of the tabs' table.
-  for (const TabInfo& tab : kTabs) m_ToggleBtns.emplace_back(tab.MailType, RC().Get(tab.Button));
+  const auto tabs = TabsOf(m_View);
+  for (size_t i = 0; i < tabs.size(); ++i) m_ToggleBtns.emplace_back(kTabs[i].MailType, tabs[i].Button);
   // Once: the instance is reused, and the listener with it.
   m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
   m_View.AllSelectBtn->OnClick.Add(this, &Self::OnClickAllSelectBtn);
@@ -141,10 +154,9 @@ void MailFormController::OnOpen(const UserData& userData) {
   m_View.CommonBtns.Object()->SetActive(false);
   m_View.AllSelectedIcon.Object()->SetActive(false);
 
-  for (const TabInfo& tab : kTabs) {
-    const auto badge = RC().Get(tab.Button)->GetComponent<ReferenceCollector>()->Get(tab.Badge);
-    RedDotController::Instance().BindUI(WhileOpen(), tab.BadgeId, badge);
-  }
+  const auto tabs = TabsOf(m_View);
+  for (size_t i = 0; i < tabs.size(); ++i)
+    RedDotController::Instance().BindUI(WhileOpen(), kTabs[i].BadgeId, tabs[i].Badge);
   for (const auto& [kind, button] : m_ToggleBtns) {
     auto tap = std::make_unique<TapBtn>();
     tap->Init(button, {this, &Self::OnClickTapBtn}, kind);

@@ -22,7 +22,9 @@
 
 namespace velmora {
 
-MailLetterDetailItem::MailLetterDetailItem(ListCell& cell) : m_Go(cell.transform()) {}
+MailLetterDetailItem::MailLetterDetailItem(ListCell& cell) : m_Go(cell.transform()) {
+  m_Keys.Bind(*m_Go->GetComponent<ReferenceCollector>());
+}
 
 void MailLetterDetailItem::RefreshUI(const Msg::PbMailLetterBody& body, int iconId) {
   const UserInfo& user = ModelManager::Get<UserInfo>();
@@ -43,23 +45,20 @@ void MailLetterDetailItem::OtherMessage(const Msg::PbMailLetterBody& body, int i
 
 // The two sides have the same elements, those of the correspondent's side named with "Other".
 void MailLetterDetailItem::ShowMessage(bool isSelf, const Msg::PbMailLetterBody& body, int iconId) {
-  ReferenceCollector& rc = *m_Go->GetComponent<ReferenceCollector>();
-  rc.Get("Self")->SetActive(isSelf);
-  rc.Get("Other")->SetActive(!isSelf);
-  // Looked up by key: the two sides are one block twice over, the other's keys named after "Other".
-  const std::string prefix = isSelf ? "" : "Other";
+  const auto& keys = m_Keys;
+  keys.Self.Object()->SetActive(isSelf);
+  keys.Other.Object()->SetActive(!isSelf);
   const MailList::BodyWords words = MailList::WordsOf(body);
-  rc.Get<Text>(prefix + "LetterContent")->SetText(ShownLetter(words.Text));
+  (isSelf ? keys.LetterContent : keys.OtherLetterContent)->SetText(ShownLetter(words.Text));
   // A letter keeps the position links that its writer put in it, and a tap on one offers to sail there.
-  rc.Get<TextMeshClick>(prefix + "LetterClick")->OnClick.Set(kUnowned, [](const std::string& link) {
+  (isSelf ? keys.LetterClick : keys.OtherLetterClick)->OnClick.Set(kUnowned, [](const std::string& link) {
     MailUtils::OfferVoyageTo(link, {UIFormId::SLGMailLetterDetail, UIFormId::Mail});
   });
-  rc.Get<Text>(prefix + "DateTime")->SetText(MailUtils::FormatDate(body.Ticks, "yyyy-MM-dd HH:mm:ss"));
-  rc.Get<CaptainText>(isSelf ? "SelfName" : "OtherName")
-      ->SetName(Captains::Instance().Passing(body.SendId, words.SendName));
+  (isSelf ? keys.DateTime : keys.OtherDateTime)->SetText(MailUtils::FormatDate(body.Ticks, "yyyy-MM-dd HH:mm:ss"));
+  (isSelf ? keys.SelfName : keys.OtherName)->SetName(Captains::Instance().Passing(body.SendId, words.SendName));
   if (iconId > 0) {
     if (const auto row = TableMgr::FindDataRow<DRLordhead>(iconId))
-      Utility::SetSprite(rc.Get<Image>(prefix + "HeadIcon"), AssetUtility::GetSlgLordHeadAsset(row->Picture));
+      Utility::SetSprite(isSelf ? keys.HeadIcon : keys.OtherHeadIcon, AssetUtility::GetSlgLordHeadAsset(row->Picture));
   }
 }
 

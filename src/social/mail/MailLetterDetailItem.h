@@ -2,6 +2,7 @@
 
 #include "base/Trackable.h"
 #include "messages/Forward.h"
+#include "views/social/SLGMailLetterDetail.h"
 
 namespace velmora {
 
@@ -29,6 +30,7 @@ class MailLetterDetailItem {
   void ShowMessage(bool isSelf, const Msg::PbMailLetterBody& body, int iconId);
 
   Handle<SceneObject> m_Go;
+  SLGMailLetterDetailView::MailLetterDetailItemView m_Keys;  // the keys of its collector
 };
 
 }  // namespace velmora

@@ -41,15 +41,31 @@ namespace {
 using Msg::EReportType;
 using namespace report_views;
 
-// The figures are drawn as the army's own: before, lost, injured, dead, after. Looked up by key: each side's keys are
-// one set after its prefix (SL, SO).
-void SetFigures(ReferenceCollector& rc, const char* prefix, const MailUtils::CalcArmyInfoRes& figures) {
+// One side's figures: before, lost, injured, dead, after.
+struct FigureTexts {
+  Handle<CommonText> Total, Loss, Injured, Dead, Survived;
+};
+
+// The player's side of a detail (SL…), and the other's (SO…).
+template <class Detail>
+FigureTexts SelfFigures(const Detail& detail) {
+  return {detail.SLTotalForceText, detail.SLTotalLossText, detail.SLInjuredText, detail.SLDieText,
+          detail.SLSurvivalText};
+}
+template <class Detail>
+FigureTexts OtherFigures(const Detail& detail) {
+  return {detail.SOTotalForceText, detail.SOTotalLossText, detail.SOInjuredText, detail.SODieText,
+          detail.SOSurvivalText};
+}
+
+// The figures are drawn as the army's own.
+void SetFigures(const FigureTexts& texts, const MailUtils::CalcArmyInfoRes& figures) {
   const auto& values = figures.values;
-  SetText(rc, Format("{0}TotalForceText", prefix), std::to_string(values[MailUtils::DescriptionTotal]));
-  SetText(rc, Format("{0}TotalLossText", prefix), std::to_string(values[MailUtils::DescriptionLoss]));
-  SetText(rc, Format("{0}InjuredText", prefix), std::to_string(values[MailUtils::DescriptionInjure]));
-  SetText(rc, Format("{0}DieText", prefix), std::to_string(values[MailUtils::DescriptionDeath]));
-  SetText(rc, Format("{0}SurvivalText", prefix), std::to_string(values[MailUtils::DescriptionSurvival]));
+  texts.Total->SetText(std::to_string(values[MailUtils::DescriptionTotal]));
+  texts.Loss->SetText(std::to_string(values[MailUtils::DescriptionLoss]));
+  texts.Injured->SetText(std::to_string(values[MailUtils::DescriptionInjure]));
+  texts.Dead->SetText(std::to_string(values[MailUtils::DescriptionDeath]));
+  texts.Survived->SetText(std::to_string(values[MailUtils::DescriptionSurvival]));
 }
 
 }  // namespace
@@ -115,17 +131,19 @@ void SLGMailBattleReportFormController::OnInit(const UserData& userData, UIForm&
   m_SeaArea = m_View.SeaAreaReportRoot.Object();
   m_KillMonster = m_View.KillMonsterContent.Object();
 
-  const auto jumpTo = [this](const Handle<SceneObject>& view, std::string_view button, Vector2Int Self::*cell) {
-    Elements(view).Get<CommonButton>(button)->OnClick.Set(this, [this, cell] { OnClickStartPos(this->*cell); });
+  const auto jumpTo = [this](const Handle<CommonButton>& button, Vector2Int Self::*cell) {
+    button->OnClick.Set(this, [this, cell] { OnClickStartPos(this->*cell); });
   };
-  jumpTo(m_Battle, "CoordinateBtn", &Self::m_Pos);
-  jumpTo(m_Battle, "SelfPosBtn", &Self::m_SelfPosValue);
-  jumpTo(m_Battle, "OtherPosBtn", &Self::m_OtherPosValue);
-  jumpTo(m_KillMonster, "CoordinateBtn", &Self::m_Pos);
-  jumpTo(m_Pirate, "CoordinateBtn", &Self::m_Pos);
-  jumpTo(m_Pirate, "PirateCoordinateBtn", &Self::m_Pos);
-  Elements(m_Battle).Get("ProfitItem2")->SetActive(false);
-  Elements(m_Battle).Get("ArmyExerciseDesc")->SetActive(false);
+  const auto& battle = m_View.BattleContent.Keys;
+  jumpTo(battle.CoordinateBtn, &Self::m_Pos);
+  jumpTo(battle.SelfPosBtn, &Self::m_SelfPosValue);
+  jumpTo(battle.OtherPosBtn, &Self::m_OtherPosValue);
+  jumpTo(m_View.KillMonsterContent.Keys.CoordinateBtn, &Self::m_Pos);
+  jumpTo(m_View.BattlePirateContent.Keys.CoordinateBtn, &Self::m_Pos);
+  jumpTo(m_View.BattlePirateContent.Keys.PirateCoordinateBtn, &Self::m_Pos);
+  // The second of the spoils' places, the resource of type 2, is never shown.
+  m_View.BattleContent.Keys.ProfitItem[1].Object()->SetActive(false);
+  m_View.BattleContent.Keys.ArmyExerciseDesc.Object()->SetActive(false);
 
   ReferenceCollector& scout = Elements(m_Scout);
   SLGMailBattleReportView::BattleScoutView scoutView;  // the keys of its collector
@@ -134,8 +152,8 @@ void SLGMailBattleReportFormController::OnInit(const UserData& userData, UIForm&
   scoutView.HeroesHandler->OnClick.Set(this, &Self::ClickHeroesHandler);
   m_ScoutHeroes.Bind(scoutView.HeroesDropDown.Object(), {this, &Self::FillScoutHero});
   m_ScoutGroups.Bind(scoutView.ArmyContent.Object(), {this, &Self::FillScoutGroup});
-  m_BeScoutedList.Bind(Elements(m_BeScouted).Get("BeScoutedContent"), {this, &Self::FillBeScoutedRow});
-  m_SeaAreaList.Bind(Elements(m_SeaArea).Get("SeaAreaContent"), {this, &Self::FillSeaAreaRow});
+  m_BeScoutedList.Bind(m_View.BeScoutedReportRoot.Keys.BeScoutedContent.Object(), {this, &Self::FillBeScoutedRow});
+  m_SeaAreaList.Bind(m_View.SeaAreaReportRoot.Keys.SeaAreaContent.Object(), {this, &Self::FillSeaAreaRow});
 }
 
 void SLGMailBattleReportFormController::OnOpen(const UserData& userData) {
@@ -244,23 +262,23 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
 
   const EReportType kind = head.ReportType;
   if (kind == EReportType::AttackWin || kind == EReportType::AttackFailed) {
-    SetText(rc, "GainProfitTitle", Localize("MailIntegrationText22"));
+    rcView.GainProfitTitle->SetText(Localize("MailIntegrationText22"));
   } else if (kind == EReportType::DefendWin || kind == EReportType::DefendFailed) {
-    SetText(rc, "GainProfitTitle", Localize("MailIntegrationText23"));
+    rcView.GainProfitTitle->SetText(Localize("MailIntegrationText23"));
   }
   const bool isWin = IsWin(kind);
   rcView.BuntingIcon.Object()->SetActive(isWin);
   rcView.BuntingIconFail.Object()->SetActive(!isWin);
-  SetText(rc, "BattleResultText", MailUtils::BattleReportTitle(false, isOwnAttack, isWin));
+  rcView.BattleResultText->SetText(MailUtils::BattleReportTitle(false, isOwnAttack, isWin));
   m_Pos = CellOf(head.Pos.OrDefault());
-  SetText(rc, "CoordinateText", MailUtils::ToLongitudeAndLatitude(head.Pos.OrDefault()));
-  SetText(rc, "TimeText", MailUtils::FormatDate(mail.Ticks, kTimePattern));
+  rcView.CoordinateText->SetText(MailUtils::ToLongitudeAndLatitude(head.Pos.OrDefault()));
+  rcView.TimeText->SetText(MailUtils::FormatDate(mail.Ticks, kTimePattern));
 
   const Msg::PbArmy attackBefore = attacker->Before.OrDefault();
   m_SelfPosValue = WorldGrid::CellIdToPos(attackBefore.CityId);
   SetAdmiralIcon(attackBefore.HeadIconId, rcView.SelfHeroIcon, rcView.SelfHeroName, attackBefore.OwnerName,
                  attackBefore.OwnerId);
-  SetText(rc, "SelfPosText", StringHelper::FormatLongitudeLatitude(attackBefore.CityId));
+  rcView.SelfPosText->SetText(StringHelper::FormatLongitudeLatitude(attackBefore.CityId));
   const Msg::PbArmy defendBefore = defender->Before.OrDefault();
   if (defendBefore.IsMonster) {
     SetMonsterIcon(defendBefore.HeadIconId, rcView.OtherHeroIcon, rcView.OtherHeroName, defendBefore.OwnerName);
@@ -270,23 +288,21 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
     m_OtherPosValue = WorldGrid::CellIdToPos(defendBefore.CityId);
     SetAdmiralIcon(defendBefore.HeadIconId, rcView.OtherHeroIcon, rcView.OtherHeroName, defendBefore.OwnerName,
                    defendBefore.OwnerId);
-    SetText(rc, "OtherPosText", StringHelper::FormatLongitudeLatitude(defendBefore.CityId));
+    rcView.OtherPosText->SetText(StringHelper::FormatLongitudeLatitude(defendBefore.CityId));
     SetPosUIDefult(true);
   }
 
   rcView.GainProfit.Object()->SetActive(true);
-  // Looked up by key: each amount's key carries its resource's type.
-  for (const int type : {1, 3, 4, 5, 6}) SetText(rc, Format("ProfitNum{0}", type), "x0");
+  // Each amount's place is that of its resource's type, from 1.
+  for (const int type : {1, 3, 4, 5, 6}) rcView.ProfitNum[type - 1]->SetText("x0");
   for (const Msg::PbResource& resource : own->Resources) {
     if (resource.Type == 1 || (resource.Type >= 3 && resource.Type <= 6))
-      SetText(rc, Format("ProfitNum{0}", resource.Type), MailUtils::AmountText(resource.Num, mail.Id));
+      rcView.ProfitNum[resource.Type - 1]->SetText(MailUtils::AmountText(resource.Num, mail.Id));
   }
 
-  ReferenceCollector& detail = Elements(rcView.BattleDetail.Object());
-  SetArmyDetail(detail, true, *attacker, attack, mail.Id);
-  SLGMailBattleReportView::BattleContentView::BattleDetailView detailView;  // the keys of its collector
-  detailView.Bind(detail);
-  SetArmyDetail(detail, false, *defender, defend, mail.Id);
+  const auto& detailView = rcView.BattleDetail.Keys;
+  SetArmyDetail(detailView, true, *attacker, attack, mail.Id);
+  SetArmyDetail(detailView, false, *defender, defend, mail.Id);
   if (defendBefore.IsMonster) {
     SetMonsterIcon(defendBefore.HeadIconId, detailView.BOtherHeroIcon, detailView.BOtherHeroName,
                    defendBefore.OwnerName);
@@ -307,18 +323,19 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
                                                   }});
 }
 
-void SLGMailBattleReportFormController::SetArmyDetail(ReferenceCollector& detail, bool isAttacker,
+void SLGMailBattleReportFormController::SetArmyDetail(const BattleDetail& detail, bool isAttacker,
                                                       const Msg::PbReportArmy& army, const Msg::PbReportTeam& team,
                                                       int64_t mailId) {
   const Msg::PbArmy before = army.Before.OrDefault();
-  SetAdmiralIcon(before.HeadIconId, detail.Get<Image>(isAttacker ? "BSelfHeroIcon" : "BOtherHeroIcon"),
-                 detail.Get<Text>(isAttacker ? "BSelftHeroName" : "BOtherHeroName"), before.OwnerName, before.OwnerId);
+  SetAdmiralIcon(before.HeadIconId, isAttacker ? detail.BSelfHeroIcon : detail.BOtherHeroIcon,
+                 isAttacker ? detail.BSelftHeroName : detail.BOtherHeroName, before.OwnerName, before.OwnerId);
   const auto figures = MailUtils::CalcArmyInfos(army, mailId);
-  SetFigures(detail, isAttacker ? "SL" : "SO", figures);
-  SetText(detail, isAttacker ? "BSelfHeroCombatText" : "BOtherHeroCombatText", MailUtils::PowerText(figures.fightLoss));
-  SetText(detail, isAttacker ? "SDTotalTrapText" : "ODTotalTrapText", std::to_string(army.DestroyTrap));
-  SetText(detail, isAttacker ? "SDRepairText" : "ODRepairText",
-          team.DefenceInstallations ? std::to_string(team.DefenceInstallations->ToPair) : std::string());
+  SetFigures(isAttacker ? SelfFigures(detail) : OtherFigures(detail), figures);
+  (isAttacker ? detail.BSelfHeroCombatText : detail.BOtherHeroCombatText)
+      ->SetText(MailUtils::PowerText(figures.fightLoss));
+  (isAttacker ? detail.SDTotalTrapText : detail.ODTotalTrapText)->SetText(std::to_string(army.DestroyTrap));
+  (isAttacker ? detail.SDRepairText : detail.ODRepairText)
+      ->SetText(team.DefenceInstallations ? std::to_string(team.DefenceInstallations->ToPair) : std::string());
 }
 
 // -- The hunt
@@ -345,17 +362,17 @@ void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead&
   const bool isWin = body->Result == Msg::EFightResule::FrIntruderWin;
   rcView.BuntingIcon.Object()->SetActive(isWin);
   rcView.BuntingIconFail.Object()->SetActive(!isWin);
-  SetText(rc, "BattleResultText", MailUtils::KillMonsterTitle(isWin));
+  rcView.BattleResultText->SetText(MailUtils::KillMonsterTitle(isWin));
   m_Pos = CellOf(head.Pos.OrDefault());
-  SetText(rc, "CoordinateText", MailUtils::ToLongitudeAndLatitude(head.Pos.OrDefault()));
-  SetText(rc, "TimeText", MailUtils::FormatDate(mail.Ticks, kTimePattern));
+  rcView.CoordinateText->SetText(MailUtils::ToLongitudeAndLatitude(head.Pos.OrDefault()));
+  rcView.TimeText->SetText(MailUtils::FormatDate(mail.Ticks, kTimePattern));
   const auto figures = MailUtils::CalcArmyInfos(army, mail.Id);
   const Msg::PbArmy before = army.Before.OrDefault();
   SetAdmiralIcon(before.HeadIconId, rcView.SelfHeroIcon, rcView.SelfHeroName, before.OwnerName, before.OwnerId);
 
   const auto monster = TableMgr::GetDataRow<DRMonsterslg>(body->MonsterId);
   if (!monster) return Log::Error("no DRMonsterslg id = {0}", body->MonsterId);
-  SetText(rc, "MonsterName", MailUtils::ReportMonsterName(body->MonsterId));
+  rcView.MonsterName->SetText(MailUtils::ReportMonsterName(body->MonsterId));
   Utility::SetSprite(rcView.MonsterIcon, AssetUtility::GetSlgMonsterIconAsset(monster->MailIcon));
   const bool hasGains = !army.Goods.empty() || body->AddLeadExp > 0;
   rcView.GainObj.Object()->SetActive(hasGains);
@@ -366,23 +383,24 @@ void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead&
     SetFailedShow(body->MonsterId);
   }
 
-  ReferenceCollector& detail = Elements(rcView.BattleDetail.Object());
   const auto& detailView = rcView.BattleDetail.Keys;
   SetAdmiralIcon(before.HeadIconId, detailView.BSelfHeroIcon, detailView.BSelftHeroName, before.OwnerName,
                  before.OwnerId);
-  SetFigures(detail, "SL", figures);
-  SetText(detail, "BSelfHeroCombatText", MailUtils::PowerText(figures.fightLoss));
-  SetText(detail, "SDTotalTrapText", std::to_string(army.DestroyTrap));
-  SetText(detail, "SDRepairText",
-          attack.DefenceInstallations ? std::to_string(attack.DefenceInstallations->ToPair) : std::string());
+  SetFigures(SelfFigures(detailView), figures);
+  detailView.BSelfHeroCombatText->SetText(MailUtils::PowerText(figures.fightLoss));
+  detailView.SDTotalTrapText->SetText(std::to_string(army.DestroyTrap));
+  detailView.SDRepairText->SetText(attack.DefenceInstallations ? std::to_string(attack.DefenceInstallations->ToPair)
+                                                               : std::string());
   // A fleet at sea has no defences of its own to repair: without them the line would stand empty.
-  detail.Get("SDRepair")->SetActive(static_cast<bool>(attack.DefenceInstallations));
-  SetText(detail, "BMonsterName", MailUtils::ReportMonsterName(body->MonsterId));
+  detailView.SDRepair.Object()->SetActive(static_cast<bool>(attack.DefenceInstallations));
+  detailView.BMonsterName->SetText(MailUtils::ReportMonsterName(body->MonsterId));
   Utility::SetSprite(detailView.BMonsterIcon, AssetUtility::GetSlgMonsterIconAsset(monster->MailIcon));
-  const char* kinds[] = {"SwordsmanText", "MusketeerText", "GrenadierText", "ArtilleryText"};
-  for (size_t i = 0; i < std::size(kinds); ++i) {
+  // The monster table's soldiers, in its order.
+  const std::array<Handle<CommonText>, 4> kinds{detailView.SwordsmanText, detailView.MusketeerText,
+                                                detailView.GrenadierText, detailView.ArtilleryText};
+  for (size_t i = 0; i < kinds.size(); ++i) {
     const auto entry = ElementAt(monster->soldier, static_cast<int64_t>(i));
-    SetText(detail, kinds[i], entry ? std::to_string(entry->SoldierNum) : std::string("0"));
+    kinds[i]->SetText(entry ? std::to_string(entry->SoldierNum) : std::string("0"));
   }
 
   const Msg::EMailType mailType = mail.MailType;
@@ -396,7 +414,7 @@ void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead&
 
 // The cells go back to their pool when the report closes, and a cell that arrives after that is not added.
 void SLGMailBattleReportFormController::SetLootResults(const std::vector<Msg::PbLootResult>& goods) {
-  const auto content = Elements(m_KillMonster).Get("ProfitContent");
+  const auto content = m_View.KillMonsterContent.Keys.ProfitContent.Object();
   for (const Msg::PbLootResult& good : goods) {
     SlgBagPropNew::Param param{.New = false,
                                .Num = good.Num,
@@ -411,32 +429,30 @@ void SLGMailBattleReportFormController::SetLootResults(const std::vector<Msg::Pb
 void SLGMailBattleReportFormController::SetFailedShow(int monsterId) {
   if (!TableMgr::FindDataRow<DRMonsterslg>(monsterId))
     return Log::Error("SetFailedShow failed, monsterId = {0}", monsterId);
-  SetText(Elements(m_KillMonster), "FailDesc",
-          Localize("Mail_Combat35") + " <color=#433022><b>"_markup + MailUtils::ReportMonsterName(monsterId) +
-              "</b></color> "_markup + Localize("Mail_Combat36"));
+  m_View.KillMonsterContent.Keys.FailDesc->SetText(Localize("Mail_Combat35") + " <color=#433022><b>"_markup +
+                                                   MailUtils::ReportMonsterName(monsterId) + "</b></color> "_markup +
+                                                   Localize("Mail_Combat36"));
 }
 
 // -- The pirates: always a defence that held
 
 void SLGMailBattleReportFormController::FillPirate(const Msg::PbReportHead& head) {
-  ReferenceCollector& rc = Elements(m_Pirate);
+  const auto& rcView = m_View.BattlePirateContent.Keys;
   m_Pirate->SetActive(true);
   const Msg::PbMailHead& mail = *head.MailHead;
   MailUtils::SetMailRead(mail);
-  SetText(rc, "TimeText", MailUtils::FormatDate(mail.Ticks, kTimePattern));
+  rcView.TimeText->SetText(MailUtils::FormatDate(mail.Ticks, kTimePattern));
   m_Pos = CellOf(head.Pos.OrDefault());
   const std::string where = MailUtils::ToLongitudeAndLatitude(head.Pos.OrDefault());
-  SetText(rc, "CoordinateText", where);
-  SLGMailBattleReportView::BattlePirateContentView rcView;  // the keys of its collector
-  rcView.Bind(rc);
+  rcView.CoordinateText->SetText(where);
   rcView.BuntingIcon.Object()->SetActive(true);
-  SetText(rc, "BattleResultText", MailUtils::BattleReportTitle(false, false, true));
+  rcView.BattleResultText->SetText(MailUtils::BattleReportTitle(false, false, true));
   const UserInfo& user = ModelManager::Get<UserInfo>();
   if (const auto lord = TableMgr::GetDataRow<DRLordhead>(user.UserIcon))
     Utility::SetSprite(rcView.SelfHeroIcon, AssetUtility::GetSlgLordHeadAsset(lord->Picture));
-  SetText(rc, "SelfHeroName", user.UserName);
-  SetText(rc, "PirateCoordinateText", where);
-  SetText(rc, "PirateReportDesc", Localize("PirateAttackSummary"));
+  rcView.SelfHeroName->SetText(user.UserName);
+  rcView.PirateCoordinateText->SetText(where);
+  rcView.PirateReportDesc->SetText(Localize("PirateAttackSummary"));
   const auto pirate = TableMgr::GetDataRow<DRPirateattack>(head.TableId);
   if (!pirate) return;
   if (const auto ship = TableMgr::GetDataRow<DRSubship>(pirate->ModeID)) {
@@ -444,9 +460,9 @@ void SLGMailBattleReportFormController::FillPirate(const Msg::PbReportHead& head
     Utility::SetSprite(rcView.BDPirateIcon, AssetUtility::GetSlgShipIconAsset(ship->Icon));
   }
   const Markup name = Markup::OfGame(pirate->Name);
-  SetText(rc, "PirateName", name);
-  SetText(rc, "PirateLevel", Format("LV.{0} {1}"_markup, pirate->Level, name));
-  SetText(rc, "PirateBDesc", Localize("Pirate_Name101", pirate->Level, name));
+  rcView.PirateName->SetText(name);
+  rcView.PirateLevel->SetText(Format("LV.{0} {1}"_markup, pirate->Level, name));
+  rcView.PirateBDesc->SetText(Localize("Pirate_Name101", pirate->Level, name));
 }
 
 }  // namespace velmora

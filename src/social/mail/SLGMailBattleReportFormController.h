@@ -53,7 +53,8 @@ class SLGMailBattleReportFormController : public UGuiFormController {
   void FillKillMonster(const Msg::PbReportHead& head);
   void FillPirate(const Msg::PbReportHead& head);
   void SetPosUIDefult(bool isPvP);
-  void SetArmyDetail(ReferenceCollector& detail, bool isAttacker, const Msg::PbReportArmy& army,
+  using BattleDetail = SLGMailBattleReportView::BattleContentView::BattleDetailView;
+  void SetArmyDetail(const BattleDetail& detail, bool isAttacker, const Msg::PbReportArmy& army,
                      const Msg::PbReportTeam& team, int64_t mailId);
   void SetLootResults(const std::vector<Msg::PbLootResult>& goods);
   void SetFailedShow(int monsterId);

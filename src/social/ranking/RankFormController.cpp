@@ -24,22 +24,9 @@ namespace {
 using Self = RankFormController;
 using Type = RankModel::Type;
 
-struct TypeElements {
-  const char* Tab;
-  const char* ValueTitle;
-  const char* TopTitle;
-};
-
-// In the order of the ranking types.
-constexpr std::array<TypeElements, Self::kTypeCount> kTypes{{
-    {"BattleBtn", "Title4Battle", "Rank_Tip1"},
-    {"TechBtn", "Title4Tech", "Rank_Tip11"},
-    {"CollectionBtn", "Title4Collection", "Rank_Tip6"},
-    {"WinBtn", "Title4Win", "Rank_Tip12"},
-    {"TradeBtn", "Title4Trade", "Rank_Tip7"},
-    {"MonsterBtn", "Title4Monster", "Rank_Tip8"},
-    {"LeagueBtn", "Title4LeagFight", "Rank_Tip9"},
-}};
+// The podium's title of each ranking type, in their order.
+constexpr std::array<const char*, Self::kTypeCount> kTopTitles{"Rank_Tip1", "Rank_Tip11", "Rank_Tip6", "Rank_Tip12",
+                                                               "Rank_Tip7", "Rank_Tip8",  "Rank_Tip9"};
 constexpr const char* kNoValue = "--";
 constexpr const char* kNoLeague = "treasure22";
 
@@ -126,13 +113,16 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   m_View.Bind(RC());
   m_Model = &ModelManager::Get<RankModel>();
   m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
-  // The tabs, their value titles and the podium's places are looked up by the keys of the rankings' table.
+  // The tabs and their value titles, in the order of the ranking types.
+  m_Tabs = {m_View.BattleBtn, m_View.TechBtn,    m_View.CollectionBtn, m_View.WinBtn,
+            m_View.TradeBtn,  m_View.MonsterBtn, m_View.LeagueBtn};
+  m_ValueTitles = {m_View.Title4Battle.Object(),   m_View.Title4Tech.Object(),  m_View.Title4Collection.Object(),
+                   m_View.Title4Win.Object(),      m_View.Title4Trade.Object(), m_View.Title4Monster.Object(),
+                   m_View.Title4LeagFight.Object()};
   for (int index = 0; index < kTypeCount; ++index) {
     const Type type{index};
-    m_Tabs[index] = RC().Get<CommonTab>(kTypes[index].Tab);
     m_Tabs[index]->AddTabClickEvent({this, [this, type](CommonTab&, const PointerEventData&) { OnTabClick(type); }});
-    m_ValueTitles[index] = RC().Get(kTypes[index].ValueTitle);
-    m_TopTitles[index] = Localize(kTypes[index].TopTitle);
+    m_TopTitles[index] = Localize(kTopTitles[index]);
   }
   m_List.Bind(m_View.ScrollView.Object(), {this, &Self::FillRow});
   // The own row is filled as the list's rows are, through its collector.

@@ -105,9 +105,10 @@ void InvestigationReportFormController::UpDateInvReportView() {
 void InvestigationReportFormController::FillRow(ListCell& cell, int index) {
   ReferenceCollector& rc = cell.RC();
   const InvItemReportData warning = std::next(m_InvReportQueue.begin(), index)->second;
-  for (const char* text : {"TipType_Txt", "Tip_Txt", "CountDown_Txt"}) rc.Get<Text>(text)->SetText("");
   InvestigationReportView::InvItemReportView rcView;  // the keys of its collector
   rcView.Bind(rc);
+  for (const auto& text : {rcView.TipType_Txt, rcView.Tip_Txt}) text->SetText("");
+  rcView.CountDown_Txt->SetText("");
   rcView.CountDown_Txt.Get<CommonTimer>()->StopTimer();
   cell.WhileShown().Listen(rcView.BtnDetail->OnClick, this, [this, warning] { OnClickDetailBtn(warning); });
   if (warning.ActionType == Msg::EMarchCommand::Invalid) return;
