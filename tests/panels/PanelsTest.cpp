@@ -316,6 +316,12 @@ TEST_F(PanelsTest, ATaskThatLeadsToAFormOpensTheFormItNames) {
   EXPECT_FALSE(IsOpen(UIFormId::LeagueMain));
 }
 
+// A money type that the currency table lacks has no icon, and the log names the type.
+TEST_F(PanelsTest, AMoneyTypeWithoutACurrencyRowHasNoIcon) {
+  m_Errors.Allow("There is no currency of money type 999.");
+  EXPECT_EQ(UIHelper::GetCurrencyIconByType(static_cast<Msg::EMoneyType>(999)), "");
+}
+
 TEST_F(PanelsTest, AShopRowTakesItsCellAlongWhenItIsRecycled) {
   const auto list = Show("Attr");
   Scope shown;
