@@ -35,6 +35,7 @@ void OpenAnimationFormController::OnClose(const UserData& userData) {
 void OpenAnimationFormController::ShowSplash(bool show) {
   const auto splash = SceneTree::Instance().FindWithTag(kSplashTag);
   if (!splash) return;
+  // By string: the splash is whatever object of the scene bears the tag, with or without a picture.
   const auto collector = splash->GetComponent<ReferenceCollector>();
   if (const auto picture = collector ? collector->Get("Picture") : nullptr) picture->SetActive(show);
 }

@@ -48,12 +48,12 @@ void ChangeHeadIconFormController::FillHeadCell(ListCell& cell, int index) {
   elementsView.Text->SetText(FindHeadIcon(iconId)->Name.GetString());
   ShowHeadIcon(elementsView.Icon, iconId);
   cell.WhileShown().Listen(elementsView.HeadBG->OnClick, this, [this, iconId] { OnSelectChange(iconId); });
-  m_HeadIcons[iconId] = elements;
+  m_HeadIcons[iconId] = elementsView.SelectFrame.Object();
 }
 
 void ChangeHeadIconFormController::OnSelectChange(int iconId) {
   m_SelectIcon = iconId;
-  for (const auto& [id, cell] : m_HeadIcons) cell->Get("SelectFrame")->SetActive(id == iconId);
+  for (const auto& [id, frame] : m_HeadIcons) frame->SetActive(id == iconId);
   ResetHeadIconShow(iconId);
   m_View.Comfirm->SetEnable(iconId != m_iNowIcon);
 }

@@ -25,9 +25,9 @@ class ChangeHeadIconFormController : public UGuiFormController {
   void OnClickConfirm();
 
   ShortList<> m_HeadCells;
-  std::vector<int> m_ShownIcons;                          // Rows of Lordhead, one for each cell.
-  std::map<int, Handle<ReferenceCollector>> m_HeadIcons;  // By row of Lordhead.
-  int m_iNowIcon = 0;                                     // At the opening.
+  std::vector<int> m_ShownIcons;                   // Rows of Lordhead, one for each cell.
+  std::map<int, Handle<SceneObject>> m_HeadIcons;  // The cells' selection frames, by row of Lordhead.
+  int m_iNowIcon = 0;                              // At the opening.
   int m_SelectIcon = 0;
   ChangeHeadIconView m_View;  // the elements of its template, bound once
 };

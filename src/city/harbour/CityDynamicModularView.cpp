@@ -9,12 +9,10 @@
 #include "data/rows/DRResearchgroup.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/render/SpriteRenderer.h"
+#include "views/prefabs/city/City/City.h"
 
 namespace velmora {
 namespace {
-
-constexpr std::string_view kSails[] = {"Sail_1", "Sail_2", "Sail_3", "Sail_4"};
-constexpr std::string_view kHull[] = {"ShipHead", "ShipTail", "Bracket"};
 
 // "sail_3_a" is a picture of the third stage, and "0" is none. A part that an earlier stage left out is shown again.
 void FillSprite(const Handle<SpriteRenderer>& renderer, const std::string& name) {
@@ -30,20 +28,24 @@ void FillSprite(const Handle<SpriteRenderer>& renderer, const std::string& name)
 
 }  // namespace
 
-CityDynamicModularView::CityDynamicModularView(const Handle<SceneObject>& group)
-    : RC(group->GetComponent<ReferenceCollector>()) {}
+CityDynamicModularView::CityDynamicModularView(const Handle<SceneObject>& group) {
+  CityView::CityDynamicModularView keys;
+  keys.Bind(*group->GetComponent<ReferenceCollector>());
+  m_Sails = {keys.Sail[0], keys.Sail[1], keys.Sail[2], keys.Sail[3]};
+  m_Hull = {keys.ShipHead, keys.ShipTail, keys.Bracket};
+}
 
 void CityDynamicModularView::Update(int level) const {
   const auto row = TableMgr::GetDataRow<DRResearchgroup>(level);
   if (!row) return Log::Warning("Researchgroup has no row {0} for the flagship.", level);
-  FillSprites(kSails, row->Shipsail);
-  FillSprites(kHull, row->Shiphull);
+  FillSprites(m_Sails, row->Shipsail);
+  FillSprites(m_Hull, row->Shiphull);
 }
 
-void CityDynamicModularView::FillSprites(std::span<const std::string_view> parts, std::string_view names) const {
+void CityDynamicModularView::FillSprites(std::span<const Handle<SpriteRenderer>> parts, std::string_view names) {
   const auto pictures = Split(names, ',');
   for (size_t index = 0; index < std::min(parts.size(), pictures.size()); ++index) {
-    FillSprite(RC->Get<SpriteRenderer>(parts[index]), pictures[index]);
+    FillSprite(parts[index], pictures[index]);
   }
 }
 

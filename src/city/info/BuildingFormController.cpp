@@ -19,6 +19,7 @@ constexpr int kNoPosition = -1;
 
 void BuildingFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
+  // By string: this is the base of several buildings' forms, each with a template and view of its own.
   m_LevelUp_Btn = MakeRef<BuildingLevelUpButton>(RC().Get("BuildingLevelUpButtonTemplate"), Msg::EBuildingType::BtNone,
                                                  kNoPosition, Action());
 }

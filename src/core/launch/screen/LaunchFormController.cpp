@@ -64,7 +64,7 @@ LaunchFormController::LaunchFormController(Handle<SceneObject> view)
         return bound;
       }()),
       m_SimulationProgress(m_View.Progress.Get<ProgressBar>(), m_View.UpgradeInfo),
-      m_LaunchNetCircle(m_View.Loading.Object()) {
+      m_LaunchNetCircle(m_View.Loading.Object(), m_View.Loading.Keys.LoadingCicle.Object()) {
   m_View.Comfirm->OnClick.Add({this, &LaunchFormController::OnComfirmButtonClick});
   m_View.Cancel->OnClick.Add({this, &LaunchFormController::OnCancelButtonClick});
   m_View.UpdateErrorButton->OnClick.Add({this, &LaunchFormController::OnErrorButtonClick});

@@ -1,6 +1,5 @@
 #include "core/launch/screen/LaunchNetCircle.h"
 
-#include "engine/prefab/ReferenceCollector.h"
 #include "engine/scene/SceneObject.h"
 
 namespace velmora {
@@ -10,8 +9,8 @@ constexpr float kSecondsPerTurn = 2;
 
 }  // namespace
 
-LaunchNetCircle::LaunchNetCircle(Handle<SceneObject> root)
-    : m_Root(root), m_LoadingCicle(root->GetComponent<ReferenceCollector>()->Get("LoadingCicle")) {}
+LaunchNetCircle::LaunchNetCircle(Handle<SceneObject> root, Handle<SceneObject> circle)
+    : m_Root(std::move(root)), m_LoadingCicle(std::move(circle)) {}
 
 void LaunchNetCircle::ShowCircle() {
   m_Root->SetActive(true);

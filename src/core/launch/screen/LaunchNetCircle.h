@@ -7,7 +7,8 @@ namespace velmora {
 // The spinner that turns while a request is out.
 class LaunchNetCircle {
  public:
-  explicit LaunchNetCircle(Handle<SceneObject> root);
+  // The spinner's box, and the circle in it that turns.
+  LaunchNetCircle(Handle<SceneObject> root, Handle<SceneObject> circle);
 
   void ShowCircle();
   void HideCircle();
