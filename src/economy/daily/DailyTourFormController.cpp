@@ -1,7 +1,6 @@
 #include "economy/daily/DailyTourFormController.h"
 
 #include "base/Containers.h"
-#include "base/Format.h"
 #include "base/Log.h"
 #include "core/framework/RandomUtility.h"
 #include "core/framework/TextUtility.h"
@@ -97,9 +96,13 @@ void DailyTourFormController::DailyTourItem::Show() {
 void DailyTourFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  // By a key made of the slot's number: the view holds the slots, each with a collector of its own, by name only.
-  for (int i = 0; i < kSlots; ++i)
-    m_Items[i] = std::make_unique<DailyTourItem>(RC().Get(Format("DailyTourItem{0}", i)));
+  // The view names the slots one by one: a run of included templates is no array of it.
+  const std::array<Handle<SceneObject>, kSlots> slots{
+      m_View.DailyTourItem0.Object(), m_View.DailyTourItem1.Object(), m_View.DailyTourItem2.Object(),
+      m_View.DailyTourItem3.Object(), m_View.DailyTourItem4.Object(), m_View.DailyTourItem5.Object(),
+      m_View.DailyTourItem6.Object(), m_View.DailyTourItem7.Object(), m_View.DailyTourItem8.Object(),
+      m_View.DailyTourItem9.Object(), m_View.DailyTourItem10.Object()};
+  for (int i = 0; i < kSlots; ++i) m_Items[i] = std::make_unique<DailyTourItem>(slots[i]);
   m_View.InfoBtn->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::DailyTourInfo); });
   m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
 }
