@@ -34,15 +34,18 @@ namespace {
 
 using Msg::EAdmiralPart;
 
-constexpr std::pair<EAdmiralPart, const char*> kTabs[] = {
-    {EAdmiralPart::AcBow, "Bow"},         {EAdmiralPart::AcCable, "Cable"}, {EAdmiralPart::AcCannon, "Cannon"},
-    {EAdmiralPart::AcEmbolon, "Embolon"}, {EAdmiralPart::AcDeck, "Deck"},   {EAdmiralPart::AcAnchor, "Anchor"}};
-constexpr std::pair<Msg::ERedDotId, const char*> kDots[] = {{Msg::ERedDotId::SmithyOverviewBow, "BowRedPoint"},
-                                                            {Msg::ERedDotId::SmithyOverviewCable, "CableRedPoint"},
-                                                            {Msg::ERedDotId::SmithyOverviewCannon, "CannonRedPoint"},
-                                                            {Msg::ERedDotId::SmithyOverviewEmbolon, "EmbolonRedPoint"},
-                                                            {Msg::ERedDotId::SmithyOverviewDeck, "DeckRedPoint"},
-                                                            {Msg::ERedDotId::SmithyOverviewAnchor, "AnchorRedPoint"}};
+using View = AdmiralConfigView;
+constexpr std::pair<EAdmiralPart, decltype(View::Bow) View::*> kTabs[] = {
+    {EAdmiralPart::AcBow, &View::Bow},       {EAdmiralPart::AcCable, &View::Cable},
+    {EAdmiralPart::AcCannon, &View::Cannon}, {EAdmiralPart::AcEmbolon, &View::Embolon},
+    {EAdmiralPart::AcDeck, &View::Deck},     {EAdmiralPart::AcAnchor, &View::Anchor}};
+constexpr std::pair<Msg::ERedDotId, decltype(View::BowRedPoint) View::*> kDots[] = {
+    {Msg::ERedDotId::SmithyOverviewBow, &View::BowRedPoint},
+    {Msg::ERedDotId::SmithyOverviewCable, &View::CableRedPoint},
+    {Msg::ERedDotId::SmithyOverviewCannon, &View::CannonRedPoint},
+    {Msg::ERedDotId::SmithyOverviewEmbolon, &View::EmbolonRedPoint},
+    {Msg::ERedDotId::SmithyOverviewDeck, &View::DeckRedPoint},
+    {Msg::ERedDotId::SmithyOverviewAnchor, &View::AnchorRedPoint}};
 // The smithy's tabs, in the order of the manufacture screen.
 constexpr EAdmiralPart kSmithyTabs[] = {EAdmiralPart::AcBow,     EAdmiralPart::AcCable, EAdmiralPart::AcCannon,
                                         EAdmiralPart::AcEmbolon, EAdmiralPart::AcDeck,  EAdmiralPart::AcAnchor};
@@ -82,7 +85,7 @@ void AdmiralConfigFormController::OnInit(const UserData& userData, UIForm& form)
   m_View.Strengthen->OnClick.Add(this, &Self::OnClickStrengthenButton);
   m_View.GotoSmithy->OnClick.Add(this, &Self::GotoSmithy);
   for (const auto& [part, element] : kTabs) {
-    m_TabDic[part] = RC().Get<CommonButton>(element);
+    m_TabDic[part] = m_View.*element;
     m_TabDic[part]->OnClick.Add(this, [this, part = part] { OnSwitchButton(part); });
   }
 }
@@ -99,7 +102,7 @@ void AdmiralConfigFormController::OnOpen(const UserData& userData) {
     if (evt.m_Type == m_Type) RefleshPartList();
   });
   WhileOpen().Subscribe<AdmiralConfig::EAStrengthenPartFinish>(this, &Self::RefleshPartList);
-  for (const auto& [dot, element] : kDots) RedDotController::Instance().BindUI(WhileOpen(), dot, RC().Get(element));
+  for (const auto& [dot, element] : kDots) RedDotController::Instance().BindUI(WhileOpen(), dot, m_View.*element);
   OnSwitchButton(OpenedWith(userData, EAdmiralPart::AcBow));
 }
 
@@ -190,8 +193,10 @@ void AdmiralConfigFormController::RefleshSelected() {
   m_AttrScope.End();
   m_Stars.Show(0);
   const bool selected = static_cast<bool>(m_PartData);
-  for (const char* element : {"PartIcon", "BaseAttr", "BattlePower", "LevelLimit", "ScrollAttrRoot"})
-    RC().Get(element)->SetActive(selected);
+  for (const Handle<SceneObject>& element :
+       {m_View.PartIcon.Object(), m_View.BaseAttr.Object(), m_View.BattlePower.Object(), m_View.LevelLimit.Object(),
+        m_View.ScrollAttrRoot.Object()})
+    element->SetActive(selected);
   m_View.PartInfo->SetText(GetEAdmiralPartName(m_Type));
   m_View.PutOff.Object()->SetActive(static_cast<bool>(Worn()));
   m_View.PutOn.Object()->SetActive(!Worn());
