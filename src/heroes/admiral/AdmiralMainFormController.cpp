@@ -29,9 +29,11 @@ namespace {
 
 using Msg::EAdmiralPart;
 
-constexpr std::pair<const char*, EAdmiralPart> kPositions[] = {
-    {"Bow", EAdmiralPart::AcBow},       {"Cable", EAdmiralPart::AcCable},     {"Deck", EAdmiralPart::AcDeck},
-    {"Cannon", EAdmiralPart::AcCannon}, {"Embolon", EAdmiralPart::AcEmbolon}, {"Anchor", EAdmiralPart::AcAnchor}};
+using PartButton = decltype(AdmiralMainView::Bow) AdmiralMainView::*;
+constexpr std::pair<PartButton, EAdmiralPart> kPositions[] = {
+    {&AdmiralMainView::Bow, EAdmiralPart::AcBow},         {&AdmiralMainView::Cable, EAdmiralPart::AcCable},
+    {&AdmiralMainView::Deck, EAdmiralPart::AcDeck},       {&AdmiralMainView::Cannon, EAdmiralPart::AcCannon},
+    {&AdmiralMainView::Embolon, EAdmiralPart::AcEmbolon}, {&AdmiralMainView::Anchor, EAdmiralPart::AcAnchor}};
 constexpr int kFirstPosition = 1;
 constexpr int kLastPosition = 6;
 
@@ -57,7 +59,7 @@ void AdmiralMainFormController::OnInit(const UserData& userData, UIForm& form) {
   m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
   m_GuideNodeMgr->AddNode("touch_slgmain_Avatar", m_View.Talent.Object());
   for (const auto& [element, part] : kPositions) {
-    const auto button = RC().Get<CommonButton>(element);
+    const Handle<CommonButton> button = m_View.*element;
     button->OnClick.Add(this, [this, part = part] { OnBtnClick(part); });
     m_Btns[part] = button;
     m_Bgs[part] = button->Object().GetComponent<Image>();
