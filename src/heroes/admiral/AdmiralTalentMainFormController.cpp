@@ -28,8 +28,10 @@ namespace {
 
 using ETalentType = AdmiralTalentMainFormController::ETalentType;
 
-constexpr std::pair<ETalentType, const char*> kTabs[] = {
-    {ETalentType::Battle, "Battle"}, {ETalentType::Develop, "Develop"}, {ETalentType::Assist, "Assist"}};
+using TalentTab = decltype(AdmiralTalentMainView::Battle) AdmiralTalentMainView::*;
+constexpr std::pair<ETalentType, TalentTab> kTabs[] = {{ETalentType::Battle, &AdmiralTalentMainView::Battle},
+                                                       {ETalentType::Develop, &AdmiralTalentMainView::Develop},
+                                                       {ETalentType::Assist, &AdmiralTalentMainView::Assist}};
 
 const UserTalent& Talents() { return ModelManager::Get<UserTalent>(); }
 
@@ -52,7 +54,7 @@ void AdmiralTalentMainFormController::OnInit(const UserData& userData, UIForm& f
                                                                          if (!m_GuideTalent) m_GuideTalent = &node;
                                                                        }});
   for (const auto& [type, element] : kTabs) {
-    RC().Get<CommonTab>(element)->AddTabClickEvent({this, [this, type = type] { SwitchTab(type); }});
+    (m_View.*element)->AddTabClickEvent({this, [this, type = type] { SwitchTab(type); }});
   }
 }
 
