@@ -26,8 +26,10 @@ namespace {
 constexpr float kRevealSeconds = 0.5f;
 constexpr int kFirstRowMost = 4;
 constexpr int kFirstRowWithSecond = 3;
-constexpr const char* kIncreases[] = {"LabAddActionPonit", "LabAddActionRecovery", "LabAddFreeSpeedup",
-                                      "LabAddTreasure", "LabAddGift"};
+using Increase = decltype(AdmiralLevelUpView::LabAddGift) AdmiralLevelUpView::*;
+constexpr Increase kIncreases[] = {&AdmiralLevelUpView::LabAddActionPonit, &AdmiralLevelUpView::LabAddActionRecovery,
+                                   &AdmiralLevelUpView::LabAddFreeSpeedup, &AdmiralLevelUpView::LabAddTreasure,
+                                   &AdmiralLevelUpView::LabAddGift};
 
 std::vector<LootResult> RewardsOf(int level) {
   const auto row = TableMgr::FindDataRow<DRMainlord>(level);
@@ -112,7 +114,7 @@ void AdmiralLevelUpFormController::OnClose(const UserData& userData) {
   m_FirstRow.Clear();
   m_SecondRow.Clear();
   m_Revealed.clear();
-  for (const char* label : kIncreases) RC().Get<Text>(label)->SetText("");
+  for (const Increase label : kIncreases) (m_View.*label)->SetText("");
   if (m_AddLv > 1) OpenNext(m_AddLv - 1);
   ShowEffect(ShownLevel());
 }
