@@ -4,12 +4,12 @@
 #include "core/framework/TimerComponent.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/scene/Screen.h"
+#include "views/prefabs/heroes/Effects/EFF_keji_fanye_01.h"
 
 namespace velmora {
 namespace {
 
 constexpr float kReferenceHeight = 1920;
-constexpr std::string_view kScaledParts[] = {"lizi", "lizi01", "lizi01_2", "xuanzhuanliuguang", "xuanzhuanliuguang_2"};
 
 }  // namespace
 
@@ -20,8 +20,11 @@ CollegePageTurnFormController::CollegePageTurnFormController(Scope& scope, const
   // On a screen taller than the reference the sparks keep their size on the page.
   const float scale = Screen::Height() > kReferenceHeight ? kReferenceHeight / static_cast<float>(Screen::Height()) : 1;
   if (const auto rc = m_Effect ? m_Effect->GetComponent<ReferenceCollector>() : Handle<ReferenceCollector>()) {
-    for (const std::string_view name : kScaledParts) {
-      if (const auto part = rc->Get(name)) part->SetLocalScale(part->LocalScale() * scale);
+    EFFKejiFanye01View sparks;  // the page-turn effect's own keys
+    sparks.Bind(*rc);
+    for (const Handle<SceneObject>& part : {sparks.lizi.Object(), sparks.lizi01.Object(), sparks.lizi01_2.Object(),
+                                            sparks.xuanzhuanliuguang.Object(), sparks.xuanzhuanliuguang_2.Object()}) {
+      if (part) part->SetLocalScale(part->LocalScale() * scale);
     }
   }
   auto& timer = GameCore::Timer();
