@@ -127,11 +127,8 @@ void HeroDetailsFormController::OnInit(const UserData& userData, UIForm& form) {
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
   m_GuideNodeMgr->AddNode("touch_HeroDetails_Upbtn", m_View.Train.Object());
   m_GuideNodeMgr->AddNode("touch_HeroDetails_close", m_View.Return_Btn.Object());
-  for (size_t i = 0; i < m_Stars.size(); ++i) {
-    m_Stars[i] = RC().Get(Format("Star_0{0}", i + 1));
-    m_StarEffects[i] = RC().Get(Format("Stardh{0}", i + 1));
-    m_StarEffects[i]->GetComponent<CommonEvents>()->OnPlayFinishCallBack = Action(this, &Self::Shake);
-  }
+  for (const auto& effect : m_View.Stardh)
+    effect.Get<CommonEvents>()->OnPlayFinishCallBack = Action(this, &Self::Shake);
   m_View.AnimationEvent->OnPlayFinishCallBack = Action(this, &Self::AnimationFinish);
   const auto addSkill = [this](const auto& slot) {
     m_Skills.push_back(std::make_unique<HeroSkill>(slot.Object(), slot.Keys));
@@ -170,9 +167,11 @@ void HeroDetailsFormController::OnOpen(const UserData& userData) {
   ShowHeroInfo(param.HeroId);
 
   const bool improving = param.OpenType == OpenHeroDetailType::HeroList;
-  for (const char* button : {"BtnCefeng", "StarBtn", "Train"}) RC().Get(button)->SetActive(improving);
-  for (const char* effect : {"SkillEffect", "Stars_dh", "CefengEffect", "BtnCefengEffect"})
-    RC().Get(effect)->SetActive(false);
+  for (const Handle<SceneObject>& button : {m_View.BtnCefeng.Object(), m_View.StarBtn.Object(), m_View.Train.Object()})
+    button->SetActive(improving);
+  for (const Handle<SceneObject>& effect : {m_View.SkillEffect.Object(), m_View.Stars_dh.Object(),
+                                            m_View.CefengEffect.Object(), m_View.BtnCefengEffect.Object()})
+    effect->SetActive(false);
 
   WhileOpen().Subscribe<UserHeros::EAHeroEquip>(this, &Self::OnHeroEquip);
   WhileOpen().Subscribe<EAPlayCefengEffect>(this, &Self::OnPlayCefengEffect);
@@ -260,13 +259,12 @@ void HeroDetailsFormController::SetAttrInfo() {
   m_View.HP_Number->SetText(WithExtra(hero.Blood, extra[0], "{0} <color=#00ff00>+{1} </color>"_markup));
   m_View.Attack_Number->SetText(WithExtra(hero.Achieve, extra[1], "{0}  <color=#00ff00>+{1} </color>"_markup));
   m_View.Intelligence_Number->SetText(WithExtra(hero.Intel, extra[2], "{0}  <color=#00ff00>+{1} </color>"_markup));
-  const auto score = [this](const char* image, int value) {
-    Utility::SetSprite(RC().Get<Image>(image),
-                       AssetUtility::GetANewUiAsset(Format("AttributeScore{0}", ScoreLevel(value))));
+  const auto score = [](const Handle<CommonImage>& image, int value) {
+    Utility::SetSprite(image, AssetUtility::GetANewUiAsset(Format("AttributeScore{0}", ScoreLevel(value))));
   };
-  score("HpScore_Image", hero.Blood / 10);
-  score("AttackScore_Image", hero.Achieve);
-  score("IntelligenceScore_Image", hero.Intel);
+  score(m_View.HpScore_Image, hero.Blood / 10);
+  score(m_View.AttackScore_Image, hero.Achieve);
+  score(m_View.IntelligenceScore_Image, hero.Intel);
   m_View.LabForceCount->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(power)));
 }
 
@@ -280,7 +278,7 @@ void HeroDetailsFormController::SetStarInfo() {
   } else if (const auto star = TableMgr::FindDataRow<DRStartemplate>(m_HeroData->StarTempId)) {
     const int64_t count = ModelManager::Get<UserBagModel>().GetItemNumById(star->ItemId);
     if (m_BStarUpResult) {
-      for (int i = 0; i < CountOf(m_StarEffects); ++i) m_StarEffects[i]->SetActive(i < star->Star);
+      for (int i = 0; i < CountOf(m_View.Stardh); ++i) m_View.Stardh[i].Object()->SetActive(i < star->Star);
     }
     stars = star->Star;
     if (const auto next = NextStar(*star)) {
@@ -291,7 +289,7 @@ void HeroDetailsFormController::SetStarInfo() {
       m_View.LabStarUp->SetText(Localize("SLGUIPrefabStarUpgrade2"));
     }
   }
-  for (int i = 0; i < CountOf(m_Stars); ++i) m_Stars[i]->SetActive(i < stars);
+  for (int i = 0; i < CountOf(m_View.Star); ++i) m_View.Star[i].Object()->SetActive(i < stars);
 }
 
 void HeroDetailsFormController::SetSkillInfo() {

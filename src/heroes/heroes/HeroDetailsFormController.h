@@ -82,8 +82,6 @@ class HeroDetailsFormController : public UGuiFormController, public IGuideBase {
   bool m_BStarUpResult = false;
   int m_ShakeCount = 0;
   std::vector<std::unique_ptr<HeroSkill>> m_Skills;
-  std::array<Handle<SceneObject>, 5> m_Stars;
-  std::array<Handle<SceneObject>, 5> m_StarEffects;
   Ref<SkeletonEntity> m_Figure;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   Scope m_StarupScope;
