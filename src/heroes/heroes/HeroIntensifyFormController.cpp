@@ -163,7 +163,9 @@ void HeroIntensifyFormController::OnInit(const UserData& userData, UIForm& form)
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(m_View.GuideNode.Object());
-  for (const char* hidden : {"Cost", "ComposeEffect", "EquipEffect"}) RC().Get(hidden)->SetActive(false);
+  for (const Handle<SceneObject>& hidden :
+       {m_View.Cost.Object(), m_View.ComposeEffect.Object(), m_View.EquipEffect.Object()})
+    hidden->SetActive(false);
   const auto item = m_View.Item.Object();
   m_CenterItem = std::make_unique<IntensifyItem>(item->Clone(m_View.CenterSlot.Object()));
   m_CostList.Bind(m_View.CostGroup.Object(), m_View.Cost.Object(), {this, &Self::FillCost});
@@ -271,7 +273,7 @@ void HeroIntensifyFormController::ShowCostTypeItems() {
 }
 
 void HeroIntensifyFormController::CalcEquipedAttr() {
-  for (const char* label : {"LabAddHp", "LabAddAttack", "LabAddWit"}) RC().Get<Text>(label)->SetText("");
+  for (const Handle<CommonText>& label : {m_View.LabAddHp, m_View.LabAddAttack, m_View.LabAddWit}) label->SetText("");
   const int conferringId = ConferringId();
   const auto need = TableMgr::FindDataRow<DRConferringneeditem>(conferringId);
   if (!need) {
@@ -288,8 +290,8 @@ void HeroIntensifyFormController::CalcEquipedAttr() {
       if (sums.contains(entry.AttributeType)) sums[entry.AttributeType] += entry.SubPara;
     }
   }
-  for (const auto& [type, label] : {std::pair{kHp, "LabHp"}, {kAttack, "LabAttack"}, {kWit, "LabWit"}}) {
-    const auto text = RC().Get<Text>(label);
+  for (const auto& [type, text] :
+       {std::pair<int, Handle<CommonText>>{kHp, m_View.LabHp}, {kAttack, m_View.LabAttack}, {kWit, m_View.LabWit}}) {
     text->SetText(Format("{0}", sums[type]));
     text->Object().Parent()->SetActive(sums[type] > 0);
   }
@@ -301,18 +303,19 @@ void HeroIntensifyFormController::LoadIntensifyItem(const DRSlgprop& item, int n
   m_CurItem = &item;
   m_CenterItem->SetData(item);
   m_CenterItem->SetNum(Owned(item.Id), need);
-  std::map<int, const char*> labels{{kAttack, "LabAddAttack"}, {kHp, "LabAddHp"}, {kWit, "LabAddWit"}};
-  for (const auto& [type, label] : labels) RC().Get<Text>(label)->SetText("");
+  std::map<int, Handle<CommonText>> labels{
+      {kAttack, m_View.LabAddAttack}, {kHp, m_View.LabAddHp}, {kWit, m_View.LabAddWit}};
+  for (const auto& [type, label] : labels) label->SetText("");
   std::set<int> granted;
   if (const auto attribute = TableMgr::FindDataRow<DRAttribute>(item.AttributeId)) {
     for (const auto& entry : attribute->attributeDefine) {
       if (!labels.contains(entry.AttributeType)) continue;
-      RC().Get<Text>(labels[entry.AttributeType])->SetText(Format("+{0}", entry.SubPara));
+      labels[entry.AttributeType]->SetText(Format("+{0}", entry.SubPara));
       granted.insert(entry.AttributeType);
     }
   }
   // A row shows only what this item grants.
-  for (const auto& [type, label] : labels) RC().Get<Text>(label)->Object().Parent()->SetActive(granted.contains(type));
+  for (const auto& [type, label] : labels) label->Object().Parent()->SetActive(granted.contains(type));
   LoadComposeItems(item.ComposeTempletId);
   CheckBtnStatus();
 }
