@@ -1,5 +1,6 @@
 #include "heroes/heroes/HeroListCardEntity.h"
 
+#include "base/Containers.h"
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/localization/Localize.h"
@@ -21,7 +22,6 @@ namespace velmora {
 void HeroListCardEntity::Init() {
   UIEntityBase::Init();
   m_View.Bind(RC());
-  for (int i = 0; i < kStarCount; ++i) m_Stars[i] = RC().Get(Format("Star_0{0}", i + 1));
 }
 
 CommonButton& HeroListCardEntity::SLGHeroCardClick() const { return *m_View.SLGHeroCardTemplate; }
@@ -58,7 +58,7 @@ void HeroListCardEntity::Init(int serialId, const DRMainhero& hero) {
 }
 
 void HeroListCardEntity::SetStar(int star) {
-  for (int i = 0; i < kStarCount; ++i) m_Stars[i]->SetActive(i < star);
+  for (int i = 0; i < CountOf(m_View.Star); ++i) m_View.Star[i].Object()->SetActive(i < star);
 }
 
 void HeroListCardEntity::SetNew(bool isNew) { m_View.NewObj.Object()->SetActive(isNew); }

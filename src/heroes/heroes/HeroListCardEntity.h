@@ -47,7 +47,6 @@ class HeroListCardEntity : public UIEntityBase {
   Ref<HeroMaskIcon> m_MaskIcon;
   bool m_NeedLoadIcon = true;
   bool m_FragmentEnough = false;
-  std::array<Handle<SceneObject>, kStarCount> m_Stars;
   SLGHeroCardTemplateView m_View;  // the elements of its template, bound once
 };
 
