@@ -144,8 +144,8 @@ void SmithyComposeFormController::SelectedButton(int index) {
   m_OriginalItem->SetBgName(Format("Bg_CommonUI_QualityBg{0}", raw->Grade));
   const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(rule->CostType);
   if (!currency) return;
-  for (const char* icon : {"NeededIcon", "NeededIconAll"}) {
-    Utility::SetSprite(RC().Get<Image>(icon), AssetUtility::GetCardIconAsset(currency->Icon));
+  for (const Handle<CommonImage>& icon : {m_View.NeededIcon, m_View.NeededIconAll}) {
+    Utility::SetSprite(icon, AssetUtility::GetCardIconAsset(currency->Icon));
   }
   m_View.NeededValue->SetText(std::to_string(rule->CostNum));
   ShowAllPrice(held, rule->MaterialNum, rule->CostNum);

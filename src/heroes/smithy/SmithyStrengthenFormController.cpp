@@ -322,9 +322,9 @@ void SmithyStrengthenFormController::ClearSelectedData() {
   m_SelectedPart->SetData(std::nullopt);
   m_Item->SetData(std::nullopt);
   m_Currency->SetData(std::nullopt);
-  for (const char* label :
-       {"PartNameLabel", "AttrDesLabel", "RatioLabel", "PowerLabel", "att1", "level", "att2", "level2"})
-    RC().Get<Text>(label)->SetText("");
+  for (const Handle<CommonText>& label : {m_View.PartNameLabel, m_View.AttrDesLabel, m_View.RatioLabel,
+                                          m_View.PowerLabel, m_View.att[0], m_View.level, m_View.att[1], m_View.level2})
+    label->SetText("");
   m_View.powerDown.Object()->SetActive(false);
   m_View.powerUp.Object()->SetActive(false);
   ShowStar(0);
