@@ -122,13 +122,14 @@ AdmiralFleetTab::AdmiralFleetTab(Handle<SceneObject> parent, int eTab)
 AdmiralFleetTab::~AdmiralFleetTab() = default;
 
 void AdmiralFleetTab::OnInit() {
-  RC().Get("ShipItem")->SetActive(false);
+  m_TabView.Bind(RC());
+  m_TabView.ShipItem.Object()->SetActive(false);
   InitShips();
 }
 
 void AdmiralFleetTab::InitShips() {
-  const auto grid = RC().Get("GridShipItem");
-  const auto pattern = RC().Get("ShipItem");
+  const auto grid = m_TabView.GridShipItem.Object();
+  const auto pattern = m_TabView.ShipItem.Object();
   int index = 0;
   for (const DRSubshipopen& row : TableMgr::Rows<DRSubshipopen>()) {
     const auto panel = pattern->Clone(grid);

@@ -56,6 +56,7 @@ class AdmiralFleetTab : public TabBase {
 
   std::vector<std::unique_ptr<ShipInfo>> m_Ships;
   Scope m_WhileShown;
+  AdmiralFleetTabView m_TabView;  // the elements of the tab's template, bound once
 };
 
 }  // namespace velmora

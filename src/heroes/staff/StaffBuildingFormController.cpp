@@ -106,10 +106,9 @@ void StaffBuildingFormController::OnInit(const UserData& userData, UIForm& form)
   }
   line->SetActive(false);
 
-  for (int i = 0; i < CountOf(m_TabList); ++i) {
-    m_TabList[i] = RC().Get<CommonTab>(Format("FleetTab{0}", i + 1));
-    m_TabList[i]->OnLock.Add(this, [this, i] { OnLockedTab(i); });
-    m_TabList[i]->AddTabClickEvent({this, [this, i] { SelectTab(i); }});
+  for (int i = 0; i < CountOf(m_View.FleetTab); ++i) {
+    m_View.FleetTab[i]->OnLock.Add(this, [this, i] { OnLockedTab(i); });
+    m_View.FleetTab[i]->AddTabClickEvent({this, [this, i] { SelectTab(i); }});
   }
   m_View.OverviewTab->AddTabClickEvent({this, [this] {
                                           CurTab = m_View.OverviewTab;
@@ -127,10 +126,10 @@ void StaffBuildingFormController::OnOpen(const UserData& userData) {
     if (evt.Id == m_StaffIndex) Refresh();
   });
   WhileOpen().Subscribe<StaffUpdatEvent>(this, &Self::Refresh);
-  if (!CurTab) CurTab = m_TabList[0];
+  if (!CurTab) CurTab = m_View.FleetTab[0];
   m_View.Tab->TurnTabOn(CurTab);
   if (CurTab != m_View.OverviewTab)
-    m_StaffIndex = static_cast<int>(std::ranges::find(m_TabList, CurTab) - m_TabList.begin());
+    m_StaffIndex = static_cast<int>(std::ranges::find(m_View.FleetTab, CurTab) - m_View.FleetTab.begin());
   ShowOverview(CurTab == m_View.OverviewTab);
   Refresh();
 }
@@ -143,7 +142,7 @@ void StaffBuildingFormController::OnClose(const UserData& userData) {
 
 void StaffBuildingFormController::SelectTab(int index) {
   m_StaffIndex = index;
-  CurTab = m_TabList[index];
+  CurTab = m_View.FleetTab[index];
   ShowOverview(false);
   ShowStaff(index);
 }
@@ -165,7 +164,7 @@ void StaffBuildingFormController::OnLockedTab(int index) {
 
 void StaffBuildingFormController::Refresh() {
   // A locked tab keeps its name: the lock's shade and padlock say that it is shut.
-  for (int i = 0; i < CountOf(m_TabList); ++i) m_TabList[i]->SetLock(i >= Teams().TeamCount);
+  for (int i = 0; i < CountOf(m_View.FleetTab); ++i) m_View.FleetTab[i]->SetLock(i >= Teams().TeamCount);
   ShowStaff(m_StaffIndex);
 }
 

@@ -67,7 +67,6 @@ class StaffBuildingFormController : public UGuiFormController, public IGuideBase
 
   int m_StaffIndex = 0;
   Handle<CommonTab> CurTab;
-  std::array<Handle<CommonTab>, 4> m_TabList;
   std::unique_ptr<AdmiralFleetTab> m_FleetTab;
   std::vector<Handle<Text>> m_ArrtDescList;
   // The shown fleet's heroes, one card each.
