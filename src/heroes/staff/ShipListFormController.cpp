@@ -1,5 +1,7 @@
 #include "heroes/staff/ShipListFormController.h"
 
+#include <array>
+
 #include "base/Containers.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/localization/Localize.h"
@@ -128,9 +130,11 @@ void ShipListFormController::ShowShipInfo(const DRSubship& ship) {
   const auto dis = ElementAt(ship.Dis, 2);
   m_View.ShipInfoText->SetText(dis ? dis->ToString() : "");
   if (!ship.attributeValue.empty()) {
+    const std::array<Handle<CommonText>, kAttributeLines> labels{m_View.LabDes4, m_View.LabDes5, m_View.LabDes6,
+                                                                 m_View.LabDes7};
     for (int i = 0; i < kAttributeLines; ++i) {
       const auto value = ElementAt(ship.attributeValue, i);
-      const auto label = RC().Get<Text>(Format("LabDes{0}", i + 4));
+      const Handle<CommonText>& label = labels[i];
       label->SetText(value ? ParseLable(value->EffectType, value->UpgradeValue) : "");
       if (i > 0) label->Object().Parent()->SetActive(!label->GetText().empty());
     }
@@ -169,8 +173,8 @@ void ShipListFormController::SetChangeAvatarCanUse(bool usable) {
 }
 
 void ShipListFormController::ShowStaffInfo() {
-  for (int i = 0; i < 4; ++i) {
-    const auto mark = RC().Get(Format("Num{0}", i + 1));
+  for (int i = 0; i < CountOf(m_View.Num); ++i) {
+    const auto mark = m_View.Num[i].Object();
     const Vector3 scale = mark->LocalScale();
     mark->SetLocalScale({i == m_TeamSerialNum ? 1.0f : 0.0f, scale.y, scale.z});
   }
