@@ -1,5 +1,6 @@
 #include "heroes/staff/StaffFilterFormController.h"
 
+#include "base/Containers.h"
 #include "base/Format.h"
 #include "core/widgets/CommonButton.h"
 #include "engine/ui/Toggle.h"
@@ -7,8 +8,10 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kRarities[] = {"SSR", "SR", "R", "N"};
-constexpr int kStars = 5;
+// The rarities' toggles, by their bit in the filter.
+using RarityToggle = decltype(StaffFilterView::SSR) StaffFilterView::*;
+constexpr RarityToggle kRarities[] = {&StaffFilterView::SSR, &StaffFilterView::SR, &StaffFilterView::R,
+                                      &StaffFilterView::N};
 
 }  // namespace
 
@@ -23,21 +26,21 @@ void StaffFilterFormController::OnInit(const UserData& userData, UIForm& form) {
 void StaffFilterFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_Parameters = OpenedWith(userData, Parameters());
-  for (int bit = 0; bit < 4; ++bit) RC().Get<Toggle>(kRarities[bit])->SetIsOn((m_Parameters.rarity_ >> bit & 1) != 0);
-  for (int bit = 0; bit < kStars; ++bit)
-    RC().Get<Toggle>(Format("Star{0}", bit + 1))->SetIsOn((m_Parameters.star_ >> bit & 1) != 0);
+  for (int bit = 0; bit < CountOf(kRarities); ++bit)
+    (m_View.*kRarities[bit])->SetIsOn((m_Parameters.rarity_ >> bit & 1) != 0);
+  for (int bit = 0; bit < CountOf(m_View.Star); ++bit) m_View.Star[bit]->SetIsOn((m_Parameters.star_ >> bit & 1) != 0);
 }
 
 void StaffFilterFormController::Reset() {
-  for (const char* rarity : kRarities) RC().Get<Toggle>(rarity)->SetIsOn(true);
-  for (int star = 1; star <= kStars; ++star) RC().Get<Toggle>(Format("Star{0}", star))->SetIsOn(true);
+  for (const RarityToggle rarity : kRarities) (m_View.*rarity)->SetIsOn(true);
+  for (const auto& star : m_View.Star) star->SetIsOn(true);
 }
 
 void StaffFilterFormController::Confirm() {
   int rarity = 0;
   int star = 0;
-  for (int bit = 0; bit < 4; ++bit) rarity |= RC().Get<Toggle>(kRarities[bit])->IsOn() ? 1 << bit : 0;
-  for (int bit = 0; bit < kStars; ++bit) star |= RC().Get<Toggle>(Format("Star{0}", bit + 1))->IsOn() ? 1 << bit : 0;
+  for (int bit = 0; bit < CountOf(kRarities); ++bit) rarity |= (m_View.*kRarities[bit])->IsOn() ? 1 << bit : 0;
+  for (int bit = 0; bit < CountOf(m_View.Star); ++bit) star |= m_View.Star[bit]->IsOn() ? 1 << bit : 0;
   m_Parameters.Callback(rarity, star);
   Close();
 }
