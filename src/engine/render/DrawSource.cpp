@@ -120,6 +120,8 @@ void DrawSource::OnEnable() {
   m_Slot.Index = sources.All.size();
   sources.All.push_back(this);
   sources.Marks.push_back(0);
+  // Only an enabled source is marked, so the marks reach the world from the first one on.
+  Looks::MarkWorldWith([](const SceneObject& object) { MarkStaleBelow(object); });
   Looks::Changed();
 }
 

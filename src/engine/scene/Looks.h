@@ -34,6 +34,18 @@ class Looks {
   // Every canvas paints again, since what they kept points at pictures that are gone.
   static void ChangedEverywhere();
 
+  // The canvases of the interface and the renderers of the world lie above the scene, so each tells the marks how
+  // to reach its own, as the first of them is attached or enabled; until then an object's mark only counts.
+  struct InterfaceMarking {
+    // Marks the canvas that paints the object, and answers whether the object lies in an interface.
+    bool (*Mark)(const SceneObject& object) = nullptr;
+    // Marks every canvas below the object.
+    void (*MarkBelow)(const SceneObject& object) = nullptr;
+  };
+  static void MarkInterfaceWith(const InterfaceMarking& marking);
+  // `mark` has what draws in the world below an object outside every interface asked again.
+  static void MarkWorldWith(void (*mark)(const SceneObject& object));
+
   // While on, a canvas that adds what it kept also paints afresh beside it, a frame that would draw nothing new builds
   // its lists afresh too, and any difference is an error in the log: something changed without a mark.
   static void SetChecking(bool checking);

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InterfaceLooks.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
 
@@ -204,6 +205,7 @@ void RectTransform::OnLocalPositionSet() {
 }
 
 void RectTransform::OnAttached() {
+  MarkInterfaceLooks();
   m_Placement.Position = Vector2(Object().LocalPosition());
   OnParentChanged();
   ForEachChild(*this, [](RectTransform& child) { child.OnParentChanged(); });

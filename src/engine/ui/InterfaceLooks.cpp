@@ -1,19 +1,11 @@
-#include "engine/scene/Looks.h"
+#include "engine/ui/InterfaceLooks.h"
 
-#include "base/AppStatic.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 
 namespace velmora {
 namespace {
-
-struct LookMarks {
-  uint64_t Revision = 0;
-  uint64_t Rebuilds = 0;
-  uint64_t Epoch = 0;
-  uint64_t Redraws = 0;
-  bool Checking = false;
-};
 
 void MarkCanvasesBelow(const SceneObject& object) {
   if (const RectTransform* rect = RectTransform::Of(object); rect && rect->Siblings().OwnCanvas) {
@@ -36,30 +28,10 @@ void NoteMarked(RectTransform::Keeping& kept) {
   if (kept.MarkedFrames >= kFramesToPaintApart) kept.Apart = true;
 }
 
-}  // namespace
-
-void Looks::Changed() {
-  LookMarks& marks = AppStatic<LookMarks>();
-  ++marks.Revision;
-  ++marks.Rebuilds;
-}
-
-void Looks::ChangedValue() { ++AppStatic<LookMarks>().Redraws; }
-
-void Looks::ChangedDrawing() { ++AppStatic<LookMarks>().Revision; }
-
 // The canvas that paints the object is the first above it that sorts on its own. It paints again whole, unless the
 // object lies below one that paints apart in a piece of its own, the outermost such below the canvas: then that
-// piece alone is painted again. A renderer finds a move for itself.
-void Looks::Changed(const SceneObject& object) { Mark(object, true); }
-
-void Looks::ChangedActive(const SceneObject& object) { Mark(object, false); }
-
-// The children that stay were not moved, and one that joins marks what it brings.
-void Looks::ChildLeft(const SceneObject& parent) { Mark(parent, false); }
-
-void Looks::Mark(const SceneObject& object, bool moved) {
-  ChangedDrawing();
+// piece alone is painted again.
+bool MarkPainter(const SceneObject& object) {
   Canvas* painter = nullptr;
   RectTransform* apart = nullptr;
   RectTransform* apartBelowPainter = nullptr;
@@ -78,38 +50,18 @@ void Looks::Mark(const SceneObject& object, bool moved) {
     }
     if (rect->Kept().Apart) apart = rect;
   }
-  // What draws in the world is asked again only where it is marked: here, the renderers that the change moved. Those
-  // below an interface are asked in every list.
-  if (!inInterface && moved) DrawSource::MarkStaleBelow(object);
-  if (!painter) return;
+  if (!painter) return inInterface;
   if (apartBelowPainter && painter->KeepsApart(*apartBelowPainter)) {
     apartBelowPainter->Kept().Stale = true;
     painter->MarkPieceRepaint();
   } else {
     painter->MarkRepaint();
   }
+  return inInterface;
 }
 
-void Looks::ChangedBelow(const SceneObject& object) {
-  Changed(object);
-  MarkCanvasesBelow(object);
-}
+}  // namespace
 
-void Looks::ChangedEverywhere() {
-  Changed();
-  ++AppStatic<LookMarks>().Epoch;
-}
-
-void Looks::SetChecking(bool checking) { AppStatic<LookMarks>().Checking = checking; }
-
-bool Looks::IsChecking() { return AppStatic<LookMarks>().Checking; }
-
-uint64_t Looks::Revision() { return AppStatic<LookMarks>().Revision; }
-
-uint64_t Looks::Rebuilds() { return AppStatic<LookMarks>().Rebuilds; }
-
-uint64_t Looks::Epoch() { return AppStatic<LookMarks>().Epoch; }
-
-uint64_t Looks::Redraws() { return AppStatic<LookMarks>().Redraws; }
+void MarkInterfaceLooks() { Looks::MarkInterfaceWith({&MarkPainter, &MarkCanvasesBelow}); }
 
 }  // namespace velmora
