@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/framework/GameCore.h"
+#include "core/launch/CoreRoot.h"
 #include "core/launch/config/GameBuiltinInfo.h"
 #include "core/services/log/LogHelper.h"
 #include "engine/app/Application.h"
@@ -38,7 +39,10 @@ void Main::Awake() {
   Log::SetLogHelper(MakeRef<LogHelper>());
 }
 
-void Main::Start() { GameCore::Init(); }
+void Main::Start() {
+  InstallCoreRoot();
+  GameCore::Init();
+}
 
 void Main::Update() { GameCore::Update(); }
 

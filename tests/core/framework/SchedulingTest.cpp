@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "base/AppStatic.h"
 #include "core/framework/BaseComponent.h"
 #include "core/framework/ObjectPoolComponent.h"
@@ -256,6 +258,13 @@ TEST(TaskPoolTest, ABulkLoadStartsByPriorityAndInOrderAmongEquals) {
   for (const auto& [priority, serialId] : expected) order.push_back(serialId);
   EXPECT_EQ(started, order);
   EXPECT_EQ(pool.WaitingTaskCount(), 0);
+}
+
+// The framework cannot know the components: started before the launch hands them in, it adds none and says why.
+TEST(CoreStartTest, TheCoreRefusesToStartWithoutItsComposition) {
+  EXPECT_THROW(GameCore::InitBuiltinComponents(), std::logic_error);
+  EXPECT_THROW(GameCore::Init(), std::logic_error);
+  EXPECT_FALSE(GameComponentManager::GetComponent<BaseComponent>());
 }
 
 }  // namespace VELMORA_UNITY_ID

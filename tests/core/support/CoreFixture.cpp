@@ -4,6 +4,7 @@
 
 #include "base/AppStatic.h"
 #include "base/DateTime.h"
+#include "core/launch/CoreRoot.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,7 @@ CoreFixture::CoreFixture() {
   Clock::Freeze(DateTime(2024, 3, 6, 12));
   DeviceInfo::Instance().Locale = "en_US";
   StoragePaths::Instance().UseFolder(m_DataFolder.Path());
+  InstallCoreRoot();
   GameCore::InitBuiltinComponents();
   FrameLoop::Join(FramePhase::Input, {this, &CoreFixture::UpdateCore});
 }

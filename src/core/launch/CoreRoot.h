@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmora {
+
+// Hands GameCore the core's composition: its components, what they take from the built-in data, and the launch.
+// Called before GameCore::Init, or before GameCore::InitBuiltinComponents where nothing is to be launched.
+void InstallCoreRoot();
+
+}  // namespace velmora
