@@ -1,4 +1,5 @@
 #include "models/InitModel.h"
+#include "models/LoginSnapshot.h"
 #include "models/ModelManager.h"
 #include "models/account/GameNoticeModel.h"
 #include "models/activities/ActivityCenterModel.h"
@@ -34,6 +35,7 @@
 #include "models/mail/MailList.h"
 #include "models/player/ClientTimer.h"
 #include "models/player/ItemBuffModel.h"
+#include "models/player/LoginSnapshotHandout.h"
 #include "models/player/RedDotModel.h"
 #include "models/player/UserActionPower.h"
 #include "models/player/UserAttr.h"
@@ -63,6 +65,7 @@ namespace velmora {
 
 // Models that handle the same message hear it in this order, and they are cleared in it.
 std::vector<Ref<GameModel>> ModelManager::CreateModels() {
+  SetLoginSnapshotHandout(&DistributeLoginSnapshot);
   return {
       MakeRef<UserInfo>(),
       MakeRef<UserCity>(),

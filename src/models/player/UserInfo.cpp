@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/AppStatic.h"
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "core/framework/CLientCoreModelManager.h"
@@ -15,12 +16,24 @@
 #include "messages/Player.h"
 #include "messages/Session.h"
 #include "messages/Snapshot.h"
-#include "models/LoginSnapshot.h"
 #include "models/RequestLayer.h"
+#include "models/player/LoginSnapshotHandout.h"
 #include "platform/Analytics.h"
 
 namespace velmora {
 namespace {
+
+struct SnapshotHandout {
+  LoginSnapshotHandout Handout = nullptr;
+};
+
+void HandOut(const Msg::NsRespondUserInfo& snapshot) {
+  if (const LoginSnapshotHandout handout = AppStatic<SnapshotHandout>().Handout) {
+    handout(snapshot);
+  } else {
+    Log::Error("The login's snapshot reaches no model but the profile: nothing hands it out");
+  }
+}
 
 void ReportRegistration() {
   const PlatformSDK& platform = *HotfixMain::SDK().Get<PlatformSDK>();
@@ -28,6 +41,8 @@ void ReportRegistration() {
 }
 
 }  // namespace
+
+void SetLoginSnapshotHandout(LoginSnapshotHandout handout) { AppStatic<SnapshotHandout>().Handout = handout; }
 
 void UserInfo::On(const Msg::NsRespondUserInfo& snapshot) {
   if (!HasRecord(snapshot, snapshot.UserInfo)) return;
@@ -41,7 +56,7 @@ void UserInfo::On(const Msg::NsRespondUserInfo& snapshot) {
   coreUser.LeagueId = snapshot.UserInfo->LeagueId;
 
   if (snapshot.IsNewPlayer) ReportRegistration();
-  DistributeLoginSnapshot(snapshot);
+  HandOut(snapshot);
   EAInit::Fire();
 }
 
