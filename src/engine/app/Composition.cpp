@@ -4,9 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/prefab/PackedTemplate.h"
 #include "engine/prefab/Prefab.h"
-#include "engine/render/InterfaceElements.h"
 #include "engine/render/Material.h"
-#include "engine/ui/RectTransform.h"
 
 namespace velmora {
 
@@ -27,7 +25,5 @@ AssetMakers EngineAssetMakers() {
   makers.TemplateSource = &PackedTemplate::SourceOf;
   return makers;
 }
-
-bool IsInterfaceElement(const SceneObject& object) { return RectTransform::Of(object) != nullptr; }
 
 }  // namespace velmora

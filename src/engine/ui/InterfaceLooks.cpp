@@ -1,5 +1,6 @@
 #include "engine/ui/InterfaceLooks.h"
 
+#include "engine/render/InterfaceElements.h"
 #include "engine/scene/Looks.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -60,8 +61,13 @@ bool MarkPainter(const SceneObject& object) {
   return inInterface;
 }
 
+bool IsRectangle(const SceneObject& object) { return RectTransform::Of(object) != nullptr; }
+
 }  // namespace
 
-void MarkInterfaceLooks() { Looks::MarkInterfaceWith({&MarkPainter, &MarkCanvasesBelow}); }
+void IntroduceInterface() {
+  Looks::MarkInterfaceWith({&MarkPainter, &MarkCanvasesBelow});
+  KnowInterfaceElementsBy(&IsRectangle);
+}
 
 }  // namespace velmora

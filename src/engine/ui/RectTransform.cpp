@@ -205,7 +205,7 @@ void RectTransform::OnLocalPositionSet() {
 }
 
 void RectTransform::OnAttached() {
-  MarkInterfaceLooks();
+  IntroduceInterface();
   m_Placement.Position = Vector2(Object().LocalPosition());
   OnParentChanged();
   ForEachChild(*this, [](RectTransform& child) { child.OnParentChanged(); });
