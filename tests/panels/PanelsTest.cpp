@@ -316,9 +316,9 @@ TEST_F(PanelsTest, ATaskThatLeadsToAFormOpensTheFormItNames) {
   EXPECT_FALSE(IsOpen(UIFormId::LeagueMain));
 }
 
-// A money type that the currency table lacks has no icon, and the log names the type.
+// A money type that the currency table lacks has no icon, and says so in the log.
 TEST_F(PanelsTest, AMoneyTypeWithoutACurrencyRowHasNoIcon) {
-  m_Errors.Allow("There is no currency of money type 999.");
+  m_Errors.Allow("资源类型不存在");
   EXPECT_EQ(UIHelper::GetCurrencyIconByType(static_cast<Msg::EMoneyType>(999)), "");
 }
 

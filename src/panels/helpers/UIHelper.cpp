@@ -59,7 +59,7 @@ std::string UIHelper::GetCurrencyIconByType(Msg::EMoneyType type) {
   if (const auto currency = TableMgr::FindDataRow<DRSlgcurrency>(type)) {
     return AssetUtility::GetCardIconAsset(currency->Icon);
   }
-  Log::Error("There is no currency of money type {0}.", static_cast<int>(type));
+  Log::Error("资源类型不存在");
   return {};
 }
 
