@@ -1,41 +1,26 @@
 #include "engine/net/WWWForm.h"
 
+#include <curl/curl.h>
+
+#include <climits>
+#include <memory>
+
 namespace velmora {
-namespace {
 
-bool IsUnreserved(char byte) {
-  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '-' ||
-         byte == '.' || byte == '_' || byte == '~';
-}
-
-void AppendEncoded(std::string& out, std::string_view text) {
-  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-  for (const char byte : text) {
-    if (IsUnreserved(byte)) {
-      out += byte;
-      continue;
-    }
-    const auto code = static_cast<unsigned char>(byte);
-    out += '%';
-    out += kHexDigits[code >> 4];
-    out += kHexDigits[code & 0xF];
-  }
-}
-
-}  // namespace
-
+// curl leaves letters, digits and "-._~" as they are and writes every other byte as %XX.
 std::string UrlEncode(std::string_view text) {
-  std::string encoded;
-  encoded.reserve(text.size());
-  AppendEncoded(encoded, text);
-  return encoded;
+  if (text.empty()) return {};
+  if (text.size() > static_cast<size_t>(INT_MAX)) return {};
+  const std::unique_ptr<char, decltype(&curl_free)> encoded(
+      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
+  return encoded ? std::string(encoded.get()) : std::string();
 }
 
 void WWWForm::AddField(std::string_view name, std::string_view value) {
   if (!m_Data.empty()) m_Data += '&';
-  AppendEncoded(m_Data, name);
+  m_Data += UrlEncode(name);
   m_Data += '=';
-  AppendEncoded(m_Data, value);
+  m_Data += UrlEncode(value);
 }
 
 }  // namespace velmora
