@@ -150,6 +150,8 @@ struct Member {
   bool IsAsset = false;
   // Its own collector: the view of its keys.
   std::shared_ptr<struct Collector> Inner;
+  // Where its collector's elements were written: the same for each copy that one repeat, macro or inclusion made.
+  std::string Origin;
 };
 
 struct Collector {
@@ -157,6 +159,7 @@ struct Collector {
   std::string Included;  // the view of the template it includes, when its keys are that template's exactly
   std::vector<Member> Members;
   std::vector<std::shared_ptr<Collector>> Unkeyed;  // collectors that no key reaches, for rows of lists
+  std::string Origin;                               // of an unkeyed one, as a member's
 };
 
 class ViewWriter {
@@ -202,12 +205,10 @@ class ViewWriter {
     const std::string pad(indent, ' ');
     std::string types, members, binds;
     std::set<std::string> named;
-    for (const auto& unkeyed : collector.Unkeyed) {
-      auto* const index = std::exchange(Index, nullptr);
-      types += Write(*unkeyed, unkeyed->TypeName, indent, false) + "\n";
-      Index = index;
-    }
-    const auto runs = Runs(collector.Members);
+    WriteUnkeyed(collector, indent, types);
+    const auto kinds = Kinds(collector);
+    const auto runs = Runs(collector.Members, kinds);
+    const auto shared = SharedTypes(collector, kinds, runs);
     std::set<size_t> inRun;
     for (const auto& run : runs) inRun.insert(run.Places.begin(), run.Places.end());
     for (size_t place = 0; place < collector.Members.size(); ++place) {
@@ -219,26 +220,52 @@ class ViewWriter {
         members += pad + "// '" + member.Key + "' is reached by string: another key makes the name " + name + "\n";
         continue;
       }
-      m_LastInner.clear();
-      std::string type = ElementType(member, name, indent, types);
-      const std::string inner = std::exchange(m_LastInner, "");
-      if (Index && run != runs.end()) {
-        for (size_t i = 0; i < run->Places.size(); ++i) {
-          Record(collector.Members[run->Places[i]], name + "[" + std::to_string(i) + "]");
+      if (run == runs.end()) {
+        const auto type = shared.find(place);
+        // A copy keeps the name that its view would have alone.
+        if (type != shared.end() && type->second.Name != MemberName(member.Key) + "View") {
+          types += pad + "using " + MemberName(member.Key) + "View = " + type->second.Name + ";\n\n";
         }
-      } else if (Index) {
-        Record(member, name, inner);
-      }
-      if (run != runs.end()) {
-        std::string keys;
-        for (const size_t at : run->Places) keys += (keys.empty() ? "" : ", ") + Quote(collector.Members[at].Key);
-        members += pad + "std::array<" + type + ", " + std::to_string(run->Places.size()) + "> " + name + ";  // " +
-                   collector.Members[run->Places.front()].Key + " .. " + collector.Members[run->Places.back()].Key +
-                   "\n";
-        binds += pad + "  binder(" + name + ", {" + keys + "});\n";
-      } else {
-        members += pad + type + " " + name + ";\n";
+        m_LastInner.clear();
+        const std::string elementType = type == shared.end() ? ElementType(member, name, indent, types)
+                                                             : ElementType(member, name, indent, types, type->second);
+        if (Index) Record(member, name, std::exchange(m_LastInner, ""));
+        members += pad + elementType + " " + name + ";\n";
         binds += pad + "  binder(" + name + ", " + Quote(member.Key) + ");\n";
+        continue;
+      }
+      std::string type;
+      for (size_t i = 0; i < run->Places.size(); ++i) {
+        const Member& element = collector.Members[run->Places[i]];
+        const std::string path = name + run->Subscript(i);
+        const auto sharedType = shared.find(run->Places[i]);
+        m_LastInner.clear();
+        const std::string elementType = sharedType == shared.end()
+                                            ? ElementType(element, path, indent, types)
+                                            : ElementType(element, path, indent, types, sharedType->second);
+        if (i == 0) type = elementType;
+        if (Index) Record(element, path, std::exchange(m_LastInner, ""));
+      }
+      const std::string range = "  // " + collector.Members[run->Places.front()].Key + " .. " +
+                                collector.Members[run->Places.back()].Key + "\n";
+      const auto keysOf = [&](size_t from, size_t count) {
+        std::string keys;
+        for (size_t at = from; at < from + count; ++at) {
+          keys += (keys.empty() ? "" : ", ") + Quote(collector.Members[run->Places[at]].Key);
+        }
+        return keys;
+      };
+      if (run->Columns == 0) {
+        members += pad + "std::array<" + type + ", " + std::to_string(run->Places.size()) + "> " + name + ";" + range;
+        binds += pad + "  binder(" + name + ", {" + keysOf(0, run->Places.size()) + "});\n";
+      } else {
+        const size_t rows = run->Places.size() / run->Columns;
+        members += pad + "std::array<std::array<" + type + ", " + std::to_string(run->Columns) + ">, " +
+                   std::to_string(rows) + "> " + name + ";" + range;
+        for (size_t row = 0; row < rows; ++row) {
+          binds += pad + "  binder(" + name + "[" + std::to_string(row) + "], {" +
+                   keysOf(row * run->Columns, run->Columns) + "});\n";
+        }
       }
     }
     std::string out = types + members;
@@ -257,9 +284,22 @@ class ViewWriter {
   std::vector<std::string>* Index = nullptr;
 
  private:
+  // Keys that count up, as places in the collector's members: a row, or a grid of `Columns` to a row.
   struct Run {
     std::string Name;
     std::vector<size_t> Places;
+    size_t Columns = 0;  // 0 for a row
+
+    std::string Subscript(size_t i) const {
+      if (Columns == 0) return "[" + std::to_string(i) + "]";
+      return "[" + std::to_string(i / Columns) + "][" + std::to_string(i % Columns) + "]";
+    }
+  };
+
+  // The nested view that a member with a collector shares with others, and whether it is the one that writes it.
+  struct SharedType {
+    std::string Name;
+    bool Writes = false;
   };
 
   static std::string Quote(const std::string& key) {
@@ -268,44 +308,166 @@ class ViewWriter {
     return quoted + "\"";
   }
 
+  // The body of a nested view, to tell collectors with the same keys.
+  std::string Shape(const Collector& inner) const {
+    ViewWriter probe(m_ByRoot);
+    return probe.Body(inner, 0);
+  }
+
+  // For each member, what its collector's view is: the template it includes, or its body; empty without one.
+  std::vector<std::string> Kinds(const Collector& collector) const {
+    std::vector<std::string> kinds;
+    for (const Member& member : collector.Members) {
+      if (!member.Inner) {
+        kinds.emplace_back();
+      } else {
+        kinds.push_back(member.Inner->Included.empty() ? Shape(*member.Inner) : "=" + member.Inner->Included);
+      }
+    }
+    return kinds;
+  }
+
+  // The names of the nested views that members and unkeyed collectors of `collector` would have alone.
+  static std::set<std::string> OwnTypeNames(const Collector& collector) {
+    std::set<std::string> names;
+    for (const Member& member : collector.Members) {
+      if (member.Inner && member.Inner->Included.empty()) names.insert(MemberName(member.Key) + "View");
+    }
+    for (const auto& unkeyed : collector.Unkeyed) names.insert(unkeyed->TypeName);
+    return names;
+  }
+
+  // Members with collectors of one shape share one nested view: a run's is named after the run, and copies that one
+  // repeat or macro made are named after the first.
+  std::map<size_t, SharedType> SharedTypes(const Collector& collector, const std::vector<std::string>& kinds,
+                                           const std::vector<Run>& runs) const {
+    std::map<size_t, SharedType> shared;
+    std::set<std::string> taken = OwnTypeNames(collector);
+    for (const Run& run : runs) {
+      const Member& first = collector.Members[run.Places.front()];
+      if (!first.Inner || !first.Inner->Included.empty()) continue;
+      std::string name = run.Name + "View";
+      if (taken.contains(name)) name = MemberName(first.Key) + "View";
+      for (const size_t place : run.Places) shared[place] = {name, place == run.Places.front()};
+    }
+    std::map<std::pair<std::string, std::string>, std::vector<size_t>> copies;
+    for (size_t place = 0; place < collector.Members.size(); ++place) {
+      const Member& member = collector.Members[place];
+      if (!member.Inner || !member.Inner->Included.empty() || shared.contains(place)) continue;
+      copies[{member.Origin, kinds[place]}].push_back(place);
+    }
+    for (const auto& [kind, places] : copies) {
+      if (places.size() < 2) continue;
+      const std::string name = MemberName(collector.Members[places.front()].Key) + "View";
+      for (const size_t place : places) shared[place] = {name, place == places.front()};
+    }
+    return shared;
+  }
+
+  // Collectors that no key reaches are written once for each shape that one repeat or macro made, named after what
+  // their names share when they are a numbered run (Profession1 .. Profession3 make ProfessionView).
+  void WriteUnkeyed(const Collector& collector, int indent, std::string& types) {
+    static const std::regex numbered(R"(^(.*[^0-9])[0-9]+View$)");
+    std::vector<std::pair<std::string, std::vector<const Collector*>>> groups;  // by origin and shape
+    for (const auto& unkeyed : collector.Unkeyed) {
+      const std::string kind = unkeyed->Origin + "\n" + Shape(*unkeyed);
+      const auto group = std::ranges::find(groups, kind, &decltype(groups)::value_type::first);
+      if (group == groups.end()) {
+        groups.push_back({kind, {unkeyed.get()}});
+      } else {
+        group->second.push_back(unkeyed.get());
+      }
+    }
+    const std::set<std::string> taken = OwnTypeNames(collector);
+    for (const auto& [kind, copies] : groups) {
+      std::string name = copies.front()->TypeName;
+      std::smatch first;
+      if (copies.size() > 1 && std::regex_match(name, first, numbered)) {
+        const std::string stem = first[1];
+        const bool shareStem = std::ranges::all_of(copies, [&](const Collector* copy) {
+          std::smatch match;
+          return std::regex_match(copy->TypeName, match, numbered) && match[1] == stem;
+        });
+        if (shareStem && !taken.contains(stem + "View")) name = stem + "View";
+      }
+      auto* const index = std::exchange(Index, nullptr);
+      types += Write(*copies.front(), name, indent, false) + "\n";
+      Index = index;
+    }
+  }
+
   // Keys that differ only in a number at the end, counted up by one from 0 or 1 without a gap, of one type and
   // written with as many digits, become an array named by what they share, unless a key has that name already.
-  static std::vector<Run> Runs(const std::vector<Member>& members) {
+  // Numbers of two halves that each count so (0100 .. 0503) make an array of rows. Elements with collectors join a
+  // run when their collectors hold the same keys.
+  static std::vector<Run> Runs(const std::vector<Member>& members, const std::vector<std::string>& kinds) {
     static const std::regex numbered(R"(^(.*[^0-9])([0-9]+)$)");
-    std::map<std::pair<std::string, size_t>, std::vector<std::pair<int, size_t>>> groups;
+    std::map<std::pair<std::string, size_t>, std::vector<std::pair<std::string, size_t>>> groups;
     std::set<std::string> keys;
     for (size_t place = 0; place < members.size(); ++place) {
       keys.insert(MemberName(members[place].Key));
       std::smatch match;
-      if (members[place].Inner || members[place].IsAsset) continue;
+      if (members[place].IsAsset) continue;
       if (!std::regex_match(members[place].Key, match, numbered) || match[2].length() > 4) continue;
-      groups[{match[1], match[2].length()}].push_back({std::stoi(match[2]), place});
+      groups[{match[1], match[2].length()}].push_back({match[2], place});
     }
     std::vector<Run> runs;
     for (auto& [stem, found] : groups) {
       std::ranges::sort(found);
-      if (found.size() < 2 || (found.front().first != 0 && found.front().first != 1)) continue;
-      bool isRun = true;
-      for (size_t i = 1; i < found.size(); ++i) {
-        const Member& first = members[found.front().second];
-        const Member& next = members[found[i].second];
-        isRun = isRun && found[i].first == found[i - 1].first + 1 && next.Type == first.Type && next.Also == first.Also;
+      const Member& first = members[found.front().second];
+      const bool alike = std::ranges::all_of(found, [&](const auto& next) {
+        const Member& member = members[next.second];
+        return member.Type == first.Type && member.Also == first.Also &&
+               kinds[next.second] == kinds[found.front().second];
+      });
+      std::vector<int> numbers;
+      for (const auto& [digits, place] : found) numbers.push_back(std::stoi(digits));
+      size_t columns = 0;
+      if (!Counts(numbers)) {
+        columns = GridColumns(found, stem.second);
+        if (columns == 0) continue;
       }
       std::string name = MemberName(stem.first);
       while (name.size() > 1 && name.back() == '_' && !keys.contains(name.substr(0, name.size() - 1))) name.pop_back();
-      if (!isRun || keys.contains(name)) continue;
-      Run run{name, {}};
-      for (const auto& [number, place] : found) run.Places.push_back(place);
-      std::ranges::sort(run.Places, [&](size_t a, size_t b) {
-        return std::ranges::find(found, a, &std::pair<int, size_t>::second) <
-               std::ranges::find(found, b, &std::pair<int, size_t>::second);
-      });
+      if (found.size() < 2 || !alike || keys.contains(name)) continue;
+      Run run{name, {}, columns};
+      for (const auto& [digits, place] : found) run.Places.push_back(place);
       runs.push_back(std::move(run));
     }
     return runs;
   }
 
-  std::string ElementType(const Member& member, const std::string& name, int indent, std::string& types) {
+  // Whether the numbers, in order, count up by one from 0 or 1.
+  static bool Counts(const std::vector<int>& numbers) {
+    if (numbers.empty() || (numbers.front() != 0 && numbers.front() != 1)) return false;
+    for (size_t i = 1; i < numbers.size(); ++i) {
+      if (numbers[i] != numbers[i - 1] + 1) return false;
+    }
+    return true;
+  }
+
+  // The columns of a grid that keys numbered in two halves make, sorted by their digits, or 0 when they make none: at
+  // least two rows, each with the same count of columns.
+  static size_t GridColumns(const std::vector<std::pair<std::string, size_t>>& found, size_t digits) {
+    if (digits < 2 || digits % 2 != 0) return 0;
+    std::vector<int> rows;
+    std::map<int, std::vector<int>> columns;
+    for (const auto& [number, place] : found) {
+      const int row = std::stoi(number.substr(0, digits / 2));
+      if (rows.empty() || rows.back() != row) rows.push_back(row);
+      columns[row].push_back(std::stoi(number.substr(digits / 2)));
+    }
+    if (rows.size() < 2 || !Counts(rows)) return 0;
+    const std::vector<int>& firstRow = columns[rows.front()];
+    if (firstRow.size() < 2 || !Counts(firstRow)) return 0;
+    for (const int row : rows) {
+      if (columns[row] != firstRow) return 0;
+    }
+    return firstRow.size();
+  }
+
+  std::string ElementType(const Member& member, const std::string& name, int indent, std::string& types,
+                          const SharedType& shared = {"", true}) {
     // Qualified, since a member may be named like a component ("ScrollView").
     if (member.IsAsset) return "Ref<velmora::Sprite>";
     std::string arguments = "velmora::" + member.Type;
@@ -317,12 +479,23 @@ class ViewWriter {
     std::string qualified;
     if (!member.Inner->Included.empty()) {
       qualified = inner = member.Inner->Included;
-      if (Index) Body(*member.Inner, indent);  // only for the index
+      if (Index) {
+        // Only for the index; the included template's nested views are its own.
+        auto outer = std::exchange(m_TypePath, {inner});
+        Body(*member.Inner, indent);
+        m_TypePath = std::move(outer);
+      }
     } else {
-      inner = MemberName(member.Key) + "View";
+      inner = shared.Name.empty() ? MemberName(member.Key) + "View" : shared.Name;
       for (const std::string& outer : m_TypePath) qualified += outer + "::";
       qualified += inner;
-      types += Write(*member.Inner, inner, indent, false) + "\n";
+      if (shared.Writes) {
+        types += Write(*member.Inner, inner, indent, false) + "\n";
+      } else if (Index) {
+        m_TypePath.push_back(inner);
+        Body(*member.Inner, indent);
+        m_TypePath.pop_back();
+      }
     }
     m_LastInner = qualified;
     m_KeyPrefix = keys;
@@ -362,6 +535,7 @@ class ViewWriter {
     const bool hasCollector = node.ValueOf("collector") == "true";
     if (hasCollector) {
       member.Inner = std::make_shared<Collector>();
+      member.Origin = Origin(node);
       Member* inner = &member;
       ReadChildren(node, *member.Inner, inner);
       MatchInclusion(node, *member.Inner);
@@ -374,12 +548,20 @@ class ViewWriter {
         const std::string name = node.ValueOf("name");
         if (!name.empty() && !member.Inner->Members.empty()) {
           member.Inner->TypeName = MemberName(name) + "View";
+          member.Inner->Origin = member.Origin;
           collector.Unkeyed.push_back(member.Inner);
         }
       }
       return;
     }
     AddKeys(node, member, collector.Members);
+  }
+
+  // Where the elements below a collector were written: one repeat, macro or inclusion writes the same for each copy.
+  static std::string Origin(const TemplateNode& node) {
+    std::string origin;
+    for (const TemplateNode& child : node.Children) origin += child.Position.ToString() + "(" + Origin(child) + ")";
+    return origin;
   }
 
   // An element's type and the other components it gives, from its tag and attributes.

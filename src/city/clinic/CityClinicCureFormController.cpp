@@ -50,14 +50,12 @@ void CityClinicCureFormController::OnInit(const UserData& userData, UIForm& form
   m_View.CureSpeedUp->OnClick.Add(&OpenCureSpeedUp);
   m_View.CureImmediately->OnClick.Add(this, &Self::OnClickCureImmediately);
   m_View.SelectAllBtn->OnClick.Add(this, &Self::OnCheckBoxClick);
-  // Each line of the bill is a view of its own type, so each is handed over by its elements.
-  const auto add = [this](const ResourceKind& kind, const auto& line) {
-    AddResource(kind, line.Keys.Icon, line.Keys.Num_Txt, line.Keys.AddBtn);
-  };
-  add(kFish, m_View.Currency1);
-  add(kIron, m_View.Currency2);
-  add(kWood, m_View.Currency3);
-  add(kStone, m_View.Currency4);
+  const std::array kinds{&kFish, &kIron, &kWood, &kStone};
+  static_assert(kinds.size() == std::tuple_size_v<decltype(m_View.Currency)>);
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    const auto& line = m_View.Currency[i].Keys;
+    AddResource(*kinds[i], line.Icon, line.Num_Txt, line.AddBtn);
+  }
 }
 
 void CityClinicCureFormController::AddResource(const ResourceKind& kind, const Handle<Image>& icon,

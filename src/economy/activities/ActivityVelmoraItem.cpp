@@ -50,9 +50,11 @@ void ActivityVelmoraItem::Reward::OnGet() const {
 
 ActivityVelmoraItem::ActivityVelmoraItem(ListCell& cell) : ListRow(cell) {
   m_View.Bind(RC());
-  m_Places = {Reward{m_View.Reward1.Object(), m_View.Reward1.Keys.Get.Object(), m_View.Reward1.Keys.Lock.Object()},
-              Reward{m_View.Reward2.Object(), m_View.Reward2.Keys.Get.Object(), m_View.Reward2.Keys.Lock.Object()},
-              Reward{m_View.Reward3.Object(), m_View.Reward3.Keys.Get.Object(), m_View.Reward3.Keys.Lock.Object()}};
+  static_assert(std::tuple_size_v<decltype(m_View.Reward)> == std::tuple_size_v<decltype(m_Places)>);
+  for (size_t i = 0; i < m_Places.size(); ++i) {
+    const auto& place = m_View.Reward[i];
+    m_Places[i] = Reward{place.Object(), place.Keys.Get.Object(), place.Keys.Lock.Object()};
+  }
 }
 
 void ActivityVelmoraItem::Show(const Param& param) {

@@ -68,8 +68,8 @@ int64_t SLGPubFormController::OneCupWait(const LuckDrawModel::LuckDrawInfo& info
 void SLGPubFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  TablesList = {m_View.WineTable0.Object(), m_View.WineTable1.Object(), m_View.WineTable2.Object(),
-                m_View.WineTable3.Object()};
+  TablesList.clear();
+  for (const auto& table : m_View.WineTable) TablesList.push_back(table.Object());
 }
 
 void SLGPubFormController::OnOpen(const UserData& userData) {

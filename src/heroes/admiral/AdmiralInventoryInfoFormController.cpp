@@ -52,10 +52,9 @@ void AdmiralInventoryInfoFormController::OnOpen(const UserData& userData) {
 // Every route of the player, whatever good it carries.
 void AdmiralInventoryInfoFormController::ShowTradeRoutes() {
   const auto& routes = NpcExchangeGoodsManager::TradeRoutes();
-  const std::array<const AdmiralInventoryRouteView*, kRoutes> places{&m_View.TradeRoute1.Keys, &m_View.TradeRoute2.Keys,
-                                                                     &m_View.TradeRoute3.Keys};
+  static_assert(std::tuple_size_v<decltype(m_View.TradeRoute)> == kRoutes);
   for (int i = 0; i < kRoutes; ++i) {
-    const AdmiralInventoryRouteView& place = *places[i];
+    const AdmiralInventoryRouteView& place = m_View.TradeRoute[i].Keys;
     const bool shown = i < static_cast<int>(routes.size());
     place.NonInfo.Object()->SetActive(!shown);
     place.Info->SetActive(shown);

@@ -53,9 +53,8 @@ void AdmiralTalentStudyFormController::OnInit(const UserData& userData, UIForm& 
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
   m_View.CloseBtn->OnClick.Add(this, &Self::Close);
-  const std::array places{&m_View.Condition1, &m_View.Condition2, &m_View.Condition3};
   for (int i = 0; i < CountOf(m_Conditions); ++i) {
-    m_Conditions[i] = std::make_unique<Condition>(places.at(i)->Object(), places.at(i)->Keys);
+    m_Conditions[i] = std::make_unique<Condition>(m_View.Condition.at(i).Object(), m_View.Condition.at(i).Keys);
     m_Conditions[i]->OnLocked = {this, &Self::Reflesh};
     m_Conditions[i]->OnOpen = {this, &Self::OpenUpgrade};
   }

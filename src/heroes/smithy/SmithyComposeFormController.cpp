@@ -72,14 +72,10 @@ void SmithyComposeFormController::ItemDisplay::SetValue(const std::string& text)
 void SmithyComposeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  // The materials in their order on the list, each a view of its own type; one the template hides is left out.
-  const auto addMaterial = [this](const auto& cell) {
+  // The materials in their order on the list; one the template hides is left out.
+  for (const auto& cell : m_View.Material) {
     if (cell.Object()->ActiveSelf()) m_Items.emplace_back(cell.Object(), cell.Keys);
-  };
-  addMaterial(m_View.Material1);
-  addMaterial(m_View.Material2);
-  addMaterial(m_View.Material3);
-  addMaterial(m_View.Material4);
+  }
   m_SelectedItem.emplace(m_View.SelectedItem.Object(), m_View.SelectedItem.Keys);
   m_TargetItem.emplace(m_View.TargetItem.Object(), m_View.TargetItem.Keys);
   m_OriginalItem.emplace(m_View.OriginalItem.Object(), m_View.OriginalItem.Keys);

@@ -62,12 +62,7 @@ void SmithyManuDetailFormController::ItemDisplay::SetValue(const ShownText& text
 void SmithyManuDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  // The slots in their order on the list, each a view of its own type.
-  const auto addSlot = [this](const auto& slot) { m_Items.emplace_back(slot.Object(), slot.Keys); };
-  addSlot(m_View.Slot1);
-  addSlot(m_View.Slot2);
-  addSlot(m_View.Slot3);
-  addSlot(m_View.Slot4);
+  for (const auto& slot : m_View.Slot) m_Items.emplace_back(slot.Object(), slot.Keys);
   m_SelectedItem.emplace(m_View.SelectedItem.Object(), m_View.SelectedItem.Keys);
 }
 

@@ -65,18 +65,13 @@ std::string MainAttribute(const DRPartsown& row) {
 void SmithyStrengthenFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  // The tabs in their order on the bar; each is a view of its own type.
-  const auto addTab = [this](const auto& tab) {
+  // The tabs in their order on the bar, which is not their keys' order (Tab6, Tab4, Tab2, Tab3, Tab1, Tab5).
+  for (const int key : {6, 4, 2, 3, 1, 5}) {
+    const auto& tab = m_View.Tab.at(key - 1);
     const int index = static_cast<int>(m_TabMarks.size());
     tab.Keys.Button->OnClick.Add(this, [this, index] { SelectedButton(index); });
     m_TabMarks.push_back(tab.Keys.SelectedBg.Object());
-  };
-  addTab(m_View.Tab6);
-  addTab(m_View.Tab4);
-  addTab(m_View.Tab2);
-  addTab(m_View.Tab3);
-  addTab(m_View.Tab1);
-  addTab(m_View.Tab5);
+  }
   m_MarkerHome = m_View.xuanzhong.Object()->Parent();
   m_SelectedPart.emplace(m_View.SelectedPart.Object());
   m_Item.emplace(m_View.item.Object());

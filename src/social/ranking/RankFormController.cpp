@@ -243,9 +243,7 @@ void Self::FillTop(Type type) {
     top.ValueTop->SetText(value);
     top.Titile->SetText(m_TopTitles[IndexOf(type)] + ":");
   };
-  fill(m_View.Top1.Keys, 0);
-  fill(m_View.Top2.Keys, 1);
-  fill(m_View.Top3.Keys, 2);
+  for (int i = 0; i < std::ssize(m_View.Top); ++i) fill(m_View.Top[i].Keys, i);
 }
 
 void Self::FillRow(ListCell& cell, int index) {

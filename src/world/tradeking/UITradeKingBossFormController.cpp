@@ -57,8 +57,7 @@ void UITradeKingBossFormController::OnInit(const UserData& userData, UIForm& for
   for (int type = 1; type <= kSoldierTypes; ++type) {
     SoldierItems.emplace(type, SoldierItem(type == 1 ? pattern : pattern->Clone(m_View.SolderRoot.Object()), type));
   }
-  SkillItems.emplace_back(m_View.Skill1);
-  SkillItems.emplace_back(m_View.Skill2);
+  for (const auto& skill : m_View.Skill) SkillItems.emplace_back(skill);
 }
 
 void UITradeKingBossFormController::OnOpen(const UserData& userData) {

@@ -237,6 +237,57 @@ TEST_F(Packer, WritesEachTemplatesViewAndRewritesItOnlyWhenItChanges) {
   EXPECT_THAT(m_Log.Errors(), Contains(HasSubstr("no C++ type for 'Gadget'")));
 }
 
+// Copies of one cell share one nested view: numbered ones become an array (of rows, where the number has two halves),
+// others keep their names as aliases of the first's. The index names a collector inside an included template by the
+// included template's view.
+TEST_F(Packer, CopiesOfACellShareOneViewAndNumberedOnesMakeArrays) {
+  Write("res/theme/UI/Theme/Theme.xml", R"(<Theme>
+      <Define name="Seat" params="key"><Column><Box key="$key" collector="true"><Text key="Name"/></Box></Column></Define>
+      </Theme>)");
+  Write("templates/city/Cell.prefab",
+        R"(<Box><Image key="Icon"/><Box key="Line" collector="true"><Text key="Word"/></Box></Box>)");
+  Write("templates/city/Hall.prefab", R"(<Column>
+      <Repeat count="3"><Box key="Place$i" collector="true"><Image key="Icon"/></Box></Repeat>
+      <Repeat count="2" from="1" as="r"><Repeat count="3"><Box key="Slot0${r}0$i"/></Repeat></Repeat>
+      <Seat key="Captain"/><Seat key="Mate"/>
+      <Repeat count="2" from="1"><Box name="Row$i" collector="true"><Text key="Label"/></Box></Repeat>
+      <Include src="Cell" key="Out0"/><Include src="Cell" key="Out1"/>
+      <Box key="Lone1" collector="true"><Text key="A"/></Box><Box key="Lone2" collector="true"><Text key="B"/></Box>
+      <Box key="Twin" collector="true"><Text key="Name"/></Box>
+      </Column>)");
+  Build build(m_Options);
+  WriteTemplateViews(build, m_Options.Out);
+  ASSERT_FALSE(build.HasFailed());
+  const std::string hall = ReadFile(m_Options.Out / "views/city/Hall.h").value_or("");
+  for (const char* line : {
+           "std::array<Collected<PlaceView, velmora::SceneObject, velmora::RectTransform>, 3> Place;  // Place0 .. "
+           "Place2",
+           "binder(Place, {\"Place0\", \"Place1\", \"Place2\"});",
+           "std::array<std::array<Keyed<velmora::SceneObject, velmora::RectTransform>, 3>, 2> Slot;  // Slot0100 .. "
+           "Slot0202",
+           "binder(Slot[1], {\"Slot0200\", \"Slot0201\", \"Slot0202\"});",
+           "Collected<CaptainView, velmora::SceneObject, velmora::RectTransform> Mate;",
+           "using MateView = CaptainView;", "struct RowView {",
+           "std::array<Collected<CellView, velmora::SceneObject, velmora::RectTransform>, 2> Out;  // Out0 .. Out1",
+           "Collected<Lone1View, velmora::SceneObject, velmora::RectTransform> Lone1;",  // other keys: no run
+           "Collected<TwinView, velmora::SceneObject, velmora::RectTransform> Twin;",    // written apart: its own
+       }) {
+    EXPECT_THAT(hall, HasSubstr(line));
+  }
+  for (const char* gone : {"struct Place1View", "struct Row2View", "struct MateView", "struct Row1View"}) {
+    EXPECT_THAT(hall, testing::Not(HasSubstr(gone)));
+  }
+  const std::string index = ReadFile(m_Options.Out / "views/index.tsv").value_or("");
+  for (const char* line : {
+           "Place2/Icon\tPlace[2].Keys.Icon\tCommonImage",
+           "Slot0201\tSlot[1][1]\tSceneObject",
+           "Mate/Name\tMate.Keys.Name\tCommonText",
+           "Out1/Line\tOut[1].Keys.Line\tSceneObject\tRectTransform\tCellView::LineView\n",
+       }) {
+    EXPECT_THAT(index, HasSubstr(line));
+  }
+}
+
 TEST_F(Packer, ADamagedPackageNeverCrashesTheReader) {
   Write("art/city/items.art", "Items/Rum icon=block color=sea");
   ASSERT_TRUE(Pack());

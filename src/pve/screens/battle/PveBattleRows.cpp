@@ -45,16 +45,12 @@ void PveBattleRows::Init(const PveBattleView& view, std::vector<Handle<SceneObje
   }
   m_Land = view.Land;
   entityTranformList.push_back(std::move(heroRow));
-  // The slots' keys count lines and slots in two numbers, which the view does not make an array of.
-  const std::vector<std::vector<Handle<SceneObject>>> lines{
-      {view.Item0100.Object(), view.Item0101.Object(), view.Item0102.Object(), view.Item0103.Object()},
-      {view.Item0200.Object(), view.Item0201.Object(), view.Item0202.Object(), view.Item0203.Object()},
-      {view.Item0300.Object(), view.Item0301.Object(), view.Item0302.Object(), view.Item0303.Object()},
-      {view.Item0400.Object(), view.Item0401.Object(), view.Item0402.Object(), view.Item0403.Object()},
-      {view.Item0500.Object(), view.Item0501.Object(), view.Item0502.Object(), view.Item0503.Object()},
-  };
-  static_assert(kHolders == 5 && kSlotsInLine == 4, "the template holds five lines of four slots");
-  for (const auto& slots : lines) {
+  static_assert(std::tuple_size_v<decltype(view.Item)> == kHolders &&
+                    std::tuple_size_v<decltype(view.Item)::value_type> == kSlotsInLine,
+                "the template holds five lines of four slots");
+  for (const auto& line : view.Item) {
+    std::vector<Handle<SceneObject>> slots;
+    for (const auto& slot : line) slots.push_back(slot.Object());
     defaultLinePoses.push_back(slots.front()->Parent()->LocalPosition());
     entityTranformList.push_back(slots);
   }

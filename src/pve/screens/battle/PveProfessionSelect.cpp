@@ -34,9 +34,6 @@ Ptr<const DRAvatarcards> CardOf(int professionId) {
 
 ReferenceCollector& Rc(const Handle<SceneObject>& object) { return *object->GetComponent<ReferenceCollector>(); }
 
-// The three slots are copies of one pattern, with the same keys.
-using SlotView = PveBattleView::ProfessionSelectView::Profession1View;
-
 }  // namespace
 
 void PveProfessionSelect::ClickDownTips::Init(const Handle<SceneObject>& root) {
@@ -147,7 +144,7 @@ void PveProfessionSelect::OnShowProfession(pve::Pve& run) {
   m_ProfessionInfoList.clear();
   for (int index = 0; index < m_ProfessionCount && index < static_cast<int>(m_ProfessionObjList.size()); ++index) {
     auto slot = std::make_unique<ProfessionInfo>();
-    SlotView parts;
+    PveBattleView::ProfessionSelectView::ProfessionView parts;
     parts.Bind(Rc(m_ProfessionObjList[index]));
     slot->Init(
         m_ProfessionObjList[index],

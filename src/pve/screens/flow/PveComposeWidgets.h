@@ -29,10 +29,10 @@ class PveComposeItem : public Trackable {
   using Deselected = Delegate<void(int)>;
 
   // The host's element of the places, as its view has it (the bag's and the compose panel's). The places are
-  // copies of one pattern of its template, named Item00 to Item03, so each binds the first one's view.
+  // named Item00 to Item03, not keyed.
   template <class Places>
   void Init(const Places& places) {
-    using Place = typename decltype(places.Keys)::Item00View;
+    using Place = typename decltype(places.Keys)::ItemView;
     std::array<ItemCellInfo, kSlots> cells;
     for (int slot = 0; slot < kSlots; ++slot) {
       Place place;

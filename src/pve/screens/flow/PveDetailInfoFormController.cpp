@@ -88,11 +88,9 @@ void PveDetailInfoFormController::ShowRewards(const std::vector<int>& propIds) {
   }
 }
 
-// The cells are included one by one, so they are members of their own and not a run of the view.
 Handle<SceneObject> PveDetailInfoFormController::OutputCell(int index) const {
-  const std::array<Handle<SceneObject>, m_OutputCount> cells = {m_View.Output0.Object(), m_View.Output1.Object(),
-                                                                m_View.Output2.Object(), m_View.Output3.Object()};
-  return cells.at(index);
+  static_assert(std::tuple_size_v<decltype(m_View.Output)> == m_OutputCount);
+  return m_View.Output.at(index).Object();
 }
 
 void PveDetailInfoFormController::OnShowSpine(int cityId) {

@@ -92,8 +92,7 @@ class ProfessionAttDesItem {
   void OnShowAtt(const std::string& desc);
 
  private:
-  // The eight lines of a level come from one repeat of the template, so each holds the first one's keys.
-  PveItemBagView::ProfessionGroupView::ProfessionBagItemView::ProfessionAttView::CollegeAttDescItem0View m_View;
+  PveItemBagView::ProfessionGroupView::ProfessionBagItemView::ProfessionAttView::CollegeAttDescItemView m_View;
 };
 
 // A level of a profession: its title and up to eight lines.

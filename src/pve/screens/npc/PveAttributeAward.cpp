@@ -40,7 +40,6 @@ const pve::AttributeChangeParam* FirstChange(const Ref<pve::BehaviorBase>& behav
 
 // A choice
 
-template <class Choice>
 void PveAttributeAward::AttributeAwardItem::Init(const Choice& choice) {
   m_Obj = choice.Object();
   if (!m_Obj) return;
@@ -92,10 +91,9 @@ void PveAttributeAward::Init(const Collected<PveAttributeAwardView, SceneObject,
   m_Obj = section.Object();
   m_Obj->SetActive(false);
   const PveAttributeAwardView& view = section.Keys;
-  static_assert(ObjCount == 3, "the section's template holds three choices");
-  m_AttributeAwardItems[0].Init(view.AttributeAwardItem0);
-  m_AttributeAwardItems[1].Init(view.AttributeAwardItem1);
-  m_AttributeAwardItems[2].Init(view.AttributeAwardItem2);
+  static_assert(std::tuple_size_v<decltype(view.AttributeAwardItem)> == ObjCount,
+                "the section's template holds three choices");
+  for (int k = 0; k < ObjCount; ++k) m_AttributeAwardItems[k].Init(view.AttributeAwardItem[k]);
   view.OKBtn->OnClick.Set(Action(this, &PveAttributeAward::OnOk));
 }
 

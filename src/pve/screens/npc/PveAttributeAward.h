@@ -25,8 +25,9 @@ class PveAttributeAward : public Trackable {
 
   class AttributeAwardItem {
    public:
-    // One of the section's three choices, each of its own view but of the same keys.
-    template <class Choice>
+    using Choice = decltype(PveAttributeAwardView::AttributeAwardItem)::value_type;
+
+    // One of the section's three choices.
     void Init(const Choice& choice);
     void SetItemInfo(const Ref<pve::BehaviorBase>& behaviour, int priceId, const Delegate<void(int)>& action,
                      int index);

@@ -29,9 +29,7 @@ namespace {
 using Self = PveCollegePanelFormController;
 using pve::OpenProfessionDetailType;
 
-// A level tab: each of the five is of its own view, with the same keys.
-template <class Tab>
-Self::ProfessionAttributeToggleInfo TabInfo(const Tab& tab) {
+Self::ProfessionAttributeToggleInfo TabInfo(const decltype(PveCollegePanelView::ProfessionToggle)::value_type& tab) {
   return {.toggle = tab,
           .professionAttributeName = tab.Keys.ProfessionName,
           .professionAttributeNameSelect = tab.Keys.ProfessionNameSelect};
@@ -57,10 +55,9 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   m_ProfessionCells.Bind(m_View.CollegeCellGridRoot.Object(), m_View.PveCollegeCellItem.Object(),
                          {this, &Self::FillProfessionCell});
   m_ProfessionLearnCellInfo.Init(m_View.CollegeLearnCell.Object());
-  professionAttributeToggleInfos = {TabInfo(m_View.ProfessionToggle00), TabInfo(m_View.ProfessionToggle01),
-                                    TabInfo(m_View.ProfessionToggle02), TabInfo(m_View.ProfessionToggle03),
-                                    TabInfo(m_View.ProfessionToggle04)};
+  static_assert(std::tuple_size_v<decltype(m_View.ProfessionToggle)> == kLevelTabs);
   for (int index = 0; index < kLevelTabs; ++index) {
+    professionAttributeToggleInfos[index] = TabInfo(m_View.ProfessionToggle[index]);
     const ProfessionAttributeToggleInfo& info = professionAttributeToggleInfos[index];
     info.toggle->OnValueChanged.Set(Delegate<void(bool)>(this, [this, index](bool on) {
       if (on) RefreshCollegeLearnPanel(index);

@@ -79,18 +79,12 @@ std::string TrimEnd(std::string text) {
 // same keys.
 template <class Keys>
 std::vector<CollegeDescRow> DescRows(const Keys& view) {
-  std::vector<CollegeDescRow> rows{
-      {view.DescItem0.Object(), view.DescItem0.Keys.CollegeAttDescText},
-      {view.DescItem1.Object(), view.DescItem1.Keys.CollegeAttDescText},
-      {view.DescItem2.Object(), view.DescItem2.Keys.CollegeAttDescText},
-      {view.DescItem3.Object(), view.DescItem3.Keys.CollegeAttDescText},
-      {view.DescItem4.Object(), view.DescItem4.Keys.CollegeAttDescText},
-      {view.DescItem5.Object(), view.DescItem5.Keys.CollegeAttDescText},
-      {view.DescItem6.Object(), view.DescItem6.Keys.CollegeAttDescText},
-  };
-  static_assert(InteractiveCollege::m_MaxCount == 7, "the templates hold seven rows of description");
-  for (const CollegeDescRow& row : rows) {
-    if (row.row) row.row->SetActive(false);
+  static_assert(std::tuple_size_v<decltype(view.DescItem)> == InteractiveCollege::m_MaxCount,
+                "the templates hold seven rows of description");
+  std::vector<CollegeDescRow> rows;
+  for (const auto& item : view.DescItem) {
+    rows.push_back({item.Object(), item.Keys.CollegeAttDescText});
+    if (item.Object()) item.Object()->SetActive(false);
   }
   return rows;
 }
