@@ -38,6 +38,7 @@
 #include "ui/ids/heroes/Heroes.h"
 #include "ui/ids/world/March.h"
 #include "ui/widgets/ExtendedSlider.h"
+#include "views/panels/SLGProp.h"
 
 namespace velmora {
 inline namespace VELMORA_UNITY_ID {
@@ -129,11 +130,21 @@ TEST_F(SharedViewsTest, ARowShowsItsRecordAndCallsBackWithItself) {
   EXPECT_EQ(row->Go->FindDescendant("button")->GetComponent<CommonButton>()->OnClick.Count(), 0u);
   EXPECT_THAT(tapped, ElementsAre(7));
 
-  // Over a row of another template, with the elements it has.
+  // Over a row of another template, with the elements that its view has (here a value and nothing else), and no error
+  // for those it lacks.
+  const ErrorLines errors;
   const auto other = Show("SLGProp");
-  ItemDisplay view(other);
-  view.SetData(DisplayParam{.Name = "Tar", .Num = 3});
-  EXPECT_EQ(TextOf(other), "");
+  SLGPropView keys;
+  keys.Bind(*other->GetComponent<ReferenceCollector>());
+  const struct { const Keyed<CommonText, RectTransform>& value; } price{keys.Num};
+  ItemDisplay view(other, price);
+  view.SetData(DisplayParam{.Icon = "Assets/Res/UI_Textures/SlgPropIcon/AsianLanternGold.png",
+                            .Name = "Tar",
+                            .Level = 2,
+                            .Num = 3,
+                            .Value = "12"});
+  EXPECT_EQ(TextOf(other), "12");
+  EXPECT_THAT(errors.Lines, testing::IsEmpty());
 }
 
 TEST_F(SharedViewsTest, AHeadShowsItsPictureAndForgetsItsListenersWhenRecycled) {

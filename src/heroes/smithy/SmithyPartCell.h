@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/cells/ItemDisplay.h"
+#include "views/heroes/SmithyPartCell.h"
 
 namespace velmora {
 
@@ -8,6 +9,13 @@ namespace velmora {
 class SmithyPartCell : public ItemDisplay {
  public:
   SmithyPartCell() : ItemDisplay(std::string("SmithyPartCell")) {}
+
+ protected:
+  void CollectUI() override {
+    SmithyPartCellView view;
+    view.Bind(*m_Refs);
+    Take(view);
+  }
 };
 
 }  // namespace velmora

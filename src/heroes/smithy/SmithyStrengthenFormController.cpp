@@ -73,9 +73,9 @@ void SmithyStrengthenFormController::OnInit(const UserData& userData, UIForm& fo
     m_TabMarks.push_back(tab.Keys.SelectedBg.Object());
   }
   m_MarkerHome = m_View.xuanzhong.Object()->Parent();
-  m_SelectedPart.emplace(m_View.SelectedPart.Object());
-  m_Item.emplace(m_View.item.Object());
-  m_Currency.emplace(m_View.currency.Object());
+  m_SelectedPart.emplace(m_View.SelectedPart.Object(), m_View.SelectedPart.Keys);
+  m_Item.emplace(m_View.item.Object(), m_View.item.Keys);
+  m_Currency.emplace(m_View.currency.Object(), m_View.currency.Keys);
   const auto star = m_View.StarPrefab.Object();
   m_Stars.Bind(star->Parent(), star, [](ListCell&, int) {});
   const auto line = m_View.AttriPrefab.Object();

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "views/panels/SmithyPartPrefab.h"
 
 namespace velmora {
 
@@ -13,7 +14,6 @@ ItemDisplay::ItemDisplay(const Handle<SceneObject>& go) : ItemDisplay(std::strin
   Go = go;
   m_Refs = Go->GetOrAddComponent<ReferenceCollector>();
   m_Refs->Refresh();
-  CollectUI();
 }
 
 void ItemDisplay::Init() {
@@ -29,16 +29,10 @@ void ItemDisplay::Setup(const UserData& userData) {
   SetData(param ? std::optional(*param) : std::nullopt);
 }
 
-// By string: the element is a part cell of its own template, or one of another form's template that has only some of
-// these keys (a chat line's item has no level), and a missing key is no fault here.
 void ItemDisplay::CollectUI() {
-  m_Bg = m_Refs->Get<Image>("bg");
-  m_Icon = m_Refs->Get<Image>("icon");
-  m_Name = m_Refs->Get<Text>("name");
-  m_Level = m_Refs->Get<Text>("level");
-  m_Num = m_Refs->Get<Text>("num");
-  m_Value = m_Refs->Get<Text>("value");
-  m_Button = m_Refs->Get<Button>("button");
+  SmithyPartPrefabView view;
+  view.Bind(*m_Refs);
+  Take(view);
 }
 
 void ItemDisplay::SetData(const std::optional<DisplayParam>& param) {

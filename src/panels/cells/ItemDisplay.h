@@ -13,7 +13,8 @@ class Image;
 class Text;
 
 // A list row of icon, quality, name, level, number and value, whose button calls back with the row. Pooled, or a view
-// over a row that a form already holds. Elements that its template lacks are skipped.
+// over a row that a form already holds, whose elements it takes from the row's view: the templates that show such a
+// row hold different parts of these elements, and those that a view lacks are skipped.
 //
 //   UIEntityBase::Pop<ItemDisplay>(WhileOpen(), ItemDisplay::DisplayParam{.Id = id, .Name = name, .Callback = {...}},
 //                                  {this, [this](ItemDisplay& row) { row.SetParent(m_List); }});
@@ -33,8 +34,11 @@ class ItemDisplay : public UIEntityBase {
   };
 
   ItemDisplay() : ItemDisplay(std::string("SmithyPartPrefab")) {}
-  // Over a row of the caller's own template.
-  explicit ItemDisplay(const Handle<SceneObject>& go);
+  // Over a row of the caller's own template, with the view of the row's keys.
+  template <class View>
+  ItemDisplay(const Handle<SceneObject>& go, const View& view) : ItemDisplay(go) {
+    Take(view);
+  }
 
   // Empty shows nothing.
   virtual void SetData(const std::optional<DisplayParam>& param);
@@ -52,11 +56,25 @@ class ItemDisplay : public UIEntityBase {
 
  protected:
   explicit ItemDisplay(std::string prefabName) : UIEntityBase(std::move(prefabName)) {}
+  // Over a row of the caller's own template, whose elements the derived class takes from its view.
+  explicit ItemDisplay(const Handle<SceneObject>& go);
 
   void Init() override;
   void Setup(const UserData& userData) override;
-  // Finds the elements under Go. A row that has more overrides it and calls this one.
+  // Takes the elements of the pooled cell's template. A cell of another template binds its own view and takes that.
   virtual void CollectUI();
+
+  // The elements of these that the view has (bg, icon, name, level, num, value, button); the others stay as they were.
+  template <class View>
+  void Take(const View& view) {
+    if constexpr (requires { m_Bg = view.bg; }) m_Bg = view.bg;
+    if constexpr (requires { m_Icon = view.icon; }) m_Icon = view.icon;
+    if constexpr (requires { m_Name = view.name; }) m_Name = view.name;
+    if constexpr (requires { m_Level = view.level; }) m_Level = view.level;
+    if constexpr (requires { m_Num = view.num; }) m_Num = view.num;
+    if constexpr (requires { m_Value = view.value; }) m_Value = view.value;
+    if constexpr (requires { m_Button = view.button; }) m_Button = view.button;
+  }
 
   Handle<ReferenceCollector> m_Refs;
   Handle<Image> m_Bg;

@@ -24,15 +24,12 @@ void ChatContentDisplay::SetTime(int seconds) {
   m_TimeLabel->SetText(Format("{0:G}", DateTime::FromUnixSeconds(seconds).ToLocalTime()));
 }
 
-ChatTalkDisplay::ChatTalkDisplay(const Handle<SceneObject>& go) : ChatContentDisplay(go) {
-  // The base constructor could only collect its own elements.
-  CollectUI();
-}
+ChatTalkDisplay::ChatTalkDisplay(const Handle<SceneObject>& go) : ChatContentDisplay(go) { CollectUI(); }
 
 void ChatTalkDisplay::CollectUI() {
-  ChatContentDisplay::CollectUI();
   if (!m_Refs) return;
   m_Keys.Bind(*m_Refs);
+  Take(m_Keys);
   Collect(m_Keys.time, m_Keys.name);
   m_Label = m_Keys.text;
   m_TextMeshClick = m_Keys.textClick;
@@ -62,9 +59,9 @@ void ChatTalkDisplay::SetSelfBg(bool isSelf) {
 ChatEventDisplay::ChatEventDisplay(const Handle<SceneObject>& go) : ChatContentDisplay(go) { CollectUI(); }
 
 void ChatEventDisplay::CollectUI() {
-  ChatContentDisplay::CollectUI();
   if (!m_Refs) return;
   m_Keys.Bind(*m_Refs);
+  Take(m_Keys);
   Collect(m_Keys.time, m_Keys.name);
   m_Label = m_Keys.text;
   m_Notice = m_Keys.notice.Object();
@@ -81,9 +78,9 @@ void ChatEventDisplay::SetIsNotice(bool isNotice) {
 PrivateChatUserDisplay::PrivateChatUserDisplay(const Handle<SceneObject>& go) : ItemDisplay(go) { CollectUI(); }
 
 void PrivateChatUserDisplay::CollectUI() {
-  ItemDisplay::CollectUI();
   if (!m_Refs) return;
   m_Keys.Bind(*m_Refs);
+  Take(m_Keys);
   m_Partner.Collect(m_Keys.name);
 }
 

@@ -8,9 +8,16 @@
 #include "data/rows/DRNpccity.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
+#include "views/world/NpcCityItem.h"
 #include "world/popup/GridPopupFormController.h"
 
 namespace velmora {
+
+void NpcCityRecommendFormController::NpcCityDisplay::CollectUI() {
+  NpcCityItemView view;
+  view.Bind(*m_Refs);
+  Take(view);
+}
 
 void NpcCityRecommendFormController::NpcCityDisplay::SetIconRotation(const Quaternion& rotation) {
   if (!m_Icon) return;

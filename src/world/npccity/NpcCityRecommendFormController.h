@@ -23,6 +23,9 @@ class NpcCityRecommendFormController : public UGuiFormController {
    public:
     NpcCityDisplay() : ItemDisplay(std::string("NpcCityItem")) {}
     void SetIconRotation(const Quaternion& rotation);
+
+   protected:
+    void CollectUI() override;
   };
 
   void OnInit(const UserData& userData, UIForm& form) override;
