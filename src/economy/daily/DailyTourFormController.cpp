@@ -96,12 +96,11 @@ void DailyTourFormController::DailyTourItem::Show() {
 void DailyTourFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  // The view names the slots one by one: a run of included templates is no array of it.
-  const std::array<Handle<SceneObject>, kSlots> slots{
-      m_View.DailyTourItem0.Object(), m_View.DailyTourItem1.Object(), m_View.DailyTourItem2.Object(),
-      m_View.DailyTourItem3.Object(), m_View.DailyTourItem4.Object(), m_View.DailyTourItem5.Object(),
-      m_View.DailyTourItem6.Object(), m_View.DailyTourItem7.Object(), m_View.DailyTourItem8.Object(),
-      m_View.DailyTourItem9.Object(), m_View.DailyTourItem10.Object()};
+  // The keys' numbers grow a digit at the last slot, so the view's run stops before it.
+  static_assert(std::tuple_size_v<decltype(m_View.DailyTourItem)> + 1 == kSlots);
+  std::array<Handle<SceneObject>, kSlots> slots;
+  for (size_t i = 0; i + 1 < slots.size(); ++i) slots[i] = m_View.DailyTourItem[i].Object();
+  slots.back() = m_View.DailyTourItem10.Object();
   for (int i = 0; i < kSlots; ++i) m_Items[i] = std::make_unique<DailyTourItem>(slots[i]);
   m_View.InfoBtn->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::DailyTourInfo); });
   m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
