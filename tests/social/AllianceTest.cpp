@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "core/widgets/CommonButton.h"
 #include "drive/Elements.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -364,6 +365,71 @@ TEST_F(AllianceScreenTest, ALateAnswerOnAnEarlierNameFoundsNoAllianceUnderTheNam
   m_Player.Tap("LeagueUnjoinMain/BtnCreate");
   m_Player.ExpectText("Toast/Text", "A name has 3 to 12 letters, digits or spaces.");
   EXPECT_FALSE(IsOpen(UIFormId::LeagueCreatePrompt));
+}
+
+// Types into the field and leaves it focused, as a captain does before he taps elsewhere.
+void TypeAndStay(drive::Player& player, const std::string& field, const std::string& text) {
+  player.Tap(field);
+  Input::Post(KeyEvent{Key::SelectAll});
+  Input::Post(KeyEvent{Key::Backspace});
+  Input::Post(TextEvent{text});
+  player.Advance(0.1f);
+}
+
+// The tap on Found takes the keyboard from the tag, which sends it to be checked: that one tap founds when the answer
+// says the tag is free, and names the refusal when it is taken. A tag answered free and then only focused again is not
+// asked about once more, and founds at once.
+TEST_F(AllianceScreenTest, AFoundTapThatLeavesTheTagFoundsOnceTheTagIsAnswered) {
+  const struct {
+    const char* Tag;
+    const char* Refusal;
+  } cases[] = {{"SLT", nullptr}, {"BRC", "Another alliance has that tag."}};
+  Server("league-leave");
+  for (const auto& [tag, refusal] : cases) {
+    SCOPED_TRACE(tag);
+    UIExtension::CloseUIForm(UIFormId::LeagueUnjoinMain);
+    m_Player.WaitClosed("LeagueUnjoinMain");
+    Open(UIFormId::LeagueUnjoinMain, LeagueUnjoinTab::Create);
+    m_Player.Type("LeagueUnjoinMain/InputFieldName", "Sea Lanterns");
+    m_Player.Advance(0.5f);
+    TypeAndStay(m_Player, "LeagueUnjoinMain/InputFieldShortName", tag);
+    m_Player.Tap("LeagueUnjoinMain/BtnCreate");
+    if (refusal) {
+      m_Player.ExpectText("Toast/Text", refusal);
+      EXPECT_FALSE(IsOpen(UIFormId::LeagueCreatePrompt));
+      continue;
+    }
+    m_Player.WaitOpen("LeagueCreatePrompt");
+    m_Player.ExpectText("LeagueCreatePrompt/LabName", "[SLT]Sea Lanterns");
+    UIExtension::CloseUIForm(UIFormId::LeagueCreatePrompt);
+    m_Player.WaitClosed("LeagueCreatePrompt");
+
+    CountSent("NcCheckShortNameVaild");
+    m_Player.Tap("LeagueUnjoinMain/InputFieldShortName");
+    m_Player.Tap("LeagueUnjoinMain/BtnCreate");
+    EXPECT_TRUE(IsOpen(UIFormId::LeagueCreatePrompt));
+    EXPECT_EQ(CountSent("NcCheckShortNameVaild"), 0);
+    UIExtension::CloseUIForm(UIFormId::LeagueCreatePrompt);
+    m_Player.WaitClosed("LeagueCreatePrompt");
+  }
+}
+
+// A Found tap that waits for an answer is forgotten when the tag is edited meanwhile, even back to the same text.
+TEST_F(AllianceScreenTest, AnEditWhileAFoundTapWaitsForgetsTheTap) {
+  Server("league-leave");
+  Open(UIFormId::LeagueUnjoinMain, LeagueUnjoinTab::Create);
+  m_Player.Type("LeagueUnjoinMain/InputFieldName", "Sea Lanterns");
+  m_Player.Advance(0.5f);
+  Server("silence Msg.NcCheckShortNameVaild");
+  TypeAndStay(m_Player, "LeagueUnjoinMain/InputFieldShortName", "SLT");
+  m_Player.Tap("LeagueUnjoinMain/BtnCreate");
+  TypeAndStay(m_Player, "LeagueUnjoinMain/InputFieldShortName", "SLT");
+  Server("resume");
+  Server("push Msg.NsCheckShortNameVaild vaild: true");
+  m_Player.Advance(0.5f);
+  EXPECT_FALSE(IsOpen(UIFormId::LeagueCreatePrompt));
+  m_Player.Tap("LeagueUnjoinMain/BtnCreate");
+  m_Player.WaitOpen("LeagueCreatePrompt");
 }
 
 // A list that is not asked for again within the filter's time is the one that came for that alliance.

@@ -71,6 +71,8 @@ void LeagueCreateTab::OnInit() {
   });
   m_Name->DeselectEvent.Add(this, &LeagueCreateTab::CheckName);
   m_ShortName->DeselectEvent.Add(this, &LeagueCreateTab::CheckShortName);
+  m_Name->OnValueChanged.Add(this, [this](const std::string&) { m_FoundWaiting = false; });
+  m_ShortName->OnValueChanged.Add(this, [this](const std::string&) { m_FoundWaiting = false; });
   m_CheckName->Object().SetActive(false);
   m_CheckShortName->Object().SetActive(false);
   m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
@@ -93,6 +95,9 @@ void LeagueCreateTab::OnHide() {
   m_ShortName->SetTextWithoutNotify("");
   m_NameValid = false;
   m_ShortNameValid = false;
+  m_FreeName.clear();
+  m_FreeShortName.clear();
+  m_FoundWaiting = false;
   m_NamesAsked.Clear();
   m_ShortNamesAsked.Clear();
   m_CheckName->Object().SetActive(false);
@@ -113,7 +118,8 @@ void LeagueCreateTab::SetCheck(const Handle<Image>& mark, bool ok) {
 void LeagueCreateTab::CheckName() {
   const std::string name = Trim(m_Name->GetText());
   m_Name->SetTextWithoutNotify(name);
-  m_NameValid = false;
+  m_NameValid = !m_FreeName.empty() && name == m_FreeName;
+  if (m_NameValid) return SetCheck(m_CheckName, true);
   if (IsNameAllowed(name)) {
     m_NamesAsked.Asked(name);
     League::NcCheckNameVaild(name);
@@ -124,8 +130,9 @@ void LeagueCreateTab::CheckName() {
 }
 
 void LeagueCreateTab::CheckShortName() {
-  m_ShortNameValid = false;
   const std::string& shortName = m_ShortName->GetText();
+  m_ShortNameValid = !m_FreeShortName.empty() && shortName == m_FreeShortName;
+  if (m_ShortNameValid) return SetCheck(m_CheckShortName, true);
   if (IsShortNameAllowed(shortName)) {
     m_ShortNamesAsked.Asked(shortName);
     League::NcCheckShortNameVaild(shortName);
@@ -136,17 +143,29 @@ void LeagueCreateTab::CheckShortName() {
 }
 
 void LeagueCreateTab::On(const Msg::NsCheckNameVaild& answer) {
-  if (!m_NamesAsked.Answers(m_Name->GetText())) return;
-  m_NameValid = answer.Vaild;
-  SetCheck(m_CheckName, answer.Vaild);
-  if (!answer.Vaild) m_ErrorKey = "U_tipsText05";
+  if (m_NamesAsked.Answers(m_Name->GetText())) {
+    m_NameValid = answer.Vaild;
+    m_FreeName = answer.Vaild ? m_Name->GetText() : "";
+    SetCheck(m_CheckName, answer.Vaild);
+    if (!answer.Vaild) m_ErrorKey = "U_tipsText05";
+  }
+  FoundIfWaiting();
 }
 
 void LeagueCreateTab::On(const Msg::NsCheckShortNameVaild& answer) {
-  if (!m_ShortNamesAsked.Answers(m_ShortName->GetText())) return;
-  m_ShortNameValid = answer.Vaild;
-  SetCheck(m_CheckShortName, answer.Vaild);
-  if (!answer.Vaild) m_ErrorKey = "U_tipsText07";
+  if (m_ShortNamesAsked.Answers(m_ShortName->GetText())) {
+    m_ShortNameValid = answer.Vaild;
+    m_FreeShortName = answer.Vaild ? m_ShortName->GetText() : "";
+    SetCheck(m_CheckShortName, answer.Vaild);
+    if (!answer.Vaild) m_ErrorKey = "U_tipsText07";
+  }
+  FoundIfWaiting();
+}
+
+void LeagueCreateTab::FoundIfWaiting() {
+  if (!m_FoundWaiting || m_NamesAsked.Waiting() || m_ShortNamesAsked.Waiting()) return;
+  m_FoundWaiting = false;
+  OnCreate();
 }
 
 void LeagueCreateTab::OnCreate() {
@@ -155,7 +174,12 @@ void LeagueCreateTab::OnCreate() {
     return ErrorCodeManager::ShowLocalizedMessage("U_tipsText08");
   }
   if (!m_NameValid || !m_ShortNameValid) {
-    // Nothing has failed yet: a check is under way, or a field has not been left.
+    // A tap on Found takes the keyboard from the field first, which sends its text to be checked: the answers decide.
+    if (m_NamesAsked.Waiting() || m_ShortNamesAsked.Waiting()) {
+      m_FoundWaiting = true;
+      return;
+    }
+    // Nothing has failed yet: a field has not been left.
     return ErrorCodeManager::ShowLocalizedMessage(m_ErrorKey.empty() ? "LeagueCreateUnchecked" : m_ErrorKey);
   }
   League::LeagueIcon flag;

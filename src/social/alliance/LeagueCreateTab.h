@@ -43,6 +43,8 @@ class LeagueCreateTab : public TabBase {
   void CheckShortName();
   void SetCheck(const Handle<Image>& mark, bool ok);
   void OnCreate();
+  // Founds once every check asked has been answered, if a tap on Found came while one was under way.
+  void FoundIfWaiting();
 
   Handle<CommonInputField> m_Name;
   Handle<CommonInputField> m_ShortName;
@@ -53,6 +55,11 @@ class LeagueCreateTab : public TabBase {
   bool m_FlagReady = false;
   bool m_NameValid = false;
   bool m_ShortNameValid = false;
+  // The texts that the server last answered free: leaving a field that still holds one asks nothing again.
+  std::string m_FreeName;
+  std::string m_FreeShortName;
+  // A tap on Found that waits for the answers; an edit of either field forgets it.
+  bool m_FoundWaiting = false;
   NameChecks m_NamesAsked;
   NameChecks m_ShortNamesAsked;
   int m_Langue = 0;

@@ -13,6 +13,7 @@ class NameChecks {
   // Whether the answer that has just come is about this text; the oldest check is answered either way.
   bool Answers(const std::string& text);
   void Clear() { m_Asked.clear(); }
+  bool Waiting() const { return !m_Asked.empty(); }
 
  private:
   std::deque<std::string> m_Asked;
