@@ -67,23 +67,14 @@ void Self::AdditiveInformation::ClearAttributeItemUI() {
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_MessageText = m_View.MessageText;
-  m_Icon = m_View.Icon;
-  m_Name = m_View.Name;
-  m_Back = m_View.Back;
-  m_Mask = m_View.Mask;
-  m_VerticalLayout = m_View.VerticalLayout.Object();
-  m_AttributeAward = m_View.AttributeAward.Object();
-  m_AdditiveInformation = m_View.AdditiveInformation.Object();
-  m_Group = m_View.Group.Object();
-  m_Icon->Object().SetLocalScale({kPortraitScale, kPortraitScale, kPortraitScale});
+  m_View.Icon->Object().SetLocalScale({kPortraitScale, kPortraitScale, kPortraitScale});
   for (int index = 0; index < ButtonCount; ++index) {
     interactiveButtons[index] = {m_View.Button[index], m_View.ButtonText[index]};
   }
-  m_Back->OnClick.Set(Action(this, &Self::Back));
-  m_Mask->OnClick.Set(Action(this, &Self::Back));
+  m_View.Back->OnClick.Set(Action(this, &Self::Back));
+  m_View.Mask->OnClick.Set(Action(this, &Self::Back));
   m_PveAttributeAward.Init(m_View.AttributeAward);
-  m_PveAdditiveInformation.Init(m_AdditiveInformation, m_View.AdditiveInformation.Keys);
+  m_PveAdditiveInformation.Init(m_View.AdditiveInformation.Object(), m_View.AdditiveInformation.Keys);
 }
 
 void Self::OnOpen(const UserData& userData) {
@@ -128,11 +119,11 @@ void Self::OnOpen(const UserData& userData) {
   }
 
   if (m_OpenType == OpenInteractivePanelType::PveBattleBuff) {
-    m_Name->SetText(Localize("PveAdditiveInformation_Title"));
+    m_View.Name->SetText(Localize("PveAdditiveInformation_Title"));
   } else if (param) {
-    m_MessageText->SetText(Localize(param->messageLocalizationKey));
-    m_Name->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(param->tableId)));
-    Utility::SetSprite(m_Icon, EntityClientHelper::GetEntityIconPath(param->tableId), true, false);
+    m_View.MessageText->SetText(Localize(param->messageLocalizationKey));
+    m_View.Name->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(param->tableId)));
+    Utility::SetSprite(m_View.Icon, EntityClientHelper::GetEntityIconPath(param->tableId), true, false);
   }
   if (m_Pve) m_Pve->pveData->waitForPlayer = true;
   TweenAnimation::RestartById(*Object(), "fade", true);
@@ -147,11 +138,11 @@ void Self::OnClose(const UserData& userData) {
 }
 
 void Self::SetObjOnShow(bool isVertical, bool isAward, bool isAdd, bool isGroup) {
-  m_VerticalLayout->SetActive(isVertical);
-  m_AttributeAward->SetActive(isAward);
-  m_AdditiveInformation->SetActive(isAdd);
-  m_Group->SetActive(isGroup);
-  m_Back->Object().SetActive(isGroup);
+  m_View.VerticalLayout.Object()->SetActive(isVertical);
+  m_View.AttributeAward.Object()->SetActive(isAward);
+  m_View.AdditiveInformation.Object()->SetActive(isAdd);
+  m_View.Group.Object()->SetActive(isGroup);
+  m_View.Back->Object().SetActive(isGroup);
 }
 
 void Self::Answer(bool success, int index) {

@@ -70,15 +70,6 @@ class PveInteractivePanelFormController : public UGuiFormController {
   // Sends the run its answer unless this opening has given one.
   void Answer(bool success, int index);
 
-  Handle<Text> m_MessageText;
-  Handle<Image> m_Icon;
-  Handle<Text> m_Name;
-  Handle<CommonButton> m_Back;
-  Handle<CommonButton> m_Mask;
-  Handle<SceneObject> m_VerticalLayout;
-  Handle<SceneObject> m_AttributeAward;
-  Handle<SceneObject> m_AdditiveInformation;
-  Handle<SceneObject> m_Group;
   Handle<pve::Pve> m_Pve;
   std::array<InteractiveButton, ButtonCount> interactiveButtons;
   PveAttributeAward m_PveAttributeAward;
