@@ -50,24 +50,14 @@ bool SLGBagFormController::SortItems(const UserBagModel::Item& x, const UserBagM
 
 // ---- the tip ----
 
-SLGBagFormController::ItemTip::ItemTip(Handle<SceneObject> panel, const SLGBagView::MiddleContainerView& keys)
-    : m_Panel(std::move(panel)) {
-  m_Use_Btn = keys.Use_Btn;
-  m_UseDes_Tex = keys.UseDes_Tex;
-  m_Title_Txt = keys.Title_Txt;
-  m_UseBtn_Txt = keys.UseBtn_Txt;
-  m_Arrow_GO = keys.Arrow_GO.Object();
-  m_Tips = keys.Tips.Object();
-  m_UseTenTimesBtn = keys.UseTenTimesBtn;
-  m_Item_Num = keys.Item_Num;
-  m_SelectItem = keys.SelectItem.Object();
-  m_ArrowGo_Pos = m_Arrow_GO->LocalPosition();
+SLGBagFormController::ItemTip::ItemTip(const Panel& panel) : m_Panel(panel) {
+  m_ArrowGo_Pos = m_Panel.Keys.Arrow_GO.Object()->LocalPosition();
   UIEntityBase::Pop<SlgBagPropNew>(m_WhileAlive, {}, {this, &ItemTip::OnCellReady});
 }
 
 void SLGBagFormController::ItemTip::OnCellReady(SlgBagPropNew& cell) {
   m_SlgBagProp = RefTo(&cell);
-  cell.SetParent(m_SelectItem);
+  cell.SetParent(m_Panel.Keys.SelectItem);
   if (m_TableId != 0) {
     cell.SetSlgPropBaseInfo(m_TableId, false, true);
     cell.SetActive(true);
@@ -90,18 +80,19 @@ float MiddleX(SceneObject& object) {
 // The cell stands in a row of the list and the pointer in the tip, which share no parent: the pointer moves from its
 // place in the template by the distance between the two middles.
 void SLGBagFormController::ItemTip::PointAt(SceneObject& cell) {
-  m_Arrow_GO->SetLocalPosition(m_ArrowGo_Pos);
+  SceneObject& arrow = *m_Panel.Keys.Arrow_GO.Object();
+  arrow.SetLocalPosition(m_ArrowGo_Pos);
   // On opening the tip has only just been shown and is not yet in its place: its layout comes first.
-  RectTransform::Of(*m_Arrow_GO)->UpdateLayout();
-  Vector3 position = m_Arrow_GO->Position();
-  position.x += MiddleX(cell) - MiddleX(*m_Arrow_GO);
-  m_Arrow_GO->SetPosition(position);
+  RectTransform::Of(arrow)->UpdateLayout();
+  Vector3 position = arrow.Position();
+  position.x += MiddleX(cell) - MiddleX(arrow);
+  arrow.SetPosition(position);
 }
 
-bool SLGBagFormController::ItemTip::IsActive() const { return m_Panel->ActiveInHierarchy(); }
+bool SLGBagFormController::ItemTip::IsActive() const { return m_Panel.Object()->ActiveInHierarchy(); }
 
 void SLGBagFormController::ItemTip::Setup(SlgBagPropNew& cell, const Handle<SceneObject>& /*parent*/) {
-  m_Panel->SetActive(true);
+  m_Panel.Object()->SetActive(true);
   PointAt(*cell.Object());
   const int id = cell.GetParam() ? cell.GetParam()->Id : 0;
   Setup(TableMgr::FindDataRow<DRSlgprop>(id));
@@ -109,8 +100,8 @@ void SLGBagFormController::ItemTip::Setup(SlgBagPropNew& cell, const Handle<Scen
 
 void SLGBagFormController::ItemTip::Setup(Ptr<const DRSlgprop> row) {
   m_TableId = row ? row->Id : 0;
-  m_Use_Btn->Object().SetActive(false);
-  m_UseTenTimesBtn->Object().SetActive(false);
+  m_Panel.Keys.Use_Btn->Object().SetActive(false);
+  m_Panel.Keys.UseTenTimesBtn->Object().SetActive(false);
   if (m_SlgBagProp) {
     m_SlgBagProp->SetSlgPropBaseInfo(m_TableId, false, true);
     m_SlgBagProp->SetActive(true);
@@ -118,11 +109,11 @@ void SLGBagFormController::ItemTip::Setup(Ptr<const DRSlgprop> row) {
   if (!row) return;
   const int64_t owned = Bag().GetItemNumById(row->Id);
   SetItemCount(owned);
-  m_Title_Txt->SetText(row->Name);
-  m_UseDes_Tex->SetText(row->Des);
+  m_Panel.Keys.Title_Txt->SetText(row->Name);
+  m_Panel.Keys.UseDes_Tex->SetText(row->Des);
   if (owned <= 0 || row->Use != kUsable) return;
-  m_Use_Btn->Object().SetActive(true);
-  m_Use_Btn->OnClick.Set(this, [this, id = row->Id] {
+  m_Panel.Keys.Use_Btn->Object().SetActive(true);
+  m_Panel.Keys.Use_Btn->OnClick.Set(this, [this, id = row->Id] {
     if (const auto item = TableMgr::FindDataRow<DRSlgprop>(id)) OnClickUseItem(*item, 1);
   });
   if (owned >= 2) OfferBatch(*row, owned);
@@ -130,18 +121,18 @@ void SLGBagFormController::ItemTip::Setup(Ptr<const DRSlgprop> row) {
 
 void SLGBagFormController::ItemTip::OfferBatch(const DRSlgprop& row, int64_t owned) {
   const int times = static_cast<int>(std::min<int64_t>(kBatchUse, owned));
-  m_UseTenTimesBtn->Object().SetActive(true);
-  m_UseBtn_Txt->SetText(Localize("SlgbagUseItem_2", times));
-  m_UseTenTimesBtn->OnClick.Set(this, [this, id = row.Id, times] {
+  m_Panel.Keys.UseTenTimesBtn->Object().SetActive(true);
+  m_Panel.Keys.UseBtn_Txt->SetText(Localize("SlgbagUseItem_2", times));
+  m_Panel.Keys.UseTenTimesBtn->OnClick.Set(this, [this, id = row.Id, times] {
     if (const auto item = TableMgr::FindDataRow<DRSlgprop>(id)) OnClickUseItem(*item, times);
   });
 }
 
 void SLGBagFormController::ItemTip::SetItemCount(int64_t num) {
-  m_Item_Num->SetText(Localize("SlgbagItmePlayerHold", num));
+  m_Panel.Keys.Item_Num->SetText(Localize("SlgbagItmePlayerHold", num));
   const auto row = TableMgr::FindDataRow<DRSlgprop>(m_TableId);
   if (!row || row->Use != kUsable) return;
-  m_UseTenTimesBtn->Object().SetActive(num > 1);
+  m_Panel.Keys.UseTenTimesBtn->Object().SetActive(num > 1);
   if (num >= 2) OfferBatch(*row, num);
 }
 
@@ -152,13 +143,13 @@ void SLGBagFormController::ItemTip::OnClickUseItem(const DRSlgprop& row, int tim
 }
 
 void SLGBagFormController::ItemTip::Clear() {
-  m_Use_Btn->Object().SetActive(false);
-  m_UseTenTimesBtn->Object().SetActive(false);
+  m_Panel.Keys.Use_Btn->Object().SetActive(false);
+  m_Panel.Keys.UseTenTimesBtn->Object().SetActive(false);
   if (m_SlgBagProp) m_SlgBagProp->SetActive(false);
   m_TableId = 0;
-  m_Title_Txt->SetText("");
-  m_UseDes_Tex->SetText("");
-  m_Item_Num->SetText("");
+  m_Panel.Keys.Title_Txt->SetText("");
+  m_Panel.Keys.UseDes_Tex->SetText("");
+  m_Panel.Keys.Item_Num->SetText("");
 }
 
 // ---- the form ----
@@ -170,7 +161,7 @@ void SLGBagFormController::OnInit(const UserData& userData, UIForm& form) {
   m_View.DiamondShop->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StDiamondShop); });
   m_View.LeagueShop->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StLeagueShop); });
   m_View.Cabin->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::AdmiralInventory); });
-  m_Tip = std::make_unique<ItemTip>(m_View.MiddleContainer.Object(), m_View.MiddleContainer.Keys);
+  m_Tip = std::make_unique<ItemTip>(m_View.MiddleContainer);
   m_Rows.Bind(m_View.BagItemContent.Object(), m_View.ItemHorizontalContent.Object(),
               {this, [this](ListCell& row, int index) {
                  if (index >= CountOf(m_RowObjects)) m_RowObjects.resize(index + 1);

@@ -11,13 +11,10 @@
 
 namespace velmora {
 
-class CommonButton;
 class CommonTab;
 class CommonTabGroup;
-class CommonText;
 class SlgBagPropNew;
 class TabBase;
-class Text;
 struct DRSlgprop;
 struct PointerEventData;
 
@@ -31,7 +28,10 @@ class SLGBagFormController : public UGuiFormController {
   // What the chosen item is and the buttons that use it.
   class ItemTip : public Trackable {
    public:
-    ItemTip(Handle<SceneObject> panel, const SLGBagView::MiddleContainerView& keys);
+    using Panel = decltype(SLGBagView::MiddleContainer);
+
+    // The form's view of the panel under the list, which the form binds once and keeps for as long as the tip.
+    explicit ItemTip(const Panel& panel);
 
     void Setup(SlgBagPropNew& cell, const Handle<SceneObject>& parent);
     void Setup(Ptr<const DRSlgprop> row);
@@ -47,16 +47,7 @@ class SLGBagFormController : public UGuiFormController {
     void OfferBatch(const DRSlgprop& row, int64_t owned);
     void OnClickUseItem(const DRSlgprop& row, int times);
 
-    Handle<CommonButton> m_Use_Btn;
-    Handle<Text> m_UseDes_Tex;
-    Handle<Text> m_Title_Txt;
-    Handle<CommonText> m_UseBtn_Txt;
-    Handle<SceneObject> m_Arrow_GO;
-    Handle<SceneObject> m_Tips;
-    Handle<CommonButton> m_UseTenTimesBtn;
-    Handle<CommonText> m_Item_Num;
-    Handle<SceneObject> m_SelectItem;
-    Handle<SceneObject> m_Panel;
+    const Panel& m_Panel;
     Vector3 m_ArrowGo_Pos{};
     int m_TableId = 0;
     Ref<SlgBagPropNew> m_SlgBagProp;

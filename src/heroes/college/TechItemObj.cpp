@@ -64,22 +64,13 @@ TechItemObj::TechItemObj(const Handle<SceneObject>& go, int id, CollegeTechTreeF
     : m_CollegeTechTree(&tree), m_GO(go), m_Id(id) {
   const auto rc = go ? go->GetComponent<ReferenceCollector>() : Handle<ReferenceCollector>();
   if (!rc) return;
-  CollegeTechTreeView::Item_PrefabView view;
-  view.Bind(*rc);
-  m_BgNormal = view.Bg_Normal;
-  m_BgSpecial = view.Bg_Special;
-  m_Icon = view.Icon;
-  m_MessageText = view.MessageText.Object();
-  m_DotTrans = view.DotTrans.Object();
-  m_ProgressBar = view.ProgressBar.Object();
-  m_CdTime = view.cdTime.Get<CommonTimer>();
-  downTimer = m_DotTrans->GetComponent<CommonTimer>();
-  m_WhileAlive.Listen(view.ClickButton->OnClick, this, &Self::OnClick);
-  m_WhileAlive.Listen(view.cdSlider->OnClick, this, &Self::OnCdSliderClick);
+  m_View.Bind(*rc);
+  m_WhileAlive.Listen(m_View.ClickButton->OnClick, this, &Self::OnClick);
+  m_WhileAlive.Listen(m_View.cdSlider->OnClick, this, &Self::OnCdSliderClick);
   m_Config = tree.GetTechConfig(id);
   if (!m_Config) return;
-  Utility::SetSprite(m_Icon, AssetUtility::GetCollegeTechIconAsset(m_Config->ResearchIcon));
-  ShowResearchBackground(*m_Config, m_BgNormal, m_BgSpecial);
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetCollegeTechIconAsset(m_Config->ResearchIcon));
+  ShowResearchBackground(*m_Config, m_View.Bg_Normal, m_View.Bg_Special);
 }
 
 // States
@@ -100,7 +91,8 @@ void TechItemObj::RevertTechState() {
     if (const auto queue = Model().GetQueue(queueId)) {
       // Wake up once, just as the rest may be skipped for nothing.
       const auto wait = static_cast<float>(queue->GetRemainedTime() - UIHelper::FreeAccelerationTime() + 1);
-      if (downTimer) downTimer->StartTimer(wait, wait, wait, {this, &Self::Revert});
+      if (const auto timer = m_View.DotTrans.Get<CommonTimer>())
+        timer->StartTimer(wait, wait, wait, {this, &Self::Revert});
       return;
     }
   }
@@ -159,8 +151,8 @@ void TechItemObj::Revert() {
 }
 
 void TechItemObj::SetColor(bool grey, bool transparent) {
-  if (!m_Icon) return;
-  for (const auto& image : {m_BgNormal, m_BgSpecial, m_Icon}) {
+  if (!m_View.Icon) return;
+  for (const auto& image : {m_View.Bg_Normal, m_View.Bg_Special, m_View.Icon}) {
     if (grey) {
       Utility::ToGray(image);
     } else {
@@ -168,18 +160,19 @@ void TechItemObj::SetColor(bool grey, bool transparent) {
     }
   }
   // A grey picture is tinted, so only the others take the transparency.
-  if (!grey) m_Icon->SetColor(transparent ? TransparentAlpha : NormalAlpha);
+  if (!grey) m_View.Icon->SetColor(transparent ? TransparentAlpha : NormalAlpha);
 }
 
 void TechItemObj::SetUpGrading(bool on) {
-  Utility::SetGameObjectActive(m_MessageText, on);
-  Utility::SetGameObjectActive(m_ProgressBar, on);
-  if (!m_CdTime) return;
-  if (!on) return m_CdTime->StopTimer();
+  Utility::SetGameObjectActive(m_View.MessageText.Object(), on);
+  Utility::SetGameObjectActive(m_View.ProgressBar, on);
+  const auto countDown = m_View.cdTime.Get<CommonTimer>();
+  if (!countDown) return;
+  if (!on) return countDown->StopTimer();
   const int queueId = Model().FindQueueIdByTech(m_Id);
   if (const auto queue = queueId == -1 ? nullptr : Model().GetQueue(queueId)) {
     const auto seconds = static_cast<float>(queue->GetRemainedTime());
-    m_CdTime->StartTimer(seconds, seconds, 1);
+    countDown->StartTimer(seconds, seconds, 1);
   }
 }
 
@@ -236,12 +229,12 @@ void TechItemObj::SetRewardEff(bool on) {
 
 void TechItemObj::SetFreeEff(bool on) {
   if (!on) return HideEffect(m_FreeEffObj);
-  if (m_GO && m_DotTrans) ShowEffect(m_FreeEffObj, "EFF_Free", m_DotTrans, {});
+  if (m_GO && m_View.DotTrans) ShowEffect(m_FreeEffObj, "EFF_Free", m_View.DotTrans.Object(), {});
 }
 
 void TechItemObj::SetYanJiuEff(bool on) {
   if (!on) return HideEffect(m_YanJiuEffObj);
-  if (m_GO && m_DotTrans) ShowEffect(m_YanJiuEffObj, "EFF_ui_YanJiu2", m_GO, {});
+  if (m_GO && m_View.DotTrans) ShowEffect(m_YanJiuEffObj, "EFF_ui_YanJiu2", m_GO, {});
 }
 
 void TechItemObj::CreatUnLockEff() {
@@ -339,18 +332,18 @@ void TechItemObj::OnCdSliderClick() {
 // The tutorial
 
 void TechItemObj::SetGuideShow(ItemShowStyle style) {
-  if (downTimer) downTimer->StopTimer();
+  if (const auto timer = m_View.DotTrans.Get<CommonTimer>()) timer->StopTimer();
   if (!m_Config) return;
   const int time = m_Config->ResearchTime;
   if (style == ItemShowStyle::Default) {
     SetFreeEff(false);
     SetYanJiuEff(false);
-    Utility::SetGameObjectActive(m_MessageText, false);
-    Utility::SetGameObjectActive(m_ProgressBar, false);
+    Utility::SetGameObjectActive(m_View.MessageText.Object(), false);
+    Utility::SetGameObjectActive(m_View.ProgressBar, false);
     return;
   }
-  Utility::SetGameObjectActive(m_ProgressBar, true);
-  Utility::SetGameObjectActive(m_MessageText, true);
+  Utility::SetGameObjectActive(m_View.ProgressBar, true);
+  Utility::SetGameObjectActive(m_View.MessageText.Object(), true);
   SetYanJiuEff(true);
   if (style == ItemShowStyle::ProgressForGuide && time >= GuideTechNormalRDT) {
     SetGuideDownTimer(static_cast<float>(time), static_cast<float>(time));
@@ -362,9 +355,10 @@ void TechItemObj::SetGuideShow(ItemShowStyle style) {
 }
 
 void TechItemObj::SetGuideDownTimer(float value, float total) {
-  if (!m_CdTime) return;
-  m_CdTime->StartTimer(value, total, 1);
-  m_CdTime->StopTimer();
+  const auto countDown = m_View.cdTime.Get<CommonTimer>();
+  if (!countDown) return;
+  countDown->StartTimer(value, total, 1);
+  countDown->StopTimer();
 }
 
 }  // namespace velmora

@@ -5,12 +5,11 @@
 
 #include "base/Scope.h"
 #include "engine/scene/SceneObject.h"
+#include "views/heroes/CollegeTechTree.h"
 
 namespace velmora {
 
 class CollegeTechTreeFormController;
-class CommonButton;
-class CommonTimer;
 class Image;
 class Prefab;
 struct DRResearchtree;
@@ -82,14 +81,8 @@ class TechItemObj : public Trackable {
   int m_TechState = 0;
   int m_RewardState = 0;
 
-  Handle<Image> m_BgNormal;
-  Handle<Image> m_BgSpecial;
-  Handle<Image> m_Icon;
-  Handle<SceneObject> m_MessageText;
-  Handle<SceneObject> m_DotTrans;
-  Handle<SceneObject> m_ProgressBar;
-  Handle<CommonTimer> m_CdTime;
-  Handle<CommonTimer> downTimer;
+  // The elements of the disc; left unbound where it has no collector.
+  CollegeTechTreeView::Item_PrefabView m_View;
 
   Effect m_ClickEffect;
   Effect m_ClickRewardEffect;

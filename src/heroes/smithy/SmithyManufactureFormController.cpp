@@ -58,32 +58,22 @@ Msg::ERedDotId BadgeOf(Msg::EAdmiralPart slot) {
 
 // A row
 
-SmithyManufactureFormController::ItemDisplay::ItemDisplay(ListCell& cell) : ListRow(cell) {
-  SmithyManufactureView::ItemView view;
-  view.Bind(RC());
-  m_Icon = view.Icon;
-  m_Name = view.Name;
-  m_Level = view.Level;
-  m_Des = view.Des;
-  m_Lock = view.Lock.Object();
-  m_UnlockObj = view.UnlockObj.Object();
-  m_UnlockDes = view.UnlockDes;
-  m_Button = view.Button;
-}
+SmithyManufactureFormController::ItemDisplay::ItemDisplay(ListCell& cell) : ListRow(cell) { m_View.Bind(RC()); }
 
 void SmithyManufactureFormController::ItemDisplay::SetData(const DRPartsown& row, bool unlocked, int unlockGroup,
                                                            const Action& action) {
-  m_Lock->SetActive(!unlocked);
-  m_UnlockObj->SetActive(!unlocked);
-  m_Button->SetEnable(unlocked);
-  Utility::SetSprite(m_Icon, AssetUtility::GetSlgPartsownIcon(row.Icon));
-  m_Name->SetText(row.Name);
+  m_View.Lock.Object()->SetActive(!unlocked);
+  m_View.UnlockObj.Object()->SetActive(!unlocked);
+  m_View.Button->SetEnable(unlocked);
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetSlgPartsownIcon(row.Icon));
+  m_View.Name->SetText(row.Name);
   const bool tooLow = ModelManager::Get<UserInfo>().UserLevel < row.Level;
-  m_Level->SetText(Format("<color=#{0}>{1}</color>"_markup, tooLow ? "B52B2E" : "7B5644", row.Level));
-  m_Des->SetText(StringHelper::GetPartAttrDes(static_cast<EPlayerAttr>(row.OwnAttributesType), row.OwnAttributesData));
-  m_Button->OnClick.Clear();
-  m_Button->OnClick.Add(action);
-  if (!unlocked) m_UnlockDes->SetText(Localize("CraftsmanRoomText1", unlockGroup));
+  m_View.Level->SetText(Format("<color=#{0}>{1}</color>"_markup, tooLow ? "B52B2E" : "7B5644", row.Level));
+  m_View.Des->SetText(
+      StringHelper::GetPartAttrDes(static_cast<EPlayerAttr>(row.OwnAttributesType), row.OwnAttributesData));
+  m_View.Button->OnClick.Clear();
+  m_View.Button->OnClick.Add(action);
+  if (!unlocked) m_View.UnlockDes->SetText(Localize("CraftsmanRoomText1", unlockGroup));
 }
 
 // The form

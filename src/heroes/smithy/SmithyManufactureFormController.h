@@ -12,9 +12,6 @@
 
 namespace velmora {
 
-class CommonButton;
-class Image;
-class Text;
 struct DRPartsown;
 
 // The parts that the smithy can forge, one tab for each slot.
@@ -34,14 +31,7 @@ class SmithyManufactureFormController : public UGuiFormController {
     void SetData(const DRPartsown& row, bool unlocked, int unlockGroup, const Action& action);
 
    private:
-    Handle<Image> m_Icon;
-    Handle<Text> m_Name;
-    Handle<Text> m_Level;
-    Handle<Text> m_Des;
-    Handle<SceneObject> m_Lock;
-    Handle<SceneObject> m_UnlockObj;
-    Handle<Text> m_UnlockDes;
-    Handle<CommonButton> m_Button;
+    SmithyManufactureView::ItemView m_View;  // the elements of the row, bound once
   };
 
   SmithyManufactureFormController();

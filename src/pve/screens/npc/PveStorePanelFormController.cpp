@@ -37,17 +37,9 @@ constexpr int kSampleBetterPrice = 57;
 // The cell
 
 PveStoreCellInfo::PveStoreCellInfo(ListCell& cell) : ListRow(cell) {
-  PveStorePanelView::PveStoreCellTemplateView view;
-  view.Bind(RC());
+  m_View.Bind(RC());
   Object()->GetComponent<CommonButton>()->OnClick.Add(this, &PveStoreCellInfo::Tap);
-  m_BoughtRoot = view.BoughtRoot;
-  m_CostRoot = view.CostRoot;
-  m_CostText = view.CostText;
-  m_Icon = view.Icon;
-  m_ItemIcon = view.ItemIcon;
-  m_ItemBg = view.ItemBg.Object();
-  m_ScrollBg = view.ScrollBg.Object();
-  const auto stars = view.StarRoot.Object();
+  const auto stars = m_View.StarRoot.Object();
   for (int index = 0; index < MaxStarNum; ++index) {
     const auto bg = stars->Find(Format("StarBg{0:D2}", index));
     m_Stars[index] = {.bg = bg, .star = bg->Find("Star")};
@@ -58,15 +50,15 @@ void PveStoreCellInfo::UpdateInfo(const PveStoreItemInfo& storeItemInfo, OnTap o
   m_Offer = storeItemInfo;
   m_OnTap = std::move(onTap);
   const int tableId = storeItemInfo.itemTableId;
-  Utility::SetSprite(m_ItemIcon, EntityClientHelper::GetEntityIconPath(tableId));
-  m_BoughtRoot->SetActive(storeItemInfo.isBought);
-  m_CostRoot->SetActive(!storeItemInfo.isBought);
+  Utility::SetSprite(m_View.ItemIcon, EntityClientHelper::GetEntityIconPath(tableId));
+  m_View.BoughtRoot->SetActive(storeItemInfo.isBought);
+  m_View.CostRoot->SetActive(!storeItemInfo.isBought);
   const EntityType type = pve::EntityHelper::GetEntityType(tableId);
-  m_ScrollBg->SetActive(type == EntityType::Scroll);
-  m_ItemBg->SetActive(type != EntityType::Scroll);
-  m_CostText->SetText(Format("{0}", storeItemInfo.price));
+  m_View.ScrollBg.Object()->SetActive(type == EntityType::Scroll);
+  m_View.ItemBg.Object()->SetActive(type != EntityType::Scroll);
+  m_View.CostText->SetText(Format("{0}", storeItemInfo.price));
   if (const auto price = TableMgr::GetDataRow<DRPrice>(storeItemInfo.priceId)) {
-    Utility::SetSprite(m_Icon, AssetUtility::GetANewUiAsset(price->MoneyTypeIcon));
+    Utility::SetSprite(m_View.Icon, AssetUtility::GetANewUiAsset(price->MoneyTypeIcon));
   }
   Ptr<const DRSlgprop> prop;
   const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(tableId, prop);

@@ -13,10 +13,6 @@
 
 namespace velmora {
 
-class CommonButton;
-class Image;
-class Text;
-
 // One of a merchant's goods: its picture, its stars, and its price or the mark that it is sold. A tap on one not yet
 // sold opens its detail.
 class PveStoreCellInfo : public ListRow {
@@ -37,13 +33,7 @@ class PveStoreCellInfo : public ListRow {
 
   pve::PveStoreItemInfo m_Offer;
   OnTap m_OnTap;
-  Handle<SceneObject> m_BoughtRoot;
-  Handle<SceneObject> m_CostRoot;
-  Handle<Text> m_CostText;
-  Handle<Image> m_Icon;
-  Handle<Image> m_ItemIcon;
-  Handle<SceneObject> m_ItemBg;
-  Handle<SceneObject> m_ScrollBg;
+  PveStorePanelView::PveStoreCellTemplateView m_View;  // the elements of the cell, bound once
   std::array<Star, MaxStarNum> m_Stars;
 };
 
