@@ -94,7 +94,11 @@ void WorldCamera::Subscribe() {
   scope.Subscribe<Events::EASLgMainScaleEvent>(
       this, [this](const Events::EASLgMainScaleEvent& event) { OnEvtZoom(event.Scale); });
   scope.Subscribe<Events::EASLgMainScaleEndEvent>(this, &WorldCamera::OnEvtZoomEnd);
-  scope.Subscribe<Events::EASLGMainClickDownEvent>(this, &WorldCamera::OnStopQuicklyMoveState);
+  // A touch holds the sea still, so that a fleet being followed does not carry the cell off from under the finger.
+  scope.Subscribe<Events::EASLGMainClickDownEvent>(this, [this](const Events::EASLGMainClickDownEvent&) {
+    OnStopQuicklyMoveState();
+    StopFollow(true);
+  });
   scope.Subscribe<Events::EAStopQuicklyMoveState>(this, &WorldCamera::OnStopQuicklyMoveState);
   scope.Subscribe<EADoUpCityAni>(this, &WorldCamera::OnEvtMouseCtrl);
   scope.Subscribe<EAReadyUpCity>(this, &WorldCamera::OnEvtReadyUpCity);
