@@ -224,6 +224,8 @@ void ActivityQuestionnaireFormController::ShowState() {
   const bool answered = ModelManager::Get<QuestionnaireModel>().HaveTheAnswer;
   m_View.HaveTheAnswer.Object()->SetActive(answered);
   m_View.ScrollView.Object()->SetActive(!answered);
+  // Sent, the survey shows its thanks alone.
+  m_View.BtnSubmit.Object()->SetActive(!answered);
 }
 
 void ActivityQuestionnaireFormController::BtnSubmitClick() {
