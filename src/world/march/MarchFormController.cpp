@@ -340,7 +340,9 @@ void MarchFormController::UpdateConfirm() {
 }
 
 void MarchFormController::ForeseeMonsterBattle() {
-  const auto monster = m_Parameters.DRMonster;
+  // Only a fleet that can sail with soldiers from the garrison is judged: one at sea or without soldiers would be
+  // weighed at nought.
+  const auto monster = m_Mode == MarchMode::SelectArmy ? m_Parameters.DRMonster : nullptr;
   m_View.Foresee.Object()->SetActive(static_cast<bool>(monster));
   if (!monster) return;
   const float power = m_Choice.Power();
