@@ -10,7 +10,7 @@ bool PacketHashCodeFilter::CanSend(const Packet& packet, bool park) {
   if (std::get<1>(key) == Packet::kNeverFiltered) return true;
 
   const DateTime now = Clock::UtcNow();
-  const DateTime allowed = AllowedAt(packet);
+  const DateTime allowed = AllowedAt(key, packet.GetFilterSecond(), now);
   const auto parked = std::ranges::find(m_PacketPool, key, &WaitePacket::Of);
   if (now >= allowed) {
     m_LastPassed[key] = now;
@@ -31,12 +31,14 @@ bool PacketHashCodeFilter::CanSend(const Packet& packet, bool park) {
 }
 
 DateTime PacketHashCodeFilter::AllowedAt(const Packet& packet) const {
-  const DateTime now = Clock::UtcNow();
-  const Key key = KeyOf(packet);
+  return AllowedAt(KeyOf(packet), packet.GetFilterSecond(), Clock::UtcNow());
+}
+
+DateTime PacketHashCodeFilter::AllowedAt(const Key& key, float filterSeconds, DateTime now) const {
   if (std::get<1>(key) == Packet::kNeverFiltered) return now;
   const auto last = m_LastPassed.find(key);
   if (last == m_LastPassed.end()) return now;
-  return std::max(now, last->second + TimeSpan::FromSeconds(packet.GetFilterSecond()));
+  return std::max(now, last->second + TimeSpan::FromSeconds(filterSeconds));
 }
 
 std::vector<Ref<Packet>> PacketHashCodeFilter::TakeDue(float deltaTime) {

@@ -42,6 +42,8 @@ class PacketHashCodeFilter {
   };
 
   Key KeyOf(const Packet& packet) const { return {packet.MessageId(), packet.GetPacketHashCode(), m_LeagueId}; }
+  // Judged on one reading of the clock: a second reading, a tick later, would hold back a request never sent.
+  DateTime AllowedAt(const Key& key, float filterSeconds, DateTime now) const;
 
   std::map<Key, DateTime> m_LastPassed;
   std::vector<WaitePacket> m_PacketPool;

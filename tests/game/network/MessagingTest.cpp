@@ -1,6 +1,7 @@
 #include "base/AppStatic.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/world/events/WorldEvents.h"
+#include "game/network/PacketHashCodeFilter.h"
 #include "game/support/GameFixture.h"
 #include "game/support/NetworkTestAccess.h"
 #include "messages/Area.h"
@@ -143,6 +144,16 @@ TEST_F(MessagingTest, RepeatsAreDroppedForTwentySecondsPerKey) {
   ask(2);
   Advance(21);
   EXPECT_EQ(m_Sent.size(), 3u);
+}
+
+// On the device's running clock each reading is a little later than the last: a request never sent before leaves
+// however the readings fall (a just-founded alliance's page once waited for a restart on it).
+TEST(PacketHashCodeFilterTest, AFirstRequestLeavesOnARunningClock) {
+  ASSERT_FALSE(Clock::IsFrozen());
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    Msg::PacketHashCodeFilter filter;
+    ASSERT_TRUE(filter.CanSend(Msg::NcReqLeagueInfo())) << "attempt " << attempt;
+  }
 }
 
 // The server answers the alliance's page for the alliance the player is in: the first ask after founding or joining
