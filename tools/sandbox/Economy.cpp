@@ -194,6 +194,9 @@ void SettleAttrs(Player& player, std::map<int32_t, int32_t>& granted, std::map<i
 
 void AddStatistic(Player& player, EStatisticsattr statistic, int amount) {
   player.Push(NsSyncUserAttr({.StatisticsAttrs = {AddAt(player.Info.StatisticsAttr, EnumValue(statistic), amount)}}));
+  if (statistic == EStatisticsattr::PA_TotalCombatPower && amount > 0) {
+    player.GetRealm().Raise(player, PowerGained{amount});
+  }
 }
 
 void CountBeastBeaten(Player& player, int level) {

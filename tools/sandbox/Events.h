@@ -43,6 +43,11 @@ struct Gathered {
   int Amount;
 };
 
+// The player's power has grown by this much.
+struct PowerGained {
+  int Amount;
+};
+
 // A product of the store has been paid for and delivered.
 struct Recharged {
   const DRRechargetable& Product;

@@ -4,6 +4,7 @@
 #include "messages/Activity.h"
 #include "messages/Daily.h"
 #include "messages/Recharge.h"
+#include "messages/Soldier.h"
 #include "sandbox/Events.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/Activities.h"
@@ -35,6 +36,22 @@ TEST_F(ActivitiesTest, AGoalIsGrantedOnceItsMarkIsReachedAndThenNoMore) {
   EXPECT_EQ(client.Ask<NsError>(NcGetActivityStrongest({.ActivityId = kStrongest, .Id = kFirstGoal})).ErrCode, -1);
   // A claim names its activity's kind.
   EXPECT_EQ(client.Ask<NsError>(NcGetActivityStrongest({.ActivityId = 1001, .Id = kFirstGoal})).ErrCode, -1);
+}
+
+// The strongest activity counts the might that a captain gains while it runs: not the soldiers that he is made with,
+// but each that he trains, by its power, as its training ends. A swordsman is worth one.
+TEST_F(ActivitiesTest, TheStrongestCountsTheMightThatTrainingAdds) {
+  TestClient& client = LogInVeteran();
+  EXPECT_EQ(ProgressOf(client.Self()).Data.at(kStrongest), std::vector{0});
+  for (const auto& [trained, counted] : {std::pair{300, 300}, std::pair{1700, 2000}}) {
+    const auto begun = client.Ask<NsTrainingBegin>(NcProduceSoldier({.Num = trained, .TableId = 101}));
+    TheRealm().Advance(begun.EndTime - TheRealm().Now() + kTicksPerSecond);
+    client.Take<NsTrainingComplete>();
+    const auto progress = client.Take<NsSyncActivity>();
+    ASSERT_EQ(progress.Data.size(), 1u);
+    EXPECT_EQ(progress.Data[0].ActivityId, kStrongest);
+    EXPECT_EQ(progress.Data[0].Data, std::vector{counted});
+  }
 }
 
 TEST_F(ActivitiesTest, TheVeteranHasSignedTodayUntilANewDayBegins) {

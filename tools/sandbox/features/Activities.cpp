@@ -259,6 +259,19 @@ void CountGathered(Player& player, const Gathered& haul) {
   Sync(player, id, {slot}, {});
 }
 
+// The strongest activity counts the power gained while it runs. It begins for a captain at his first login, so the
+// soldiers that he is made with are not counted.
+void CountPower(Player& player, const PowerGained& gain) {
+  const auto strongest = FindActivity(Kind::Strongest);
+  if (!strongest) return;
+  const int id = IdOf(*strongest);
+  auto& progress = player.State<ActivityProgress>().Data;
+  const auto data = progress.find(id);
+  if (data == progress.end() || data->second.empty()) return;
+  data->second[0] = std::max(data->second[0], 0) + gain.Amount;
+  Sync(player, id, {0}, {});
+}
+
 }  // namespace VELMORA_UNITY_ID
 
 void RegisterActivities(Realm& realm) {
@@ -275,6 +288,7 @@ void RegisterActivities(Realm& realm) {
   realm.On(ClaimStrongest);
   realm.On(ClaimVoyage);
   realm.Listen(CountGathered);
+  realm.Listen(CountPower);
 }
 
 }  // namespace velmora::sandbox
