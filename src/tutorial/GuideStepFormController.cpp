@@ -36,6 +36,8 @@ constexpr float kTouchBoxSize = 200;
 constexpr float kArrowInset = 28 + 36;
 // The bubble keeps this far from the screen's edges.
 constexpr float kScreenMargin = 16;
+// How far inside the control's edges the rings stand, as a share of its smaller side.
+constexpr float kFingerRimShare = 0.15f;
 // The turns the hand may take about its fingertip, in degrees, tried in this order: first as drawn, hanging down to
 // the right, then level to the right, straight down, and round the other ways.
 constexpr float kHandTurns[] = {0, 45, -45, 90, -90, 135, -135, 180};
@@ -271,8 +273,9 @@ std::vector<Rect> GuideStepFormController::WordsUnderTheHand() {
 }
 
 // The whole of the control that the finger points at takes the touch, and so does the finger's own box round its
-// rings. The finger and its rings stand at the control's middle, or where its child `FingerAt` is: a control with its
-// label in the middle names a place beside the label, which the rings would hide, and a player taps the rings there.
+// rings. The finger and its rings stand at the control's middle, or where its child `FingerAt` is, kept on the
+// control: a control with its label in the middle names a place beside the label, which the rings would hide, and a
+// player taps the rings there.
 // Returns where they stand from the middle of the touch box.
 Vector2 GuideStepFormController::FitTouchToControl() {
   const auto root = m_View.TouchRoot.Get<RectTransform>();
@@ -284,8 +287,12 @@ Vector2 GuideStepFormController::FitTouchToControl() {
   const Vector2 size = control->ScreenRect().Size() * (kTouchBoxSize / pixels);
   const auto spot = control->Object().FindDescendant("FingerAt");
   const auto at = spot ? spot->GetComponent<RectTransform>() : nullptr;
-  const Vector2 fingerAt =
-      at ? Utility::UI::SwitchToRectTransform(at, root) - Utility::UI::SwitchToRectTransform(control, root) : Vector2{};
+  // A place beside the label may lie on the control's edge or past it, where the rings point at nothing or at the
+  // neighbour: whatever it names, they stand on the control, short of its rim.
+  const float rim = std::min(size.x, size.y) * kFingerRimShare;
+  const Vector2 fingerAt = glm::clamp(
+      at ? Utility::UI::SwitchToRectTransform(at, root) - Utility::UI::SwitchToRectTransform(control, root) : Vector2{},
+      size * -0.5f + rim, size * 0.5f - rim);
   // The box round the control's middle and the finger's box, both in the frame of the box's middle.
   const Vector2 half(kTouchBoxSize * 0.5f, kTouchBoxSize * 0.5f);
   const Rect touch = Rect::FromMinMax(glm::min(size * -0.5f, fingerAt - half), glm::max(size * 0.5f, fingerAt + half));

@@ -258,7 +258,8 @@ TEST_F(GuideTest, TheBarsBubblesPointOntoTheirButtons) {
 }
 
 // The hand hangs down from the fingertip, where a round button of the bar has its label, so it turns away from the
-// labels of the bar and from the bubble, and stays on the screen.
+// labels of the bar and from the bubble, and stays on the screen. The rings stand on the button's disc, clear of its
+// neighbours' labels.
 void GuideTest::ExpectTheHandOnTheBarsButtonsToHideNoLabel() {
   const std::string labels[] = {"SLGMain/Hero/=Heroes", "SLGMain/BtnLuckDraw/=Tavern", "SLGMain/=Bag"};
   std::string steps;
@@ -271,17 +272,20 @@ void GuideTest::ExpectTheHandOnTheBarsButtonsToHideNoLabel() {
   UseGroups("23\t23\t23\n24\t24\t24", steps);
   auto& main = UIExtension::GetUIFormByTableId(UIFormId::SLGMain)->Controller();
   UI().CheckGuide(main.Form().UIFormAssetName(), dynamic_cast<IGuideBase&>(main), GuideRequestType::UIOnBack);
-  for (const char* button : {"Heroes", "Tavern"}) {
+  for (const auto& [button, own] : {std::pair("Heroes", labels[0]), std::pair("Tavern", labels[1])}) {
     SCOPED_TRACE(button);
     m_Player.WaitOpen("GuideStep");
     m_Player.Advance(0.5f);
+    const std::string control = own.substr(0, own.rfind('/'));
+    EXPECT_TRUE(ScreenRectOf(control + "/Disc").Contains(OuterRing().Center())) << "the rings stand off the disc";
     // Through one whole sway of the hand.
     for (int moment = 0; moment < 4; ++moment, m_Player.Advance(0.25f)) {
       const Rect hand = Hand();
       const Rect ring = OuterRing();
       for (const auto& label : labels) {
         EXPECT_FALSE(hand.Overlaps(ScreenRectOf(label))) << "the hand covers " << label;
-        // The rings are round.
+        // The rings are round. At their largest they reach the button's own label below its disc.
+        if (label == own) continue;
         const Rect box = ScreenRectOf(label);
         const Vector2 nearest = glm::clamp(ring.Center(), box.Min(), box.Max());
         EXPECT_GT(glm::distance(nearest, ring.Center()), ring.width * 0.5f) << "the rings cover " << label;
@@ -362,14 +366,16 @@ TEST_F(GuideTest, APictureStepShowsItsPictureUntilItsCloseControlEndsIt) {
   UIExtension::CloseUIForm(UIFormId::SpeedUpCommon);
 }
 
-// The rings round the finger would hide a wide button's label, so they stand beside it; the whole button takes the
-// touch.
-TEST_F(GuideTest, AFingerOnAWideButtonLeavesItsLabelReadableAndTheWholeButtonTakesTheTouch) {
+// The rings round the finger would hide a wide button's label, so they stand on the button's end beyond it, inside
+// the button's edges; the whole button takes the touch.
+TEST_F(GuideTest, AFingerOnAWideButtonStandsOnItBesideItsLabelAndTheWholeButtonTakesTheTouch) {
   OpenWideButtonStep();
   const Rect button = ScreenRectOf("UIGuideAttack/AttackButton");
   EXPECT_TRUE(drive::LiesWithin(button, ScreenRectOf("GuideStep/TouchButton")));
-  const Rect ring = OuterRing();
-  EXPECT_FALSE(ring.Overlaps(ScreenRectOf("UIGuideAttack/=Attack!"))) << "the rings cover the label";
+  const Vector2 rings = OuterRing().Center();
+  const float rim = button.height * 0.1f;
+  EXPECT_TRUE(Rect::FromMinMax(button.Min() + rim, button.Max() - rim).Contains(rings)) << "the rings stand off it";
+  EXPECT_GT(rings.x, ScreenRectOf("UIGuideAttack/=Attack!").Max().x) << "the rings stand on the label";
   Shot("guide-wide-button");
   m_Player.Tap("GuideStep/TouchButton");
   m_Player.WaitClosed("UIGuideAttack");

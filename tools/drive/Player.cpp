@@ -26,6 +26,7 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 
 namespace velmora::drive {
@@ -36,6 +37,8 @@ constexpr float kLongFrameSeconds = 0.25f;
 constexpr float kCarefulSeconds = 2;
 
 constexpr int kDragFrames = 6;
+// How far inside its target's edges, as a share of the target's smaller side, the middle of what is on it must stand.
+constexpr float kRimShare = 0.1f;
 // The finger rests before it lifts, so that a list stops where it was dragged to.
 constexpr int kRestFrames = 4;
 constexpr int kMostScrollDrags = 100;
@@ -357,6 +360,26 @@ Rect Player::Shown(const std::string& element) {
   const auto object = Find(element);
   if (!object) throw std::runtime_error("no " + element);
   return VisibleRect(*object);
+}
+
+void Player::ExpectOn(const std::string& element, const std::string& target) {
+  Await([&]() -> Objection {
+    const auto [object, problem] = Locate(element);
+    if (problem) return problem;
+    RectTransform* own = RectTransform::Of(*object);
+    if (!own || !object->ActiveInHierarchy()) return element + " is hidden.";
+    const auto [under, absent] = LocateVisible(target);
+    if (absent) return absent;
+    const Vector2 middle = own->ScreenRect().Center();
+    const Rect shown = VisibleRect(*under);
+    // A middle on the target's rim stands as much beside it as on it.
+    const float rim = std::min(shown.width, shown.height) * kRimShare;
+    if (Rect::FromMinMax(shown.Min() + rim, shown.Max() - rim).Contains(middle)) return std::nullopt;
+    // In the screenshot's pixels, from the top-left corner.
+    return Format("{0} stands at ({1}, {2}), off {3} at ({4}, {5}) {6}x{7}.", element, std::lround(middle.x),
+                  std::lround(Screen::Height() - middle.y), target, std::lround(shown.x),
+                  std::lround(Screen::Height() - shown.Max().y), std::lround(shown.width), std::lround(shown.height));
+  });
 }
 
 void Player::ExpectRows(const std::string& element, int count) {

@@ -78,6 +78,10 @@ class Player {
   // The colour the element is drawn in (ShownTint), "#RRGGBB" or a colour's name; its alpha too where given.
   void ExpectTint(const std::string& element, const std::string& colour);
 
+  // The middle of the element, where it stands whether or not a fade or the screen's edge hides it, lies on what shows
+  // of the target, and not on its rim: the tutorial's rings on the control that they point at.
+  void ExpectOn(const std::string& element, const std::string& target);
+
   // It is visible and has this many active children, as the rows of a list.
   void ExpectRows(const std::string& element, int count);
 

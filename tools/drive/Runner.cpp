@@ -161,6 +161,7 @@ const Runner::Command& Runner::CommandOf(const Step& step) {
       {"home", "", Action, [](Runner& r, S) { r.m_Player->GoHome(); }},
       {"expect", "ELEMENT [TEXT]", Action, [](Runner& r, S s) { r.Expect(s); }},
       {"expect-hidden", "ELEMENT", Action, [](Runner& r, S s) { r.m_Player->ExpectHidden(s.Arguments[0]); }},
+      {"expect-on", "ELEMENT TARGET", Action, [](Runner& r, S s) { r.m_Player->ExpectOn(s.Arguments[0], s.Arguments[1]); }},
       {"expect-rows", "ELEMENT COUNT", Action, [](Runner& r, S s) { r.m_Player->ExpectRows(s.Arguments[0], Integer(s, 1)); }},
       {"expect-fill", "ELEMENT PERCENT", Action, [](Runner& r, S s) { r.m_Player->ExpectFill(s.Arguments[0], Percent(s, 1)); }},
       {"expect-picture", "ELEMENT NAME", Action, [](Runner& r, S s) { r.m_Player->ExpectPicture(s.Arguments[0], s.Arguments[1]); }},
