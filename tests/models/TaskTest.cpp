@@ -38,7 +38,8 @@ class TaskTest : public ModelFixture {
 
 TEST_F(TaskTest, TheSnapshotsBitmapNamesTheAwardedTasks) {
   LogInWithAwarded({5, 0, 2}, {1, std::numeric_limits<int>::min(), 6});
-  EXPECT_TRUE(MainList().empty());
+  // The first chapter's tasks are all claimed, so the second chapter's shows while the first's own reward waits.
+  EXPECT_EQ(MainList(), std::vector{4});
   EXPECT_EQ(Get<TaskModel>().GetChapterState(0), TsAwarded);
   EXPECT_TRUE(m_Log.Errors().empty());
 }
@@ -73,6 +74,18 @@ TEST_F(TaskTest, AChaptersSharedTaskJoinsTheMainListWithItsChapter) {
   // The last chapter offers its reward like any other, and there is none past it.
   EXPECT_EQ(Get<TaskModel>().GetChapterState(0), TsCompleted);
   EXPECT_EQ(Get<TaskModel>().GetChapterState(3), TsOnGoing);
+}
+
+// Once the chapter's last task is claimed, and before the server moves the story on, the line names the next
+// chapter's task rather than leaving it to the main tasks that come after all the chapters.
+TEST_F(TaskTest, TheNextChaptersTaskJoinsTheMainListAsTheChaptersLastTaskIsClaimed) {
+  LogInWithAwarded({}, {});
+  Push("NsTaskComplete taskId: 1");
+  EXPECT_EQ(MainList(), (std::vector{96, 2082}));
+  Push("NsTaskComplete taskId: 2083");
+  EXPECT_EQ(MainList(), (std::vector{4, 96, 2082}));
+  Push("NsChapterComplete chapterId: 2");
+  EXPECT_EQ(MainList(), (std::vector{4, 96, 2082}));
 }
 
 TEST_F(TaskTest, StatisticsCountFromTheLogin) {

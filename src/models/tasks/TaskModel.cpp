@@ -1,5 +1,6 @@
 #include "models/tasks/TaskModel.h"
 
+#include <algorithm>
 #include <set>
 
 #include "base/Containers.h"
@@ -230,10 +231,13 @@ std::vector<Ref<TaskModel::Task>> TaskModel::GetAllTasks(ETaskGroup group) const
 }
 
 std::vector<Ref<TaskModel::Task>> TaskModel::MainTaskList() const {
+  // Once every task of the chapter is claimed, only its own reward waits: the line goes on to the next chapter's
+  // tasks at once, rather than to a task that the story reaches much later.
+  const int lastChapter = m_ChapterProgress + (IsChapterClaimed(m_ChapterProgress) ? 1 : 0);
   std::vector<Ref<Task>> tasks;
   std::set<int> runningKinds;
   for (const auto& [id, task] : m_MainTaskDic) {
-    if (task->State == TsAwarded || task->drTask->TaskStatus == 0 || IsOfLaterChapter(id)) continue;
+    if (task->State == TsAwarded || task->drTask->TaskStatus == 0 || IsOfLaterChapter(id, lastChapter)) continue;
     if (task->State == TsCompleted || runningKinds.insert(task->drTask->TaskType).second) tasks.push_back(task);
   }
   std::ranges::sort(tasks, {}, [](const Ref<Task>& task) {
@@ -244,9 +248,18 @@ std::vector<Ref<TaskModel::Task>> TaskModel::MainTaskList() const {
 
 // A task that the main list shares with a chapter waits for its chapter: the main screen's line does not send the
 // player ahead of the story, to a task that the chapter's list does not show yet.
-bool TaskModel::IsOfLaterChapter(int taskId) const {
+bool TaskModel::IsOfLaterChapter(int taskId, int lastChapter) const {
   const auto chapter = FindValue(m_ChapterOfTask, taskId);
-  return chapter && *chapter > m_ChapterProgress;
+  return chapter && *chapter > lastChapter;
+}
+
+// A chapter that the table does not have is never claimed, so nothing past the last one shows early.
+bool TaskModel::IsChapterClaimed(int chapterId) const {
+  const auto ids = FindValue(m_ChapterDic, chapterId);
+  return ids && std::ranges::all_of(*ids, [this](int id) {
+           const auto task = ValueOr(m_ChapterTaskDic, id);
+           return !task || task->State == TsAwarded;
+         });
 }
 
 Ref<TaskModel::Task> TaskModel::GetTaskWithId(int taskId, ETaskGroup group) const {

@@ -83,7 +83,9 @@ class TaskModel : public ServerModel<TaskModel> {
   void OnUpdateManor();
   void RefleshTask(ETaskAchieveType achieve);
   std::vector<Ref<Task>> MainTaskList() const;
-  bool IsOfLaterChapter(int taskId) const;
+  // Of a chapter after `lastChapter`, the last whose tasks the main list shows.
+  bool IsOfLaterChapter(int taskId, int lastChapter) const;
+  bool IsChapterClaimed(int chapterId) const;
   Ref<Task> FindTask(int taskId) const;
 
   // In table order. A shared task is one record in both.
