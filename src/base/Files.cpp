@@ -546,6 +546,39 @@ bool RenameOwnFile(const fs::path& from, const fs::path& to) {
          renameat(source->folder.Get(), source->name.c_str(), target->folder.Get(), target->name.c_str()) == 0;
 }
 
+bool RemoveOwnFile(const fs::path& path) {
+  const auto place = Reach(path, false);
+  if (!place) return errno == ENOENT;
+  // Without AT_REMOVEDIR a folder is never removed, and a link is removed itself.
+  return unlinkat(place->folder.Get(), place->name.c_str(), 0) == 0 || errno == ENOENT;
+}
+
+namespace {
+
+// Whether the open folder is empty once each empty folder below it has been removed, deepest first, never entering a
+// link.
+bool RemoveEmptyFoldersIn(int folder) {
+  bool empty = true;
+  for (const std::string& name : NamesIn(folder)) {
+    const Descriptor below(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!below || !RemoveEmptyFoldersIn(below.Get()) || unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0) {
+      empty = false;
+    }
+  }
+  return empty;
+}
+
+}  // namespace
+
+bool RemoveEmptyOwnFolders(const fs::path& path) {
+  const auto place = Reach(path, false);
+  if (!place) return false;
+  const Descriptor folder(
+      openat(place->folder.Get(), place->name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  return folder && RemoveEmptyFoldersIn(folder.Get()) &&
+         unlinkat(place->folder.Get(), place->name.c_str(), AT_REMOVEDIR) == 0;
+}
+
 FileClaim ClaimFileToAppend(const fs::path& path) {
   const fs::path full = fs::absolute(path).lexically_normal();
   const auto folder = OwnFolder::Reach(full.parent_path());

@@ -146,6 +146,16 @@ class OwnFolder {
 // Renames one file over another, each reached by the rules of UseOwnFolders. False with errno set.
 [[nodiscard]] bool RenameOwnFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Removes the file of that name from its folder, reached by the rules of UseOwnFolders: a symbolic link in its place is
+// removed itself and its target left as it is, and a link in the place of a folder on the way is kept aside, so that
+// nothing outside the client's folders is removed. True when nothing of that name is there any more; false, with errno
+// set, when it is still there (a folder, or no right to remove it).
+bool RemoveOwnFile(const std::filesystem::path& path);
+
+// Removes each empty folder below the folder, deepest first, and then the folder itself once it is empty, each reached
+// by the rules of UseOwnFolders and never through a link. True when the folder itself is gone.
+bool RemoveEmptyOwnFolders(const std::filesystem::path& path);
+
 // Clears the path as OwnFolder::Claim does, in the folder reached by the rules of UseOwnFolders.
 FileClaim ClaimFileToAppend(const std::filesystem::path& path);
 

@@ -353,6 +353,60 @@ TEST(Files, BelowItsOwnFolderTheClientFollowsNoLink) {
   UseOwnFolders({});
 }
 
+// A remove reaches the file from the client's own folder one name at a time: through a folder swapped for a link, or a
+// data folder whose link has since been turned elsewhere, it takes nothing from outside, and a link in the file's
+// place goes itself. Empty folders are cleared so too, never through a link.
+TEST(Files, ARemoveTakesNothingFromOutsideTheFolder) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder scratch;
+  const fs::path outside = scratch.Path() / "outside";
+  const fs::path chosen = scratch.Path() / "chosen";
+  const fs::path root = scratch.Path() / "data";
+  fs::create_directories(chosen / "cargo");
+  fs::create_directories(outside / "empty");
+  fs::create_directory_symlink(chosen, root);
+  for (const char* name : {"ships.dat", "pve_1.json", "linked"})
+    ASSERT_TRUE(WriteFileAtomically(outside / name, "out"));
+  UseOwnFolders({root});
+  const auto outsideIsUntouched = [&] {
+    for (const char* name : {"ships.dat", "pve_1.json", "linked"}) EXPECT_EQ(ReadFile(outside / name), "out") << name;
+    EXPECT_TRUE(fs::is_directory(outside / "empty"));
+  };
+
+  fs::remove(chosen / "cargo");
+  fs::create_directory_symlink(outside, chosen / "cargo");
+  EXPECT_TRUE(RemoveOwnFile(root / "cargo/ships.dat"));
+  EXPECT_TRUE(fs::is_symlink(chosen / "cargo.unreadable"));
+  fs::create_symlink(outside / "linked", chosen / "linked");
+  EXPECT_TRUE(RemoveOwnFile(root / "linked"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(chosen / "linked")));
+  EXPECT_TRUE(RemoveOwnFile(root / "none/at/all"));
+  fs::create_directory(chosen / "folder");
+  EXPECT_FALSE(RemoveOwnFile(root / "folder"));
+  EXPECT_TRUE(fs::is_directory(chosen / "folder"));
+
+  fs::create_directories(chosen / "tree/a/b");
+  ASSERT_TRUE(WriteFileAtomically(chosen / "tree/c/kept", "x"));
+  fs::create_directory_symlink(outside, chosen / "tree/link");
+  EXPECT_FALSE(RemoveEmptyOwnFolders(root / "tree"));
+  EXPECT_FALSE(fs::exists(chosen / "tree/a"));
+  EXPECT_TRUE(fs::exists(chosen / "tree/c/kept"));
+  EXPECT_TRUE(fs::is_symlink(chosen / "tree/link"));
+  EXPECT_TRUE(RemoveOwnFile(root / "tree/c/kept"));
+  EXPECT_TRUE(RemoveOwnFile(root / "tree/link"));
+  EXPECT_TRUE(RemoveEmptyOwnFolders(root / "tree"));
+  EXPECT_FALSE(fs::exists(chosen / "tree"));
+
+  // The data folder was opened once, and what is removed is removed there, wherever its link now leads.
+  ASSERT_TRUE(WriteFileAtomically(chosen / "pve_1.json", "in"));
+  fs::remove(root);
+  fs::create_directory_symlink(outside, root);
+  EXPECT_TRUE(RemoveOwnFile(root / "pve_1.json"));
+  EXPECT_FALSE(fs::exists(chosen / "pve_1.json"));
+  outsideIsUntouched();
+  UseOwnFolders({});
+}
+
 TEST(Files, AFullDiskLeavesTheLastWholeFile) {
   namespace fs = std::filesystem;
   const TemporaryFolder folder;

@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "core/world/events/WorldEvents.h"
 #include "data/rows/DRCitybasics.h"
 #include "data/rows/DREntity.h"
@@ -5,6 +6,7 @@
 #include "dungeon/save/SaveFile.h"
 #include "dungeon/support/Bot.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/StoragePaths.h"
 #include "messages/Pve.h"
 #include "models/pve/PveModel.h"
 #include "models/support/ModelFixture.h"
@@ -121,6 +123,29 @@ TEST_F(PveTest, TheGuidedVoyageResumedAtLoginSetsOutAsTheNewcomersRun) {
   const auto start = Sent<Msg::NcPveStart>().at(0);
   EXPECT_EQ(std::tuple(start.InstanceId, start.HeroIds, start.IsNovicePve),
             std::tuple(PveModel::kNoviceDungeonId, std::vector{7, -1}, true));
+}
+
+// A run given up is removed from the data folder that was opened at the start, wherever the folder's link has been
+// turned since: a voyage of the same name in the folder it now leads to stays.
+TEST_F(PveTest, ARunGivenUpIsRemovedOnlyFromTheDataFolder) {
+  namespace fs = std::filesystem;
+  const fs::path chosen = m_DataFolder.Path() / "chosen";
+  const fs::path elsewhere = m_DataFolder.Path() / "elsewhere";
+  const fs::path data = m_DataFolder.Path() / "data";
+  fs::create_directories(chosen);
+  fs::create_directories(elsewhere);
+  fs::create_directory_symlink(chosen, data);
+  StoragePaths::Instance().UseFolder(data);
+  SuspendRunIn(kDungeon);
+  const fs::path name = PveModel::SavePath().filename();
+  fs::remove(data);
+  fs::create_directory_symlink(elsewhere, data);
+  ASSERT_TRUE(WriteFileAtomically(elsewhere / name, "another voyage"));
+
+  Dungeons().ForgetSuspendedRun();
+  EXPECT_FALSE(fs::exists(chosen / name));
+  EXPECT_EQ(ReadFile(elsewhere / name), "another voyage");
+  StoragePaths::Instance().UseFolder(m_DataFolder.Path());
 }
 
 }  // namespace VELMORA_UNITY_ID

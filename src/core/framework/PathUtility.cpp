@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <vector>
 
 #include "base/Exception.h"
+#include "base/Files.h"
 #include "base/Format.h"
 
 namespace velmora::Utility::Path {
@@ -14,13 +14,6 @@ namespace fs = std::filesystem;
 
 void CheckResourceName(std::string_view name) {
   if (name.empty()) throw ClientCoreException("Resource name is invalid.");
-}
-
-bool RemoveEmptyTree(const fs::path& folder) {
-  if (!fs::is_directory(fs::symlink_status(folder))) return false;
-  const std::vector<fs::path> entries(fs::directory_iterator(folder), fs::directory_iterator{});
-  const auto removed = std::ranges::count_if(entries, RemoveEmptyTree);
-  return removed == std::ssize(entries) && fs::remove(folder);
 }
 
 }  // namespace
@@ -57,11 +50,7 @@ std::string GetResourceNameWithCrc32AndSuffix(std::string_view name, int hashCod
 
 bool RemoveEmptyDirectory(std::string_view directoryName) {
   if (directoryName.empty()) throw ClientCoreException("Directory name is invalid.");
-  try {
-    return RemoveEmptyTree(directoryName);
-  } catch (const fs::filesystem_error&) {
-    return false;
-  }
+  return RemoveEmptyOwnFolders(directoryName);
 }
 
 }  // namespace velmora::Utility::Path

@@ -68,7 +68,10 @@ class Extraction {
         m_Total(static_cast<int64_t>(fs::file_size(zipFile))) {}
 
   void Run(const std::stop_token& stop) {
-    fs::create_directories(m_TargetFolder);
+    if (!OwnFolder::Reach(m_TargetFolder)) {
+      throw ClientCoreException(
+          Format("Can not make the folder '{0}': {1}", m_TargetFolder.string(), std::strerror(errno)));
+    }
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(m_Archive.get(), 0));
     for (zip_uint64_t index = 0; index < count && !stop.stop_requested(); ++index) {
       ExtractEntry(index, stop);

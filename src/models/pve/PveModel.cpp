@@ -1,8 +1,7 @@
 #include "models/pve/PveModel.h"
 
-#include <system_error>
-
 #include "base/Containers.h"
+#include "base/Files.h"
 #include "base/Strings.h"
 #include "core/world/events/WorldEvents.h"
 #include "core/world/scene/SceneManager.h"
@@ -207,8 +206,7 @@ void PveModel::RunSuspended(int instanceId) {
 }
 
 void PveModel::ForgetSuspendedRun() {
-  std::error_code ignored;
-  std::filesystem::remove(SavePath(), ignored);
+  RemoveOwnFile(SavePath());
   m_LeaveInstanceId = 0;
   EARefreshBuildingEntryState::Fire();
 }

@@ -98,5 +98,22 @@ TEST_F(ResourceCheckerTest, DeletesABadListOnlyInTheReadWriteFolder) {
   }
 }
 
+// A stale download is dropped from the data folder, never through a link that now stands in its folder's place: the
+// file of that name outside stays.
+TEST_F(ResourceCheckerTest, DropsAStaleDownloadOnlyInsideTheDataFolder) {
+  const ResourceName name{"cargo/ships"};
+  WriteList(Version, name, kCurrent);
+  WriteList(ReadWrite, name, kStale);
+  const TemporaryFolder outside;
+  ASSERT_TRUE(WriteFileAtomically(outside.Path() / "ships.dat", "data"));
+  UseOwnFolders({m_Store.ReadWritePath});
+  fs::remove_all(fs::path(m_Store.ReadWritePath) / "cargo");
+  fs::create_directory_symlink(outside.Path(), fs::path(m_Store.ReadWritePath) / "cargo");
+
+  EXPECT_EQ(Check().Updates.size(), 1u);
+  UseOwnFolders({});
+  EXPECT_EQ(ReadFile(outside.Path() / "ships.dat"), "data");
+}
+
 }  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

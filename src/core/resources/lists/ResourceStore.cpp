@@ -1,10 +1,13 @@
 #include "core/resources/lists/ResourceStore.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "base/Exception.h"
 #include "base/Files.h"
 #include "base/Format.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "core/framework/PathUtility.h"
 
@@ -82,9 +85,9 @@ void ResourceStore::RecoverReadWriteList() const {
   std::error_code noBackup;
   if (!fs::exists(fs::symlink_status(backup, noBackup))) return;
   if (IsWholeList(path)) {
-    fs::remove(backup, noBackup);
-  } else {
-    fs::rename(backup, path, noBackup);
+    RemoveOwnFile(backup);
+  } else if (!RenameOwnFile(backup, path)) {
+    Log::Warning("{0} cannot be taken back as the list: {1}.", backup, std::strerror(errno));
   }
 }
 

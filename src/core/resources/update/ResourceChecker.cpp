@@ -69,8 +69,7 @@ void PutAsideBadList(const std::filesystem::path& list) {
     Log::Warning("{0} cannot be read; it is kept as {1}.", list, aside->filename().string());
     return;
   }
-  std::error_code ignored;
-  std::filesystem::remove(list, ignored);
+  RemoveOwnFile(list);
 }
 
 }  // namespace
@@ -103,9 +102,6 @@ void ResourceChecker::ForgetVanishedPackages() {
   }
 }
 
-void ResourceChecker::Remove(const ResourceName& name) {
-  std::error_code ignored;
-  std::filesystem::remove(m_Store.PackagePath(name, false), ignored);
-}
+void ResourceChecker::Remove(const ResourceName& name) { RemoveOwnFile(m_Store.PackagePath(name, false)); }
 
 }  // namespace velmora

@@ -120,15 +120,13 @@ bool ResourceUpdater::IsOversized(int serialId, int64_t currentLength, const Upd
   const int zipLength = info.Resource.ZipLength;
   if (currentLength <= zipLength) return false;
   m_DownloadManager->RemoveDownload(serialId);
-  std::error_code ignored;
-  std::filesystem::remove(DownloadManager::TemporaryPath(info.DownloadPath), ignored);
+  RemoveOwnFile(DownloadManager::TemporaryPath(info.DownloadPath));
   Fail(info, Format(message, zipLength, currentLength));
   return true;
 }
 
 void ResourceUpdater::Fail(const UpdateInfo& info, const std::string& errorMessage) {
-  std::error_code ignored;
-  std::filesystem::remove(info.DownloadPath, ignored);
+  RemoveOwnFile(info.DownloadPath);
   ResourceUpdateFailureEventArgs::Fire(info.Resource.Name.FullName(), info.DownloadUri, info.RetryCount, RetryCount,
                                        errorMessage);
   if (info.RetryCount < RetryCount) {

@@ -72,8 +72,7 @@ std::optional<std::string> VersionListProcessor::Install(const std::string& path
 
 void VersionListProcessor::Fail(const std::string& path, const std::string& uri,
                                 const std::string& errorMessage) const {
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
+  RemoveOwnFile(path);
   m_Callbacks.Failure(uri, errorMessage);
 }
 
