@@ -209,7 +209,7 @@ std::optional<std::string> ZipHelper::Decompress(std::string_view bytes, size_t 
 
 bool ZipHelper::ZipFolder(const fs::path& srcFolder, const fs::path& targetFile) const {
   try {
-    fs::create_directories(srcFolder);
+    fs::create_directories(srcFolder);  // not below the data folder: the release tool's staging folder
     Archive archive = OpenArchive(targetFile, ZIP_CREATE | ZIP_TRUNCATE);
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(srcFolder)) {
       if (file.is_regular_file()) {

@@ -4,19 +4,18 @@
 #include <openssl/sha.h>
 #include <sys/utsname.h>
 
-#include <fstream>
-
 #include "base/AppStatic.h"
+#include "base/Files.h"
 #include "base/Format.h"
 #include "base/Hex.h"
 
 namespace velmora {
 namespace {
 
+// A file of the system's, read without waiting on it; empty when there is none.
 std::string FirstLine(const char* path) {
-  std::string line;
-  std::getline(std::ifstream(path), line);
-  return line;
+  const std::string text = ReadFile(path).value_or("");
+  return text.substr(0, text.find('\n'));
 }
 
 std::string DeriveId(const std::string& machine) {

@@ -8,6 +8,7 @@ namespace velmora {
 
 bool Snapshot::SavePng(const std::filesystem::path& path) const {
   std::error_code ignored;
+  // not below the data folder: the screenshots that the journey driver and the tests are asked for
   std::filesystem::create_directories(path.parent_path(), ignored);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(Pixels.data()), Size.x, Size.y, 32,
                                                             Size.x * 4, SDL_PIXELFORMAT_RGBA32);

@@ -18,6 +18,7 @@ fs::path UserFolder(const char* variable, const char* belowHome) {
 
 fs::path Created(const fs::path& folder) {
   std::error_code shownByTheFirstWrite;
+  // not below the data folder: it is one of the data folders, made before it is opened
   fs::create_directories(folder, shownByTheFirstWrite);
   return fs::absolute(folder);
 }
@@ -34,9 +35,10 @@ void StoragePaths::UseUserFolders() {
 
 void StoragePaths::UseFolder(const fs::path& folder) {
   Persistent = Created(folder);
-  Cache = Created(folder / "Cache");
+  Cache = Persistent / "Cache";
   // The cache below is reached from the data folder, never through a link in its place.
   UseOwnFolders({Persistent});
+  static_cast<void>(CreateOwnFolders(Persistent, "Cache"));  // A folder that cannot be made is told by its first write.
 }
 
 }  // namespace velmora
