@@ -115,5 +115,23 @@ TEST_F(ResourceCheckerTest, DropsAStaleDownloadOnlyInsideTheDataFolder) {
   EXPECT_EQ(ReadFile(outside.Path() / "ships.dat"), "data");
 }
 
+// The list of downloads is the client's own file: a link in its place, even to a whole list outside, is not read but
+// kept aside, its target untouched, and the launch ends on it as on any list that cannot be read.
+TEST_F(ResourceCheckerTest, TakesNoListOfDownloadsThroughALink) {
+  WriteList(Version, {"ui"}, kCurrent);
+  WriteList(ReadWrite, {"ui"}, kCurrent);
+  const TemporaryFolder outside;
+  const fs::path list = m_Store.ListPath(ReadWrite);
+  const fs::path target = outside.Path() / list.filename();
+  fs::rename(list, target);
+  fs::create_symlink(target, list);
+  const auto whole = ReadFile(target);
+
+  EXPECT_THROW(Check(), ClientCoreException);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(list)));
+  EXPECT_TRUE(fs::is_symlink(list.string() + ".unreadable"));
+  EXPECT_EQ(ReadFile(target), whole);
+}
+
 }  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

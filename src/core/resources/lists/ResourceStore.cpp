@@ -24,10 +24,10 @@ ResourceList::Key NewListKey() {
 }
 
 bool IsWholeList(const std::string& path) {
-  const auto bytes = ReadFile(path);
-  if (!bytes || bytes->empty()) return false;
+  const BoundedRead read = ReadFileUpTo(path, ResourceStore::kMostListBytes);
+  if (read.status != BoundedRead::Status::Read || read.bytes.empty()) return false;
   try {
-    ResourceList::Read(ResourceListKind::ReadWrite, *bytes);
+    ResourceList::Read(ResourceListKind::ReadWrite, read.bytes);
     return true;
   } catch (const std::exception&) {
     return false;
@@ -55,7 +55,19 @@ std::string ResourceStore::DownloadUri(const std::string& fullName, int32_t hash
 ResourceList ResourceStore::ReadList(ResourceListKind kind) const {
   const std::string path = ListPath(kind);
   const auto fetched = FetchedLists.find(kind);
-  const auto bytes = fetched != FetchedLists.end() ? fetched->second : ReadFile(path);
+  const bool own = kind == ResourceListKind::Version || kind == ResourceListKind::ReadWrite;
+  std::optional<std::string> bytes;
+  if (fetched != FetchedLists.end()) {
+    bytes = fetched->second;
+  } else if (!own) {
+    bytes = ReadFile(path);
+  } else if (BoundedRead read = ReadFileUpTo(path, kMostListBytes); read.status == BoundedRead::Status::Read) {
+    bytes = std::move(read.bytes);
+  } else if (read.status != BoundedRead::Status::Absent && kind == ResourceListKind::ReadWrite) {
+    // A link, a folder or a file too large in its place is no list to take, and the checker keeps it aside.
+    throw ClientCoreException(Format("Resource list '{0}' is invalid, error message is '{1}'.",
+                                     Path::GetRemotePath({path}), "The file can not be read."));
+  }
   if (bytes && !bytes->empty()) return ResourceList::Read(kind, *bytes);
   if (kind == ResourceListKind::ReadOnly || kind == ResourceListKind::ReadWrite) return {};
 

@@ -12,6 +12,10 @@ namespace velmora {
 // The two resource folders on the device and what is known of their content. Checking, updating and loading share it.
 class ResourceStore {
  public:
+  // The most that a list of the client's own (the version list fetched, the list of downloads) is read to, well above
+  // what a list that names each package and each asset once, in some tens of bytes each, can hold.
+  static constexpr size_t kMostListBytes = 64 << 20;
+
   std::string ReadOnlyPath;
   std::string ReadWritePath;
   std::string UpdatePrefixUri;
@@ -25,7 +29,9 @@ class ResourceStore {
   std::string PackagePath(const ResourceName& name, bool storageInReadOnly) const;
   std::string DownloadUri(const std::string& fullName, int32_t hashCode) const;
 
-  // A read-only or read-write list that is absent counts as empty. Throws ClientCoreException.
+  // A read-only or read-write list that is absent counts as empty. The version list and the read-write one, which the
+  // client wrote, are read as ReadFileUpTo reads: never through a link, and no further than kMostListBytes. Throws
+  // ClientCoreException, also for one of those that is there but cannot be read.
   ResourceList ReadList(ResourceListKind kind) const;
 
   // Writes the list with WriteFileAtomically: the path holds the old list or the new, whenever the process dies.

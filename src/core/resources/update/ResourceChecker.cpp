@@ -64,7 +64,8 @@ namespace {
 // The launch ends in its dialog, and the next one fetches the list anew. The bad one is kept for whoever looks, and
 // deleted only when it cannot be moved, since the next launch would fail on it again.
 void PutAsideBadList(const std::filesystem::path& list) {
-  if (!std::filesystem::exists(list)) return;
+  std::error_code absent;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(list, absent))) return;
   if (const auto aside = KeepAside(list)) {
     Log::Warning("{0} cannot be read; it is kept as {1}.", list, aside->filename().string());
     return;
