@@ -6,11 +6,12 @@
 #include "engine/scene/SceneObject.h"
 #include "messages/Forward.h"
 #include "ui/widgets/ShortList.h"
+#include "views/panels/HeroAvatarRow.h"
+#include "views/panels/SoldiersGroupRow.h"
 
 namespace velmora {
 
 class HeroMaskIcon;
-class Text;
 
 // Opens or closes a drop-down, and turns its arrow to match.
 void SetFoldedOpen(SceneObject& dropDown, SceneObject& arrow, bool open);
@@ -22,7 +23,7 @@ class HeroAvatarRow : public ListRow {
   void Show(int heroId);
 
  private:
-  Handle<SceneObject> m_Avatar;
+  HeroAvatarRowView m_View;  // the elements of the row, bound once
 };
 
 // The soldiers of one type in a list of a fleet's groups, with a line for each level; its header folds them.
@@ -35,10 +36,7 @@ class SoldiersGroupRow : public ListRow {
  private:
   void ClickSoldierHandler();
 
-  Handle<SceneObject> m_SoldiersDropDown;
-  Handle<SceneObject> m_SoldiersArrow;
-  Handle<Text> m_SoldiersAmount;
-  Handle<Text> m_SoldiersName;
+  SoldiersGroupRowView m_View;  // the elements of the row, bound once
   std::vector<std::pair<int, int>> m_Shown;
   ShortList<> m_Lines;
 };

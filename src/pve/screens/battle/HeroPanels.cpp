@@ -24,32 +24,15 @@
 namespace velmora {
 
 void PveBattleHeroDebut::Init(const Handle<SceneObject>& go) {
-  Obj = go;
-  PveBattleView::PveBattleHeroDebutView view;
-  view.Bind(*go->GetComponent<ReferenceCollector>());
-  m_Hero = view.Hero.Object();
-  m_FrameSquareBox = view.FrameSquareBox_.Object();
-  m_CardEdge = view.CardEdge_;
-  m_Figure = view.Figure;
-  m_Star = view.Star.Object();
-  m_FrameRoundBox = view.FrameRoundBox.Object();
-  m_RoundCardEdge = view.RoundCardEdge_;
-  m_HeroIcon = view.HeroIcon.Object();
-  m_Attribute = view.Attribute.Object();
-  m_Life = view.Life.Object();
-  m_LifeText = view.LifeText;
-  m_Attack = view.Attack.Object();
-  m_AttackText = view.AttackText;
-  m_Intelligence = view.Intelligence.Object();
-  m_IntelligenceText = view.IntelligenceText;
-  m_CommonEvent = view.Hero;
+  m_Panel.Bind(go);
+  // The marks have names, not keys.
   for (int star = 0; star < MaxStarCount; ++star) {
-    const auto mark = m_Star->Find(Format("Star{0:D2}", star));
+    const auto mark = m_Panel.Keys.Star->Find(Format("Star{0:D2}", star));
     if (!mark) continue;
     mark->SetActive(false);
     m_StarList.push_back(mark);
   }
-  Obj->SetActive(false);
+  m_Panel.Root->SetActive(false);
 }
 
 std::string PveBattleHeroDebut::GetIconName(CardType type, int ur) {
@@ -62,10 +45,11 @@ std::string PveBattleHeroDebut::GetIconName(CardType type, int ur) {
 }
 
 void PveBattleHeroDebut::SetHeroCard(int heroId, int blood, int attack, int intelligence, Action action) {
-  Obj->SetActive(true);
+  const auto& view = m_Panel.Keys;
+  m_Panel.Root->SetActive(true);
   // A captain with fewer stars than the last must not show the last one's.
   for (const auto& mark : m_StarList) mark->SetActive(false);
-  if (m_CommonEvent && action) m_CommonEvent->OnPlayFinishCallBack = std::move(action);
+  if (view.Hero && action) view.Hero->OnPlayFinishCallBack = std::move(action);
   const auto hero = EntityClientHelper::GetHeroData(heroId);
   if (!hero) return;
   const auto row = TableMgr::GetDataRow<DRMainhero>(hero->TableId);
@@ -73,59 +57,50 @@ void PveBattleHeroDebut::SetHeroCard(int heroId, int blood, int attack, int inte
   ReleaseHeroMaskIcon();
   m_MaskIcon = UIEntityBase::Pop<HeroMaskIcon>(row->Id, {this, &PveBattleHeroDebut::OnAddItem});
   if (const auto card = TableMgr::GetDataRow<DRAvatarcards>(row->Avatarid)) {
-    Utility::SetSprite(m_Figure, AssetUtility::GetANewUiAsset(GetIconName(CardType::CardDecorative, card->UR)));
-    Utility::SetSprite(m_CardEdge, AssetUtility::GetANewUiAsset(GetIconName(CardType::CardEdge, card->UR)));
-    Utility::SetSprite(m_RoundCardEdge, AssetUtility::GetANewUiAsset(GetIconName(CardType::CardBg, card->UR)));
+    Utility::SetSprite(view.Figure, AssetUtility::GetANewUiAsset(GetIconName(CardType::CardDecorative, card->UR)));
+    Utility::SetSprite(view.CardEdge_, AssetUtility::GetANewUiAsset(GetIconName(CardType::CardEdge, card->UR)));
+    Utility::SetSprite(view.RoundCardEdge_, AssetUtility::GetANewUiAsset(GetIconName(CardType::CardBg, card->UR)));
   }
   const auto stars = TableMgr::GetDataRow<DRStartemplate>(hero->StarTempId);
   const int count = stars ? std::min(stars->Star, static_cast<int>(m_StarList.size())) : 0;
   for (int star = 0; star < count; ++star) m_StarList[star]->SetActive(true);
-  m_LifeText->SetText(std::to_string(blood));
-  m_AttackText->SetText(std::to_string(attack));
-  m_IntelligenceText->SetText(std::to_string(intelligence));
+  view.LifeText->SetText(std::to_string(blood));
+  view.AttackText->SetText(std::to_string(attack));
+  view.IntelligenceText->SetText(std::to_string(intelligence));
 }
 
-void PveBattleHeroDebut::OnAddItem(UIEntityBase& widget) { widget.SetParent(m_HeroIcon); }
+void PveBattleHeroDebut::OnAddItem(UIEntityBase& widget) { widget.SetParent(m_Panel.Keys.HeroIcon); }
 
 void PveBattleHeroDebut::ReleaseHeroMaskIcon() {
   if (m_MaskIcon) std::exchange(m_MaskIcon, nullptr)->Recycle();
 }
 
-PveBossAppearBossInfo::SkillItem::SkillItem(ListCell& cell) : ListRow(cell) {
-  PveBattleView::BossAppearInfoView::SkillItemView view;
-  view.Bind(RC());
-  m_SkillFirstIcon = view.SkillFirstIcon;
-  m_SkillFirstName = view.SkillFirstName;
-  m_SkillFirstDesc = view.SkillFirstDesc;
-}
+PveBossAppearBossInfo::SkillItem::SkillItem(ListCell& cell) : ListRow(cell) { m_View.Bind(RC()); }
 
 void PveBossAppearBossInfo::SkillItem::SetSkillInfo(int traitTableId, const ShownText& desc) {
-  m_SkillFirstName->SetText(pve::EntityHelper::GetTraitName(traitTableId));
-  m_SkillFirstDesc->SetText(desc);
+  m_View.SkillFirstName->SetText(pve::EntityHelper::GetTraitName(traitTableId));
+  m_View.SkillFirstDesc->SetText(desc);
 }
 
 void PveBossAppearBossInfo::Init(const Handle<SceneObject>& go, const Handle<SceneObject>& bossEffectObj,
                                  Action action) {
-  m_Obj = go;
+  m_Panel.Bind(go);
   m_BossEffectObj = bossEffectObj;
   m_Action = std::move(action);
-  m_Obj->SetActive(true);
-  PveBattleView::BossAppearInfoView view;
-  view.Bind(*go->GetComponent<ReferenceCollector>());
-  m_BossIcon = view.BossIcon;
-  m_BossName = view.BossName;
+  m_Panel.Root->SetActive(true);
+  const auto& view = m_Panel.Keys;
   m_SkillItemList.Bind(view.Content.Object(), view.SkillItem.Object(), {this, &PveBossAppearBossInfo::FillSkillItem});
-  m_Bg = view.Bg;
-  m_CommonEvent = m_Obj->GetComponent<CommonEvents>();
-  if (m_CommonEvent) m_CommonEvent->OnPlayFinishCallBack = Action(this, &PveBossAppearBossInfo::SetBgCanUse);
-  m_Bg->OnClick.Set(this, &PveBossAppearBossInfo::OnBg);
+  if (const auto events = m_Panel.Root->GetComponent<CommonEvents>()) {
+    events->OnPlayFinishCallBack = Action(this, &PveBossAppearBossInfo::SetBgCanUse);
+  }
+  view.Bg->OnClick.Set(this, &PveBossAppearBossInfo::OnBg);
 }
 
 void PveBossAppearBossInfo::OnBg() {
   if (!m_IsBgCanUse) return;
   m_IsBgCanUse = false;
   if (m_BossEffectObj) m_BossEffectObj->SetActive(false);
-  m_Obj->SetActive(false);
+  m_Panel.Root->SetActive(false);
   ClearSkillItemObj();
   if (m_Action) m_Action();
 }
@@ -134,8 +109,8 @@ void PveBossAppearBossInfo::SetBossInfo(pve::EntityBase& entity) {
   m_IsBgCanUse = false;
   Ptr<const DRSlgprop> prop;
   if (const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(entity.tableId, prop)) {
-    Utility::SetSprite(m_BossIcon, AssetUtility::GetPveMonsterCard(card->Texture));
-    m_BossName->SetText(card->Name);
+    Utility::SetSprite(m_Panel.Keys.BossIcon, AssetUtility::GetPveMonsterCard(card->Texture));
+    m_Panel.Keys.BossName->SetText(card->Name);
   }
   ClearSkillItemObj();
   for (const auto& trait : entity.GetTraits()) {

@@ -9,15 +9,13 @@
 #include "base/Enum.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Markup.h"
+#include "pve/screens/battle/PanelView.h"
 #include "ui/widgets/ShortList.h"
+#include "views/pve/PveBattle.h"
 
 namespace velmora {
 
-class CommonButton;
-class CommonEvents;
 class HeroMaskIcon;
-class Image;
-class Text;
 class UIEntityBase;
 
 namespace pve {
@@ -35,15 +33,11 @@ class PveBattleHeroDebut : public Trackable {
   static std::string GetIconName(CardType type, int ur);
   void OnAddItem(UIEntityBase& widget);
   void ReleaseHeroMaskIcon();
-  const Handle<SceneObject>& Root() const { return Obj; }
+  const Handle<SceneObject>& Root() const { return m_Panel.Root; }
 
  private:
-  Handle<SceneObject> m_Hero, m_FrameSquareBox, m_Star, m_FrameRoundBox, m_HeroIcon, m_Attribute, m_Life, m_Attack,
-      m_Intelligence, Obj;
-  Handle<Image> m_CardEdge, m_Figure, m_RoundCardEdge;
-  Handle<Text> m_LifeText, m_AttackText, m_IntelligenceText;
+  PanelView<PveBattleView::PveBattleHeroDebutView> m_Panel;
   std::vector<Handle<SceneObject>> m_StarList;
-  Handle<CommonEvents> m_CommonEvent;
   Ref<HeroMaskIcon> m_MaskIcon;
 };
 
@@ -51,9 +45,7 @@ class PveBattleHeroDebut : public Trackable {
 class PveBossAppearBossInfo : public Trackable {
  public:
   struct SkillItem : ListRow {
-    Handle<Image> m_SkillFirstIcon;
-    Handle<Text> m_SkillFirstName;
-    Handle<Text> m_SkillFirstDesc;
+    PveBattleView::BossAppearInfoView::SkillItemView m_View;  // the elements of the row, bound once
 
     explicit SkillItem(ListCell& cell);
     void SetSkillInfo(int traitTableId, const ShownText& desc);
@@ -68,14 +60,11 @@ class PveBossAppearBossInfo : public Trackable {
   void OnBg();
   void FillSkillItem(SkillItem& line, int index);
 
-  Handle<Image> m_BossIcon;
-  Handle<Text> m_BossName;
-  Handle<SceneObject> m_Obj, m_BossEffectObj;
-  Handle<CommonButton> m_Bg;
+  PanelView<PveBattleView::BossAppearInfoView> m_Panel;
+  Handle<SceneObject> m_BossEffectObj;
   // The boss's traits, each with its description, in the order of its rows.
   std::vector<std::pair<int, Markup>> m_Traits;
   ShortList<SkillItem> m_SkillItemList;
-  Handle<CommonEvents> m_CommonEvent;
   bool m_IsBgCanUse = false;
   Action m_Action;
 };

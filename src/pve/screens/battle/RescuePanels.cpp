@@ -21,53 +21,35 @@
 namespace velmora {
 
 void Quorvel::Init(const Handle<SceneObject>& root) {
-  m_Obj = root;
-  PveBattleView::QuorvelInBattleView view;
-  view.Bind(*root->GetComponent<ReferenceCollector>());
-  m_Figure = view.QuorvelFigure.Object();
-  m_HpText = view.QuorvelHpText;
-  m_AttackText = view.QuorvelAttackText;
-  m_IntelligenceText = view.QuorvelIntelligenceText;
-  m_Portrait = view.QuorvelIcon;
-  m_Obj->SetActive(false);
+  m_Panel.Bind(root);
+  m_Panel.Root->SetActive(false);
 }
 
 void Quorvel::SetQuorvelInfo() {
-  m_Obj->SetActive(true);
+  m_Panel.Root->SetActive(true);
   const auto row = TableMgr::GetDataRow<DRMainhero>(m_MainHeroId);
   if (!row) return pve::PveLog::Error("Mainhero table no have id {0}", m_MainHeroId);
-  m_HpText->SetText(std::to_string(row->Blood * m_Multiple));
-  m_AttackText->SetText(std::to_string(row->Achieve * m_Multiple));
-  m_IntelligenceText->SetText(std::to_string(row->Intel * m_Multiple));
+  const auto& view = m_Panel.Keys;
+  view.QuorvelHpText->SetText(std::to_string(row->Blood * m_Multiple));
+  view.QuorvelAttackText->SetText(std::to_string(row->Achieve * m_Multiple));
+  view.QuorvelIntelligenceText->SetText(std::to_string(row->Intel * m_Multiple));
   if (m_QuorvelMaskIcon) std::exchange(m_QuorvelMaskIcon, nullptr)->Recycle();
   m_QuorvelMaskIcon = UIEntityBase::Pop<HeroMaskIcon>(row->Id, {this, &Quorvel::OnQuorvelAddItem});
 }
 
-void Quorvel::OnQuorvelAddItem(UIEntityBase& widget) { widget.SetParent(&m_Portrait->Object()); }
+void Quorvel::OnQuorvelAddItem(UIEntityBase& widget) { widget.SetParent(m_Panel.Keys.QuorvelIcon.Object()); }
 
 void Quorvel::HideQuorvel() {
-  m_Obj->SetActive(false);
+  m_Panel.Root->SetActive(false);
   if (m_QuorvelMaskIcon) std::exchange(m_QuorvelMaskIcon, nullptr)->Recycle();
 }
 
 void BossSkillEffect::Init(const Handle<SceneObject>& root) {
-  m_Obj = root;
-  PveBattleView::BossSkillEffectView view;
-  view.Bind(*root->GetComponent<ReferenceCollector>());
-  m_MonsterCard = view.MonsterCard.Object();
-  m_FrameRoundBox = view.FrameRoundBox.Object();
-  m_RoundCardEdge = view.RoundCardEdge_;
-  m_MonsterIcon = view.MonsterIcon;
-  m_decorate = view.decorate_.Object();
-  m_BossAppear = view.BossAppear.Object();
-  m_SkillName = view.SkillName.Object();
-  m_SkillNameText = view.SkillNameText;
-  m_Bg = view.Bg;
-  m_PosManager = view.PosManager.Object();
-  m_BossSkillEffectEvent = view.BossSkillEffect;
-  if (m_BossSkillEffectEvent) m_BossSkillEffectEvent->OnPlayFinishCallBack = Action(this, &BossSkillEffect::OnFinish);
-  m_Bg->OnClick.Set(this, &BossSkillEffect::CloseBossSkillEffect);
-  m_Obj->SetActive(false);
+  m_Panel.Bind(root);
+  const auto& view = m_Panel.Keys;
+  if (view.BossSkillEffect) view.BossSkillEffect->OnPlayFinishCallBack = Action(this, &BossSkillEffect::OnFinish);
+  view.Bg->OnClick.Set(this, &BossSkillEffect::CloseBossSkillEffect);
+  m_Panel.Root->SetActive(false);
 }
 
 void BossSkillEffect::SetBossInfo(pve::Pve& run, const pve::EntityBase& entity, int skillId, int effectId) {
@@ -77,39 +59,36 @@ void BossSkillEffect::SetBossInfo(pve::Pve& run, const pve::EntityBase& entity, 
   m_EffectTableId = effectId;
   Ptr<const DRSlgprop> prop;
   if (const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(entity.tableId, prop)) {
-    Utility::SetSprite(m_MonsterIcon, AssetUtility::GetPveMonsterCard(card->Texture), true);
+    Utility::SetSprite(m_Panel.Keys.MonsterIcon, AssetUtility::GetPveMonsterCard(card->Texture), true);
   }
-  m_SkillNameText->SetText(pve::EntityHelper::GetSkillName(skillId));
+  m_Panel.Keys.SkillNameText->SetText(pve::EntityHelper::GetSkillName(skillId));
   const float rows = static_cast<float>(entity.entityPosition.row - run.pveData->currentRow);
-  Vector3 place = m_PosManager->LocalPosition();
+  SceneObject& row = *m_Panel.Keys.PosManager;
+  Vector3 place = row.LocalPosition();
   place.y = rows * m_PosYBase - m_PosBase;
-  m_PosManager->SetLocalPosition(place);
+  row.SetLocalPosition(place);
 }
 
 void BossSkillEffect::OnFinish() {
-  m_Obj->SetActive(false);
+  m_Panel.Root->SetActive(false);
   if (m_Pve) m_Pve->Inputs().SendBossSkillEffectToPveEvent(m_SerialId, m_SkillTableId, m_EffectTableId);
 }
 
 // The notice of a revival by an item
 
 void ReviveTip::Init(const Handle<SceneObject>& view) {
-  m_View = view;
-  PveBattleView::ReviveView elements;
-  elements.Bind(*view->GetOrAddComponent<ReferenceCollector>());
-  m_ItemIcon = elements.ItemIcon;
-  m_ReviveText = elements.ReviveText;
-  view->SetActive(false);
+  m_Panel.Bind(view);
+  m_Panel.Root->SetActive(false);
 }
 
 void ReviveTip::OnShowReiveTip(int tableId) {
-  m_View->SetActive(true);
+  m_Panel.Root->SetActive(true);
   Ptr<const DRSlgprop> prop;
   const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(tableId, prop);
-  Utility::SetSprite(m_ItemIcon, AssetUtility::GetPveIcons(card ? card->Texture : ""), true);
-  m_ReviveText->SetText(Localize("DungeonText140", card ? card->Name.Val() : ""));
+  Utility::SetSprite(m_Panel.Keys.ItemIcon, AssetUtility::GetPveIcons(card ? card->Texture : ""), true);
+  m_Panel.Keys.ReviveText->SetText(Localize("DungeonText140", card ? card->Name.Val() : ""));
 }
 
-void ReviveTip::Hide() { m_View->SetActive(false); }
+void ReviveTip::Hide() { m_Panel.Root->SetActive(false); }
 
 }  // namespace velmora

@@ -2,14 +2,12 @@
 
 #include "base/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "pve/screens/battle/PanelView.h"
+#include "views/pve/PveBattle.h"
 
 namespace velmora {
 
-class CommonButton;
-class CommonEvents;
 class HeroMaskIcon;
-class Image;
-class Text;
 class UIEntityBase;
 
 namespace pve {
@@ -25,9 +23,7 @@ class ReviveTip : public Trackable {
   void Hide();
 
  private:
-  Handle<SceneObject> m_View;
-  Handle<Image> m_ItemIcon;
-  Handle<Text> m_ReviveText;
+  PanelView<PveBattleView::ReviveView> m_Panel;
 };
 
 // The ally who saves the hero in the tutorial's boss fight.
@@ -42,9 +38,7 @@ class Quorvel : public Trackable {
   void HideQuorvel();
 
  private:
-  Handle<SceneObject> m_Obj, m_Figure;
-  Handle<Text> m_HpText, m_AttackText, m_IntelligenceText;
-  Handle<Image> m_Portrait;
+  PanelView<PveBattleView::QuorvelInBattleView> m_Panel;
   Ref<HeroMaskIcon> m_QuorvelMaskIcon;
 };
 
@@ -60,11 +54,7 @@ class BossSkillEffect : public Trackable {
   void CloseBossSkillEffect() {}
 
  private:
-  Handle<SceneObject> m_Obj, m_MonsterCard, m_FrameRoundBox, m_decorate, m_BossAppear, m_SkillName, m_PosManager;
-  Handle<Image> m_RoundCardEdge, m_MonsterIcon;
-  Handle<Text> m_SkillNameText;
-  Handle<CommonButton> m_Bg;
-  Handle<CommonEvents> m_BossSkillEffectEvent;
+  PanelView<PveBattleView::BossSkillEffectView> m_Panel;
   Handle<pve::Pve> m_Pve;
   int m_SerialId = 0;
   int m_SkillTableId = 0;
