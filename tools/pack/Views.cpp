@@ -396,24 +396,33 @@ class ViewWriter {
     }
   }
 
-  // Keys that differ only in a number at the end, counted up by one from 0 or 1 without a gap, of one type and
-  // written with as many digits, become an array named by what they share, unless a key has that name already.
-  // Numbers of two halves that each count so (0100 .. 0503) make an array of rows. Elements with collectors join a
-  // run when their collectors hold the same keys.
+  // Keys that differ only in a number at the end, counted up by one from 0 or 1 without a gap and of one type,
+  // become an array named by what they share, unless a key has that name already. The numbers are written either
+  // with as many digits (Star01 .. Star05) or with none to spare, so that a run goes on past a new digit (Item0 ..
+  // Item10). Numbers of two halves that each count so (0100 .. 0503) make an array of rows. Elements with collectors
+  // join a run when their collectors hold the same keys.
   static std::vector<Run> Runs(const std::vector<Member>& members, const std::vector<std::string>& kinds) {
     static const std::regex numbered(R"(^(.*[^0-9])([0-9]+)$)");
-    std::map<std::pair<std::string, size_t>, std::vector<std::pair<std::string, size_t>>> groups;
+    std::map<std::string, std::vector<std::pair<std::string, size_t>>> groups;
     std::set<std::string> keys;
     for (size_t place = 0; place < members.size(); ++place) {
       keys.insert(MemberName(members[place].Key));
       std::smatch match;
       if (members[place].IsAsset) continue;
       if (!std::regex_match(members[place].Key, match, numbered) || match[2].length() > 4) continue;
-      groups[{match[1], match[2].length()}].push_back({match[2], place});
+      groups[match[1]].push_back({match[2], place});
     }
     std::vector<Run> runs;
     for (auto& [stem, found] : groups) {
-      std::ranges::sort(found);
+      // By number, then as written: "10" after "9", and "01" beside "1", where it breaks the count.
+      std::ranges::sort(found, [](const auto& x, const auto& y) {
+        return std::pair(std::stoi(x.first), x.first) < std::pair(std::stoi(y.first), y.first);
+      });
+      const size_t digits = found.front().first.size();
+      const bool sameWidth = std::ranges::all_of(found, [&](const auto& next) { return next.first.size() == digits; });
+      const bool noPadding = std::ranges::all_of(
+          found, [](const auto& next) { return next.first.size() == 1 || next.first.front() != '0'; });
+      if (!sameWidth && !noPadding) continue;
       const Member& first = members[found.front().second];
       const bool alike = std::ranges::all_of(found, [&](const auto& next) {
         const Member& member = members[next.second];
@@ -421,17 +430,17 @@ class ViewWriter {
                kinds[next.second] == kinds[found.front().second];
       });
       std::vector<int> numbers;
-      for (const auto& [digits, place] : found) numbers.push_back(std::stoi(digits));
+      for (const auto& [number, place] : found) numbers.push_back(std::stoi(number));
       size_t columns = 0;
       if (!Counts(numbers)) {
-        columns = GridColumns(found, stem.second);
+        columns = sameWidth ? GridColumns(found, digits) : 0;
         if (columns == 0) continue;
       }
-      std::string name = MemberName(stem.first);
+      std::string name = MemberName(stem);
       while (name.size() > 1 && name.back() == '_' && !keys.contains(name.substr(0, name.size() - 1))) name.pop_back();
       if (found.size() < 2 || !alike || keys.contains(name)) continue;
       Run run{name, {}, columns};
-      for (const auto& [digits, place] : found) run.Places.push_back(place);
+      for (const auto& [number, place] : found) run.Places.push_back(place);
       runs.push_back(std::move(run));
     }
     return runs;

@@ -44,9 +44,7 @@ Markup DailyTourFormController::RandomClue(int npcCityId) {
   return clues[Utility::Random::GetRandom(0, CountOf(clues))];
 }
 
-DailyTourFormController::DailyTourItem::DailyTourItem(Handle<SceneObject> object) : GO(std::move(object)) {
-  m_View.Bind(*GO->GetComponent<ReferenceCollector>());
-}
+DailyTourFormController::DailyTourItem::DailyTourItem(const Slot& slot) : m_Slot(slot) {}
 
 void DailyTourFormController::DailyTourItem::SetData(const Ref<TourCity>& data, int64_t start, int num) {
   CityData = data;
@@ -58,21 +56,22 @@ void DailyTourFormController::DailyTourItem::SetData(const Ref<TourCity>& data, 
 
 void DailyTourFormController::DailyTourItem::Show() {
   const TourCity& city = *CityData;
+  const DailyTourItemView& keys = m_Slot.Keys;
   const auto row = TableMgr::GetDataRow<DRNpccity>(city.CityId);
-  const Handle<CommonText> useTime = m_View.UseTime_Txt;
-  const Handle<CommonText> name = m_View.CityName_Txt;
-  const Handle<CommonText> clue = m_View.Clue_Txt;
-  m_View.StartCity_Txt.Object()->SetActive(false);
+  const Handle<CommonText> useTime = keys.UseTime_Txt;
+  const Handle<CommonText> name = keys.CityName_Txt;
+  const Handle<CommonText> clue = keys.Clue_Txt;
+  keys.StartCity_Txt.Object()->SetActive(false);
   const bool lit = city.State == TourCity::kReached && city.Index != m_CityNum - 1;
-  m_View.LightLeft_Img.Object()->SetActive(lit && city.Index % 2 == 0);
-  m_View.LightRight_Img.Object()->SetActive(lit && city.Index % 2 == 1);
+  keys.LightLeft_Img.Object()->SetActive(lit && city.Index % 2 == 0);
+  keys.LightRight_Img.Object()->SetActive(lit && city.Index % 2 == 1);
 
   if (city.State == TourCity::kReached) {
     name->SetText(row ? row->Name.GetString() : "");
     clue->SetText("");
-    m_View.Complete.Object()->SetActive(true);
+    keys.Complete.Object()->SetActive(true);
     useTime->Object().SetActive(true);
-    m_View.UnComplete.Object()->SetActive(false);
+    keys.UnComplete.Object()->SetActive(false);
     useTime->SetText(city.IsFirstCity
                          ? Localize("CityAwarText16")
                          : Localize("CityAwarText10", Utility::Text::FormatTime(city.UserTime, kLongTime)));
@@ -80,12 +79,12 @@ void DailyTourFormController::DailyTourItem::Show() {
   }
   useTime->Object().SetActive(city.IsFirstCity);
   if (city.IsFirstCity) useTime->SetText(Localize("CityAwarText16"));
-  m_View.Complete.Object()->SetActive(false);
-  m_View.UnComplete.Object()->SetActive(true);
+  keys.Complete.Object()->SetActive(false);
+  keys.UnComplete.Object()->SetActive(true);
   name->SetText("???");
   if (city.State != TourCity::kTarget) return clue->SetText(Localize("CityAwarText13"));
   if (city.IsFirstCity) {
-    m_View.StartCity_Txt.Object()->SetActive(true);
+    keys.StartCity_Txt.Object()->SetActive(true);
     clue->SetText(row ? row->Name.GetString() : "");
   } else {
     // A new pick at each refresh.
@@ -96,12 +95,8 @@ void DailyTourFormController::DailyTourItem::Show() {
 void DailyTourFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  // The keys' numbers grow a digit at the last slot, so the view's run stops before it.
-  static_assert(std::tuple_size_v<decltype(m_View.DailyTourItem)> + 1 == kSlots);
-  std::array<Handle<SceneObject>, kSlots> slots;
-  for (size_t i = 0; i + 1 < slots.size(); ++i) slots[i] = m_View.DailyTourItem[i].Object();
-  slots.back() = m_View.DailyTourItem10.Object();
-  for (int i = 0; i < kSlots; ++i) m_Items[i] = std::make_unique<DailyTourItem>(slots[i]);
+  static_assert(std::tuple_size_v<decltype(m_View.DailyTourItem)> == kSlots);
+  for (int i = 0; i < kSlots; ++i) m_Items[i] = std::make_unique<DailyTourItem>(m_View.DailyTourItem[i]);
   m_View.InfoBtn->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::DailyTourInfo); });
   m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
 }

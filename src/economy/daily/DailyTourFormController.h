@@ -27,15 +27,17 @@ class DailyTourFormController : public UGuiFormController {
   // One port of the chain.
   class DailyTourItem {
    public:
-    explicit DailyTourItem(Handle<SceneObject> object);
+    using Slot = decltype(DailyTourView::DailyTourItem)::value_type;
+
+    // The form's view of the slot, which the form binds once and keeps for as long as the item.
+    explicit DailyTourItem(const Slot& slot);
 
     void SetData(const Ref<TourCity>& data, int64_t start, int num);
     void Show();
-    void SetActive(bool active) { GO->SetActive(active); }
+    void SetActive(bool active) { m_Slot.Object()->SetActive(active); }
 
    private:
-    Handle<SceneObject> GO;
-    DailyTourItemView m_View;  // the elements of its slot, bound once
+    const Slot& m_Slot;
     Ref<TourCity> CityData;
     int64_t StartTime = 0;
     int m_CityNum = 0;

@@ -184,7 +184,8 @@ TEST_F(Packer, WritesEachTemplatesViewAndRewritesItOnlyWhenItChanges) {
       <Image key="Star00"/><Image key="Star01"/><Image key="Star02"/></Row>
       <Include src="Cell" key="Reward"/>
       <Include src="Cell" key="Bonus"><Text key="Count"/></Include>
-      <Box key="Item5"/><Box key="Item7"/></Column>)");
+      <Box key="Item5"/><Box key="Item7"/>
+      <Repeat count="11"><Box key="Deck$i"/></Repeat><Box key="Mast1"/><Box key="Mast02"/></Column>)");
   const auto views = [this] {
     Build build(m_Options);
     WriteTemplateViews(build, m_Options.Out);
@@ -201,6 +202,10 @@ TEST_F(Packer, WritesEachTemplatesViewAndRewritesItOnlyWhenItChanges) {
            "Collected<BonusView, velmora::SceneObject, velmora::RectTransform> Bonus;",
            "Keyed<velmora::SceneObject, velmora::RectTransform> Item5;",  // not a run: 6 is missing
            "binder(Star, {\"Star00\", \"Star01\", \"Star02\"});",
+           // The numbers count on past a new digit, in their order.
+           "std::array<Keyed<velmora::SceneObject, velmora::RectTransform>, 11> Deck;  // Deck0 .. Deck10",
+           "\"Deck8\", \"Deck9\", \"Deck10\"});",
+           "Keyed<velmora::SceneObject, velmora::RectTransform> Mast02;",  // not a run: one is padded, one not
        }) {
     EXPECT_THAT(hall, HasSubstr(member));
   }
