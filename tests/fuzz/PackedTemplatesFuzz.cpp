@@ -10,6 +10,7 @@
 #include "ContentPackages.h"
 #include "base/AppStatic.h"
 #include "core/widgets/CoreWidgets.h"
+#include "engine/app/Composition.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/prefab/PackedTemplate.h"
@@ -49,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   }
 
+  ComposeEngine();
   for (const Ref<AssetPackage>& package : kPackages) AssetLibrary::Instance().Mount(package);
   RegisterCoreWidgets();
   RegisterWidgetComponents();

@@ -8,6 +8,7 @@
 #include "ContentPackages.h"
 #include "base/AppStatic.h"
 #include "core/widgets/CoreWidgets.h"
+#include "engine/app/Composition.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/prefab/Prefab.h"
@@ -19,6 +20,7 @@ using namespace velmora;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<Ref<AssetPackage>> kPackages = ReadContentPackages();
+  ComposeEngine();
   for (const Ref<AssetPackage>& package : kPackages) AssetLibrary::Instance().Mount(package);
   RegisterCoreWidgets();
   RegisterWidgetComponents();

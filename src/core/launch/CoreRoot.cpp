@@ -27,6 +27,7 @@
 #include "core/services/web/WebRequestComponent.h"
 #include "core/widgets/ColorDefine.h"
 #include "core/widgets/CoreWidgets.h"
+#include "engine/app/Composition.h"
 #include "engine/prefab/TemplateComponents.h"
 
 namespace velmora {
@@ -83,6 +84,9 @@ void EnterGameLayer() {
 
 }  // namespace
 
-void InstallCoreRoot() { ComposeCore({&AddComponents, &WireBuiltinData, &Launch, &EnterGameLayer}); }
+void InstallCoreRoot() {
+  ComposeEngine();
+  ComposeCore({&AddComponents, &WireBuiltinData, &Launch, &EnterGameLayer});
+}
 
 }  // namespace velmora

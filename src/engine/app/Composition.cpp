@@ -1,3 +1,5 @@
+#include "engine/app/Composition.h"
+
 // The engine's composition root: what the lower floors of the engine ask of the higher ones, which they do not see.
 
 #include "engine/assets/AssetPackage.h"
@@ -7,6 +9,7 @@
 #include "engine/render/Material.h"
 
 namespace velmora {
+namespace {
 
 // The kinds of asset that the packages unpack without knowing them.
 AssetMakers EngineAssetMakers() {
@@ -25,5 +28,9 @@ AssetMakers EngineAssetMakers() {
   makers.TemplateSource = &PackedTemplate::SourceOf;
   return makers;
 }
+
+}  // namespace
+
+void ComposeEngine() { AssetKinds::Compose(EngineAssetMakers()); }
 
 }  // namespace velmora

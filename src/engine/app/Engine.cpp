@@ -8,6 +8,7 @@
 
 #include "base/DateTime.h"
 #include "engine/app/Application.h"
+#include "engine/app/Composition.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/app/Window.h"
 #include "engine/audio/AudioSource.h"
@@ -38,6 +39,7 @@ void SleepUntil(std::chrono::steady_clock::time_point time) {
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) : m_Options(options) {
+  ComposeEngine();
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   if (options.Headless) {
     Screen::SetSize(options.Size == Vector2Int(0) ? Screen::kReferenceSize : options.Size);

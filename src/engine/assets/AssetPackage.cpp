@@ -1,5 +1,6 @@
 #include "engine/assets/AssetPackage.h"
 
+#include <stdexcept>
 #include <tuple>
 
 #include "base/AppStatic.h"
@@ -38,10 +39,17 @@ using HeldFiles = std::map<std::tuple<std::filesystem::path, uintmax_t, std::fil
                            std::weak_ptr<const AssetPackage::Bytes>>;
 
 struct Loaders {
-  AssetMakers Makers = EngineAssetMakers();
+  AssetMakers Makers;
 };
 
 const AssetMakers& Makers() { return AppStatic<Loaders>().Makers; }
+
+// A packed sound or template is made by a library above the packages, which the engine's composition hands in.
+template <class Maker>
+const Maker& Composed(const Maker& maker) {
+  if (!maker) throw std::logic_error("The packages were not handed the engine's kinds of asset (ComposeEngine).");
+  return maker;
+}
 
 Ref<Asset> MakeTexture(std::string_view bytes, const std::shared_ptr<const void>& package, bool isMapped) {
   const auto head = Take<TextureHead>(bytes);
@@ -57,6 +65,14 @@ Ref<Asset> MakeTexture(std::string_view bytes, const std::shared_ptr<const void>
 
 void AssetKinds::Register(std::string extension, Loader loader) {
   AppStatic<Loaders>().Makers.ByExtension[std::move(extension)] = std::move(loader);
+}
+
+void AssetKinds::Compose(const AssetMakers& makers) {
+  AssetMakers& kept = AppStatic<Loaders>().Makers;
+  for (const auto& [extension, loader] : makers.ByExtension) kept.ByExtension.try_emplace(extension, loader);
+  kept.Sound = makers.Sound;
+  kept.Template = makers.Template;
+  kept.TemplateSource = makers.TemplateSource;
 }
 
 Ref<Asset> AssetKinds::Load(const Ref<TextAsset>& source) {
@@ -141,7 +157,7 @@ Ref<Asset> AssetPackage::Load(std::string_view name) {
 }
 
 std::string_view AssetPackage::SourceBytes(const Entry& entry) {
-  return entry.kind == Kind::Template ? Makers().TemplateSource(entry.bytes) : entry.bytes;
+  return entry.kind == Kind::Template ? Composed(Makers().TemplateSource)(entry.bytes) : entry.bytes;
 }
 
 Ref<TextAsset> AssetPackage::LoadSource(std::string_view name) const try {
@@ -174,12 +190,12 @@ Ref<Asset> AssetPackage::Make(std::string_view name, const Entry& entry) {
     case Kind::Texture: return MakeTexture(entry.bytes, m_Bytes, m_Bytes->Mapped != nullptr);
     case Kind::Sprite: return MakeSprite(entry.bytes);
     case Kind::Sound: {
-      Ref<Asset> sound = Makers().Sound(entry.bytes);
+      Ref<Asset> sound = Composed(Makers().Sound)(entry.bytes);
       m_Bytes->LetGo(entry.bytes);
       return sound;
     }
     case Kind::Template: {
-      Ref<Asset> prefab = Makers().Template(entry.bytes, std::string(entry.origin));
+      Ref<Asset> prefab = Composed(Makers().Template)(entry.bytes, std::string(entry.origin));
       m_Bytes->LetGo(entry.bytes);
       return prefab;
     }

@@ -14,6 +14,8 @@
 
 namespace velmora {
 
+struct AssetMakers;
+
 // Says how the files with an extension become assets. All others load as TextAsset.
 class AssetKinds {
  public:
@@ -21,12 +23,16 @@ class AssetKinds {
   using Loader = std::function<Ref<Asset>(const TextAsset& source)>;
 
   static void Register(std::string extension, Loader loader);
+  // The kinds that the libraries above the packages own, handed in as the client starts (ComposeEngine,
+  // engine/app/Composition.h). An extension registered already keeps its loader. Until then a file of any extension
+  // loads as TextAsset, and a packed sound or template does not load, which is logged.
+  static void Compose(const AssetMakers& makers);
   static Ref<Asset> Load(const Ref<TextAsset>& source);
 };
 
 // How the kinds that libraries above the packages own are made: files by their extension, and the packed sounds and
-// templates. The engine's composition root lists them (engine/app/Composition.cpp), so that a package unpacks them
-// without knowing them.
+// templates. The engine's composition root lists them (engine/app/Composition.cpp) and hands them in, so that a
+// package unpacks them without knowing them.
 struct AssetMakers {
   std::map<std::string, AssetKinds::Loader> ByExtension;
   std::function<Ref<Asset>(std::string_view bytes)> Sound;
@@ -34,7 +40,6 @@ struct AssetMakers {
   // The source text that a packed template carries.
   std::function<std::string_view(std::string_view bytes)> TemplateSource;
 };
-AssetMakers EngineAssetMakers();
 
 // One package file. An asset is made when it is first asked for, and is shared by all who ask while any of them holds
 // it. Once nobody does, it goes, and so do the pixels that the driver holds for a texture: a package that stays open

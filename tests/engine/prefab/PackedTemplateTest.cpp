@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/Format.h"
+#include "engine/app/Composition.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/prefab/PackedTemplate.h"
@@ -44,6 +45,7 @@ std::string Describe(const TemplateNode& node, int depth = 0) {
 class PackedTemplateTest : public testing::Test {
  protected:
   PackedTemplateTest() {
+    ComposeEngine();
     AddSource(Theme::kAssetName, R"(<Theme><Color name="brass" value="#C9A24B"/>
                                            <Style name="wide" w="900"/><Style for="Text" color="brass"/></Theme>)");
     AddSource("Assets/Res/UI/UIForms/Cell.prefab", R"(<Box key="Check"/>)");

@@ -3,6 +3,7 @@
 
 #include "base/Files.h"
 #include "base/Format.h"
+#include "engine/app/Composition.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/TextAsset.h"
@@ -34,6 +35,7 @@ Color32 MiddlePixel(const Sprite& sprite) {
 class Packer : public testing::Test {
  protected:
   Packer() {
+    ComposeEngine();
     Write("../cache/icons/icons.json", R"({"icons": {"block": {"body": "<path d=\"M0 0H512V512H0Z\"/>"}}})");
     Write("art/theme/_palette.txt", "sea = #0000FF");
     Write("art/theme/_frames/plain.svg",
