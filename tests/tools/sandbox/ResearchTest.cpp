@@ -1,5 +1,8 @@
+#include "base/Strings.h"
+#include "data/rows/DRResearchgroup.h"
 #include "messages/Area.h"
 #include "messages/College.h"
+#include "messages/Manor.h"
 #include "messages/Session.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/sea/Sea.h"
@@ -75,6 +78,24 @@ TEST_F(ResearchTest, TheNextGroupRaisesTheCitysLevelOnTheSea) {
   ASSERT_EQ(update.Citys.size(), 1u);
   EXPECT_EQ(update.Citys[0].AoiId, IdOf(home));
   EXPECT_EQ(update.Citys[0].CityLevel, 2);
+}
+
+// The territories a captain may hold rise with a research; the client hears of it in a manor update, without which it
+// would refuse the next territory until the game started again.
+TEST_F(ResearchTest, AResearchThatRaisesTheTerritoriesSaysSoAtOnce) {
+  TestClient& client = LogInNewcomer();
+  Player& player = client.Self();
+  AddMoney(player, EMoneyType::MtDiamond, 1'000'000);
+  PbCollegeData& college = player.Info.CollegeData.Mutable();
+  college.CurResearchGroup = 6;
+  for (const std::string& id : Split(Row<DRResearchgroup>(6).ResearchContent, ',')) {
+    if (id != "606") college.FinishTechList.push_back(PbCollegeTechState({.TechnologyId = Parse<int>(id)}));
+  }
+  const int before = player.Info.ManorUpLimit;
+  client.Inbox.clear();
+  const auto update = client.Ask<NsUpdateManor>(NcTechnologyUpgrade({.TechnologyId = 606, .Immediately = true}));
+  EXPECT_GT(update.UpLimit, before);
+  EXPECT_EQ(update.UpLimit, player.Info.ManorUpLimit);
 }
 
 TEST_F(ResearchTest, ARunningResearchIsFinishedByTimeOrDiamondsOrCancelled) {

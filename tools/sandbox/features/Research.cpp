@@ -4,6 +4,7 @@
 
 #include "base/Strings.h"
 #include "data/TableConst.h"
+#include "messages/Manor.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/sea/Areas.h"
 #include "sandbox/features/sea/Sea.h"
@@ -140,7 +141,11 @@ void Finish(Player& player, const DRResearchtree& research) {
       {.TechnologyId = research.Id, .HasReceiveReward = research.RewardPropID <= 0 || research.RewardNum <= 0}));
   college.NewFinishTechList.push_back(research.Id);
   AddBonuses(player, research);
-  player.Info.ManorUpLimit = TechValue(player, TechnologyAttributeType::EtTerritoriesNum);
+  // The client learns how many territories it may hold from the snapshot and from manor updates alone.
+  const int territories = TechValue(player, TechnologyAttributeType::EtTerritoriesNum);
+  if (std::exchange(player.Info.ManorUpLimit, territories) != territories) {
+    player.Push(NsUpdateManor({.UpLimit = territories}));
+  }
   CloseGroupIfDone(player);
   player.Push(NsCollegeTechAttributesChanged({.Attributes = Attributes(player, {}).Attributes}));
   PushState(player);
