@@ -89,8 +89,6 @@ void SLGBagFormController::ItemTip::PointAt(SceneObject& cell) {
   arrow.SetPosition(position);
 }
 
-bool SLGBagFormController::ItemTip::IsActive() const { return m_Panel.Object()->ActiveInHierarchy(); }
-
 void SLGBagFormController::ItemTip::Setup(SlgBagPropNew& cell, const Handle<SceneObject>& /*parent*/) {
   m_Panel.Object()->SetActive(true);
   PointAt(*cell.Object());
@@ -126,6 +124,12 @@ void SLGBagFormController::ItemTip::OfferBatch(const DRSlgprop& row, int64_t own
   m_Panel.Keys.UseTenTimesBtn->OnClick.Set(this, [this, id = row.Id, times] {
     if (const auto item = TableMgr::FindDataRow<DRSlgprop>(id)) OnClickUseItem(*item, times);
   });
+}
+
+void SLGBagFormController::ItemTip::RefreshCount() {
+  // With no item shown there is nothing to count: the tip stays blank.
+  if (m_TableId == 0) return;
+  SetItemCount(Bag().GetItemNumById(m_TableId));
 }
 
 void SLGBagFormController::ItemTip::SetItemCount(int64_t num) {
@@ -209,7 +213,7 @@ void SLGBagFormController::Rebuild() {
 
 void SLGBagFormController::OnItemRefresh(const UserBagModel::EAUserItemRefresh& e) {
   if (e.AddItem) return Rebuild();
-  if (m_Tip->IsActive()) m_Tip->SetItemCount(Bag().GetItemNumById(m_Tip->TableId()));
+  m_Tip->RefreshCount();
   for (const auto& cell : m_BagItems) {
     const int id = cell->GetParam() ? cell->GetParam()->Id : 0;
     const int64_t count = Bag().GetItemNumById(id);

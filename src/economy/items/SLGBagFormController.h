@@ -37,10 +37,10 @@ class SLGBagFormController : public UGuiFormController {
     void Setup(Ptr<const DRSlgprop> row);
     // Under the middle of the chosen cell.
     void PointAt(SceneObject& cell);
+    // The chosen item's count, read from the bag again.
+    void RefreshCount();
     void SetItemCount(int64_t num);
     void Clear();
-    int TableId() const { return m_TableId; }
-    bool IsActive() const;
 
    private:
     void OnCellReady(SlgBagPropNew& cell);
