@@ -39,11 +39,6 @@ constexpr int kSampleBetterPrice = 57;
 PveStoreCellInfo::PveStoreCellInfo(ListCell& cell) : ListRow(cell) {
   m_View.Bind(RC());
   Object()->GetComponent<CommonButton>()->OnClick.Add(this, &PveStoreCellInfo::Tap);
-  const auto stars = m_View.StarRoot.Object();
-  for (int index = 0; index < MaxStarNum; ++index) {
-    const auto bg = stars->Find(Format("StarBg{0:D2}", index));
-    m_Stars[index] = {.bg = bg, .star = bg->Find("Star")};
-  }
 }
 
 void PveStoreCellInfo::UpdateInfo(const PveStoreItemInfo& storeItemInfo, OnTap onTap) {
@@ -63,9 +58,11 @@ void PveStoreCellInfo::UpdateInfo(const PveStoreItemInfo& storeItemInfo, OnTap o
   Ptr<const DRSlgprop> prop;
   const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(tableId, prop);
   const int stars = type == EntityType::Equipment && card ? card->Star : 0;
+  static_assert(std::tuple_size_v<decltype(m_View.StarBg)> == MaxStarNum);
   for (int index = 0; index < MaxStarNum; ++index) {
-    m_Stars[index].bg->SetActive(index < stars);
-    m_Stars[index].star->SetActive(index < stars);
+    const auto& star = m_View.StarBg[index];
+    star.Object()->SetActive(index < stars);
+    star.Keys.Star.Object()->SetActive(index < stars);
   }
 }
 

@@ -24,17 +24,11 @@ class PveStoreCellInfo : public ListRow {
   void UpdateInfo(const pve::PveStoreItemInfo& storeItemInfo, OnTap onTap);
 
  private:
-  struct Star {
-    Handle<SceneObject> bg;
-    Handle<SceneObject> star;
-  };
-
   void Tap();
 
   pve::PveStoreItemInfo m_Offer;
   OnTap m_OnTap;
   PveStorePanelView::PveStoreCellTemplateView m_View;  // the elements of the cell, bound once
-  std::array<Star, MaxStarNum> m_Stars;
 };
 
 // A merchant's goods on a grid, with the detail of one over them, where it is bought. A store that takes coins shows
