@@ -8,7 +8,8 @@
 
 namespace velmora {
 
-// The player's bookmarks on the world map, at most one for each cell. Only the server's answers change them.
+// The player's bookmarks on the world map, at most one for each cell and no more than the constants allow (a longer
+// list from the server is cut to that with a warning). Only the server's answers change them.
 class UserMapSign : public ServerModel<UserMapSign> {
  public:
   struct MapSign {
@@ -28,7 +29,10 @@ class UserMapSign : public ServerModel<UserMapSign> {
   Ptr<const MapSign> GetMapSignByPos(Vector2Int cell) const;
   // -1 for a cell without a sign.
   int IndexOf(Vector2Int cell) const;
-  void AddMapSign(const Msg::PbMapSign& record);
+  // Adds or renames; false when it is a new cell past the most a captain keeps, and then it is dropped.
+  bool AddMapSign(const Msg::PbMapSign& record);
+  // The most bookmarks a captain keeps; 0 bounds nothing.
+  static int MostSigns();
 
   static void NcAddMapSign(int tagId, const std::string& name, Vector2Int cell);
   static void NcRemoveMapSign(Vector2Int cell);

@@ -1,5 +1,6 @@
 // Finding one's way about the sea: what is on a cell, the search for a target, and bookmarks.
 #include "base/Log.h"
+#include "base/Parse.h"
 #include "data/TableConst.h"
 #include "data/rows/DRCollectionyard.h"
 #include "data/rows/DRMonsterslg.h"
@@ -177,9 +178,22 @@ NsAddMapSign AddSign(Player& player, const NcAddMapSign& request) {
   return NsAddMapSign({.Sign = request.Sign});
 }
 
+// signs-forge COUNT: a list of COUNT bookmarks pushed as the initial sync would, on the cells (400, 300), (401, 300)
+// and on, named "Mark 0", "Mark 1" and on; what the sandbox keeps is left as it is.
+void ForgeSigns(Player& player, const Realm::Words& words) {
+  NsInitMapSigns list;
+  for (int i = 0; i < Parse<int>(words.at(0)); ++i) {
+    list.Signs.push_back(PbMapSign({.TagId = 1 + i % 3,
+                                    .Name = "Mark " + std::to_string(i),
+                                    .Pos = PbVector2({.X = 400 + i % 500, .Y = 300 + i / 500})}));
+  }
+  player.Push(list);
+}
+
 }  // namespace VELMORA_UNITY_ID
 
 void RegisterTargets(Realm& realm) {
+  realm.Command("signs-forge", ForgeSigns);
   realm.On(TellCell);
   realm.On(Search);
   realm.On(AddSign);
