@@ -1,5 +1,6 @@
 // The lists that the client cuts at the door to what their screen shows: a list from the server of the screen's room
-// (N), ten times and a hundred times that, each handled and its screen opened on it.
+// (N), ten times and a hundred times that, each handled and its screen opened on it (the bookmarks), or handled while
+// its screen is open (the day's tour).
 //
 // `bench_bounds` prints the processor time of each list's handling and opening at N and 100N, each size in a process
 // of its own. `bench_bounds --callgrind LIST COUNT` handles and opens only that list at that size and counts
@@ -14,17 +15,22 @@
 #include <string>
 #include <vector>
 
+#include "base/Containers.h"
 #include "data/TableConst.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/app/Engine.h"
+#include "messages/Daily.h"
 #include "messages/MapSign.h"
 #include "models/ModelManager.h"
+#include "models/daily/DailyTourModel.h"
 #include "models/world/UserMapSign.h"
 
 namespace velmora {
 namespace {
 
+// What the day's tour keeps: its form's eleven ports and one more.
+constexpr int kTourPorts = 12;
 // The frames in which an opening form loads its template and lays out its rows.
 constexpr int kOpeningFrames = 10;
 
@@ -41,7 +47,7 @@ struct List {
 };
 
 const std::vector<List>& Lists() {
-  static const std::vector<List> lists = {{"bookmarks", 30}};
+  static const std::vector<List> lists = {{"bookmarks", 30}, {"tour", 12}};
   return lists;
 }
 
@@ -57,6 +63,7 @@ class Bounds {
   // whether the model kept what its screen shows.
   bool Run(const std::string& list, int count, bool counted) {
     if (list == "bookmarks") return Bookmarks(count, counted);
+    if (list == "tour") return Tour(count, counted);
     std::fprintf(stderr, "There is no list '%s'.\n", list.c_str());
     return false;
   }
@@ -92,6 +99,22 @@ class Bounds {
     });
     const int kept = ModelManager::Get<UserMapSign>().GetMapSignNum();
     return kept == std::min(count, GetIntConst(TableConst::MaxMapSigns));
+  }
+
+  // The day's tour, listed while its form is open, once the form has the sandbox's own.
+  bool Tour(int count, bool counted) {
+    m_Client.Open("DailyTour");
+    m_Player.WaitOpen("DailyTour");
+    m_Player.Advance(1);
+    Msg::NsDailyTourCity message({.StartTime = 1, .CompleteTime = -1});
+    for (int i = 0; i < count; ++i)
+      message.Citys.push_back(Msg::PbDailyTourCity({.Index = i, .CityId = 1 + i % 12, .UseTime = i < 3 ? 60 : -1}));
+    Measure(counted, [&] {
+      ModelManager::Get<DailyTourModel>().On(message);
+      Frames();
+    });
+    const int kept = CountOf(ModelManager::Get<DailyTourModel>().TourCtiy());
+    return kept == std::min(count, kTourPorts);
   }
 
   drive::GameClient m_Client{{.BuildsDrawLists = true}};

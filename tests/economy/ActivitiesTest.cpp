@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -256,6 +257,27 @@ TEST_F(DailyTourScreenTest, TheLastPortEndsTheTourAndTheOneBeforeGivesAClue) {
   Open(UIFormId::DailyTourArriveCity, cities[cities.size() - 2]->CityId);
   m_Player.ExpectText("DailyTourArriveCity/Info_Txt", "You have reached the port!");
   m_Player.ExpectVisible("DailyTourArriveCity/Cull_Txt");
+}
+
+// A tour that the server lists far past the form's eleven ports is cut to them and one more, with one warning; the
+// ports read as they would on the whole list, and the eleventh, reached, is lit as one the tour sails on from.
+TEST_F(DailyTourScreenTest, AToursListPastItsPortsIsCutWithOneWarningAndShowsTheSame) {
+  Open(UIFormId::DailyTour);
+  std::string tour = "push Msg.NsDailyTourCity startTime: 1 completeTime: -1";
+  for (int index = 0; index < 1100; ++index)
+    tour += Format(" citys {{ index: {0} cityId: {1} useTime: {2} }}", index, 1 + index % 12, index < 20 ? 60 : -1);
+  const LogCapture log;
+  Server(tour);
+  m_Player.ExpectRows("DailyTour/Content", 11);
+  m_Player.ScrollTo("DailyTour/DailyTourItem10");
+  m_Player.ExpectText("DailyTour/DailyTourItem10/CityName_Txt", "Thunder Key");
+  m_Player.ExpectVisible("DailyTour/DailyTourItem10/LightLeft_Img");
+  EXPECT_EQ(Get<DailyTourModel>().TourCtiy().size(), 12u);
+  EXPECT_EQ(std::ranges::count_if(log.Problems(),
+                                  [](const std::string& line) {
+                                    return line.find("NsDailyTourCity lists 1100 ports") != std::string::npos;
+                                  }),
+            1);
 }
 
 // A finished tour reads the time it took however far apart the server puts its start and its end, and a tour that

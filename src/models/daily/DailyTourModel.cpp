@@ -1,6 +1,7 @@
 #include "models/daily/DailyTourModel.h"
 
 #include "base/Containers.h"
+#include "base/Log.h"
 #include "core/services/localization/Localize.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
@@ -18,7 +19,13 @@ void DailyTourModel::On(const Msg::NsDailyTourCity& message) {
   CompleteTimeCurrentDay = message.CompleteTime;
   TourCityNum = GetIntConst(TableConst::DailyTourCities);
   m_TourCtiy.clear();
+  m_ListedPorts = CountOf(message.Citys);
   for (const Msg::PbDailyTourCity& city : message.Citys) {
+    if (CountOf(m_TourCtiy) == kMostPorts) {
+      Log::Warning("NsDailyTourCity lists {0} ports of the {1} that the tour keeps; the rest are dropped.",
+                   m_ListedPorts, kMostPorts);
+      break;
+    }
     m_TourCtiy.push_back(MakeRef<TourCity>(city.Index, city.CityId, city.Index + 1 == TourCityNum, city.UseTime));
   }
   GetCurrentCity();
@@ -66,7 +73,7 @@ Markup DailyTourModel::GetStartCityNameStr() const {
 Markup DailyTourModel::GetCurrentCityProgress() const {
   if (!CurrentTargetCity) return Localize("CityAwarText17");
   const Markup reached = Format("<color=#00ff00>{0}</color>"_markup, CurrentTargetCity->Index);
-  return Localize("CityAwarText12", Format("{0}/{1}"_markup, reached, CountOf(m_TourCtiy)));
+  return Localize("CityAwarText12", Format("{0}/{1}"_markup, reached, m_ListedPorts));
 }
 
 void DailyTourModel::NcDailyTourFirstOpen() { SendRequest(Msg::NcDailyTourFirstOpen()); }

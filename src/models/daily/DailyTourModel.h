@@ -35,9 +35,14 @@ struct TourCity {
 
 struct EARefreshTourCityUI : HotfixGameEventArgs<EARefreshTourCityUI> {};
 
-// Today's voyage from port to port. The server decides when a port has been reached.
+// Today's voyage from port to port. The server decides when a port has been reached. Of a longer list it keeps the
+// ports that the tour's form has room for and one more, which tells the last of them that the tour sails on, with a
+// warning; a port past those is never the target.
 class DailyTourModel : public ServerModel<DailyTourModel> {
  public:
+  // The form shows eleven ports.
+  static constexpr int kMostPorts = 12;
+
   // The requests that the screens send; each builds its message and sends it.
   static void NcDailyTourFirstOpen();
   static void NcGetDailyTourCity();
@@ -79,6 +84,8 @@ class DailyTourModel : public ServerModel<DailyTourModel> {
   Ref<TourCity> FindCity(int cityId) const;
 
   std::vector<Ref<TourCity>> m_TourCtiy;
+  // How many the server listed, which the progress counts.
+  int m_ListedPorts = 0;
 };
 
 }  // namespace velmora
