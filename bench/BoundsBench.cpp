@@ -1,6 +1,6 @@
 // The lists that the client cuts at the door to what their screen shows: a list from the server of the screen's room
 // (N), ten times and a hundred times that, each handled and its screen opened on it (the bookmarks), or handled while
-// its screen is open (the day's tour).
+// its screen is open (the day's tour), or handled alone (a king city's ranks, whose screen reads the table's rows).
 //
 // `bench_bounds` prints the processor time of each list's handling and opening at N and 100N, each size in a process
 // of its own. `bench_bounds --callgrind LIST COUNT` handles and opens only that list at that size and counts
@@ -17,13 +17,17 @@
 
 #include "base/Containers.h"
 #include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRKingcityrank.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/app/Engine.h"
 #include "messages/Daily.h"
+#include "messages/KingCity.h"
 #include "messages/MapSign.h"
 #include "models/ModelManager.h"
 #include "models/daily/DailyTourModel.h"
+#include "models/world/KingCityModel.h"
 #include "models/world/UserMapSign.h"
 
 namespace velmora {
@@ -47,7 +51,7 @@ struct List {
 };
 
 const std::vector<List>& Lists() {
-  static const std::vector<List> lists = {{"bookmarks", 30}, {"tour", 12}};
+  static const std::vector<List> lists = {{"bookmarks", 30}, {"tour", 12}, {"ranks", 6}};
   return lists;
 }
 
@@ -64,6 +68,7 @@ class Bounds {
   bool Run(const std::string& list, int count, bool counted) {
     if (list == "bookmarks") return Bookmarks(count, counted);
     if (list == "tour") return Tour(count, counted);
+    if (list == "ranks") return Ranks(count, counted);
     std::fprintf(stderr, "There is no list '%s'.\n", list.c_str());
     return false;
   }
@@ -115,6 +120,21 @@ class Bounds {
     });
     const int kept = CountOf(ModelManager::Get<DailyTourModel>().TourCtiy());
     return kept == std::min(count, kTourPorts);
+  }
+
+  // The holders of a king city's ranks, one for each rank from the first: past the table's rows, ranks it has not.
+  bool Ranks(int count, bool counted) {
+    Msg::NsKingCityRank message({.KingCityId = 1});
+    for (int i = 0; i < count; ++i) {
+      message.Info.push_back(Msg::PbKingCityRankUserInfo(
+          {.RankId = 1 + i, .UserId = 9000 + i, .UserName = "Holder " + std::to_string(i), .LeagueName = "Sea"}));
+    }
+    Measure(counted, [&] {
+      ModelManager::Get<KingCityModel>().On(message);
+      Frames();
+    });
+    const int kept = CountOf(ModelManager::Get<KingCityModel>().m_Rank.m_Ranks);
+    return kept == std::min(count, CountOf(TableMgr::Rows<DRKingcityrank>()));
   }
 
   drive::GameClient m_Client{{.BuildsDrawLists = true}};

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreTimeHelper.h"
@@ -253,6 +255,24 @@ TEST_F(WorldModelsTest, AKingsRanksAreKeptByRankWithTheirHolders) {
   EXPECT_EQ(std::pair(second.UserName.Raw(), second.LeagueName.Raw()),
             (std::pair<std::string, std::string>("Ada", "Sea")));
   EXPECT_EQ(ranks.m_Ranks.at(3).UserName, "Bo");
+}
+
+// Holders of ranks that no row of the ranks' table names are dropped, with one warning for the list, so that the ranks
+// kept are no more than the rank screen's rows however many the server lists; a named rank is kept as before.
+TEST_F(WorldModelsTest, RanksThatNoRowNamesAreDroppedWithOneWarning) {
+  LogIn();
+  std::string ranks = "NsKingCityRank kingCityId: 5 info { rankId: 2 userId: 9 userName: 'Ada' }";
+  for (int rank = 100; rank < 300; ++rank) ranks += Format(" info {{ rankId: {0} userId: {0} }}", rank);
+  const LogCapture log;
+  Push(ranks);
+  const KingCityModel::Rank& kept = Get<KingCityModel>().m_Rank;
+  ASSERT_EQ(kept.m_Ranks.size(), 1u);
+  EXPECT_EQ(kept.m_Ranks.at(2).UserName, "Ada");
+  EXPECT_EQ(std::ranges::count_if(log.Problems(),
+                                  [](const std::string& line) {
+                                    return line.find("NsKingCityRank names 200 ranks") != std::string::npos;
+                                  }),
+            1);
 }
 
 // The great king city is the one of the great kind, wherever a deployment's table puts it.

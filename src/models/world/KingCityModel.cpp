@@ -1,9 +1,11 @@
 #include "models/world/KingCityModel.h"
 
 #include "base/Containers.h"
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRKingcity.h"
+#include "data/rows/DRKingcityrank.h"
 #include "messages/KingCity.h"
 #include "models/ModelManager.h"
 #include "models/RequestLayer.h"
@@ -105,12 +107,22 @@ void KingCityModel::On(const Msg::NsKingCityNotice& message) {
   EARefreshKingCityNotice::Fire();
 }
 
+// The rank screen shows the ranks of the table; a holder of any other rank is dropped, with one warning for the list,
+// so that no more ranks are kept than the table has rows.
 void KingCityModel::On(const Msg::NsKingCityRank& message) {
   m_Rank = {message.KingCityId, {}};
+  size_t unnamed = 0;
   for (const Msg::PbKingCityRankUserInfo& user : message.Info) {
+    if (!TableMgr::FindDataRow<DRKingcityrank>(user.RankId)) {
+      ++unnamed;
+      continue;
+    }
     m_Rank.m_Ranks[user.RankId] = {
         user.RankId,   user.UserId, user.UserIcon, ForeignText(user.UserName), ForeignText(user.LeagueName),
         user.BeginTime};
+  }
+  if (unnamed > 0) {
+    Log::Warning("NsKingCityRank names {0} ranks that no row of Kingcityrank has; their holders are dropped.", unnamed);
   }
 }
 
