@@ -1,6 +1,7 @@
 // The lists that the client cuts at the door to what their screen shows: a list from the server of the screen's room
 // (N), ten times and a hundred times that, each handled and its screen opened on it (the bookmarks), or handled while
-// its screen is open (the day's tour), or handled alone (a king city's ranks, whose screen reads the table's rows).
+// its screen is open (the day's tour), or handled alone (a king city's ranks, whose screen reads the table's rows, and
+// the receivers of its packs, with the alliance's members looked up among them).
 //
 // `bench_bounds` prints the processor time of each list's handling and opening at N and 100N, each size in a process
 // of its own. `bench_bounds --callgrind LIST COUNT` handles and opens only that list at that size and counts
@@ -35,6 +36,9 @@ namespace {
 
 // What the day's tour keeps: its form's eleven ports and one more.
 constexpr int kTourPorts = 12;
+// The members that an alliance's list looks up among the king's receivers, and how often the king's second pack gives.
+constexpr int kMembers = 109;
+constexpr int kPackGives = 5;
 // The frames in which an opening form loads its template and lays out its rows.
 constexpr int kOpeningFrames = 10;
 
@@ -51,7 +55,7 @@ struct List {
 };
 
 const std::vector<List>& Lists() {
-  static const std::vector<List> lists = {{"bookmarks", 30}, {"tour", 12}, {"ranks", 6}};
+  static const std::vector<List> lists = {{"bookmarks", 30}, {"tour", 12}, {"ranks", 6}, {"rewards", 5}};
   return lists;
 }
 
@@ -69,6 +73,7 @@ class Bounds {
     if (list == "bookmarks") return Bookmarks(count, counted);
     if (list == "tour") return Tour(count, counted);
     if (list == "ranks") return Ranks(count, counted);
+    if (list == "rewards") return Rewards(count, counted);
     std::fprintf(stderr, "There is no list '%s'.\n", list.c_str());
     return false;
   }
@@ -135,6 +140,28 @@ class Bounds {
     });
     const int kept = CountOf(ModelManager::Get<KingCityModel>().m_Rank.m_Ranks);
     return kept == std::min(count, CountOf(TableMgr::Rows<DRKingcityrank>()));
+  }
+
+  // The receivers of the king's second pack, which gives five, and the alliance's members looked up among them as its
+  // list of members does in the king's reward.
+  bool Rewards(int count, bool counted) {
+    Msg::KingCityRewardInfo pack({.RewardId = 2});
+    for (int i = 0; i < count; ++i) {
+      pack.UserInfo.push_back(Msg::KingCityRewardUserInfo(
+          {.UserId = 9000 + i, .UserName = "Hand " + std::to_string(i), .LeagueName = "Sea"}));
+    }
+    Msg::NsKingCityReward message({.KingCityId = 1});
+    message.Info.push_back(pack);
+    int rewarded = 0;
+    Measure(counted, [&] {
+      KingCityModel& kings = ModelManager::Get<KingCityModel>();
+      kings.On(message);
+      for (int member = 0; member < kMembers; ++member) rewarded += kings.CheckRewarded(9000 + count - 1 - member);
+      Frames();
+    });
+    const auto& rewards = ModelManager::Get<KingCityModel>().m_Reward.m_Rewards;
+    return rewarded == std::min(count, kMembers) && rewards.size() == 1 &&
+           CountOf(rewards[0].UserInfos) == std::min(count, kPackGives);
   }
 
   drive::GameClient m_Client{{.BuildsDrawLists = true}};

@@ -275,6 +275,31 @@ TEST_F(WorldModelsTest, RanksThatNoRowNamesAreDroppedWithOneWarning) {
             1);
 }
 
+// A pack's receivers are kept as far as its row may give (pack 2 gives 5), and a pack that no row names keeps none,
+// with one warning for the list; whoever the server names as a receiver still counts as rewarded.
+TEST_F(WorldModelsTest, APacksReceiversAreKeptAsFarAsItsRowGivesWithOneWarning) {
+  LogIn();
+  std::string rewards = "NsKingCityReward kingCityId: 1 info { rewardId: 2";
+  for (int user = 1; user <= 300; ++user) rewards += Format(" userInfo {{ userId: {0} userName: 'Hand {0}' }}", user);
+  rewards += " } info { rewardId: 77 userInfo { userId: 500 } }";
+  const LogCapture log;
+  Push(rewards);
+  const KingCityModel& kings = Get<KingCityModel>();
+  ASSERT_EQ(kings.m_Reward.m_Rewards.size(), 1u);
+  const auto& receivers = kings.m_Reward.m_Rewards[0].UserInfos;
+  ASSERT_EQ(receivers.size(), 5u);
+  EXPECT_EQ(std::pair(receivers.front().UserName.Raw(), receivers.back().UserName.Raw()),
+            (std::pair<std::string, std::string>("Hand 1", "Hand 5")));
+  EXPECT_TRUE(kings.CheckRewarded(300));
+  EXPECT_TRUE(kings.CheckRewarded(500));
+  EXPECT_FALSE(kings.CheckRewarded(301));
+  EXPECT_EQ(std::ranges::count_if(log.Problems(),
+                                  [](const std::string& line) {
+                                    return line.find("NsKingCityReward names 296 receivers") != std::string::npos;
+                                  }),
+            1);
+}
+
 // The great king city is the one of the great kind, wherever a deployment's table puts it.
 TEST_F(WorldModelsTest, TheGreatKingCityIsTheOneOfItsKind) {
   m_Tables.Set<DRKingcity>("#Id\tKingCityName\tKingCityType\tKingName\n1\tA\t2\tB\n5\tC\t1\tD\n");

@@ -1,10 +1,13 @@
 #include "models/world/KingCityModel.h"
 
+#include <algorithm>
+
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRKingcity.h"
+#include "data/rows/DRKingcitygivereward.h"
 #include "data/rows/DRKingcityrank.h"
 #include "messages/KingCity.h"
 #include "models/ModelManager.h"
@@ -38,7 +41,7 @@ bool KingCityModel::IsGreatKing() const {
   return GreatKingId != 0 && GreatKingId == ModelManager::Get<UserInfo>().UserId;
 }
 
-bool KingCityModel::CheckRewarded(int64_t userId) const { return Contains(m_Reward.m_RewadrdedUser, userId); }
+bool KingCityModel::CheckRewarded(int64_t userId) const { return m_Reward.m_RewadrdedUser.contains(userId); }
 
 void KingCityModel::RequestKingInfo(int kingCityId) { SendRequest(Msg::NcKingCityInfo({.KingCityId = kingCityId})); }
 
@@ -126,15 +129,30 @@ void KingCityModel::On(const Msg::NsKingCityRank& message) {
   }
 }
 
+// A pack is given as often as its row says, and the screens show the receivers of the table's packs alone: the rest are
+// dropped with one warning for the list. Everyone the server names still counts as rewarded, by a look-up.
 void KingCityModel::On(const Msg::NsKingCityReward& message) {
   m_Reward = {message.KingCityId, {}, {}};
+  size_t dropped = 0;
   for (const Msg::KingCityRewardInfo& record : message.Info) {
-    RewardInfo& reward = m_Reward.m_Rewards.emplace_back();
-    reward.RewardId = record.RewardId;
+    for (const Msg::KingCityRewardUserInfo& user : record.UserInfo) m_Reward.m_RewadrdedUser.insert(user.UserId);
+    const auto pack = TableMgr::FindDataRow<DRKingcitygivereward>(record.RewardId);
+    const size_t room = pack ? static_cast<size_t>(std::max(pack->GiveNum, 0)) : 0;
+    dropped += record.UserInfo.size() - std::min(record.UserInfo.size(), room);
+    if (!pack) continue;
+    // A pack listed again is read from its last record, as the screens read it, so that packs are no more than rows.
+    const auto listed = FindIf(m_Reward.m_Rewards, [&](const RewardInfo& each) { return each.RewardId == pack->Id; });
+    if (listed) dropped += listed->UserInfos.size();
+    RewardInfo& reward = listed ? *listed : m_Reward.m_Rewards.emplace_back();
+    reward = {.RewardId = record.RewardId};
     for (const Msg::KingCityRewardUserInfo& user : record.UserInfo) {
+      if (reward.UserInfos.size() == room) break;
       reward.UserInfos.push_back({user.UserId, ForeignText(user.UserName), ForeignText(user.LeagueName)});
-      m_Reward.m_RewadrdedUser.push_back(user.UserId);
     }
+  }
+  if (dropped > 0) {
+    Log::Warning("NsKingCityReward names {0} receivers past what their packs give; they are dropped from the lists.",
+                 dropped);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Enum.h"
@@ -63,8 +64,8 @@ class KingCityModel : public ServerModel<KingCityModel> {
   struct Reward {
     int KingCityId = 0;
     std::vector<RewardInfo> m_Rewards;
-    // The receivers of all rewards.
-    std::vector<int64_t> m_RewadrdedUser;
+    // The receivers of all rewards, however many the server names.
+    std::unordered_set<int64_t> m_RewadrdedUser;
   };
 
   struct Strengthen {
