@@ -11,6 +11,11 @@ struct CoreModels {
   bool IsModelInited = false;
 };
 
+// Kept apart from the models, which Destroy lets go: the list is the composition's, not the start's.
+struct CoreModelList {
+  std::vector<Ref<GameModel>> (*List)() = nullptr;
+};
+
 std::vector<Ref<GameModel>>& Models() { return AppStatic<CoreModels>().Models; }
 
 const std::type_info& ClassOf(const GameModel& model) { return typeid(model); }
@@ -23,6 +28,17 @@ GameModel* Find(const std::type_info& type) {
 }
 
 }  // namespace
+
+void CLientCoreModelManager::InitModels() {
+  const auto list = AppStatic<CoreModelList>().List;
+  if (!list) throw ClientCoreException("The core's models were made before their list was handed in (ListModels).");
+  if (!FirstStart()) return;
+  Init(list());
+}
+
+void CLientCoreModelManager::ListModels(std::vector<Ref<GameModel>> (*list)()) {
+  AppStatic<CoreModelList>().List = list;
+}
 
 bool CLientCoreModelManager::FirstStart() { return !std::exchange(AppStatic<CoreModels>().IsModelInited, true); }
 

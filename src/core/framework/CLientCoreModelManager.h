@@ -10,9 +10,12 @@ namespace velmora {
 // The core's own models, by exact class and in the order of their registration.
 class CLientCoreModelManager {
  public:
-  // Once the data tables are in. Later calls do nothing. The world's models are listed in core/world/model/, above
-  // the framework.
+  // Once the data tables are in: makes the models of the list handed in by ListModels. Later calls do nothing; without
+  // a list it throws.
   static void InitModels();
+  // The core's models, in the order of their registration. They are the world's, listed in core/world/model/ above
+  // the framework, and the core's root hands the list in as it is installed.
+  static void ListModels(std::vector<Ref<GameModel>> (*list)());
   // True at the first call after the start or a Destroy, so that InitModels starts the models once.
   static bool FirstStart();
   // Each model is initialised and then registered.

@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "core/framework/BaseComponent.h"
+#include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/CoreComposition.h"
 #include "core/framework/CustomComponent.h"
 #include "core/framework/EventComponent.h"
@@ -27,6 +28,7 @@
 #include "core/services/web/WebRequestComponent.h"
 #include "core/widgets/ColorDefine.h"
 #include "core/widgets/CoreWidgets.h"
+#include "core/world/model/CoreModels.h"
 #include "engine/app/Composition.h"
 #include "engine/prefab/TemplateComponents.h"
 
@@ -87,6 +89,7 @@ void EnterGameLayer() {
 void InstallCoreRoot() {
   ComposeEngine();
   ComposeCore({&AddComponents, &WireBuiltinData, &Launch, &EnterGameLayer});
+  CLientCoreModelManager::ListModels(&ListCoreModels);
 }
 
 }  // namespace velmora
