@@ -86,6 +86,10 @@ TEST_F(DailyTest, AChestsWaitIsRoundedUp) {
   Push(Format("NsTreasureChestState lastRewardTableId: 1 lastRewardTime: {0}",
               ClientCoreTimeHelper::ClientTicks() - 100 * kTicksPerSecond));
   EXPECT_EQ(Get<OnLineRewardModel>().GetTimeLeft(), 350);
+  // With half a second more gone, the chest still waits for the rest of that second.
+  Push(Format("NsTreasureChestState lastRewardTableId: 1 lastRewardTime: {0}",
+              ClientCoreTimeHelper::ClientTicks() - 100 * kTicksPerSecond - kTicksPerSecond / 2));
+  EXPECT_EQ(Get<OnLineRewardModel>().GetTimeLeft(), 350);
 
   // The chest shows the reward the server named, and keeps the last box opened when a state names none.
   Push("NsTreasureChestState rewardTimes: 3 roundNum: 2 rewardTableId: 1041 rewardNum: 25");
@@ -169,6 +173,17 @@ TEST_F(PubTest, TheBadgeLightsWhenAFreeDrawFallsDue) {
   Advance(9);
   EXPECT_EQ(Badge(Dot::LuckDraw), 0);
   Advance(2);
+  EXPECT_EQ(Badge(Dot::LuckDraw), 1);
+}
+
+// A draw used half a second before the report came is free nine and a half seconds on: the badge does not light
+// while the draw is still paid for.
+TEST_F(PubTest, TheBadgeWaitsForTheFractionOfASecondLeft) {
+  Push(Format("NsResponseLuckDrawInfos infos {{ luckDrawTableId: 1 lastFreeTimeStamp: {0} }}",
+              ClientCoreTimeHelper::ClientTicks() - kTicksPerSecond / 2));
+  Advance(9.4f);
+  EXPECT_EQ(Badge(Dot::LuckDraw), 0);
+  Advance(1);
   EXPECT_EQ(Badge(Dot::LuckDraw), 1);
 }
 

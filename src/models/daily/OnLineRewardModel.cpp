@@ -27,8 +27,10 @@ int WaitSeconds(int boxId, int roundNum) {
 
 }  // namespace
 
+// Rounded up, so that the chest opens only once its wait is over, not in the last second of it.
 int64_t OnLineRewardModel::GetTimeLeft() const {
-  return (LastReceiveTime + PickNeedTime * kTicksPerSecond - ClientCoreTimeHelper::ClientTicks()) / kTicksPerSecond;
+  const int64_t ticks = LastReceiveTime + PickNeedTime * kTicksPerSecond - ClientCoreTimeHelper::ClientTicks();
+  return (ticks + kTicksPerSecond - 1) / kTicksPerSecond;
 }
 
 void OnLineRewardModel::On(const Msg::NsTreasureChestState& message) {

@@ -52,8 +52,9 @@ LuckDrawModel::LuckDrawInfo::LuckDrawInfo(const Msg::PBLuckDrawInfo& info)
 
 int64_t LuckDrawModel::LuckDrawInfo::NextFreeDownTime() const {
   const int64_t wait = LastFreeTime + m_FreeTimeCd * kTicksPerSecond - ClientCoreTimeHelper::ClientTicks();
-  // A clock set back by a broken server puts the last free round in the future; the next is a wait away at most.
-  return std::clamp<int64_t>(wait / kTicksPerSecond, 0, std::max(m_FreeTimeCd, 0));
+  // Rounded up, so that the draw is free, and its badge lit, only once it has fallen due. A clock set back by a broken
+  // server puts the last free round in the future; the next is a wait away at most.
+  return std::clamp<int64_t>((wait + kTicksPerSecond - 1) / kTicksPerSecond, 0, std::max(m_FreeTimeCd, 0));
 }
 
 void LuckDrawModel::OnClear() {
