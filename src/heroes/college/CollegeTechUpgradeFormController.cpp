@@ -9,6 +9,7 @@
 #include "base/Parse.h"
 #include "base/Strings.h"
 #include "core/framework/AssetUtility.h"
+#include "core/framework/ClientCoreTimeHelper.h"
 #include "core/framework/TextUtility.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
@@ -339,8 +340,10 @@ void CollegeTechUpgradeFormController::UpdateUpgradingUI() {
 
   if (m_isUpgrading) {
     if (const auto running = queue >= 0 ? Model().GetQueue(queue) : nullptr) {
-      m_View.cdText.Get<CommonTimer>()->StartTimer(static_cast<float>(running->GetRemainedTime()),
-                                                   static_cast<float>(running->TotalTime), 1);
+      // To the tick: whole seconds here would lose a second of the count the moment the clock moves on.
+      const double left =
+          static_cast<double>(running->EndTimeStamp - ClientCoreTimeHelper::ClientTicks()) / kTicksPerSecond;
+      m_View.cdText.Get<CommonTimer>()->StartTimer(std::max(left, 0.0), static_cast<float>(running->TotalTime), 1);
     }
     return;
   }
