@@ -1,6 +1,8 @@
 #include "data/TableConst.h"
 #include "messages/Daily.h"
 #include "messages/Defense.h"
+#include "messages/Player.h"
+#include "sandbox/features/Research.h"
 #include "sandbox/features/sea/Chart.h"
 #include "sandbox/features/sea/Sea.h"
 #include "tools/sandbox/support/SandboxTest.h"
@@ -90,6 +92,26 @@ TEST_F(CityTest, TheDailyMissionsGiftWaitsForItsGoalAndIsGivenOnce) {
   const NsDailyMission fresh = client.Ask<NsDailyMission>(NcGetDailyMission());
   EXPECT_EQ(fresh.Data->TaskProgress, 0);
   EXPECT_EQ(fresh.Data->TaskState, 0);
+}
+
+// The city makes what the city hall says it makes an hour, and hands it over as production every ten minutes, for the
+// time the captain was away as well.
+TEST_F(CityTest, TheCityHandsOverItsHourlyOutput) {
+  TestClient& client = LogInNewcomer();
+  Player& player = client.Self();
+  const int64_t fish = MoneyOf(player, EMoneyType::MtFish);
+  const int64_t perHour =
+      GetIntConst(TableConst::BaseIncomeFish) + TechValue(player, TechnologyAttributeType::EtFishProductValue);
+  ASSERT_GT(perHour, 0);
+  client.Inbox.clear();
+  TheRealm().Advance(9 * kTicksPerMinute);
+  EXPECT_EQ(MoneyOf(player, EMoneyType::MtFish), fish);
+  TheRealm().Advance(kTicksPerMinute);
+  EXPECT_EQ(MoneyOf(player, EMoneyType::MtFish), fish + perHour / 6);
+  EXPECT_TRUE(client.Take<NsSyncUserInfo>().IsProduce);
+
+  TheRealm().Advance(5 * kTicksPerHour);
+  EXPECT_EQ(MoneyOf(player, EMoneyType::MtFish), fish + perHour / 6 + 5 * perHour);
 }
 
 }  // namespace VELMORA_UNITY_ID

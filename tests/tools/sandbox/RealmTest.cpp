@@ -155,15 +155,16 @@ TEST_F(SandboxTest, JobsRunOnTimeAcrossRestarts) {
 
 TEST_F(SandboxTest, AnAccountIsKeptAndRecoversWhileAway) {
   Player& before = LogInVeteran().Self();
-  Charge(before, {.Money = {{EMoneyType::MtWood, 7}}, .ActionPower = 3});
+  // Gold, which no building makes while the captain is away.
+  Charge(before, {.Money = {{EMoneyType::MtGold, 7}}, .ActionPower = 3});
   before.State<Fleets>().Teams[1].Locked = true;
-  const int64_t wood = MoneyOf(before, EMoneyType::MtWood);
+  const int64_t gold = MoneyOf(before, EMoneyType::MtGold);
   const int power = before.Info.ActionPower;
 
   Restart();
   TheRealm().Advance(kTicksPerDay);
   Player& after = LogInVeteran().Self();
-  EXPECT_EQ(MoneyOf(after, EMoneyType::MtWood), wood);
+  EXPECT_EQ(MoneyOf(after, EMoneyType::MtGold), gold);
   EXPECT_EQ(after.Info.ActionPower, power + 3);
   EXPECT_TRUE(after.State<Fleets>().Teams[1].Locked);
   EXPECT_NE(LogInNewcomer().Self().Id(), after.Id());

@@ -1,4 +1,5 @@
-// The money, items and soldiers that a character starts with.
+// The money, items and soldiers that a character starts with, and what the city makes of its own as time goes on.
+#include "data/TableConst.h"
 #include "data/rows/DRMainhero.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/Fleets.h"
@@ -62,8 +63,59 @@ void CreateSupplies(Player& player, const Created&) {
   CreateSoldiers(player, allowance);
 }
 
+// The city's output: the base rate of the constants and what research adds to it, raised by the player's bonus, as the
+// city hall shows it. It is handed over in parts, with the effect of production, and counts on while the captain is
+// away.
+constexpr int64_t kOutputHandedEvery = 10 * kTicksPerMinute;
+
+struct CityOutput {
+  // Until when the output has been handed over; 0 before the first count.
+  int64_t CountedTo = 0;
+  VELMORA_SAVED(CountedTo)
+};
+
+struct Yield {
+  EMoneyType Money;
+  TableConst BaseRate;
+  TechnologyAttributeType Research;
+  EPlayerAttr Bonus;
+};
+
+constexpr Yield kYields[] = {
+    {EMoneyType::MtFish, TableConst::BaseIncomeFish, TechnologyAttributeType::EtFishProductValue,
+     EPlayerAttr::PA_FoodProduction},
+    {EMoneyType::MtWood, TableConst::BaseIncomeWood, TechnologyAttributeType::EtWoodProductValue,
+     EPlayerAttr::PA_WoodProduction},
+    {EMoneyType::MtStone, TableConst::BaseIncomeStone, TechnologyAttributeType::EtStoneProductValue,
+     EPlayerAttr::PA_StoneProduction},
+    {EMoneyType::MtIron, TableConst::BaseIncomeIron, TechnologyAttributeType::EtIronProductValue,
+     EPlayerAttr::PA_IronProduction},
+};
+
+CityOutput& OutputOf(Player& player) {
+  CityOutput& output = player.State<CityOutput>();
+  if (output.CountedTo == 0) output.CountedTo = player.Now();
+  return output;
+}
+
+int64_t NextOutput(Player& player) { return OutputOf(player).CountedTo + kOutputHandedEvery; }
+
+void HandOverOutput(Player& player) {
+  CityOutput& output = OutputOf(player);
+  const double hours = static_cast<double>(player.Now() - output.CountedTo) / kTicksPerHour;
+  for (const Yield& yield : kYields) {
+    const double bonus = 1 + AttrOf(player, yield.Bonus) / kPerMille;
+    const double perHour = (GetIntConst(yield.BaseRate) + TechValue(player, yield.Research)) * bonus;
+    AddMoney(player, yield.Money, static_cast<int64_t>(perHour * hours), /*isProduce=*/true);
+  }
+  output.CountedTo = player.Now();
+}
+
 }  // namespace VELMORA_UNITY_ID
 
-void RegisterSupplies(Realm& realm) { realm.Listen(CreateSupplies); }
+void RegisterSupplies(Realm& realm) {
+  realm.Listen(CreateSupplies);
+  realm.Schedule(NextOutput, HandOverOutput);
+}
 
 }  // namespace velmora::sandbox
