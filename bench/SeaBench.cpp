@@ -170,6 +170,6 @@ int main(int argc, char** argv) {
   } else {
     for (const int share : {100, 10, 1}) Leave(kMostObjects / share);
     for (const int share : {100, 10, 1}) Sail(kMostFleets / share, kFrameCount);
-    Drop(kMostFleets);
+    for (const int share : {100, 10, 1}) Drop(kMostFleets / share);
   }
 }

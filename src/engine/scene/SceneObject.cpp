@@ -35,7 +35,7 @@ std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T* ite
 template <class Visit>
 void SceneObject::VisitTree(Visit visit) {
   visit(*this);
-  for (const auto& child : m_Children) child->VisitTree(visit);
+  for (const auto& child : ChildSpan()) child->VisitTree(visit);
 }
 
 Handle<SceneObject> SceneObject::Create(std::string name, Handle<SceneObject> parent) {
@@ -162,7 +162,7 @@ std::unique_ptr<SceneObject> SceneObject::CopyTree(CloneMap& map) const {
 
   copy->m_ComponentsStamp = NewComponentsStamp();
   copy->m_Components.reserve(m_Components.size());
-  copy->m_Children.reserve(m_Children.size());
+  copy->m_Children.reserve(ChildSpan().size());
   for (const auto& component : m_Components) {
     Component& twin = *copy->m_Components.emplace_back(component->Clone());
     const Component& source = *component;
@@ -172,7 +172,11 @@ std::unique_ptr<SceneObject> SceneObject::CopyTree(CloneMap& map) const {
     twin.m_Object = copy.get();
     map.Add(&source, &twin);
   }
-  for (const auto& child : m_Children) copy->m_Children.emplace_back(child->CopyTree(map))->m_Parent = copy.get();
+  for (const auto& child : m_Children) {
+    SceneObject& twin = *copy->m_Children.emplace_back(child->CopyTree(map));
+    twin.m_Parent = copy.get();
+    twin.m_Place = child->m_Place;
+  }
   return copy;
 }
 
@@ -240,7 +244,7 @@ void SceneObject::MarkActive(std::vector<Component*>& affected) {
   if (active == m_ActiveInHierarchy) return;
   m_ActiveInHierarchy = active;
   for (const auto& component : m_Components) affected.push_back(component.get());
-  for (const auto& child : m_Children) child->MarkActive(affected);
+  for (const auto& child : ChildSpan()) child->MarkActive(affected);
 }
 
 Ptr<Scene> SceneObject::GetScene() const { return m_Parent ? m_Parent->GetScene() : m_Scene; }
@@ -268,6 +272,7 @@ void SceneObject::SetParent(Handle<SceneObject> parent, bool keepWorldTransform)
 void SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
   SceneObject& adopted = *m_Children.emplace_back(std::move(child));
   adopted.m_Parent = this;
+  adopted.m_Place = m_Children.size() - 1;
   adopted.InvalidateMatrix();
   Looks::Changed(adopted);
   adopted.VisitTree([](SceneObject& object) {
@@ -279,9 +284,25 @@ void SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
 std::unique_ptr<SceneObject> SceneObject::Detach() {
   SceneObject& parent = *std::exchange(m_Parent, nullptr);
   Looks::ChildLeft(parent);
-  std::unique_ptr<SceneObject> self = Extract(parent.m_Children, this);
+  std::unique_ptr<SceneObject> self = std::move(parent.m_Children[m_Place]);
+  ++parent.m_ChildHoles;
+  if (parent.m_ChildHoles > parent.m_Children.size() - parent.m_ChildHoles) (void)parent.ChildSpan();
   parent.NotifyChildrenChanged();
   return self;
+}
+
+std::span<const std::unique_ptr<SceneObject>> SceneObject::ChildSpan() const {
+  if (m_ChildHoles == 0) return m_Children;
+  size_t kept = 0;
+  for (size_t place = 0; place < m_Children.size(); ++place) {
+    if (!m_Children[place]) continue;
+    m_Children[place]->m_Place = kept;
+    if (kept != place) m_Children[kept] = std::move(m_Children[place]);
+    ++kept;
+  }
+  m_Children.resize(kept);
+  m_ChildHoles = 0;
+  return m_Children;
 }
 
 void SceneObject::NotifyChildrenChanged() {
@@ -299,14 +320,14 @@ Handle<SceneObject> SceneObject::Child(int index) const {
 
 std::vector<Handle<SceneObject>> SceneObject::Children() const {
   std::vector<Handle<SceneObject>> children;
-  children.reserve(m_Children.size());
+  children.reserve(ChildSpan().size());
   for (const auto& child : m_Children) children.emplace_back(child.get());
   return children;
 }
 
 Handle<SceneObject> SceneObject::Find(std::string_view path) const {
   const size_t slash = path.find('/');
-  for (const auto& child : m_Children) {
+  for (const auto& child : ChildSpan()) {
     if (child->m_Name != path.substr(0, slash)) continue;
     if (slash == std::string_view::npos) return child.get();
     if (auto found = child->Find(path.substr(slash + 1))) return found;
@@ -315,7 +336,7 @@ Handle<SceneObject> SceneObject::Find(std::string_view path) const {
 }
 
 Handle<SceneObject> SceneObject::FindDescendant(std::string_view name) const {
-  for (const auto& child : m_Children) {
+  for (const auto& child : ChildSpan()) {
     if (child->m_Name == name) return child.get();
     if (auto found = child->FindDescendant(name)) return found;
   }
@@ -324,17 +345,25 @@ Handle<SceneObject> SceneObject::FindDescendant(std::string_view name) const {
 
 int SceneObject::SiblingIndex() const {
   if (!m_Parent) return 0;
-  const auto& siblings = m_Parent->m_Children;
-  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get) - siblings.begin());
+  (void)m_Parent->ChildSpan();
+  return static_cast<int>(m_Place);
 }
 
 void SceneObject::SetSiblingIndex(int index) {
   if (!m_Parent) return;
-  auto& siblings = m_Parent->m_Children;
   index = std::clamp(index, 0, m_Parent->ChildCount() - 1);
-  if (siblings[index].get() == this) return;
-  std::unique_ptr<SceneObject> self = Extract(siblings, this);
-  siblings.insert(siblings.begin() + index, std::move(self));
+  auto& siblings = m_Parent->m_Children;
+  const auto from = siblings.begin() + static_cast<ptrdiff_t>(m_Place);
+  const auto to = siblings.begin() + index;
+  if (from == to) return;
+  if (from < to) {
+    std::rotate(from, from + 1, to + 1);
+  } else {
+    std::rotate(to, from, from + 1);
+  }
+  for (auto place = std::min(from, to); place <= std::max(from, to); ++place) {
+    (*place)->m_Place = static_cast<size_t>(place - siblings.begin());
+  }
   Looks::Changed(*m_Parent);
   m_Parent->NotifyChildrenChanged();
 }
@@ -387,7 +416,7 @@ Vector3 SceneObject::InverseTransformPoint(const Vector3& world) const {
 void SceneObject::InvalidateMatrix() {
   if (m_MatrixStale) return;
   m_MatrixStale = true;
-  for (const auto& child : m_Children) child->InvalidateMatrix();
+  for (const auto& child : ChildSpan()) child->InvalidateMatrix();
 }
 
 void SceneObject::RefreshMatrix() const {

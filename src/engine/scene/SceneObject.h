@@ -73,13 +73,13 @@ class SceneObject final : public Trackable {
   // True for the object itself too.
   bool IsChildOf(const SceneObject& ancestor) const;
 
-  int ChildCount() const { return static_cast<int>(m_Children.size()); }
+  int ChildCount() const { return static_cast<int>(ChildSpan().size()); }
   // Throws for an index out of range.
   Handle<SceneObject> Child(int index) const;
   // A snapshot: the loop over it may change the tree.
   std::vector<Handle<SceneObject>> Children() const;
   // No copy: the loop over it must not change the tree.
-  std::span<const std::unique_ptr<SceneObject>> ChildSpan() const { return m_Children; }
+  std::span<const std::unique_ptr<SceneObject>> ChildSpan() const;
   // A child by name, or a descendant by a path such as "Panel/Title". Inactive objects are found too.
   Handle<SceneObject> Find(std::string_view path) const;
   // The first descendant of that name, depth first.
@@ -170,7 +170,7 @@ class SceneObject final : public Trackable {
   template <class T>
   Handle<T> GetComponentInChildren(bool includeInactive = false) const {
     if (T* found = FindComponent<T>()) return found;
-    for (const auto& child : m_Children) {
+    for (const auto& child : ChildSpan()) {
       if (!includeInactive && !child->m_ActiveSelf) continue;
       if (Handle<T> found = child->GetComponentInChildren<T>(includeInactive)) return found;
     }
@@ -203,7 +203,7 @@ class SceneObject final : public Trackable {
   template <class T>
   void AppendComponentsInChildren(std::vector<Handle<T>>& found, bool includeInactive) const {
     AppendComponents(found);
-    for (const auto& child : m_Children) {
+    for (const auto& child : ChildSpan()) {
       if (includeInactive || child->m_ActiveSelf) child->AppendComponentsInChildren(found, includeInactive);
     }
   }
@@ -235,7 +235,12 @@ class SceneObject final : public Trackable {
   // Set on the hidden object that holds a scene's roots.
   Scene* m_Scene = nullptr;
   SceneObject* m_Parent = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> m_Children;
+  // A child that leaves its parent leaves a hole in its place, so that taking n children from one parent costs n:
+  // ChildSpan sweeps the holes out before the children are next read, and Detach once they outnumber the children.
+  // Each child knows its place in its parent's vector, holes counted.
+  mutable std::vector<std::unique_ptr<SceneObject>> m_Children;
+  mutable size_t m_ChildHoles = 0;
+  size_t m_Place = 0;
   std::vector<std::unique_ptr<Component>> m_Components;
   uint64_t m_ComponentsStamp = 0;
 

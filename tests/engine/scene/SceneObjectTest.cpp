@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "base/Random.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameLoop.h"
@@ -247,6 +248,58 @@ TEST_F(SceneObjectTest, UnloadingASceneTakesOnlyItsOwnObjects) {
   EXPECT_FALSE(lost);
   EXPECT_EQ(tree.Find("kept"), kept);
   EXPECT_EQ(&tree.Active(), &tree.Main());
+}
+
+// Children that leave a parent leave holes that are swept out later; whatever is read in between, a parent's children
+// are the ones it holds, in their order, each at its place.
+TEST_F(SceneObjectTest, ChildrenKeepTheirOrderThroughRemovalsMovesAndReorderingInAnyMix) {
+  const auto deck = SceneObject::Create("Deck");
+  const auto hold = SceneObject::Create("Hold");
+  std::vector<std::string> onDeck, inHold;
+  const auto agree = [](const Handle<SceneObject>& parent, const std::vector<std::string>& names) {
+    std::vector<std::string> read, spanned;
+    for (int i = 0; i < parent->ChildCount(); ++i) read.push_back(parent->Child(i)->Name());
+    for (const auto& child : parent->ChildSpan()) spanned.push_back(child->Name());
+    EXPECT_EQ(read, names);
+    EXPECT_EQ(spanned, names);
+    for (int i = 0; i < parent->ChildCount(); ++i) EXPECT_EQ(parent->Child(i)->SiblingIndex(), i);
+  };
+  Random random(7);
+  int made = 0;
+  for (int step = 0; step < 3'000; ++step) {
+    const int choice = random.Next(10);
+    const int count = static_cast<int>(onDeck.size());
+    if (choice < 3 || count == 0) {
+      onDeck.push_back(Format("crate {0}", made++));
+      SceneObject::Create(onDeck.back(), deck);
+    } else if (choice < 6) {
+      // A handle taken before the removal, so that the holes stand until the next reading.
+      const int index = random.Next(count);
+      const Handle<SceneObject> crate = deck->Children()[static_cast<size_t>(index)];
+      crate->Destroy();
+      onDeck.erase(onDeck.begin() + index);
+    } else if (choice < 8) {
+      const int index = random.Next(count);
+      deck->Child(index)->SetParent(hold, false);
+      inHold.push_back(onDeck[static_cast<size_t>(index)]);
+      onDeck.erase(onDeck.begin() + index);
+    } else {
+      const int from = random.Next(count);
+      const int to = random.Next(count);
+      deck->Child(from)->SetSiblingIndex(to);
+      const std::string moved = onDeck[static_cast<size_t>(from)];
+      onDeck.erase(onDeck.begin() + from);
+      onDeck.insert(onDeck.begin() + to, moved);
+    }
+    if (step % 97 == 0) {
+      agree(deck, onDeck);
+      agree(hold, inHold);
+      agree(deck->Clone(), onDeck);
+    }
+  }
+  agree(deck, onDeck);
+  agree(hold, inHold);
+  EXPECT_EQ(deck->Find(onDeck.back())->Name(), onDeck.back());
 }
 
 TEST(MathTest, EulerAnglesSurviveTheRoundTrip) {

@@ -1,0 +1,1 @@
+velmora_bench(scene SceneBench.cpp engine)
