@@ -1,5 +1,7 @@
 // Our decoding time over that of libprotobuf's generated code. Each side decodes into a fresh message and frees it.
 // `bench_messages ours|stock snapshot|area COUNT` only decodes, COUNT times, for counting instructions under callgrind.
+// And the log's line of a received area update, as the network writes it: `bench_messages json area COUNT` writes
+// only that, COUNT times.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +21,8 @@ namespace ours = velmora::Msg;
 namespace stock = ::Msg;
 
 constexpr int64_t kNow = 638'000'000'000'000'000;
+// As the network logs what it receives.
+constexpr ours::Packet::JsonLimits kLogged{.Text = 256, .Total = 8192};
 
 int64_t CellId(int i) { return (int64_t{200 + i % 60} * 10000 + 300 + i / 60) * 1'000'000 + 2; }
 
@@ -97,6 +101,8 @@ double TimeRatio(const std::string& bytes) {
   return ourTime / stockTime;
 }
 
+void WriteLogLine(const ours::Packet& message) { benchmark::DoNotOptimize(message.ToJson(kLogged)); }
+
 template <class Ours, class Stock>
 void DecodeOnly(std::string_view side, const std::string& bytes, int count) {
   for (int i = 0; i < count; ++i) side == "ours" ? DecodeOurs<Ours>(bytes) : DecodeStock<Stock>(bytes);
@@ -108,7 +114,11 @@ int main(int argc, char** argv) {
   if (argc == 4) {
     const std::string_view message = argv[2];
     const int count = std::atoi(argv[3]);
-    if (message == "snapshot") {
+    if (std::string_view(argv[1]) == "json") {
+      ours::NsAoiInfo area;
+      area.MergeFrom(AreaUpdate());
+      for (int i = 0; i < count; ++i) WriteLogLine(area);
+    } else if (message == "snapshot") {
       DecodeOnly<ours::NsRespondUserInfo, stock::NsRespondUserInfo>(argv[1], LargeSnapshot(), count);
     } else {
       DecodeOnly<ours::NsAoiInfo, stock::NsAoiInfo>(argv[1], AreaUpdate(), count);
@@ -118,4 +128,7 @@ int main(int argc, char** argv) {
   const double snapshot = TimeRatio<ours::NsRespondUserInfo, stock::NsRespondUserInfo>(LargeSnapshot());
   const double area = TimeRatio<ours::NsAoiInfo, stock::NsAoiInfo>(AreaUpdate());
   std::printf("decode_vs_libprotobuf %.2f\n", std::max(snapshot, area));
+  ours::NsAoiInfo update;
+  update.MergeFrom(AreaUpdate());
+  std::printf("area_log_line_us %.1f\n", 1e6 * BestSeconds([&] { WriteLogLine(update); }) / 10);
 }
