@@ -38,8 +38,23 @@ bool Animator::Play(NameId name) {
 bool Animator::Play() { return m_Default && Play(m_Default->Name); }
 
 void Animator::Stop() {
+  CatchUp();
   m_Playing = false;
   ++m_Run;
+}
+
+float Animator::CurrentTime() const {
+  if (!UpdatesHeld() || !m_Playing || !m_Current || m_Current->Length <= 0) return m_Time;
+  const double away = (UpdatedUntil(IsUnscaled) - m_HeldSince) * Speed;
+  return std::fmod(m_Time + static_cast<float>(away), m_Current->Length);
+}
+
+void Animator::SetInteger(NameId parameter, int value) {
+  int& kept = m_Parameters[parameter];
+  if (kept == value) return;
+  // A transition that it may take is followed from the time of the change.
+  if (!m_Transitions.empty()) CatchUp();
+  kept = value;
 }
 
 int Animator::GetInteger(NameId parameter) const {
@@ -54,8 +69,24 @@ void Animator::Remap(const CloneMap& map) {
 
 void Animator::SetResting(bool resting) {
   if (resting && !IsActiveAndEnabled()) return;
+  if (!resting) CatchUp();
   m_Resting = resting;
   if (!resting && std::exchange(m_PoseOwed, false) && m_Current) ShowPose();
+}
+
+bool Animator::HasNothingToDo() const {
+  if (!m_Resting || !m_Playing || !m_Current) return false;
+  const AnimationClip& clip = *m_Current;
+  return clip.Loops && clip.Length > 0 && clip.Events.empty() &&
+         std::ranges::none_of(clip.Tracks,
+                              [](const AnimationTrack& track) { return track.Property == AnimatedProperty::Active; });
+}
+
+void Animator::CatchUp() {
+  if (!UpdatesHeld()) return;
+  const double away = UpdatedUntil(IsUnscaled) - m_HeldSince;
+  HoldUpdates(false);
+  if (m_Playing && m_Current) Advance(static_cast<float>(away * Speed));
 }
 
 void Animator::OnEnable() {
@@ -64,6 +95,8 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+  // Disabled, it pauses at the time it has reached.
+  CatchUp();
   if (Object().ActiveInHierarchy()) return;
   Stop();
   m_StartsOver = true;
@@ -73,9 +106,14 @@ void Animator::OnDisable() {
 void Animator::Update() {
   FollowTransitions();
   if (m_Playing) Advance((IsUnscaled ? Time::UnscaledDelta() : Time::Delta()) * Speed);
+  if (HasNothingToDo()) {
+    m_HeldSince = UpdatedUntil(IsUnscaled);
+    HoldUpdates(true);
+  }
 }
 
 void Animator::Enter(Ref<const AnimationClip> clip) {
+  CatchUp();
   // What the clip before would have shown hands on, as it does without resting.
   if (m_PoseOwed && m_Current) ShowPose();
   // Clips that are played by name hand their pose on; the states of a machine each start from the rest pose.

@@ -31,17 +31,21 @@ class Animator : public Behaviour {
   bool IsPlaying(NameId name) const { return m_Playing && NameId(m_Current->Name) == name; }
   // The clip that is playing, or that played last.
   Ptr<const AnimationClip> CurrentClip() const { return m_Current; }
-  float CurrentTime() const { return m_Time; }
+  float CurrentTime() const;
 
   void SetBool(NameId parameter, bool value) { SetInteger(parameter, value ? 1 : 0); }
   bool GetBool(NameId parameter) const { return GetInteger(parameter) != 0; }
-  void SetInteger(NameId parameter, int value) { m_Parameters[parameter] = value; }
+  void SetInteger(NameId parameter, int value);
   int GetInteger(NameId parameter) const;
 
   // Far from every view, an animator rests: its clock, its transitions and its events go on, but it writes no pose
   // but its Active tracks, and so marks nothing. Waking shows the pose of the moment, so that what comes into view
   // stands as it would have had it never rested. Only a running animator rests, and enabling it or its object
   // going inactive wakes it, so that a template's copy goes back to its pool awake.
+  //
+  // A resting animator that plays a loop without events or Active tracks has nothing to do until it wakes, and holds
+  // its updates: it catches its clock up as it wakes, or as it is asked anything that the time decides (its time,
+  // a clip to play or stop, a parameter). A change of Speed meanwhile counts from when it began to hold.
   void SetResting(bool resting);
   bool IsResting() const { return m_Resting; }
 
@@ -73,6 +77,8 @@ class Animator : public Behaviour {
   bool m_Resting = false;
   // A pose that resting left unwritten.
   bool m_PoseOwed = false;
+  // Since when it has held its updates, as Behaviour::UpdatedUntil gave it then.
+  double m_HeldSince = 0;
 
  public:
   // A clip that does not loop has reached its end.
@@ -95,6 +101,9 @@ class Animator : public Behaviour {
   void ShowPose(bool activeOnly = false);
   void FollowTransitions();
   void Advance(float seconds);
+  // Whether the updates it would get, resting, would change nothing but its clock.
+  bool HasNothingToDo() const;
+  void CatchUp();
   bool SendEventsUpTo(float time);
 
   std::vector<Ref<const AnimationClip>> m_Clips;

@@ -51,14 +51,10 @@ void ParticleSystem::OnDisable() {
   m_Emitting = false;
   m_Particles.clear();
   m_Resting = false;
-  m_RestedFor = 0;
 }
 
 void ParticleSystem::Update() {
-  if (m_Resting) {
-    m_RestedFor += Time::Delta();
-    return;
-  }
+  if (m_Resting) return;
   if (IsPlaying()) MarkDrawing();
   Simulate(Time::Delta());
   if (m_Emitting) Emit(Time::Delta());
@@ -66,9 +62,14 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::SetResting(bool resting) {
   if (resting && !IsActiveAndEnabled()) return;
-  if (std::exchange(m_Resting, resting) == resting || resting) return;
+  if (std::exchange(m_Resting, resting) == resting) return;
+  HoldUpdates(resting);
+  if (resting) {
+    m_RestingSince = UpdatedUntil();
+    return;
+  }
   if (IsPlaying()) MarkDrawing();
-  CatchUp(std::exchange(m_RestedFor, 0.0f));
+  CatchUp(static_cast<float>(UpdatedUntil() - m_RestingSince));
 }
 
 void ParticleSystem::CatchUp(float seconds) {

@@ -73,7 +73,7 @@ class ParticleSystem : public Renderer {
   // Far from every view, a system rests: its particles stand still and nothing is marked. Waking catches up the time
   // it rested, in steps, as far back as a particle can still live: what it emitted before that would have died.
   // Particles emitted while it catches up start where the object is now. Only a running system rests, and
-  // disabling it wakes it.
+  // disabling it wakes it. A resting system holds its updates (Behaviour::HoldUpdates).
   void SetResting(bool resting);
   bool IsResting() const { return m_Resting; }
 
@@ -115,7 +115,8 @@ class ParticleSystem : public Renderer {
   bool m_Emitting = false;
   bool m_BurstDone = false;
   bool m_Resting = false;
-  float m_RestedFor = 0;
+  // Since when it has rested, as Behaviour::UpdatedUntil gave it then.
+  double m_RestingSince = 0;
 };
 
 }  // namespace velmora

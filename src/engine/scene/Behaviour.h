@@ -20,7 +20,18 @@ class Behaviour : public Component {
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines() { m_WhileActive.End(); }
 
+  // See HoldUpdates.
+  bool UpdatesHeld() const { return m_UpdatesHeld; }
+  // How far the frame's updates have brought time (Time::Now, or Time::UnscaledNow): this frame's once its pass of
+  // updates has begun, the last frame's before. What held its updates catches up to it as it lets go.
+  static double UpdatedUntil(bool unscaled = false);
+
  protected:
+  // A running behaviour that has nothing to do in its Update for a while (an animator or a particle system that
+  // rests far from every view) holds its updates: it leaves the frame's list of updates, and rejoins it when it
+  // lets go, so that a frame costs what is awake. Stopping running lets go, after OnDisable.
+  void HoldUpdates(bool hold);
+
   Behaviour() = default;
   Behaviour(const Behaviour& other) : Component(other), m_Enabled(other.m_Enabled) {}
 
@@ -55,6 +66,7 @@ class Behaviour : public Component {
   bool m_Started = false;
   bool m_Running = false;
   bool m_Retired = false;
+  bool m_UpdatesHeld = false;
   size_t m_Slot = kNoSlot;
   size_t m_UpdateSlot = kNoSlot;
   size_t m_LateUpdateSlot = kNoSlot;
@@ -77,19 +89,27 @@ class RunningBehaviours {
  private:
   friend class Behaviour;
 
+  // A removal leaves a null, so that indexes hold during a pass; the nulls are closed before the next pass.
+  struct List {
+    std::vector<Behaviour*> Slots;
+    bool HasGaps = false;
+  };
+
   void Add(Behaviour& behaviour);
   void Remove(Behaviour& behaviour);
+  void Hold(Behaviour& behaviour);
+  void LetGo(Behaviour& behaviour);
   void StartNewcomers();
   void CloseGaps();
   template <class Call>
   static void ForEach(const std::vector<Behaviour*>& slots, Call call);
 
-  // A removal leaves a null, so that indexes hold during a pass.
-  std::vector<Behaviour*> m_Slots;
-  std::vector<Behaviour*> m_Updating;
-  std::vector<Behaviour*> m_LateUpdating;
+  List m_All;
+  List m_Updating;
+  List m_LateUpdating;
   size_t m_FirstNewcomer = 0;
-  bool m_HasGaps = false;
+  double m_UpdatedUntil = 0;
+  double m_UnscaledUpdatedUntil = 0;
 };
 
 }  // namespace velmora

@@ -92,5 +92,38 @@ TEST_F(AnimatorTest, ARestingAnimatorKeepsTimeAndShowsThePoseOfTheMomentAsItWake
   EXPECT_FLOAT_EQ(m_Hull->LocalPosition().y, 3);
 }
 
+// A resting animator that plays a loop without events holds its updates; its clock goes on all the same: its time
+// agrees with a twin's that never rested, a parameter that it follows takes it on from the moment of the change, and
+// waking shows the pose of the moment.
+TEST_F(AnimatorTest, ARestingLoopHoldsItsUpdatesAndKeepsTime) {
+  const AnimationTrack sink{"Hull", AnimatedProperty::Offset, {{0, {}}, {1, {0, -2, 0, 0}}}};
+  const auto twin = m_Ship->Clone();
+  const auto twinAnimator = twin->GetComponent<Animator>();
+  for (const auto& animator : {m_Animator, twinAnimator}) {
+    animator->AddClip({.Name = "Rock", .Length = 1, .Loops = true, .Tracks = {sink}});
+    animator->AddTransition({"Rock", "Dead", "dead", 1});
+    animator->Play("Rock");
+  }
+  m_Animator->SetResting(true);
+  for (int frame = 0; frame < 7; ++frame) FrameLoop::Step(0.13f);
+  EXPECT_TRUE(m_Animator->UpdatesHeld());
+  EXPECT_EQ(m_Hull->LocalPosition().y, 5);
+  EXPECT_NEAR(m_Animator->CurrentTime(), twinAnimator->CurrentTime(), 1e-5f);
+
+  for (const auto& animator : {m_Animator, twinAnimator}) animator->SetBool("dead", true);
+  FrameLoop::Step(0.13f);
+  EXPECT_TRUE(m_Animator->IsPlaying("Dead"));
+  EXPECT_NEAR(m_Animator->CurrentTime(), twinAnimator->CurrentTime(), 1e-5f);
+
+  for (const auto& animator : {m_Animator, twinAnimator}) {
+    animator->SetBool("dead", false);
+    animator->Play("Rock");
+  }
+  for (int frame = 0; frame < 5; ++frame) FrameLoop::Step(0.13f);
+  m_Animator->SetResting(false);
+  EXPECT_FALSE(m_Animator->UpdatesHeld());
+  EXPECT_NEAR(m_Hull->LocalPosition().y, twin->Find("Hull")->LocalPosition().y, 1e-5f);
+}
+
 }  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

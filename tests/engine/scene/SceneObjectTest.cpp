@@ -80,6 +80,24 @@ class Chime : public Clock {
   void LateUpdate() override { ++Lates; }
 };
 
+// Counts its updates, and holds them after it has had as many as it was asked for.
+class Dozer : public Behaviour {
+ public:
+  VELMORA_COMPONENT(Dozer)
+  int Updates = 0;
+  int HoldAfter = -1;
+  std::function<void()> OnUpdate;
+  void Hold(bool hold) { HoldUpdates(hold); }
+
+ private:
+  void Update() override {
+    ++Updates;
+    if (OnUpdate) OnUpdate();
+    if (Updates == HoldAfter) HoldUpdates(true);
+  }
+};
+VELMORA_DEFINE_COMPONENT(Dozer);
+
 class SceneObjectTest : public testing::Test {
  protected:
   Handle<Witness> Watch(std::string name, Handle<SceneObject> parent = nullptr) {
@@ -248,6 +266,34 @@ TEST_F(SceneObjectTest, UnloadingASceneTakesOnlyItsOwnObjects) {
   EXPECT_FALSE(lost);
   EXPECT_EQ(tree.Find("kept"), kept);
   EXPECT_EQ(&tree.Active(), &tree.Main());
+}
+
+// A behaviour that holds its updates gets none until it lets go, then one a frame again from the next pass; stopping
+// lets go, and another's holding or letting go in mid-pass changes nothing for the rest.
+TEST_F(SceneObjectTest, ABehaviourThatHoldsItsUpdatesGetsNoneUntilItLetsGo) {
+  const auto dozer = SceneObject::Create("dozer")->AddComponent<Dozer>();
+  const auto other = SceneObject::Create("other")->AddComponent<Dozer>();
+  dozer->HoldAfter = 2;
+  for (int frame = 0; frame < 5; ++frame) FrameLoop::Step(0.1f);
+  EXPECT_EQ(dozer->Updates, 2);
+  EXPECT_EQ(other->Updates, 5);
+
+  // Let go during a pass, it waits for the next.
+  other->OnUpdate = [&] { dozer->Hold(false); };
+  dozer->HoldAfter = -1;
+  FrameLoop::Step(0.1f);
+  EXPECT_EQ(dozer->Updates, 2);
+  other->OnUpdate = nullptr;
+  FrameLoop::Step(0.1f);
+  EXPECT_EQ(dozer->Updates, 3);
+
+  dozer->Hold(true);
+  dozer->SetEnabled(false);
+  EXPECT_FALSE(dozer->UpdatesHeld());
+  dozer->SetEnabled(true);
+  FrameLoop::Step(0.1f);
+  EXPECT_EQ(dozer->Updates, 4);
+  EXPECT_EQ(other->Updates, 8);
 }
 
 // Children that leave a parent leave holes that are swept out later; whatever is read in between, a parent's children
