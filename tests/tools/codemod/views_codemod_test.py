@@ -96,5 +96,99 @@ class ViewsCodemod(unittest.TestCase):
         ])
 
 
+# A cell whose members copy its view's elements: m_Title and m_Panel go; m_Badge is assigned again, m_Rect is of
+# another type, m_Shared is read on another object, and m_Label is handed out by a reference that would bind to a
+# temporary, so they stay and are listed.
+COPIES_INDEX = "\n".join([
+    "#template\tview\theader\tkey\tmember\ttype\talso\tview of its keys",
+    "ui/Example\tExampleView\tviews/ui/Example.h\tTitle\tTitle\tCommonText\tRectTransform\t",
+    "ui/Example\tExampleView\tviews/ui/Example.h\tPanel\tPanel\tSceneObject\tRectTransform\t",
+    "ui/Example\tExampleView\tviews/ui/Example.h\tIcon\tIcon\tCommonImage\tRectTransform\t",
+    "ui/Example\tExampleView\tviews/ui/Example.h\tBadge\tBadge\tCommonImage\tRectTransform\t",
+    "ui/Example\tExampleView\tviews/ui/Example.h\tShared\tShared\tCommonText\tRectTransform\t",
+    "ui/Example\tExampleView\tviews/ui/Example.h\tLabel\tLabel\tCommonText\tRectTransform\t",
+]) + "\n"
+
+COPIES_HEADER = textwrap.dedent("""\
+    #pragma once
+
+    namespace velmora {
+
+    class ExampleCell : public UIEntityBase {
+     public:
+      ExampleCell() : UIEntityBase("Example") {}
+      void Init() override;
+      void Show(const ExampleCell& other);
+      bool HasTitle() const { return static_cast<bool>(m_Title); }
+      const Handle<Text>& Label() const { return m_Label; }
+
+     private:
+      // The title, which Show fills.
+      Handle<Text> m_Title;
+      Handle<SceneObject> m_Panel;  // shown with the title
+      Handle<CommonImage> m_Badge;
+      Handle<RectTransform> m_Rect;
+      Handle<CommonText> m_Shared;
+      Handle<Text> m_Label;
+      ExampleView m_View;  // the elements of its template, bound once
+    };
+
+    }  // namespace velmora
+    """)
+
+COPIES_SOURCE = textwrap.dedent("""\
+    #include "ExampleCell.h"
+
+    namespace velmora {
+
+    void ExampleCell::Init() {
+      m_View.Bind(RC());
+      m_Title = m_View.Title;
+      m_Panel = m_View.Panel.Object();
+      m_Badge = m_View.Badge;
+      m_Rect = m_View.Icon;
+      m_Shared = m_View.Shared;
+      m_Label = m_View.Label;
+    }
+
+    void ExampleCell::Show(const ExampleCell& other) {
+      m_Title->SetText("{}");
+      m_Panel->SetActive(true);
+      m_Badge = nullptr;
+      m_Shared->SetText(other.m_Shared->Text());
+    }
+
+    }  // namespace velmora
+    """)
+
+
+class ViewsCodemodCopies(unittest.TestCase):
+    def test_replaces_the_copies_of_the_views_elements_and_lists_the_rest(self):
+        with tempfile.TemporaryDirectory() as folder:
+            folder = Path(folder)
+            (folder / "generated" / "views").mkdir(parents=True)
+            (folder / "generated" / "views" / "index.tsv").write_text(COPIES_INDEX)
+            header = folder / "ExampleCell.h"
+            header.write_text(COPIES_HEADER)
+            source = folder / "ExampleCell.cpp"
+            source.write_text(COPIES_SOURCE)
+            run = subprocess.run([sys.executable, str(CODEMOD), "--copies", "--build", str(folder), str(source)],
+                                 capture_output=True, text=True, check=True)
+            written, declared = source.read_text(), header.read_text()
+            self.assertIn("void ExampleCell::Init() {\n  m_View.Bind(RC());\n  m_Badge = m_View.Badge;\n", written)
+            self.assertIn('  m_View.Title->SetText("{}");\n  m_View.Panel->SetActive(true);\n', written)
+            self.assertIn("return static_cast<bool>(m_View.Title);", declared)
+            for gone in ("m_Title", "m_Panel", "The title, which", "shown with the title"):
+                self.assertNotIn(gone, written + declared)
+            self.assertIn(" private:\n  Handle<CommonImage> m_Badge;\n  Handle<RectTransform> m_Rect;\n", declared)
+            self.assertEqual(run.stdout.splitlines(), [
+                f"{source}:9: m_Badge is assigned at line 18",
+                f"{source}:10: m_Rect is a Handle<RectTransform>, the view's Icon a CommonImage",
+                f"{source}:11: m_Shared is read on another object at line 19",
+                f"{source}:12: m_Label is returned by reference at ExampleCell.h:11",
+            ])
+            self.assertIn("2 copies of the view's elements removed, 4 left", run.stderr)
+
+
 if __name__ == "__main__":
     unittest.main()
