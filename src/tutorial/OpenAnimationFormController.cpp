@@ -14,16 +14,15 @@ constexpr const char* kSplashTag = "UI Splash";
 void OpenAnimationFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Duration = m_View.Duration;
 }
 
 void OpenAnimationFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   ShowSplash(false);
   // Shown afresh, so that it plays from the start on every opening.
-  m_Duration->Object().SetActive(false);
-  m_Duration->Object().SetActive(true);
-  m_Duration->onFinish = Action(this, &OpenAnimationFormController::Close);
+  m_View.Duration->Object().SetActive(false);
+  m_View.Duration->Object().SetActive(true);
+  m_View.Duration->onFinish = Action(this, &OpenAnimationFormController::Close);
 }
 
 void OpenAnimationFormController::OnClose(const UserData& userData) {

@@ -22,7 +22,6 @@ class OpenAnimationFormController : public UGuiFormController {
   static void ShowSplash(bool show);
 
  private:
-  Handle<UIEffectDuration> m_Duration;
   OpenAnimationView m_View;  // the elements of its template, bound once
 };
 
