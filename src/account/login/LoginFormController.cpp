@@ -37,12 +37,8 @@ void LoginFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
   m_SDK = *HotfixMain::SDK().Get<PlatformSDK>();
-  m_EnterButton = m_View.EnterButton;
-  m_EnterButton->OnClick.Add(this, &Self::OnClickEnterButton);
-  m_Loading = m_View.Loading.Object();
+  m_View.EnterButton->OnClick.Add(this, &Self::OnClickEnterButton);
   m_RandomTips = LoadingRandomTips(m_View.LoadingRandomTips.Keys.RandomTips);
-  m_NoticeBox = m_View.Notice.Object();
-  m_Notice = m_View.Notice_Txt;
 }
 
 void LoginFormController::OnOpen(const UserData& userData) {
@@ -78,7 +74,7 @@ void LoginFormController::OnClose(const UserData& userData) {
 void LoginFormController::StartOrWait(TimeSpan sinceLastOpening) {
   m_RetryAt.reset();
   m_IsInUseElsewhere = false;
-  m_NoticeBox->SetActive(false);
+  m_View.Notice->SetActive(false);
   const int endedSoon = HotfixMain::NetHelper().SessionsEndedSoon();
   if (endedSoon > std::ssize(kRetryWaits)) return ShowInUseElsewhere();
   if (endedSoon <= 0) return StartLogin(sinceLastOpening);
@@ -90,7 +86,7 @@ void LoginFormController::StartOrWait(TimeSpan sinceLastOpening) {
   ShowRetry();
   GameCore::Timer().AddTask(WhileOpen(), wait, false, {this, [this, sinceLastOpening] {
                                                          m_RetryAt.reset();
-                                                         m_NoticeBox->SetActive(false);
+                                                         m_View.Notice->SetActive(false);
                                                          HideLoading();
                                                          StartLogin(sinceLastOpening);
                                                        }});
@@ -98,8 +94,8 @@ void LoginFormController::StartOrWait(TimeSpan sinceLastOpening) {
 
 void LoginFormController::ShowRetry() {
   const double left = std::max(0.0, (*m_RetryAt - Clock::UtcNow()).TotalSeconds());
-  m_Notice->SetText(Localize("Login_SessionEnded", static_cast<int>(std::ceil(left))));
-  m_NoticeBox->SetActive(true);
+  m_View.Notice_Txt->SetText(Localize("Login_SessionEnded", static_cast<int>(std::ceil(left))));
+  m_View.Notice->SetActive(true);
 }
 
 void LoginFormController::ShowInUseElsewhere() {
@@ -107,8 +103,8 @@ void LoginFormController::ShowInUseElsewhere() {
   Log::Warning("The server ended {0} sessions in a row soon after their login: the login waits for the player.",
                HotfixMain::NetHelper().SessionsEndedSoon());
   m_IsInUseElsewhere = true;
-  m_Notice->SetText(Localize("Login_InUseElsewhere"));
-  m_NoticeBox->SetActive(true);
+  m_View.Notice_Txt->SetText(Localize("Login_InUseElsewhere"));
+  m_View.Notice->SetActive(true);
   HideLoading();
 }
 
@@ -139,7 +135,7 @@ void LoginFormController::TryLogin() {
 void LoginFormController::OnClickEnterButton() {
   if (std::exchange(m_IsInUseElsewhere, false)) {
     HotfixMain::NetHelper().TakeSessionBack();
-    m_NoticeBox->SetActive(false);
+    m_View.Notice->SetActive(false);
   }
   if (WasSdkLoggedIn() || m_SDK->IsInited) {
     m_SDK->Login();
@@ -236,8 +232,8 @@ void LoginFormController::CloseReLogin() {
 void LoginFormController::SetLoginUI(bool isLogin) { m_View.LoginingRoot.Object()->SetActive(isLogin); }
 
 void LoginFormController::ShowLoading() {
-  m_EnterButton->SetInteractable(false);
-  m_Loading->SetActive(true);
+  m_View.EnterButton->SetInteractable(false);
+  m_View.Loading->SetActive(true);
   LoadingAnim();
 }
 
@@ -251,8 +247,8 @@ void LoginFormController::LoadingAnim() {
 
 void LoginFormController::HideLoading() {
   m_Spin.Kill();
-  m_Loading->SetActive(false);
-  m_EnterButton->SetInteractable(true);
+  m_View.Loading->SetActive(false);
+  m_View.EnterButton->SetInteractable(true);
 }
 
 }  // namespace velmora

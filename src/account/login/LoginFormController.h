@@ -60,8 +60,6 @@ class LoginFormController : public UGuiFormController, public IShieldSimpleBlur 
   void LoadingAnim();
 
   Handle<PlatformSDK> m_SDK;
-  Handle<CommonButton> m_EnterButton;
-  Handle<SceneObject> m_Loading;
   Tween m_Spin;
   LoadingRandomTips m_RandomTips;
 
@@ -69,8 +67,6 @@ class LoginFormController : public UGuiFormController, public IShieldSimpleBlur 
   int m_VerifyAccountReqId = kNoRequest;
   int m_ReqLoginReqId = kNoRequest;
   DateTime m_lEnterUITick;
-  Handle<SceneObject> m_NoticeBox;
-  Handle<Text> m_Notice;
   std::optional<DateTime> m_RetryAt;
   bool m_IsInUseElsewhere = false;
   LoginView m_View;  // the elements of its template, bound once

@@ -24,13 +24,12 @@ void NoticeTitleRow::Show(const GameNoticeValue& notice, Delegate<void(NoticeTit
 void GameNoticeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_NoticeContentItem = m_View.NoticeContentItem.Object();
   m_Titles.Bind(m_View.Content.Object(), m_View.NoticeTitleItem.Object(), {this, &GameNoticeFormController::FillTitle});
 }
 
 void GameNoticeFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_NoticeContentItem->SetActive(false);
+  m_View.NoticeContentItem->SetActive(false);
   m_UnfoldedTitle = nullptr;
   const auto& notices = ModelManager::Get<GameNoticeModel>().NoticeValueList();
   m_Titles.Show(static_cast<int>(notices.size()));
@@ -56,12 +55,12 @@ void GameNoticeFormController::OnClickNoticeTitle(NoticeTitleRow& title) {
 
   const Handle<SceneObject> row = title.Object();
   m_UnfoldedTitle = m_UnfoldedTitle == row ? nullptr : row;
-  m_NoticeContentItem->SetActive(static_cast<bool>(m_UnfoldedTitle));
+  m_View.NoticeContentItem->SetActive(static_cast<bool>(m_UnfoldedTitle));
   if (!m_UnfoldedTitle) return;
   m_View.ContentTxt->SetText(notice.Content);
   // From the end, so that moving the panel does not shift the title.
-  m_NoticeContentItem->SetAsLastSibling();
-  m_NoticeContentItem->SetSiblingIndex(row->SiblingIndex() + 1);
+  m_View.NoticeContentItem->SetAsLastSibling();
+  m_View.NoticeContentItem->SetSiblingIndex(row->SiblingIndex() + 1);
 }
 
 }  // namespace velmora

@@ -36,7 +36,6 @@ class GameNoticeFormController : public UGuiFormController {
   void FillTitle(NoticeTitleRow& row, int index);
   void OnClickNoticeTitle(NoticeTitleRow& row);
 
-  Handle<SceneObject> m_NoticeContentItem;
   ShortList<NoticeTitleRow> m_Titles;
   Handle<SceneObject> m_UnfoldedTitle;
   GameNoticeView m_View;  // the elements of its template, bound once

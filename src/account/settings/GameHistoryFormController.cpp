@@ -19,13 +19,12 @@ namespace velmora {
 void GameHistoryFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_YearAlert = m_View.YearAlert.Object();
   m_MaxYearPage = (static_cast<int>(TableMgr::Rows<DRHistoryyears>().size()) - 1) / YEAR_NUMBER_OF_PAGE;
   for (int cell = 0; cell < YEAR_NUMBER_OF_PAGE; ++cell) {
     ReferenceCollector& cellObject = AddCell(m_View.YearItem.Object(), m_View.YearGrid.Object());
     m_YearItems[cell] = std::make_unique<YearItem>(cellObject.Object());
     m_YearItems[cell]->OnClick = {this, [this](int year) {
-                                    m_YearAlert->SetActive(false);
+                                    m_View.YearAlert->SetActive(false);
                                     ShowYearInfo(year);
                                   }};
   }
@@ -36,7 +35,7 @@ void GameHistoryFormController::OnInit(const UserData& userData, UIForm& form) {
   onClick(m_View.BtnLeft, [this] { ShowYearInfo(m_CurYear - 1); });
   onClick(m_View.BtnRight, [this] { ShowYearInfo(m_CurYear + 1); });
   onClick(m_View.BtnHistory, [this] { OnClickHistory(); });
-  onClick(m_View.BtnCloseAlert, [this] { m_YearAlert->SetActive(false); });
+  onClick(m_View.BtnCloseAlert, [this] { m_View.YearAlert->SetActive(false); });
   onClick(m_View.BtnPre, [this] { ShowYearPage(m_CurYearPage - 1); });
   onClick(m_View.BtnNext, [this] { ShowYearPage(m_CurYearPage + 1); });
   onClick(m_View.BtnTerms, [] { HotfixMain::SDK().Get<PlatformSDK>()->OpenPrivacyDetails(); });
@@ -44,7 +43,7 @@ void GameHistoryFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void GameHistoryFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_YearAlert->SetActive(false);
+  m_View.YearAlert->SetActive(false);
   const auto server = TableMgr::GetDataRow<DRSeverlist>(ModelManager::Get<UserInfo>().ServerId);
   if (!server) {
     m_View.LabInfo->SetText("");
@@ -61,7 +60,7 @@ void GameHistoryFormController::OnOpen(const UserData& userData) {
 
 void GameHistoryFormController::OnClickHistory() {
   if (m_CurYear != m_ElapsedYear) return ShowYearInfo(m_ElapsedYear);
-  m_YearAlert->SetActive(true);
+  m_View.YearAlert->SetActive(true);
   // A server may be older than its chronicle is long.
   ShowYearPage(std::clamp((m_CurYear - 1) / YEAR_NUMBER_OF_PAGE, 0, m_MaxYearPage));
 }

@@ -24,7 +24,6 @@ class GameHistoryFormController : public UGuiFormController {
   void ShowYearPage(int page);
   int YearInCell(int cell) const { return m_CurYearPage * YEAR_NUMBER_OF_PAGE + cell + 1; }
 
-  Handle<SceneObject> m_YearAlert;
   std::array<std::unique_ptr<YearItem>, YEAR_NUMBER_OF_PAGE> m_YearItems;
   int m_ElapsedYear = 1;
   int m_CurYear = 1;
