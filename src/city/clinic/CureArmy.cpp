@@ -19,10 +19,9 @@ namespace velmora {
 void CureArmy::Init() {
   UIEntityBase::Init();
   m_View.Bind(RC());
-  m_Slider = m_View.Slider;
-  m_Slider->onValueChanged().Add(this, &CureArmy::SliderChanged);
-  m_Slider->onDecrease = Action(this, [this] { Tune(-1); });
-  m_Slider->onIncrease = Action(this, [this] { Tune(1); });
+  m_View.Slider->onValueChanged().Add(this, &CureArmy::SliderChanged);
+  m_View.Slider->onDecrease = Action(this, [this] { Tune(-1); });
+  m_View.Slider->onIncrease = Action(this, [this] { Tune(1); });
 }
 
 void CureArmy::Setup(const UserData& userData) {
@@ -39,7 +38,7 @@ void CureArmy::Setup(const UserData& userData) {
 void CureArmy::ResetSelectedAmount(int amount) {
   m_SelectedAmount = Clamp(amount, 0, Amount());
   const float share = Amount() > 0 ? static_cast<float>(m_SelectedAmount) / static_cast<float>(Amount()) : 0;
-  m_Slider->Slider->SetValueWithoutNotify(share);
+  m_View.Slider->Slider->SetValueWithoutNotify(share);
   const Markup selected =
       UIExtension::WithColor(NumberFormatUtils::FormatNum2String(m_SelectedAmount), ColorDefine::AttributeAdd());
   m_View.Value->SetText(Format("{0}/{1}"_markup, selected, NumberFormatUtils::FormatNum2String(Amount())));
@@ -50,7 +49,7 @@ void CureArmy::ResetAmount(int amount) {
   ResetSelectedAmount(m_SelectedAmount);
 }
 
-void CureArmy::SetEnable(bool enable) { m_Slider->SetInteractable(enable); }
+void CureArmy::SetEnable(bool enable) { m_View.Slider->SetInteractable(enable); }
 
 void CureArmy::SliderChanged(float value) {
   Tune(ToInt(Clamp01(value) * static_cast<float>(Amount()) + 0.5f) - m_SelectedAmount);

@@ -37,7 +37,6 @@ class CureArmy : public UIEntityBase {
 
   Param m_Param;
   int m_SelectedAmount = 0;
-  Handle<ExtendedSlider> m_Slider;
   ArmyTemplateView m_View;  // the elements of its template, bound once
 };
 

@@ -12,22 +12,21 @@ namespace velmora {
 void DefenseRebirthFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_ConformButton = m_View.ConformButton;
-  m_ConformButton->OnClick.Add(this, &DefenseRebirthFormController::OnConfirm);
+  m_View.ConformButton->OnClick.Add(this, &DefenseRebirthFormController::OnConfirm);
 }
 
 void DefenseRebirthFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_ConformButton->SetEnable(true);
+  m_View.ConformButton->SetEnable(true);
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
 }
 
 void DefenseRebirthFormController::OnConfirm() {
-  m_ConformButton->SetEnable(false);
+  m_View.ConformButton->SetEnable(false);
   UserDurable::NcCityRebirth();
 }
 
 // An error does not say which request it answers, and the button is the player's only way on.
-void DefenseRebirthFormController::On(const Msg::NsError&) { m_ConformButton->SetEnable(true); }
+void DefenseRebirthFormController::On(const Msg::NsError&) { m_View.ConformButton->SetEnable(true); }
 
 }  // namespace velmora

@@ -21,7 +21,6 @@ class DefenseRebirthFormController : public UGuiFormController {
  private:
   void OnConfirm();
 
-  Handle<CommonButton> m_ConformButton;
   DefenseRebirthView m_View;  // the elements of its template, bound once
 };
 

@@ -20,7 +20,6 @@ BattlePowerUpFormController::Parameters BattlePowerUpFormController::Sample() { 
 void BattlePowerUpFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_BattlePowerText = m_View.BattlePowerText;
 }
 
 void BattlePowerUpFormController::OnOpen(const UserData& userData) {
@@ -31,7 +30,7 @@ void BattlePowerUpFormController::OnOpen(const UserData& userData) {
 }
 
 void BattlePowerUpFormController::DoBattlePowerAni(int oriPower, int newPower) {
-  const auto show = [label = m_BattlePowerText, oriPower, newPower](float progress) {
+  const auto show = [label = m_View.BattlePowerText, oriPower, newPower](float progress) {
     const double gained = (static_cast<double>(newPower) - oriPower) * progress;
     label->SetText(std::to_string(static_cast<int64_t>(std::floor(oriPower + gained))));
   };

@@ -26,7 +26,6 @@ class BattlePowerUpFormController : public UGuiFormController, public IShieldSim
   // Counts from one value to the other, then closes the toast.
   void DoBattlePowerAni(int oriPower, int newPower);
 
-  Handle<Text> m_BattlePowerText;
   BattlePowerUpView m_View;  // the elements of its template, bound once
 };
 

@@ -53,7 +53,6 @@ bool IsInTutorial() { return ModelManager::Get<UserGuide>().IsGuideModel(); }
 void SLGMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_LabPosition = m_View.LabPosition;
   m_FadeUIGroup = m_View.FadeUIGroup.Get<CanvasGroup>();
   CreateWidgets();
   WireHudButtons(m_View, RC());
@@ -190,7 +189,7 @@ void SLGMainFormController::OnUpdate(float elapseSeconds, float realElapseSecond
   UGuiFormController::OnUpdate(elapseSeconds, realElapseSeconds);
   if (m_SceneType != GameSceneType::World) return;
   Show(m_View.RightFoldDot.Object(), m_RightFolded && RightColumnHasBadge());
-  m_LabPosition->SetText(StringHelper::FormatLongitudeLatitude(SceneManager::World().Camera().LookAtCell()));
+  m_View.LabPosition->SetText(StringHelper::FormatLongitudeLatitude(SceneManager::World().Camera().LookAtCell()));
 }
 
 void SLGMainFormController::OnSwitchScene() {

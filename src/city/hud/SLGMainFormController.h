@@ -94,7 +94,6 @@ class SLGMainFormController : public UGuiFormController, public IGuideBase, publ
   bool RightColumnHasBadge() const;
 
   GameSceneType m_SceneType = GameSceneType::None;
-  Handle<Text> m_LabPosition;
   Handle<CanvasGroup> m_FadeUIGroup;
   Ref<HudStatus> m_Status;
   Ref<HudTutorial> m_Tutorial;
