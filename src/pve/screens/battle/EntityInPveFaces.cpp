@@ -89,7 +89,6 @@ void EntityInPveFaces::Bind() {
     if (picture) picture->SetLocalScale(1);
   }
   if (const auto picture = m_View.BossIcon.Object()) picture->SetLocalScale(kBossIconScale);
-  m_Boss = m_View.Boss.Object();
   m_CanvasGroup = gameObject->GetOrAddComponent<CanvasGroup>();
 }
 
@@ -211,11 +210,12 @@ void EntityInPveFaces::SetAllEmeniesIsTarget() {
 bool EntityInPveFaces::IsBossMonster() const { return EntityHelper::GetMonsterType(m_TableId) == MonsterType::Boss; }
 
 Handle<SceneObject> EntityInPveFaces::EffectParent() const {
-  return IsBossMonster() && m_Boss ? m_Boss : gameObject->Parent();
+  if (IsBossMonster() && m_View.Boss) return m_View.Boss;
+  return gameObject->Parent();
 }
 
 Vector3 EntityInPveFaces::HitPoint() const {
-  return IsBossMonster() && m_Boss ? m_Boss->Position() : gameObject->Position();
+  return IsBossMonster() && m_View.Boss ? m_View.Boss->Position() : gameObject->Position();
 }
 
 }  // namespace velmora

@@ -73,7 +73,7 @@ class EntityInPveFaces : public Trackable {
   void ReleaseMaskIcon();
   Handle<Image> GetIcon() const { return entityInfoShow ? entityInfoShow->icon : nullptr; }
   Handle<Image> GetBg() const { return entityInfoShow ? entityInfoShow->iconFrame : nullptr; }
-  Handle<SceneObject> GetBossTran() const { return m_Boss; }
+  Handle<SceneObject> GetBossTran() const { return m_View.Boss; }
   Vector3 EntityLocalScale() const;
   void SetAlpha(float alpha);
 
@@ -102,7 +102,6 @@ class EntityInPveFaces : public Trackable {
   PveEntityInBattleView m_View;  // the card's elements, bound once
   Handle<CanvasGroup> m_CanvasGroup;
   Handle<Canvas> m_Canvas;
-  Handle<SceneObject> m_Boss;
   // The rising figures that every kind of fighter of this card shares, by name.
   std::map<std::string, std::shared_ptr<PvePopTips>> m_Pops;
   std::map<pve::CardDefine, EntityInfoShow> entityInfoShowDict;

@@ -74,12 +74,6 @@ PveBattleFormController::Parameters PveBattleFormController::Sample() {
 void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Hero = m_View.Hero.Object();
-  m_RunButton = m_View.RunButton;
-  m_PveBattleHeroDebut = m_View.PveBattleHeroDebut.Object();
-  m_ProfessionSelect = m_View.ProfessionSelect.Object();
-  m_AdditiveAttribute = m_View.AdditiveAttribute.Object();
-  m_DeathWarning = m_View.DeathWarning.Object();
   const auto darkRoomMask = m_View.DarkRoomMask.Object();
   const auto bubbleTips = m_View.BubbleTips.Object();
   m_Rows = std::make_unique<PveBattleRows>(PveBattleRows::Stage{
@@ -88,22 +82,22 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
       .cards = m_Cards.All(),
       .addCard = {this, [this](int serialId) { m_Board->AddEntity(serialId, -1, -1); }},
       .removeAllCards = {this, [this] { m_Board->RemoveAllEntityInPve(); }},
-      .runButton = m_RunButton,
+      .runButton = m_View.RunButton,
       .darkRoomMask = darkRoomMask,
       .animator = Object()->GetComponent<Animator>(),
   });
-  m_Rows->Init(m_View, {m_Hero, m_View.Attendant[0].Object(), m_View.Attendant[1].Object()});
+  m_Rows->Init(m_View, {m_View.Hero, m_View.Attendant[0].Object(), m_View.Attendant[1].Object()});
   darkRoomMask->SetActive(false);
   m_Cards.SetPool(&PvePoolManager::GetEntityInPvePool());
   m_CBubbleTips->Init(bubbleTips, m_View.BgHandle);
-  m_pveBattleHeroDebut->Init(m_PveBattleHeroDebut);
+  m_pveBattleHeroDebut->Init(m_View.PveBattleHeroDebut);
   m_Tutorial = std::make_unique<PveBattleTutorial>(PveBattleTutorial::Stage{
       .whileOpen = WhileOpen(),
       .run = pve,
       .cards = m_Cards.All(),
       .bubble = *m_CBubbleTips,
       .bubbleView = bubbleTips,
-      .hero = m_Hero,
+      .hero = m_View.Hero,
       .ally = m_View.QuorvelInBattle.Object(),
       .guide = m_View.Guide.Object(),
       .guideObj = m_View.GuideObj.Object(),
@@ -114,12 +108,12 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
       .run = pve,
       .cards = m_Cards.All(),
       .tutorial = *m_Tutorial,
-      .hero = m_Hero,
+      .hero = m_View.Hero,
       .slotOf = {this, [this](const OptionalPosition& slot) { return m_Board->GetEntityTransformRoot(slot); }},
       .depth = {this, [this] { return Depth(); }},
   });
   m_Skills->Init(m_View);
-  m_PveProfessionSelect->Init(m_ProfessionSelect, *m_pveBattleHeroDebut, *m_CBubbleTips,
+  m_PveProfessionSelect->Init(m_View.ProfessionSelect, *m_pveBattleHeroDebut, *m_CBubbleTips,
                               {m_Tutorial.get(), &PveBattleTutorial::OnHandleNovicePve});
   m_Effects = std::make_unique<PveBattleEffects>(
       PveBattleEffects::Stage{.whileOpen = WhileOpen(),
@@ -128,7 +122,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                               .root = Object(),
                               .bossShown = {this, [this] { m_Board->ShowBossBubble(); }}});
   m_Effects->Init(m_View);
-  m_PveDistributeItem->Init(m_View.DistributeItem.Object(), m_Hero);
+  m_PveDistributeItem->Init(m_View.DistributeItem.Object(), m_View.Hero);
   m_Board = std::make_unique<PveBattleBoard>(
       PveBattleBoard::Stage{.whileOpen = WhileOpen(),
                             .run = pve,
@@ -138,11 +132,11 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                             .effects = *m_Effects,
                             .bubble = *m_CBubbleTips,
                             .handOut = *m_PveDistributeItem,
-                            .hero = m_Hero,
+                            .hero = m_View.Hero,
                             .distributeRoot = m_View.DistributeRoot.Object(),
-                            .heroDebut = m_PveBattleHeroDebut,
-                            .deathWarning = m_DeathWarning,
-                            .runButton = m_RunButton,
+                            .heroDebut = m_View.PveBattleHeroDebut,
+                            .deathWarning = m_View.DeathWarning,
+                            .runButton = m_View.RunButton,
                             .wireTaps = {this, [this](EntityInPve& card) { m_Taps->AddEntityEvent(card); }}});
   m_Panels = std::make_unique<PveBattlePanels>(
       PveBattlePanels::Stage{.whileOpen = WhileOpen(), .run = pve, .board = *m_Board});
@@ -154,10 +148,10 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                                                                 .rows = *m_Rows,
                                                                 .tutorial = *m_Tutorial,
                                                                 .purse = m_View.TopShellInfo,
-                                                                .blessingsMark = m_AdditiveAttribute});
+                                                                .blessingsMark = m_View.AdditiveAttribute});
   m_Taps->Init(m_View);
   m_Voyage = std::make_unique<PveBattleVoyage>(PveBattleVoyage::Stage{
-      .run = pve, .rows = *m_Rows, .taps = *m_Taps, .runButton = m_RunButton, .distance = m_View.TopLayerInfo});
+      .run = pve, .rows = *m_Rows, .taps = *m_Taps, .runButton = m_View.RunButton, .distance = m_View.TopLayerInfo});
   m_Save = std::make_unique<PveBattleSave>(PveBattleSave::Stage{
       .run = pve, .client = m_PveClient, .hasBoard = m_HasBoard, .close = {this, [this] { Close(); }}});
 }
@@ -176,7 +170,7 @@ void PveBattleFormController::WireRun(EventManager& events) {
 
 void PveBattleFormController::WireButtons() {
   m_View.Profession->OnClick.Set(m_Panels.get(), &PveBattlePanels::OpenPveHeroProfession);
-  m_RunButton->OnClick.Set(m_Taps.get(), &PveBattleTaps::MoveToNextRow);
+  m_View.RunButton->OnClick.Set(m_Taps.get(), &PveBattleTaps::MoveToNextRow);
   m_View.RunBgButton->OnClick.Set(m_Taps.get(), &PveBattleTaps::MoveToNextRow);
   m_View.ScrollBagBtn->OnClick.Set(m_Panels.get(), &PveBattlePanels::OpenPveScrollBag);
   m_View.AdditiveAttBtn->OnClick.Set(m_Panels.get(), &PveBattlePanels::OnAdditiveAttBtn);
@@ -218,7 +212,7 @@ bool PveBattleFormController::ResumeRun() {
   m_Rows->ForgetDungeonLook();
   m_Rows->ShowDungeonLook(pveData().instanceZoneId);
   ModelManager::Get<PveModel>().SetInstanceId(pveData().instanceZoneId);
-  m_AdditiveAttribute->SetActive(!pveData().AdditiveDic.empty());
+  m_View.AdditiveAttribute->SetActive(!pveData().AdditiveDic.empty());
   EffGameObjectHelper::SetEffectSortingOrder(Depth() + kEffectDepthAbove);
   return true;
 }
@@ -260,7 +254,7 @@ bool PveBattleFormController::StartNewRun(const WorldEvents::PveStartParam& star
   m_Skills->OpenStrip();
   m_pveBattleHeroDebut->SetHeroCard(start.Captain, start.Blood, start.Attack, start.Intelligence,
                                     {this, &Self::HidePveBattleHeroDebut});
-  m_AdditiveAttribute->SetActive(false);
+  m_View.AdditiveAttribute->SetActive(false);
   m_Rows->ForgetDungeonLook();
   m_Rows->ShowDungeonLook(start.Instance);
   BubbleDrivingHelper::ClearNoRepeatShowIds();
@@ -279,10 +273,10 @@ void PveBattleFormController::FailToStart(const std::string& why) {
 void PveBattleFormController::ResetBoard() {
   m_Rows->Reset();
   m_Skills->Reset();
-  m_DeathWarning->SetActive(false);
+  m_View.DeathWarning->SetActive(false);
   m_Effects->Reset();
   m_Panels->Reset();
-  m_RunButton->Object().SetActive(false);
+  m_View.RunButton->Object().SetActive(false);
 }
 
 void PveBattleFormController::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -316,13 +310,13 @@ void PveBattleFormController::HidePveBattleHeroDebut() {
     param->drivTableId = 3001;
     param->pve = pve;
     param->conditionState = ConditionState::Appear;
-    param->heroObj = m_Hero;
+    param->heroObj = m_View.Hero;
     param->bubbleTip = m_CBubbleTips.get();
     BubbleDrivingHelper::HandleDrivingUI(param);
     m_PveProfessionSelect->OnShowProfession(*pve);
     return;
   }
-  m_PveBattleHeroDebut->SetActive(false);
+  m_View.PveBattleHeroDebut->SetActive(false);
   m_pveBattleHeroDebut->ReleaseHeroMaskIcon();
   BubbleDrivingHelper::HandleWaitDriving();
 }
@@ -334,7 +328,7 @@ void PveBattleFormController::OnClose(const UserData& userData) {
   m_Skills->OpenStrip();
   PvePoolManager::ClearPools();
   m_Voyage->ForgetBlessings();
-  if (m_ProfessionSelect->ActiveSelf()) m_PveProfessionSelect->CloseUIByEsc();
+  if (m_View.ProfessionSelect->ActiveSelf()) m_PveProfessionSelect->CloseUIByEsc();
   PveModel::LeavePveInstance();
   m_Tutorial->OnClose();
   // The plots of this run name its cards, which the next run reuses.

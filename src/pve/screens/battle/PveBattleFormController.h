@@ -133,13 +133,6 @@ class PveBattleFormController final : public UGuiFormController {
   // The back key waits out the first seconds of an opening; the tutorial holds it for a while too.
   bool m_IsCanEsc = false;
 
-  Handle<SceneObject> m_Hero;
-  Handle<CommonButton> m_RunButton;
-  Handle<SceneObject> m_PveBattleHeroDebut;
-  Handle<SceneObject> m_ProfessionSelect;
-  Handle<SceneObject> m_AdditiveAttribute;
-  Handle<SceneObject> m_DeathWarning;
-
   // The first voyage's script and its rescue, and the guided dungeon's finger.
   std::unique_ptr<PveBattleTutorial> m_Tutorial;
   // The board's rows and their slots.

@@ -41,17 +41,10 @@ Self::Parameters Self::Sample() {
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Group = m_View.Group.Object();
-  m_DetailInfomation = m_View.DetailInfomation.Object();
-  m_EntityIcon = m_View.EntityIcon;
-  m_EntityName = m_View.EntityName;
-  m_MessageText = m_View.MessageText;
-  m_CellItem = m_View.CellItem.Object();
   m_Cells.Bind(m_View.CellItemRoot.Object(), m_View.PveItemCell.Object(), {this, &Self::FillCell});
-  m_OKBtn = m_View.OKBtn;
   m_View.Back->OnClick.Set(Action(this, &Self::CloseUI));
   m_View.Mask->OnClick.Set(Action(this, &Self::CloseUI));
-  m_OKBtn->OnClick.Set(Action(this, &Self::OnOkBtn));
+  m_View.OKBtn->OnClick.Set(Action(this, &Self::OnOkBtn));
   m_View.LevelUpBtn->OnClick.Set(Action(this, &Self::OnLevelUpBtn));
   m_CollegeKind.Init(m_View);
   m_StoreKind.Init(m_View);
@@ -66,10 +59,10 @@ void Self::OnOpen(const UserData& userData) {
   if (!found) return Close();
   const Parameters& param = *found;
   m_Answered = false;
-  m_Group->SetActive(true);
-  m_CellItem->SetActive(true);
-  m_DetailInfomation->SetActive(false);
-  m_OKBtn->Object().SetActive(true);
+  m_View.Group->SetActive(true);
+  m_View.CellItem->SetActive(true);
+  m_View.DetailInfomation->SetActive(false);
+  m_View.OKBtn->Object().SetActive(true);
   m_Pve = nullptr;
   m_Kind = nullptr;
   m_OpenType = OpenInteractivePanelType::Normal;
@@ -99,11 +92,11 @@ void Self::OnOpen(const UserData& userData) {
       // No header and no cells, so the list takes their place: a list to read, with nothing to confirm.
       m_Kind = &m_BlessingsKind;
       m_OpenType = m_Kind->Mode();
-      m_Group->SetActive(false);
-      m_CellItem->SetActive(false);
-      m_DetailInfomation->SetActive(true);
-      m_OKBtn->Object().SetActive(false);
-      m_EntityName->SetText(Localize("PveAdditiveInformation_Title"));
+      m_View.Group->SetActive(false);
+      m_View.CellItem->SetActive(false);
+      m_View.DetailInfomation->SetActive(true);
+      m_View.OKBtn->Object().SetActive(false);
+      m_View.EntityName->SetText(Localize("PveAdditiveInformation_Title"));
       m_BlessingsKind.Open(*m_Pve);
       OnShowDetailInfomationObj();
     } else {
@@ -135,9 +128,9 @@ void Self::OnClose(const UserData& userData) {
 void Self::OnEscape() { CloseUI(); }
 
 void Self::SetInteractiveInfo(const std::string& iconPath, const std::string& name, const std::string& desc) {
-  Utility::SetSprite(m_EntityIcon, iconPath, true, false);
-  m_EntityName->SetText(name);
-  m_MessageText->SetText(desc);
+  Utility::SetSprite(m_View.EntityIcon, iconPath, true, false);
+  m_View.EntityName->SetText(name);
+  m_View.MessageText->SetText(desc);
 }
 
 void Self::SetHeader(int entityTableId) {
@@ -152,8 +145,8 @@ void Self::ShowKindCells(bool offers, std::optional<int> chosen) {
   m_ShownCells.clear();
   m_Cells.Show(offers ? m_Kind->CellCount() : 0);
   if (!offers) {
-    m_OKBtn->Object().SetActive(false);
-    m_CellItem->SetActive(false);
+    m_View.OKBtn->Object().SetActive(false);
+    m_View.CellItem->SetActive(false);
     return;
   }
   if (chosen) OnSelectedCellItem(*chosen);
@@ -173,8 +166,8 @@ void Self::OnShowDetailInfomationObj() {
 void Self::OnSelectedCellItem(int id) {
   m_IsSelected = true;
   for (PveItemCell* cell : m_ShownCells) cell->ShowSelectedIcon(cell->TableId == id);
-  if (!m_DetailInfomation->ActiveSelf()) {
-    m_DetailInfomation->SetActive(true);
+  if (!m_View.DetailInfomation->ActiveSelf()) {
+    m_View.DetailInfomation->SetActive(true);
     OnShowDetailInfomationObj();
   }
   HanleByOpenType(OperateType::OpenInfo, id);
@@ -201,7 +194,7 @@ void Self::CloseUI() {
 }
 
 void Self::HandlerClose() {
-  m_DetailInfomation->SetActive(false);
+  m_View.DetailInfomation->SetActive(false);
   m_ShownCells.clear();
   m_Cells.Clear();
   m_IsSelected = false;

@@ -63,13 +63,6 @@ class PveInteractiveItemFormController : public UGuiFormController {
   void HandlerClose();
   Delegate<void(int)> OnCell() { return Delegate<void(int)>(this, &Self::OnSelectedCellItem); }
 
-  Handle<SceneObject> m_Group;
-  Handle<SceneObject> m_DetailInfomation;
-  Handle<Image> m_EntityIcon;
-  Handle<Text> m_EntityName;
-  Handle<Text> m_MessageText;
-  Handle<SceneObject> m_CellItem;
-  Handle<CommonButton> m_OKBtn;
   Handle<pve::Pve> m_Pve;
   // The kind of this opening, one of the five below, which answers for its cells and its choice.
   PveInteractiveKind* m_Kind = nullptr;
