@@ -96,23 +96,20 @@ bool MiniMapFormController::IsNear(Vector2 a, Vector2 b) {
 void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_MapFrame = m_View.MapFrame;
-  m_BaseMap = m_View.BaseMap.Object();
-  m_BaseMapContent = m_View.BaseMapContent.Object();
   for (const auto& pattern : {m_View.BeltTemplate.Object(), m_View.NpcTemplate.Object(), m_View.FleetTemplate.Object(),
                               m_View.KingCityTemplate.Object()}) {
     pattern->SetActive(false);
   }
   m_RouteOrigins.Bind(
-      m_BaseMap, m_View.OriginationTemplate.Object(),
+      m_View.BaseMap.Object(), m_View.OriginationTemplate.Object(),
       {this, [this](ListCell& sign, int index) { Place(sign.transform(), m_TradeRoutesList.at(index).Origin); }});
   m_RouteDestinations.Bind(
-      m_BaseMap, m_View.DestinationTemplate.Object(),
+      m_View.BaseMap.Object(), m_View.DestinationTemplate.Object(),
       {this, [this](ListCell& sign, int index) { Place(sign.transform(), m_TradeRoutesList.at(index).Destination); }});
   m_RouteArrows.Bind(
-      m_BaseMap, m_View.ArrowTemplate.Object(),
+      m_View.BaseMap.Object(), m_View.ArrowTemplate.Object(),
       {this, [this](ListCell& arrow, int index) { PlaceMark(arrow.transform(), m_RouteArrowMarks.at(index)); }});
-  m_RouteTips.Bind(m_BaseMap, m_View.TipTemplate.Object(),
+  m_RouteTips.Bind(m_View.BaseMap.Object(), m_View.TipTemplate.Object(),
                    {this, [this](RouteTip& tip, int index) {
                       const TradeRoute& route = m_TradeRoutesList.at(index);
                       Place(tip.Object(), route.Destination + Vector2(2, 0));
@@ -122,9 +119,9 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
                       });
                     }});
   m_LinerArrows.Bind(
-      m_BaseMap, m_View.CruiseLinerArrowTemplate.Object(),
+      m_View.BaseMap.Object(), m_View.CruiseLinerArrowTemplate.Object(),
       {this, [this](ListCell& arrow, int index) { PlaceMark(arrow.transform(), m_LinerArrowMarks.at(index)); }});
-  m_LinerShips.Bind(m_BaseMap, m_View.CruiseLinerShipTemplate.Object(),
+  m_LinerShips.Bind(m_View.BaseMap.Object(), m_View.CruiseLinerShipTemplate.Object(),
                     {this, [this](ListCell& ship, int index) {
                        const CruiseLiner& liner = m_LinersList.at(index);
                        m_LinerShipObjects.at(index) = ship.transform();
@@ -147,12 +144,12 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
       std::make_unique<StateButton>(m_View.Route.Object(), m_View.Route.Keys.Tip.Object(),
                                     Delegate<void(bool)>(this, [this](bool shown) { ShowTradeRoutes(shown); }), true);
 
-  m_BaseMap->GetComponent<ComponentClickHandler>()->OnClick.Add(this, &Self::OnClickMap);
-  const auto zoom = m_BaseMap->GetComponent<ComponentZoomHandler>();
+  m_View.BaseMap.Object()->GetComponent<ComponentClickHandler>()->OnClick.Add(this, &Self::OnClickMap);
+  const auto zoom = m_View.BaseMap.Object()->GetComponent<ComponentZoomHandler>();
   zoom->OnDiscreteZoom.Add(this, &Self::Zoom);
-  m_BaseMap->AddComponent<WheelZoom>()->OnZoom.Add(this, &Self::Zoom);
-  zoom->OnStartContinuousZoom.Add(this, [this] { m_MapFrame->SetEnabled(false); });
-  zoom->OnEndContinuousZoom.Add(this, [this] { m_MapFrame->SetEnabled(true); });
+  m_View.BaseMap.Object()->AddComponent<WheelZoom>()->OnZoom.Add(this, &Self::Zoom);
+  zoom->OnStartContinuousZoom.Add(this, [this] { m_View.MapFrame->SetEnabled(false); });
+  zoom->OnEndContinuousZoom.Add(this, [this] { m_View.MapFrame->SetEnabled(true); });
   m_View.ZoomIn->OnClick.Add(this, [this] { Zoom(true); });
   m_View.ZoomOut->OnClick.Add(this, [this] { Zoom(false); });
   m_View.SelfButton->OnClick.Add(this, &Self::OnClickSelf);
@@ -160,7 +157,7 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
   m_View.LegengButton->OnClick.Add(this, [this] { m_View.LegengInfo.Object()->SetActive(true); });
   m_View.LegengInfoClose->OnClick.Add(this, [this] { m_View.LegengInfo.Object()->SetActive(false); });
 
-  const Rect map = m_BaseMap->GetComponent<RectTransform>()->LocalRect();
+  const Rect map = m_View.BaseMap.Object()->GetComponent<RectTransform>()->LocalRect();
   m_BaseMapRatio = {map.Size().x / static_cast<float>(WorldGrid::GridSize.x),
                     map.Size().y / static_cast<float>(WorldGrid::GridSize.y)};
   DrawChart();
@@ -168,7 +165,7 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
 
   const int firstTourCity = FirstTourCity();
   for (const City& city : CityManager::Citys()) {
-    const auto marker = m_View.NpcTemplate.Object()->Clone(m_BaseMap);
+    const auto marker = m_View.NpcTemplate.Object()->Clone(m_View.BaseMap.Object());
     const Vector2Int cell = city.Location;
     m_NpcCitysDic[city.Id] = std::make_unique<NpcCity>(marker, city.Name, AsFloats(cell), transform,
                                                        Action(this,
@@ -180,20 +177,20 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
   }
   for (const DRKingcity& row : TableMgr::Rows<DRKingcity>()) {
     m_KingCitysDic[row.Id] =
-        std::make_unique<KingCity>(m_View.KingCityTemplate.Object()->Clone(m_BaseMap), row, transform,
+        std::make_unique<KingCity>(m_View.KingCityTemplate.Object()->Clone(m_View.BaseMap.Object()), row, transform,
                                    Delegate<void(Vector2Int)>(this, [this](Vector2Int cell) {
                                      LookAtCellNow(cell);
                                      Close();
                                    }));
   }
   for (int i = 0; i < kFleetMarkers; ++i) {
-    m_FleetsList.push_back(std::make_unique<Fleet>(m_View.FleetTemplate.Object()->Clone(m_BaseMap), transform,
-                                                   Delegate<void(Vector2Int)>(this, &Self::OnClickFleet)));
+    m_FleetsList.push_back(std::make_unique<Fleet>(m_View.FleetTemplate.Object()->Clone(m_View.BaseMap.Object()),
+                                                   transform, Delegate<void(Vector2Int)>(this, &Self::OnClickFleet)));
   }
   float left = 0;
   const float parentWidth = std::trunc(map.Size().x);
   for (const DRResourcesarea& row : TableMgr::Rows<DRResourcesarea>()) {
-    const auto belt = m_View.BeltTemplate.Object()->Clone(m_BaseMap);
+    const auto belt = m_View.BeltTemplate.Object()->Clone(m_View.BaseMap.Object());
     const auto right = static_cast<float>(row.Width);
     // Under every marker.
     belt->SetAsFirstSibling();
@@ -263,7 +260,7 @@ void MiniMapFormController::DrawChart() {
   }
   auto chart = MakeRef<Texture>(width, height, std::move(pixels));
   chart->Smooth = true;
-  m_BaseMap->GetComponent<RawImage>()->SetMainTexture(chart);
+  m_View.BaseMap.Object()->GetComponent<RawImage>()->SetMainTexture(chart);
 }
 
 void MiniMapFormController::OnOpen(const UserData& userData) {
@@ -271,7 +268,7 @@ void MiniMapFormController::OnOpen(const UserData& userData) {
   Place(m_View.Self.Object(), TransformPosition(AsFloats(ModelManager::Get<UserCity>().Pos)));
   const Vector2Int lookAt = SceneManager::World().Camera().LookAtCell();
   Place(m_View.AbbreviatedMapView.Object(), TransformPosition(AsFloats(lookAt)));
-  m_MapFrame->SetHorizontalNormalizedPosition(LocalPlayerScrollPosition(lookAt.x));
+  m_View.MapFrame->SetHorizontalNormalizedPosition(LocalPlayerScrollPosition(lookAt.x));
   RefreshCruiseLiner();
   RefreshTradeRoute();
   RefreshCityVisible();
@@ -335,10 +332,10 @@ void MiniMapFormController::Zoom(bool zoomIn) {
   }
   m_View.ZoomIn.Object()->SetActive(!zoomIn);
   m_View.ZoomOut.Object()->SetActive(zoomIn);
-  const float across = m_MapFrame->HorizontalNormalizedPosition();
-  m_BaseMapContent->SetLocalScale(zoomIn ? 2.0f : 1.0f);
-  m_MapFrame->SetHorizontalNormalizedPosition(across);
-  m_MapFrame->SetVerticalNormalizedPosition(0.5f);
+  const float across = m_View.MapFrame->HorizontalNormalizedPosition();
+  m_View.BaseMapContent->SetLocalScale(zoomIn ? 2.0f : 1.0f);
+  m_View.MapFrame->SetHorizontalNormalizedPosition(across);
+  m_View.MapFrame->SetVerticalNormalizedPosition(0.5f);
   m_View.Self.Object()->SetLocalScale(zoomIn ? 0.5f : 1.0f);
   for (const auto& fleet : m_FleetsList) fleet->Zoom(zoomIn);
   for (const auto& [id, city] : m_KingCitysDic) city->Zoom(zoomIn);
@@ -440,9 +437,9 @@ void MiniMapFormController::OnClickFleet(Vector2Int cell) {
 
 // The tapped cell is not held to the grid: the camera keeps itself in bounds.
 void MiniMapFormController::OnClickMap(const PointerEventData& pointer) {
-  const auto local = m_BaseMap->GetComponent<RectTransform>()->ScreenToLocal(pointer.PressPosition);
+  const auto local = m_View.BaseMap.Object()->GetComponent<RectTransform>()->ScreenToLocal(pointer.PressPosition);
   if (!local) return;
-  const Rect rect = m_BaseMap->GetComponent<RectTransform>()->LocalRect();
+  const Rect rect = m_View.BaseMap.Object()->GetComponent<RectTransform>()->LocalRect();
   const Vector2 cell = InverseTransformPosition(*local - rect.Min());
   const Vector3 point = WorldGrid::GridToWorld(Vector2Int{RoundToInt(cell.x), RoundToInt(cell.y)});
   SceneManager::World().Camera().SetLookAtPos(point, false);

@@ -166,9 +166,6 @@ class MiniMapFormController : public UGuiFormController {
   void OnClickFleet(Vector2Int cell);
   void OnClickMap(const PointerEventData& pointer);
 
-  Handle<ScrollView> m_MapFrame;
-  Handle<SceneObject> m_BaseMap;
-  Handle<SceneObject> m_BaseMapContent;
   std::unique_ptr<StateButton> m_Resource;
   std::unique_ptr<StateButton> m_Route;
   std::vector<std::unique_ptr<ResourceBelt>> m_BeltsList;

@@ -37,11 +37,9 @@ void MoveCityFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
   m_View.BG->OnClick.Add(this, &Self::Close);
-  drag_area_ = m_View.DragArea.Object();
-  const auto dragHandler = drag_area_->GetOrAddComponent<ComponentDragHandler>();
+  const auto dragHandler = m_View.DragArea->GetOrAddComponent<ComponentDragHandler>();
   dragHandler->OnDragHandler.Add(this, &Self::OnDrag);
   m_View.Confirm->OnClick.Add(this, &Self::Confirm);
-  location_ = m_View.Location;
 }
 
 void MoveCityFormController::OnOpen(const UserData& userData) {
@@ -76,12 +74,12 @@ void MoveCityFormController::AdjustDestination() {
 
 void MoveCityFormController::AdjustDragArea() {
   const Vector3 onUi = World2UI(WorldGrid::GridToWorld(destination_));
-  const SceneObject* parent = drag_area_->ParentPointer();
-  drag_area_->SetLocalPosition({Vector2(parent ? parent->InverseTransformPoint(onUi) : onUi), 0});
+  const SceneObject* parent = m_View.DragArea->ParentPointer();
+  m_View.DragArea->SetLocalPosition({Vector2(parent ? parent->InverseTransformPoint(onUi) : onUi), 0});
 }
 
 void MoveCityFormController::AdjustPlaceholders() {
-  location_->SetText(StringHelper::FormatLongitudeLatitude(destination_));
+  m_View.Location->SetText(StringHelper::FormatLongitudeLatitude(destination_));
   if (placeholders_[0]) AdjustPlaceholder(*placeholders_[0], destination_);
 }
 
@@ -103,10 +101,10 @@ void MoveCityFormController::CalcPlaceholders() {
 void MoveCityFormController::OnDrag(const PointerEventData& event) {
   const auto& uiCamera = SceneManager::World().UICamera;
   if (uiCamera) {
-    const Vector3 screen = uiCamera->WorldToScreenPoint(drag_area_->Position());
+    const Vector3 screen = uiCamera->WorldToScreenPoint(m_View.DragArea->Position());
     const Vector3 moved = uiCamera->ScreenToWorldPoint({Vector2(screen) + event.Delta, screen.z});
-    const SceneObject* parent = drag_area_->ParentPointer();
-    drag_area_->SetLocalPosition({Vector2(parent ? parent->InverseTransformPoint(moved) : moved), 0});
+    const SceneObject* parent = m_View.DragArea->ParentPointer();
+    m_View.DragArea->SetLocalPosition({Vector2(parent ? parent->InverseTransformPoint(moved) : moved), 0});
   }
   MoveWorldCamera();
   CalcPlaceholders();
@@ -116,7 +114,7 @@ void MoveCityFormController::OnDrag(const PointerEventData& event) {
 void MoveCityFormController::MoveWorldCamera() {
   const auto& uiCamera = SceneManager::World().UICamera;
   if (!uiCamera) return;
-  const Vector3 viewport = uiCamera->WorldToViewportPoint(drag_area_->Position());
+  const Vector3 viewport = uiCamera->WorldToViewportPoint(m_View.DragArea->Position());
   Log::Warning("Viewport position moved to ({0}, {1}, {2})", viewport.x, viewport.y, viewport.z);
   const Vector3 direction = SlideDirection(Vector2(viewport));
   if (direction != Vector3{}) SceneManager::World().Camera().Slide(direction);
@@ -135,7 +133,7 @@ void MoveCityFormController::Confirm() {
 Vector2 MoveCityFormController::MarkerScreenPoint() const {
   const auto& uiCamera = SceneManager::World().UICamera;
   if (!uiCamera) return {};
-  return Vector2(uiCamera->WorldToScreenPoint(drag_area_->Position()));
+  return Vector2(uiCamera->WorldToScreenPoint(m_View.DragArea->Position()));
 }
 
 Vector3 MoveCityFormController::World2UI(const Vector3& worldPoint) const {

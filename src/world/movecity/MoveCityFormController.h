@@ -61,8 +61,6 @@ class MoveCityFormController : public UGuiFormController, public IShieldSimpleBl
   // The city takes one cell.
   std::array<Ref<DisplayObject>, 1> placeholders_;
   Ref<PrefabInstance> city_model_;
-  Handle<SceneObject> drag_area_;
-  Handle<Text> location_;
   MoveCityView m_View;  // the elements of its template, bound once
 };
 

@@ -31,8 +31,7 @@ const Vector4 kFillBorder{15, 0, 15, 0};
 
 ForceShareRow::ForceShareRow(ListCell& cell) : ListRow(cell) {
   m_View.Bind(RC());
-  m_Fill = m_View.Fill;
-  m_TemplateFill = m_Fill->GetSprite();
+  m_TemplateFill = m_View.Fill->GetSprite();
 }
 
 void ForceShareRow::Show(int force, double share, std::optional<TableConst> fill) {
@@ -40,12 +39,12 @@ void ForceShareRow::Show(int force, double share, std::optional<TableConst> fill
   m_View.Slider->SetValueWithoutNotify(static_cast<float>(share));
   m_View.Percent->SetText(Format("{0}%", NpcCityHallFormController::SharePercent(share)));
   if (fill) {
-    return Utility::SetSpriteWithBorder(m_Fill, AssetUtility::GetANewUiAsset(GetStringConst(*fill)), kFillBorder);
+    return Utility::SetSpriteWithBorder(m_View.Fill, AssetUtility::GetANewUiAsset(GetStringConst(*fill)), kFillBorder);
   }
   // A bar that another force coloured before, or is still loading its colour, goes back to the template's.
-  Utility::ClearSprite(m_Fill);
-  m_Fill->SetSprite(m_TemplateFill);
-  m_Fill->Object().SetActive(true);
+  Utility::ClearSprite(m_View.Fill);
+  m_View.Fill->SetSprite(m_TemplateFill);
+  m_View.Fill->Object().SetActive(true);
 }
 
 float NpcCityHallFormController::SharePercent(double share) {

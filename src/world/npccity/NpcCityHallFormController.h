@@ -27,7 +27,6 @@ class ForceShareRow : public ListRow {
 
  private:
   NpcCityHallView::ForceTemplateView m_View;
-  Handle<Image> m_Fill;
   Ref<Sprite> m_TemplateFill;
 };
 

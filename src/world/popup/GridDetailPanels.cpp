@@ -76,7 +76,6 @@ void GridDetailMonsterInfo::Setup(const UserData& userData) {
 
 void GridDetailCollecterInfo::Init() {
   m_View.Bind(RC());
-  m_TimeDes = m_View.TimeDes;
   m_View.ResourceProce.Get<CommonTimer>()->SetTimerFrontStr(Localize("CollectRemainTime") + " ");
 }
 
@@ -104,8 +103,8 @@ void GridDetailCollecterInfo::StartTimer() {
   const SquareArmyInfo::Parameters& collector = m_param.m_Army;
   // Another player's timer shows nothing; it only makes the amount fall.
   m_Timer = (collector.OwnArmy ? m_View.ResourceProce : m_View.ResourceDetail).Get<CommonTimer>();
-  m_TimeDes->Object().SetActive(collector.OwnArmy);
-  WhileInUse().Defer([timer = m_Timer, display = m_TimeDes] {
+  m_View.TimeDes->Object().SetActive(collector.OwnArmy);
+  WhileInUse().Defer([timer = m_Timer, display = m_View.TimeDes] {
     if (timer) timer->StopTimer();
     if (display) display->StopSwitch();
   });
@@ -117,7 +116,7 @@ void GridDetailCollecterInfo::StartTimer() {
     m_Timer->OnFinish = Action(this, &GridDetailCollecterInfo::HideProgress);
   }
   if (!collector.OwnArmy) return;
-  m_TimeDes->StartSwitch();
+  m_View.TimeDes->StartSwitch();
   UpdateResourceLast();
 }
 
@@ -133,8 +132,8 @@ void GridDetailCollecterInfo::UpdateResourceLast() {
 }
 
 void GridDetailCollecterInfo::HideProgress() {
-  m_TimeDes->StopSwitch();
-  m_TimeDes->Object().SetActive(false);
+  m_View.TimeDes->StopSwitch();
+  m_View.TimeDes->Object().SetActive(false);
   if (const Action close = std::exchange(m_param.CloseAction, {})) close();
 }
 

@@ -63,7 +63,6 @@ class GridDetailCollecterInfo : public UIEntityBase {
   // The whole collection, in seconds.
   float m_uNeedTime = 0;
   Handle<CommonTimer> m_Timer;
-  Handle<CommonSwitchShow> m_TimeDes;
   GridDetailCollecterInfoView m_View;  // the elements of its template, bound once
 };
 

@@ -24,7 +24,6 @@ namespace velmora {
 void MapSignInsertFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_SignName = m_View.SignName;
   m_View.BtnOk->OnClick.Add(this, &Self::BtnOkClick);
   InitSignTags();
 }
@@ -52,10 +51,10 @@ void MapSignInsertFormController::OnOpen(const UserData& userData) {
 
 void MapSignInsertFormController::SetSignInfo() {
   if (const auto sign = ModelManager::Get<UserMapSign>().GetMapSignByPos(m_Param.Pos)) {
-    m_SignName->SetText(sign->Name);
+    m_View.SignName->SetText(sign->Name);
     SelectTag(sign->TagId);
   } else {
-    std::visit([this](const auto& name) { m_SignName->SetText(name); }, m_Param.Name);
+    std::visit([this](const auto& name) { m_View.SignName->SetText(name); }, m_Param.Name);
     if (!m_TagItems.empty()) SelectTag(m_TagItems.front().TagId);
   }
   m_View.Position->SetText(StringHelper::FormatLongitudeLatitude(m_Param.Pos));
@@ -69,7 +68,7 @@ void MapSignInsertFormController::SelectTag(int tagId) {
 }
 
 void MapSignInsertFormController::BtnOkClick() {
-  if (StringLengthUtil::StringLengthIllegal(m_SignName->GetText(), StringLengthUtil::GenericNameMaxCount, 1)) {
+  if (StringLengthUtil::StringLengthIllegal(m_View.SignName->GetText(), StringLengthUtil::GenericNameMaxCount, 1)) {
     return ErrorCodeManager::ShowLocalizedMessage("PirateDialogue0004");
   }
   const auto& signs = ModelManager::Get<UserMapSign>();
@@ -85,7 +84,7 @@ void MapSignInsertFormController::BtnOkClick() {
 }
 
 void MapSignInsertFormController::SendAddMapSign() {
-  UserMapSign::NcAddMapSign(m_TagId, m_SignName->GetText(), m_Param.Pos);
+  UserMapSign::NcAddMapSign(m_TagId, m_View.SignName->GetText(), m_Param.Pos);
 }
 
 void MapSignInsertFormController::OnAddMapSign() {

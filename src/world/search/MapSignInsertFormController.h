@@ -43,7 +43,6 @@ class MapSignInsertFormController : public UGuiFormController {
   void SendAddMapSign();
   void OnAddMapSign();
 
-  Handle<InputField> m_SignName;
   std::vector<MapSignTagItem> m_TagItems;
   MapSignInsertParam m_Param;
   int m_TagId = 0;

@@ -27,23 +27,20 @@ constexpr Color kFullColor{1, 0, 0, 1};
 void MapSignListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_TextCount = m_View.TextCount;
-  m_SignNumOriginalColor = m_TextCount->GetColor();
+  m_SignNumOriginalColor = m_View.TextCount->GetColor();
   m_List.Bind(m_View.MapSignsScrollView.Object(), {this, &Self::FillRow});
   InitSignTagBtns();
 }
 
 MapSignListFormController::TagButton::TagButton(ListCell& cell) : ListRow(cell) {
   m_View.Bind(RC());
-  m_Name = m_View.NameText;
-  m_Selected = m_View.Selected.Object();
   Object()->GetComponent<Button>()->OnClick.Add(this, &TagButton::Tap);
 }
 
 void MapSignListFormController::TagButton::Show(const SignTag& tag, bool selected, Delegate<void(int)> onSelect) {
   m_TagId = tag.Id;
-  m_Name->SetText(tag.Name);
-  m_Selected->SetActive(selected);
+  m_View.NameText->SetText(tag.Name);
+  m_View.Selected.Object()->SetActive(selected);
   m_OnSelect = std::move(onSelect);
 }
 
@@ -86,8 +83,8 @@ void MapSignListFormController::DataFilterByTagId(bool keepPosition) {
 void MapSignListFormController::RefreshSignNum() {
   const int count = ModelManager::Get<UserMapSign>().GetMapSignNum();
   const int limit = GetIntConst(TableConst::MaxMapSigns);
-  m_TextCount->SetText(Localize("MapSignNum", count, limit));
-  m_TextCount->SetColor(count < limit ? m_SignNumOriginalColor : kFullColor);
+  m_View.TextCount->SetText(Localize("MapSignNum", count, limit));
+  m_View.TextCount->SetColor(count < limit ? m_SignNumOriginalColor : kFullColor);
 }
 
 void MapSignListFormController::OnSignsChanged() {

@@ -45,8 +45,6 @@ class MapSignListFormController : public UGuiFormController {
     void Tap() { m_OnSelect(m_TagId); }
 
     MapSignListView::TagBtnItemView m_View;
-    Handle<Text> m_Name;
-    Handle<SceneObject> m_Selected;
     int m_TagId = kAllTags;
     Delegate<void(int)> m_OnSelect;
   };
@@ -61,7 +59,6 @@ class MapSignListFormController : public UGuiFormController {
   void OnSignsChanged();
   void FillRow(SignRow& row, int index);
 
-  Handle<Text> m_TextCount;
   Color m_SignNumOriginalColor;
   std::vector<SignTag> m_Tags;
   ShortList<TagButton> m_TagButtons;

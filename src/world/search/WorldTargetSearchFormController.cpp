@@ -86,11 +86,8 @@ int WorldTargetSearchFormController::TargetSearchItem::GetCurrLevel() const {
 void WorldTargetSearchFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_LevelSlider = m_View.SoldierLevel_Slider;
-  m_Confirm = m_View.Confirm;
-  m_TargetScrollView = m_View.TargetScrollView;
-  m_LevelSlider->OnValueChanged.Add(this, &Self::SoldierLevelChanged);
-  m_Confirm->OnClick.Add(this, &Self::Confirm);
+  m_View.SoldierLevel_Slider->OnValueChanged.Add(this, &Self::SoldierLevelChanged);
+  m_View.Confirm->OnClick.Add(this, &Self::Confirm);
   InitDataAndUI();
 }
 
@@ -121,13 +118,13 @@ void WorldTargetSearchFormController::AddTarget(const DRTargetsearch& row) {
 void WorldTargetSearchFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   SetSearching(false);
-  m_TargetScrollView->SetHorizontalNormalizedPosition(Last().HorizontalPosition);
+  m_View.TargetScrollView->SetHorizontalNormalizedPosition(Last().HorizontalPosition);
   TargetSearchItemClick(Last().SearchType);
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
 }
 
 void WorldTargetSearchFormController::OnClose(const UserData& userData) {
-  Last().HorizontalPosition = m_TargetScrollView->HorizontalNormalizedPosition();
+  Last().HorizontalPosition = m_View.TargetScrollView->HorizontalNormalizedPosition();
   UGuiFormController::OnClose(userData);
 }
 
@@ -141,8 +138,8 @@ void WorldTargetSearchFormController::TargetSearchItemClick(Kind type) {
 
   // With no target chosen, a slider that the new range moves changes no level.
   m_TargetItem = nullptr;
-  m_LevelSlider->SetMaxValue(std::max(static_cast<float>(item->LevelList.size()) - 1, 0.0f));
-  m_LevelSlider->SetValue(static_cast<float>(item->LevelIndex()));
+  m_View.SoldierLevel_Slider->SetMaxValue(std::max(static_cast<float>(item->LevelList.size()) - 1, 0.0f));
+  m_View.SoldierLevel_Slider->SetValue(static_cast<float>(item->LevelIndex()));
   m_TargetItem = &*item;
   RefreshInfo();
 }
@@ -175,7 +172,7 @@ void WorldTargetSearchFormController::Confirm() {
 
 void WorldTargetSearchFormController::SetSearching(bool searching) {
   m_View.WaitingEffect.Object()->SetActive(searching);
-  m_Confirm->SetEnable(!searching);
+  m_View.Confirm->SetEnable(!searching);
 }
 
 void WorldTargetSearchFormController::On(const Msg::NsTargetSearch& reply) {

@@ -48,9 +48,6 @@ class WorldTargetSearchFormController : public UGuiFormController, public IShiel
   void SetSearching(bool searching);
   void WorldSearchArrowShow(const Vector3& position);
 
-  Handle<Slider> m_LevelSlider;
-  Handle<CommonButton> m_Confirm;
-  Handle<ScrollView> m_TargetScrollView;
   std::vector<TargetSearchItem> m_TargetSearchItems;
   Ptr<const TargetSearchItem> m_TargetItem;
   WorldTargetSearchView m_View;  // the elements of its template, bound once

@@ -30,7 +30,6 @@ void ReinforeLeagueInfoFormController::OnInit(const UserData& userData, UIForm& 
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
   m_Progress = m_View.ProgressImage_Img.Get<ProgressBar>();
-  m_ProgressText = m_View.progressTex;
   m_View.closeButton->OnClick.Add(this, &Self::Close);
   m_View.reinforeButton->OnClick.Add(this, &Self::OnReinforeButtonClick);
 }
@@ -47,11 +46,11 @@ void ReinforeLeagueInfoFormController::OnOpen(const UserData& userData) {
 
 void ReinforeLeagueInfoFormController::RefreshUi() {
   if (m_Param.ReinforeRoomCap < 1) {
-    m_ProgressText->SetText("");
+    m_View.progressTex->SetText("");
     m_Progress->SetProgress(0);
     return;
   }
-  m_ProgressText->SetText(Format("{0}/{1}", m_Param.ReinforeReceiveNum, m_Param.ReinforeRoomCap));
+  m_View.progressTex->SetText(Format("{0}/{1}", m_Param.ReinforeReceiveNum, m_Param.ReinforeRoomCap));
   const double fill = static_cast<double>(m_Param.ReinforeReceiveNum) / m_Param.ReinforeRoomCap;
   m_Progress->SetProgress(static_cast<float>(std::clamp(fill, 0.0, 1.0)));
 }

@@ -30,7 +30,6 @@ class ReinforeLeagueInfoFormController : public UGuiFormController {
 
   Parameters m_Param;
   Handle<ProgressBar> m_Progress;
-  Handle<Text> m_ProgressText;
   ReinforeLeagueInfoView m_View;  // the elements of its template, bound once
 };
 
