@@ -42,21 +42,13 @@ void Military::Init(const Handle<SceneObject>& go) {
   m_Obj->SetActive(true);
   const auto rc = m_Obj->GetOrAddComponent<ReferenceCollector>();
   m_View.Bind(*rc);
-  m_MilitaryText = m_View.MilitaryText;
-  m_MilitaryTotal = m_View.MilitaryTotal.Object();
-  m_MilitaryTotalText = m_View.MilitaryTotalText;
-  m_MilitaryBtn = m_View.MilitaryBtn;
-  m_MilitaryInfoRoot = m_View.MilitaryInfoRoot.Object();
-  m_MilitaryInfoItem = m_View.MilitaryInfoItem.Object();
-  m_SoliderInfoRoot = m_View.SoliderInfoRoot.Object();
-  m_SoliderItem = m_View.SoliderItem.Object();
-  SetShown(m_MilitaryInfoItem, false);
-  SetShown(m_SoliderItem, false);
-  if (m_MilitaryInfoRoot && m_MilitaryInfoItem)
-    m_MilitaryInfos.Bind(m_MilitaryInfoRoot, m_MilitaryInfoItem, {this, &Military::FillHero});
-  if (m_SoliderInfoRoot && m_SoliderItem)
-    m_SoliderInfos.Bind(m_SoliderInfoRoot, m_SoliderItem, {this, &Military::FillSolider});
-  if (m_MilitaryBtn) m_MilitaryBtn->OnClick.Clear();
+  SetShown(m_View.MilitaryInfoItem, false);
+  SetShown(m_View.SoliderItem, false);
+  if (m_View.MilitaryInfoRoot && m_View.MilitaryInfoItem)
+    m_MilitaryInfos.Bind(m_View.MilitaryInfoRoot, m_View.MilitaryInfoItem, {this, &Military::FillHero});
+  if (m_View.SoliderInfoRoot && m_View.SoliderItem)
+    m_SoliderInfos.Bind(m_View.SoliderInfoRoot, m_View.SoliderItem, {this, &Military::FillSolider});
+  if (m_View.MilitaryBtn) m_View.MilitaryBtn->OnClick.Clear();
 }
 
 void Military::SetMilitaryInfo(MilitaryType type, const Msg::PbScoutBody& body) {
@@ -65,14 +57,14 @@ void Military::SetMilitaryInfo(MilitaryType type, const Msg::PbScoutBody& body) 
   m_PbScoutBody = body;
   switch (type) {
     case MilitaryType::Solider:
-      if (m_MilitaryBtn) m_MilitaryBtn->OnClick.Set(Action(this, &Military::OpenSolider));
-      if (m_MilitaryText) m_MilitaryText->SetText(Localize("FightSet68"));
-      if (m_MilitaryTotalText) m_MilitaryTotalText->SetText(std::to_string(body.SoliderQueue.size()));
+      if (m_View.MilitaryBtn) m_View.MilitaryBtn->OnClick.Set(Action(this, &Military::OpenSolider));
+      if (m_View.MilitaryText) m_View.MilitaryText->SetText(Localize("FightSet68"));
+      if (m_View.MilitaryTotalText) m_View.MilitaryTotalText->SetText(std::to_string(body.SoliderQueue.size()));
       break;
     case MilitaryType::Hero:
-      if (m_MilitaryBtn) m_MilitaryBtn->OnClick.Set(Action(this, &Military::OpenHero));
-      if (m_MilitaryText) m_MilitaryText->SetText(Localize("TechnologyCatalog7"));
-      if (m_MilitaryTotalText) m_MilitaryTotalText->SetText(std::to_string(body.HeroQueue.size()));
+      if (m_View.MilitaryBtn) m_View.MilitaryBtn->OnClick.Set(Action(this, &Military::OpenHero));
+      if (m_View.MilitaryText) m_View.MilitaryText->SetText(Localize("TechnologyCatalog7"));
+      if (m_View.MilitaryTotalText) m_View.MilitaryTotalText->SetText(std::to_string(body.HeroQueue.size()));
       break;
     case MilitaryType::Garrison:
     case MilitaryType::StationedHero: break;
@@ -90,17 +82,17 @@ void Military::OpenSolider() {
 }
 
 void Military::OnOpenHero(bool open) {
-  SetShown(m_SoliderInfoRoot, false);
-  SetShown(m_MilitaryInfoRoot, open);
+  SetShown(m_View.SoliderInfoRoot, false);
+  SetShown(m_View.MilitaryInfoRoot, open);
   if (!open) return CloseHeroUI();
-  if (m_MilitaryInfoItem) m_MilitaryInfos.Show(static_cast<int>(m_PbScoutBody.HeroQueue.size()));
+  if (m_View.MilitaryInfoItem) m_MilitaryInfos.Show(static_cast<int>(m_PbScoutBody.HeroQueue.size()));
 }
 
 void Military::OnOpenSolider(bool open) {
-  SetShown(m_SoliderInfoRoot, open);
-  SetShown(m_MilitaryInfoRoot, false);
+  SetShown(m_View.SoliderInfoRoot, open);
+  SetShown(m_View.MilitaryInfoRoot, false);
   if (!open) return CloseSoliderUI();
-  if (m_SoliderItem) m_SoliderInfos.Show(static_cast<int>(m_PbScoutBody.SoliderQueue.size()));
+  if (m_View.SoliderItem) m_SoliderInfos.Show(static_cast<int>(m_PbScoutBody.SoliderQueue.size()));
 }
 
 void Military::FillHero(MilitaryInfo& row, int index) { row.SetMilitaryInfo(m_PbScoutBody.HeroQueue.at(index)); }

@@ -63,14 +63,6 @@ class Military : public Trackable {
   bool m_IsOpenHero = false;
   bool m_IsOpenSolider = false;
 
-  Handle<Text> m_MilitaryText;
-  Handle<SceneObject> m_MilitaryTotal;
-  Handle<Text> m_MilitaryTotalText;
-  Handle<Button> m_MilitaryBtn;
-  Handle<SceneObject> m_MilitaryInfoRoot;
-  Handle<SceneObject> m_MilitaryInfoItem;
-  Handle<SceneObject> m_SoliderInfoRoot;
-  Handle<SceneObject> m_SoliderItem;
   MilitaryView m_View;  // the elements of its template, bound once
 };
 

@@ -17,20 +17,18 @@ void ReinforeSoldierItem::InitObjectRC() {
   const auto rc = Root->GetOrAddComponent<ReferenceCollector>();
   m_View.Bind(*rc);
   rc->Refresh();
-  m_SoliderInfoText = m_View.SoliderInfoText;
-  m_SoliderImage = m_View.SoliderImage;
-  m_SoliderNumText = m_View.SoliderNumText;
 }
 
 void ReinforeSoldierItem::RefreshWith(int soldierTableId, int num) {
   const auto soldier = TableMgr::GetDataRow<DRSoldier>(soldierTableId);
   if (!soldier) return;
-  if (m_SoliderInfoText) {
-    m_SoliderInfoText->SetText(
+  if (m_View.SoliderInfoText) {
+    m_View.SoliderInfoText->SetText(
         Format("{0} <color=#7B5644>Lv.{1}</color>"_markup, soldier->ArmsName.Val(), soldier->TypeLevel));
   }
-  if (m_SoliderNumText) m_SoliderNumText->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(num)));
-  Utility::SetSprite(m_SoliderImage, AssetUtility::GetCardIconAsset(soldier->ArtResources), true, false);
+  if (m_View.SoliderNumText)
+    m_View.SoliderNumText->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(num)));
+  Utility::SetSprite(m_View.SoliderImage, AssetUtility::GetCardIconAsset(soldier->ArtResources), true, false);
 }
 
 }  // namespace velmora

@@ -22,9 +22,6 @@ class ReinforeSoldierItem : public Trackable {
  private:
   void InitObjectRC();
 
-  Handle<Text> m_SoliderInfoText;
-  Handle<Image> m_SoliderImage;
-  Handle<Text> m_SoliderNumText;
   ReinforeSoldierItemView m_View;  // the elements of its template, bound once
 };
 

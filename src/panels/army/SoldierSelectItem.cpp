@@ -17,11 +17,10 @@ SoldierSelectItem::SoldierSelectItem(const Handle<SceneObject>& go, ValueChanged
       m_Rc(go->GetComponent<ReferenceCollector>()),
       m_ValueChangedAction(std::move(valueChangeCallback)) {
   m_View.Bind(*m_Rc);
-  m_Slider = m_View.Slider;
   go->SetActive(true);
-  m_Slider->onDecrease = Action(this, &SoldierSelectItem::OnSliderDecrease);
-  m_Slider->onIncrease = Action(this, &SoldierSelectItem::OnSliderIncrease);
-  m_Slider->onValueChanged().Add(this, &SoldierSelectItem::SliderChanged);
+  m_View.Slider->onDecrease = Action(this, &SoldierSelectItem::OnSliderDecrease);
+  m_View.Slider->onIncrease = Action(this, &SoldierSelectItem::OnSliderIncrease);
+  m_View.Slider->onValueChanged().Add(this, &SoldierSelectItem::SliderChanged);
 }
 
 void SoldierSelectItem::Reset(int armyId, int maxValue, int curValue) {
@@ -46,22 +45,24 @@ void SoldierSelectItem::SetCurValue(int curValue) {
 }
 
 void SoldierSelectItem::SetInteractable(bool interactable) {
-  m_Slider->SetInteractable(interactable);
-  const auto fill = m_Slider->Slider->Bar->GetComponent<Image>();
+  m_View.Slider->SetInteractable(interactable);
+  const auto fill = m_View.Slider->Slider->Bar->GetComponent<Image>();
   interactable ? Utility::ToNormal(fill) : Utility::ToGray(fill);
 }
 
 void SoldierSelectItem::SetSliderValue() {
-  m_Slider->OnValueChange(m_MaxValue > 0 ? static_cast<float>(m_CurValue) / static_cast<float>(m_MaxValue) : 0);
+  m_View.Slider->OnValueChange(m_MaxValue > 0 ? static_cast<float>(m_CurValue) / static_cast<float>(m_MaxValue) : 0);
 }
 
 // The slider keeps itself within its ends.
 void SoldierSelectItem::OnSliderDecrease() {
-  if (m_MaxValue != 0) m_Slider->OnValueChange(static_cast<float>(m_CurValue - 1) / static_cast<float>(m_MaxValue));
+  if (m_MaxValue != 0)
+    m_View.Slider->OnValueChange(static_cast<float>(m_CurValue - 1) / static_cast<float>(m_MaxValue));
 }
 
 void SoldierSelectItem::OnSliderIncrease() {
-  if (m_MaxValue != 0) m_Slider->OnValueChange(static_cast<float>(m_CurValue + 1) / static_cast<float>(m_MaxValue));
+  if (m_MaxValue != 0)
+    m_View.Slider->OnValueChange(static_cast<float>(m_CurValue + 1) / static_cast<float>(m_MaxValue));
 }
 
 void SoldierSelectItem::SliderChanged(float value) {

@@ -35,7 +35,6 @@ class SoldierSelectItem : public Trackable {
   void ShowAmount();
 
   Handle<ReferenceCollector> m_Rc;
-  Handle<ExtendedSlider> m_Slider;
   ValueChanged m_ValueChangedAction;
   Msg::ESoldierType m_SoldierType{};
   int m_SoldierLevel = 0;

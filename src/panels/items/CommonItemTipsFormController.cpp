@@ -94,12 +94,8 @@ Vector2 CommonItemTipsFormController::PlaceBox(Vector2 touch, Vector2 box, Vecto
 void CommonItemTipsFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_TipsTitle = m_View.TipsTitle;
-  m_TipsDes = m_View.TipsDes;
   m_DetailsTrans = m_View.DetailsTrans.Get<RectTransform>();
-  m_StarParent = m_View.StarParent.Object();
-  m_Star = m_View.Star.Object();
-  m_Stars.Bind(m_StarParent, m_Star, {});
+  m_Stars.Bind(m_View.StarParent, m_View.Star.Object(), {});
   Object()->GetComponent<Canvas>()->SetSortingLayer("Tips");
 }
 
@@ -108,14 +104,14 @@ void CommonItemTipsFormController::OnOpen(const UserData& userData) {
   // A tip is about the item under the finger: without one it has nothing to say.
   const auto tip = OpenedWith<TipsParameters>(userData);
   if (!tip) return Close();
-  m_TipsTitle->SetText(tip->Title.Empty() ? ShownText(Localize("UIPrefabPopupDynamicTitle")) : tip->Title);
-  m_TipsDes->SetText(tip->Description);
+  m_View.TipsTitle->SetText(tip->Title.Empty() ? ShownText(Localize("UIPrefabPopupDynamicTitle")) : tip->Title);
+  m_View.TipsDes->SetText(tip->Description);
   ShowStars(tip->StarNum);
   MoveToFinger();
 }
 
 void CommonItemTipsFormController::ShowStars(int count) {
-  m_StarParent->SetActive(count > 0);
+  m_View.StarParent->SetActive(count > 0);
   m_Stars.Show(count);
 }
 

@@ -42,11 +42,7 @@ class CommonItemTipsFormController : public UGuiFormController, public IShieldSi
   void ShowStars(int count);
   void MoveToFinger();
 
-  Handle<Text> m_TipsTitle;
-  Handle<Text> m_TipsDes;
   Handle<RectTransform> m_DetailsTrans;
-  Handle<SceneObject> m_StarParent;
-  Handle<SceneObject> m_Star;
   // Copies of "Star" under "StarParent": a star needs nothing but to be shown.
   ShortList<> m_Stars;
   CommonItemTipsView m_View;  // the elements of its template, bound once

@@ -24,19 +24,11 @@ void Output::Init(const Handle<SceneObject>& go) {
   m_Go = go;
   const auto rc = m_Go->GetOrAddComponent<ReferenceCollector>();
   m_View.Bind(*rc);
-  m_Item = m_View.Item.Object();
-  m_ItemIcon = m_View.ItemIcon;
-  m_Hero = m_View.Hero.Object();
-  m_HeroFrame = m_View.HeroFrame;
-  m_HeroIcon = m_View.HeroIcon;
-  m_OutputNameTips = m_View.OutputNameTips.Object();
-  m_OutputName = m_View.OutputName;
   m_ItemBg = m_View.ItemBg.Get<Image>();
-  m_ItemBtn = m_View.ItemBg;
   m_HeroBtn = m_View.HeroIcon.Get<CommonButton>();
-  if (m_ItemBtn) {
-    m_ItemBtn->onPressDown.Set(Action(this, &Output::OnShowItemTips));
-    m_ItemBtn->onPressUp.Set(Action(this, &Output::OnHideItemTips));
+  if (m_View.ItemBg) {
+    m_View.ItemBg->onPressDown.Set(Action(this, &Output::OnShowItemTips));
+    m_View.ItemBg->onPressUp.Set(Action(this, &Output::OnHideItemTips));
   }
   if (m_HeroBtn) {
     m_HeroBtn->onPressDown.Set(Action(this, &Output::OnShowHeroTips));
@@ -58,17 +50,17 @@ void Output::SetSlgPropId(int id) {
 }
 
 void Output::SetHeroInfo(const std::string& texture, int grade) {
-  SetShown(m_Item, false);
-  SetShown(m_Hero, true);
-  Utility::SetSprite(m_HeroIcon, AssetUtility::GetSlgPropIconAsset(texture), true, false);
-  Utility::SetSprite(m_HeroFrame, AssetUtility::GetANewUiAsset(Format("Bg_CommonUI_HeroQualityBg{0}", grade)), true,
-                     false);
+  SetShown(m_View.Item, false);
+  SetShown(m_View.Hero, true);
+  Utility::SetSprite(m_View.HeroIcon, AssetUtility::GetSlgPropIconAsset(texture), true, false);
+  Utility::SetSprite(m_View.HeroFrame, AssetUtility::GetANewUiAsset(Format("Bg_CommonUI_HeroQualityBg{0}", grade)),
+                     true, false);
 }
 
 void Output::SetItemInfo(const std::string& texture) {
-  SetShown(m_Item, true);
-  SetShown(m_Hero, false);
-  Utility::SetSprite(m_ItemIcon, AssetUtility::GetSlgPropIconAsset(texture));
+  SetShown(m_View.Item, true);
+  SetShown(m_View.Hero, false);
+  Utility::SetSprite(m_View.ItemIcon, AssetUtility::GetSlgPropIconAsset(texture));
 }
 
 void Output::OnShowItemTips() { ShowTips(true); }
@@ -77,8 +69,8 @@ void Output::OnShowHeroTips() { ShowTips(true); }
 void Output::OnHideHeroTips() { ShowTips(false); }
 
 void Output::ShowTips(bool show) {
-  SetShown(m_OutputNameTips, show);
-  if (show && m_OutputName) m_OutputName->SetText(m_Name);
+  SetShown(m_View.OutputNameTips, show);
+  if (show && m_View.OutputName) m_View.OutputName->SetText(m_Name);
 }
 
 }  // namespace velmora

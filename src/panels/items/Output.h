@@ -30,15 +30,7 @@ class Output : public Trackable {
   void ShowTips(bool show);
 
   Handle<SceneObject> m_Go;
-  Handle<SceneObject> m_Item;
-  Handle<Image> m_ItemIcon;
-  Handle<SceneObject> m_Hero;
-  Handle<Image> m_HeroFrame;
-  Handle<Image> m_HeroIcon;
-  Handle<SceneObject> m_OutputNameTips;
-  Handle<Text> m_OutputName;
   Handle<Image> m_ItemBg;
-  Handle<CommonButton> m_ItemBtn;
   Handle<CommonButton> m_HeroBtn;
   std::string m_Name;
   OutputView m_View;  // the elements of its template, bound once

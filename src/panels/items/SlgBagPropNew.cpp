@@ -54,20 +54,9 @@ void SlgBagPropNew::Fill(Scope& scope, const Handle<SceneObject>& parent, const 
 
 void SlgBagPropNew::Init() {
   m_View.Bind(RC());
-  m_Icon = m_View.Icon;
-  m_Name = m_View.Name;
-  m_NewTag = m_View.NewTag.Object();
-  m_LeftNum = m_View.LeftNum;
-  m_BG = m_View.BG;
-  m_ExtText = m_View.ExtText;
-  m_BackImg = m_View.BackImg;
-  m_Quality = m_View.Quality;
-  m_Patch = m_View.Patch.Object();
-  m_HeroIcon = m_View.HeroIcon;
-  m_ItemName = m_View.ItemName.Object();
-  m_BG->OnClick.Add(this, &SlgBagPropNew::OnClick);
-  m_BG->onLongPress.Add(this, &SlgBagPropNew::OnLongPress);
-  m_BG->onPressUp.Add(this, &SlgBagPropNew::OnPressUp);
+  m_View.BG->OnClick.Add(this, &SlgBagPropNew::OnClick);
+  m_View.BG->onLongPress.Add(this, &SlgBagPropNew::OnLongPress);
+  m_View.BG->onPressUp.Add(this, &SlgBagPropNew::OnPressUp);
 }
 
 void SlgBagPropNew::Setup(const UserData& userData) {
@@ -77,9 +66,9 @@ void SlgBagPropNew::Setup(const UserData& userData) {
   SetGray(false);
   HidePictures();
   ShowName(false);
-  m_NewTag->SetActive(m_Param && m_Param->New);
-  m_Name->SetText("");
-  m_ExtText->SetText("");
+  m_View.NewTag->SetActive(m_Param && m_Param->New);
+  m_View.Name->SetText("");
+  m_View.ExtText->SetText("");
   if (!m_Param) return;
   switch (m_Param->GoodsType) {
     case LootGoodsType::Slghero: return SetHeroInfo(m_Param->Id, false);
@@ -101,8 +90,8 @@ void SlgBagPropNew::SetSlgPropBaseInfo(int tableId, bool isShowName, bool bShowT
   const auto item = TableMgr::GetDataRow<DRSlgprop>(tableId);
   if (!item) return;
   HidePictures();
-  m_ExtText->SetText(item->Quantity);
-  m_Name->SetText(item->Name);
+  m_View.ExtText->SetText(item->Quantity);
+  m_View.Name->SetText(item->Name);
   ShowName(isShowName);
   const std::string icon = AssetUtility::GetSlgPropIconAsset(item->Texture);
   if (static_cast<Msg::EItemType>(item->Type) == Msg::EItemType::ItHeroPatch) {
@@ -121,7 +110,7 @@ void SlgBagPropNew::SetHeroInfo(int tableId, bool isShowName) {
   // The hero is drawn as the hero list draws it, by its figure: the head picture is only a symbol on a medal.
   ShowPortrait(AssetUtility::GetHeroIconAsset(avatar->Texture));
   ShowHeroGrade(avatar->Grade);
-  m_Name->SetText(avatar->Name);
+  m_View.Name->SetText(avatar->Name);
   ShowName(isShowName);
 }
 
@@ -141,11 +130,11 @@ void SlgBagPropNew::SetPartInfo(int tableId, bool isShowName) {
 }
 
 void SlgBagPropNew::SetCount(int64_t count) {
-  m_LeftNum->Object().SetActive(count > 0);
-  m_LeftNum->SetText(std::to_string(count));
+  m_View.LeftNum->Object().SetActive(count > 0);
+  m_View.LeftNum->SetText(std::to_string(count));
 }
 
-void SlgBagPropNew::SetGray(bool gray) { gray ? Utility::ToGray(m_Icon) : Utility::ToNormal(m_Icon); }
+void SlgBagPropNew::SetGray(bool gray) { gray ? Utility::ToGray(m_View.Icon) : Utility::ToNormal(m_View.Icon); }
 
 void SlgBagPropNew::ShowGetEffect() const {
   if (!m_Param || m_Param->GoodsType != LootGoodsType::Slgprop) return;
@@ -156,34 +145,34 @@ void SlgBagPropNew::ShowGetEffect() const {
 }
 
 void SlgBagPropNew::HidePictures() {
-  for (const auto& image : {m_Quality, m_HeroIcon, m_Icon, m_BackImg}) Utility::ClearSprite(image);
-  m_Patch->SetActive(false);
+  for (const auto& image : {m_View.Quality, m_View.HeroIcon, m_View.Icon, m_View.BackImg}) Utility::ClearSprite(image);
+  m_View.Patch.Object()->SetActive(false);
 }
 
 void SlgBagPropNew::ShowFramed(const std::string& icon, int grade) {
-  Utility::SetSprite(m_BackImg, AssetUtility::GetANewUiAsset(Format("Bg_CommonUI_QualityBg{0}", grade)));
-  Utility::SetSprite(m_Icon, icon);
+  Utility::SetSprite(m_View.BackImg, AssetUtility::GetANewUiAsset(Format("Bg_CommonUI_QualityBg{0}", grade)));
+  Utility::SetSprite(m_View.Icon, icon);
 }
 
 void SlgBagPropNew::ShowPortrait(const std::string& picture) {
-  Utility::SetSprite(m_BackImg, AssetUtility::GetANewUiAsset("UICommon_167@Global"));
-  Utility::SetSprite(m_HeroIcon, picture);
+  Utility::SetSprite(m_View.BackImg, AssetUtility::GetANewUiAsset("UICommon_167@Global"));
+  Utility::SetSprite(m_View.HeroIcon, picture);
 }
 
 void SlgBagPropNew::ShowHeroGrade(int grade) {
-  Utility::SetSprite(m_Quality, AssetUtility::GetANewUiAsset(Format("Bg_CommonUI_HeroQualityBg{0}", grade)));
+  Utility::SetSprite(m_View.Quality, AssetUtility::GetANewUiAsset(Format("Bg_CommonUI_HeroQualityBg{0}", grade)));
 }
 
 void SlgBagPropNew::ShowGradeOfFragment(int itemId) {
-  m_Patch->SetActive(true);
-  m_Quality->Object().SetActive(true);
+  m_View.Patch.Object()->SetActive(true);
+  m_View.Quality->Object().SetActive(true);
   for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
     if (hero.FragmentId != itemId) continue;
     if (const auto avatar = AvatarOf(hero)) ShowHeroGrade(avatar->Grade);
   }
 }
 
-void SlgBagPropNew::ShowName(bool shown) { m_ItemName->SetActive(shown); }
+void SlgBagPropNew::ShowName(bool shown) { m_View.ItemName->SetActive(shown); }
 
 void SlgBagPropNew::OnClick() {
   if (m_Param) m_Param->ClilckAction(*this);

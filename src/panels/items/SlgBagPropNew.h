@@ -49,7 +49,7 @@ class SlgBagPropNew : public UIEntityBase {
   // Lets an item fly from the cell to the bag.
   void ShowGetEffect() const;
   const std::optional<Param>& GetParam() const { return m_Param; }
-  CommonButton& Button() const { return *m_BG; }
+  CommonButton& Button() const { return *m_View.BG; }
 
   void Recycle() override;
 
@@ -70,17 +70,6 @@ class SlgBagPropNew : public UIEntityBase {
 
   std::optional<Param> m_Param;
   bool m_IsShowingTip = false;
-  Handle<CommonButton> m_BG;
-  Handle<Image> m_Icon;
-  Handle<Image> m_BackImg;
-  Handle<Image> m_Quality;
-  Handle<Image> m_HeroIcon;
-  Handle<SceneObject> m_NewTag;
-  Handle<SceneObject> m_Patch;
-  Handle<SceneObject> m_ItemName;
-  Handle<Text> m_Name;
-  Handle<Text> m_LeftNum;
-  Handle<Text> m_ExtText;
   SLGBagPropView m_View;  // the elements of its template, bound once
 };
 

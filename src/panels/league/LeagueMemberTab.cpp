@@ -87,17 +87,10 @@ bool LeagueMember::LooksLikeAnother(int64_t uid, const ForeignText& name) {
 void LeagueMember::Init() {
   UIEntityBase::Init();
   m_View.Bind(RC());
-  m_Name = m_View.Name;
-  m_Online = m_View.Online;
-  m_BattlePowerText = m_View.BattlePowerText;
   m_Btn1 = m_View.Btn[0];
   m_Btn2 = m_View.Btn[1];
-  m_MemberIcon = m_View.MemberIcon;
-  m_BG = m_View.BG.Object();
-  m_Pattern = m_View.Pattern.Object();
   m_Btn1Text = m_View.Btn1Text;
   m_Btn2Text = m_View.Btn2Text;
-  m_ManageRedPoint = m_View.ManageRedPoint.Object();
   m_Timer = m_View.Timer.Get<CommonTimer>();
   m_Btn2->Object().SetActive(false);
 }
@@ -137,14 +130,14 @@ bool LeagueMember::IsPresident() const {
 }
 
 void LeagueMember::Show() {
-  m_Name->SetText(m_Param.GetFullName());
-  m_BattlePowerText->SetText(std::to_string(m_Param.BattlePower));
+  m_View.Name->SetText(m_Param.GetFullName());
+  m_View.BattlePowerText->SetText(std::to_string(m_Param.BattlePower));
   if (m_Param.Online) {
-    m_Online->SetText(Localize("Online"));
+    m_View.Online->SetText(Localize("Online"));
   } else {
     const int seconds = SecondsGone(m_Param.OfflineTick, TimeHelper::ClientTicks());
-    m_Online->SetText(UIExtension::WithColor(Localize("PassTime", Utility::Text::FormatPassTime(seconds)),
-                                             ColorDefine::AncientCostNotEnough()));
+    m_View.Online->SetText(UIExtension::WithColor(Localize("PassTime", Utility::Text::FormatPassTime(seconds)),
+                                                  ColorDefine::AncientCostNotEnough()));
   }
 
   UIEntityBase::Pop<AdmiralIcon>(WhileInUse(), m_Param.Icon,
@@ -154,12 +147,12 @@ void LeagueMember::Show() {
                                    icon.BtnClick->OnClick.Add(this, &LeagueMember::MemberIconClick);
                                    m_Icon = Handle<AdmiralIcon>(&icon);
                                  })));
-  m_MemberIcon->OnClick.Clear();
-  m_MemberIcon->OnClick.Add(this, &LeagueMember::MemberIconClick);
+  m_View.MemberIcon->OnClick.Clear();
+  m_View.MemberIcon->OnClick.Add(this, &LeagueMember::MemberIconClick);
 
-  m_ManageRedPoint->SetActive(IsPresident());
+  m_View.ManageRedPoint->SetActive(IsPresident());
   if (IsPresident()) {
-    RedDotController::Instance().BindUI(Msg::ERedDotId::LeagueMemberManage, m_ManageRedPoint);
+    RedDotController::Instance().BindUI(Msg::ERedDotId::LeagueMemberManage, m_View.ManageRedPoint);
     m_BoundRedDot = true;
   }
 }
@@ -183,11 +176,11 @@ void LeagueMember::Recycle() {
   m_HasParam = false;
   if (Object()) {
     m_Btn2->Object().SetActive(false);
-    m_BG->SetActive(true);
-    m_Pattern->SetActive(false);
+    m_View.BG->SetActive(true);
+    m_View.Pattern->SetActive(false);
     m_Btn1->OnClick.Clear();
     m_Btn2->OnClick.Clear();
-    m_MemberIcon->OnClick.Clear();
+    m_View.MemberIcon->OnClick.Clear();
     m_Btn1->SetEnable(true);
     m_Btn2->SetEnable(true);
     m_Timer->StopTimer();
@@ -202,13 +195,8 @@ void LeagueMember::Recycle() {
 void LeagueClass::Init() {
   UIEntityBase::Init();
   m_View.Bind(RC());
-  m_LeagueClass = m_View.LeagueClass;
-  m_MemberCountText = m_View.MemberCountText;
-  m_Icon = m_View.Icon;
-  m_LeagueClassName = m_View.LeagueClassName;
   m_Arrow1 = m_View.Arrow[0].Object();
   m_Arrow2 = m_View.Arrow[1].Object();
-  m_MemberCount = m_View.MemberCount.Object();
 }
 
 void LeagueClass::Setup(const UserData& userData) {
@@ -222,10 +210,10 @@ void LeagueClass::Setup(const UserData& userData) {
     Log::Error("dRUnionclassright == null m_Param.m_Authority = {0}", static_cast<int>(m_Param.m_Authority));
     return;
   }
-  m_LeagueClassName->SetText(row->Name);
-  Utility::SetSprite(m_Icon, AssetUtility::GetANewUiAsset(row->Picture));
+  m_View.LeagueClassName->SetText(row->Name);
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetANewUiAsset(row->Picture));
   SetLeagueMemberText();
-  m_LeagueClass->OnClick.Add(this, &LeagueClass::OnClick);
+  m_View.LeagueClass->OnClick.Add(this, &LeagueClass::OnClick);
 }
 
 void LeagueClass::SetLeagueMemberText() {
@@ -234,10 +222,10 @@ void LeagueClass::SetLeagueMemberText() {
   const size_t index = static_cast<size_t>(m_Param.m_Authority) - 1;
   if (!level || index >= level->ClassNum.size()) {
     Log::Error("drLeagueLevel == null level = {0}", m_Param.LeagueLevel);
-    m_MemberCountText->SetText(std::to_string(count));
+    m_View.MemberCountText->SetText(std::to_string(count));
     return;
   }
-  m_MemberCountText->SetText(Format("{0}/{1}", count, level->ClassNum[index]));
+  m_View.MemberCountText->SetText(Format("{0}/{1}", count, level->ClassNum[index]));
 }
 
 void LeagueClass::SetShowList() {
@@ -308,7 +296,7 @@ void LeagueClass::SetMembers(const std::vector<LeagueMember::Param>& members) {
   m_All = std::move(all);
   m_Built = std::min(m_Built, m_All.size());
   PlaceAll();
-  if (m_HasParam && m_MemberCountText) SetLeagueMemberText();
+  if (m_HasParam && m_View.MemberCountText) SetLeagueMemberText();
 }
 
 void LeagueClass::BuildRows(size_t rows, const OnMemberAdd& onMemberAdd) {
@@ -380,12 +368,12 @@ void LeagueClass::ClearMember() {
   m_All.clear();
   m_Built = 0;
   for (const auto& [uid, row] : std::exchange(Members, {})) row->Recycle();
-  if (m_HasParam && m_MemberCountText) SetLeagueMemberText();
+  if (m_HasParam && m_View.MemberCountText) SetLeagueMemberText();
 }
 
 void LeagueClass::Recycle() {
   ClearMember();
-  if (m_LeagueClass) m_LeagueClass->OnClick.Clear();
+  if (m_View.LeagueClass) m_View.LeagueClass->OnClick.Clear();
   m_bShowList = false;
   m_HasParam = false;
   UIEntityBase::Recycle();
@@ -412,24 +400,21 @@ void LeagueMemberTab::SetLeagueLevel(int level) {
 void LeagueMemberTab::SetIsGreatKingReward(bool isReward) {
   m_IsGreatKingReward = isReward;
   // Also called from OnInit, before the page counts as loaded.
-  if (!m_RightDetialBtn || !m_BattlePowtLstBtn) return;
+  if (!m_View.RightDetialBtn || !m_View.BattlePowtLstBtn) return;
   const bool shown = !isReward && m_Param.m_eParentId == UIFormId::LeagueMain;
-  m_RightDetialBtn->Object().SetActive(shown);
-  m_BattlePowtLstBtn->Object().SetActive(shown);
+  m_View.RightDetialBtn->Object().SetActive(shown);
+  m_View.BattlePowtLstBtn->Object().SetActive(shown);
 }
 
 void LeagueMemberTab::OnInit() {
   m_View.Bind(RC());
-  m_RightDetialBtn = m_View.RightDetialBtn;
-  m_BattlePowtLstBtn = m_View.BattlePowtLstBtn;
-  m_ScrollItemRoot = m_View.ScrollItemRoot.Object();
   SetIsGreatKingReward(m_IsGreatKingReward);
 }
 
 void LeagueMemberTab::OnShow() {
   if (m_Param.m_eParentId == UIFormId::LeagueMain) {
-    m_WhileShown.Listen(m_RightDetialBtn->OnClick, this, [] { UIExtension::OpenUIForm(UIFormId::LeagueRight); });
-    m_WhileShown.Listen(m_BattlePowtLstBtn->OnClick, this,
+    m_WhileShown.Listen(m_View.RightDetialBtn->OnClick, this, [] { UIExtension::OpenUIForm(UIFormId::LeagueRight); });
+    m_WhileShown.Listen(m_View.BattlePowtLstBtn->OnClick, this,
                         [] { ErrorCodeManager::ShowLocalizedMessage("error.common.function_unavailable"); });
   }
   for (const ELeagueClass eClass : EnumValues<ELeagueClass>()) {
@@ -437,12 +422,12 @@ void LeagueMemberTab::OnShow() {
                              .Count = 0,
                              .LeagueId = m_Param.LeagueId,
                              .LeagueLevel = m_Param.LeagueLevel,
-                             .m_Root = m_ScrollItemRoot};
+                             .m_Root = m_View.ScrollItemRoot};
     UIEntityBase::Pop<LeagueClass>(
         m_WhileShown, param, m_WhileShown.Bind(Delegate<void(LeagueClass&)>(this, &LeagueMemberTab::OnAddLeagueClass)));
   }
   m_Room = kRowsAtOnce;
-  if (const auto scroll = m_ScrollItemRoot->GetComponentInParent<ScrollView>()) {
+  if (const auto scroll = m_View.ScrollItemRoot->GetComponentInParent<ScrollView>()) {
     m_WhileShown.Listen(scroll->OnValueChanged, this, &LeagueMemberTab::OnScrolled);
   }
   HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
@@ -467,7 +452,7 @@ void LeagueMemberTab::OnShow() {
 }
 
 void LeagueMemberTab::OnAddLeagueClass(LeagueClass& group) {
-  group.SetParent(m_ScrollItemRoot);
+  group.SetParent(m_View.ScrollItemRoot);
   m_ClassDic[group.Authority()] = Handle<LeagueClass>(&group);
   group.SetLeagueId(m_Param.LeagueId);
   group.SetLeagueLevel(m_Param.LeagueLevel);

@@ -85,8 +85,8 @@ class LeagueMember : public UIEntityBase {
   const Handle<CommonButton>& Btn2() const { return m_Btn2; }
   const Handle<Text>& Btn1Text() const { return m_Btn1Text; }
   const Handle<Text>& Btn2Text() const { return m_Btn2Text; }
-  const Handle<SceneObject>& BG1() const { return m_BG; }
-  const Handle<SceneObject>& Pattern() const { return m_Pattern; }
+  const Handle<SceneObject>& BG1() const { return m_View.BG; }
+  const Handle<SceneObject>& Pattern() const { return m_View.Pattern; }
   const Handle<CommonTimer>& Timer() const { return m_Timer; }
 
  protected:
@@ -98,17 +98,10 @@ class LeagueMember : public UIEntityBase {
   void MemberIconClick();
   bool IsPresident() const;
 
-  Handle<Text> m_Name;
-  Handle<Text> m_Online;
-  Handle<Text> m_BattlePowerText;
   Handle<CommonButton> m_Btn1;
   Handle<CommonButton> m_Btn2;
-  Handle<CommonButton> m_MemberIcon;
-  Handle<SceneObject> m_BG;
-  Handle<SceneObject> m_Pattern;
   Handle<Text> m_Btn1Text;
   Handle<Text> m_Btn2Text;
-  Handle<SceneObject> m_ManageRedPoint;
   Handle<CommonTimer> m_Timer;
   Handle<AdmiralIcon> m_Icon;
   Param m_Param;
@@ -178,13 +171,8 @@ class LeagueClass : public UIEntityBase {
   void PopRow(size_t fromTop, const OnMemberAdd& onMemberAdd);
   void SetLeagueMemberText();
 
-  Handle<CommonButton> m_LeagueClass;
-  Handle<Text> m_MemberCountText;
-  Handle<Image> m_Icon;
-  Handle<Text> m_LeagueClassName;
   Handle<SceneObject> m_Arrow1;
   Handle<SceneObject> m_Arrow2;
-  Handle<SceneObject> m_MemberCount;
   Param m_Param;
   bool m_HasParam = false;
   bool m_bShowList = false;
@@ -240,9 +228,6 @@ class LeagueMemberTab : public TabBase {
   void OnScrolled(Vector2 position);
   void OnLevelUp();
 
-  Handle<CommonButton> m_RightDetialBtn;
-  Handle<CommonButton> m_BattlePowtLstBtn;
-  Handle<SceneObject> m_ScrollItemRoot;
   Param m_Param;
   std::map<ELeagueClass, Handle<LeagueClass>> m_ClassDic;
   // How many member rows, from the top, are built; more as the reader scrolls near the end of those.

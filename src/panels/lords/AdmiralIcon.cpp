@@ -13,8 +13,6 @@ namespace velmora {
 void AdmiralIcon::Init() {
   UIEntityBase::Init();
   m_View.Bind(RC());
-  m_HeadBG = m_View.HeadBG;
-  m_Icon = m_View.Icon;
   BtnClick = m_View.BtnClick;
 }
 
@@ -27,7 +25,7 @@ void AdmiralIcon::Setup(const UserData& userData) {
     Log::Error("AdmiralIcon Setup DRLordhead dRLordhead == null m_IconId = {0}", m_IconId);
     return;
   }
-  Utility::SetSprite(m_Icon, AssetUtility::GetSlgLordHeadAsset(head->Picture));
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetSlgLordHeadAsset(head->Picture));
 }
 
 // Its own part first: the base hands the icon back to its pool, which may let it go at once.

@@ -29,8 +29,6 @@ class AdmiralIcon : public UIEntityBase {
   void Setup(const UserData& userData) override;
 
  private:
-  Handle<Image> m_HeadBG;
-  Handle<Image> m_Icon;
   AdmiralIconView m_View;  // the elements of its template, bound once
 };
 

@@ -17,8 +17,6 @@ QueueMgr::CellMakers& QueueMgr::Makers() { return AppStatic<CellMakers>(); }
 QueueMgr::QueueMgr(const Handle<SceneObject>& go) {
   const auto rc = go->GetComponent<ReferenceCollector>();
   m_View.Bind(*rc);
-  m_World = m_View.World.Object();
-  m_City = m_View.City.Object();
   AddCityCell(Makers().Soldier, m_View.SoldierQueue.Object());
   AddCityCell(Makers().Technology, m_View.TechnologyQueue.Object());
   AddCityCell(Makers().Cure, m_View.CureQueue.Object());
@@ -36,7 +34,7 @@ void QueueMgr::AddArmyCells() {
   m_ArmyQueueListView = Makers().ArmyList();
   m_ArmyQueueListView->Init();
   for (int number = 1; number <= kArmyCellCount; ++number) {
-    m_ArmyQueueListView->AddQueue(m_World->Find(Format("ArmyQueue{0}", number)));
+    m_ArmyQueueListView->AddQueue(m_View.World->Find(Format("ArmyQueue{0}", number)));
   }
 }
 
@@ -57,8 +55,8 @@ void QueueMgr::ClickArmyQueue1ForGuide() {
 }
 
 void QueueMgr::ShowPartFor(GameSceneType scene) {
-  m_City->SetActive(scene == GameSceneType::City);
-  m_World->SetActive(scene == GameSceneType::World);
+  m_View.City->SetActive(scene == GameSceneType::City);
+  m_View.World->SetActive(scene == GameSceneType::World);
 }
 
 }  // namespace velmora

@@ -47,8 +47,6 @@ class QueueMgr : public Trackable {
   void AddArmyCells();
   void ShowPartFor(GameSceneType scene);
 
-  Handle<SceneObject> m_World;
-  Handle<SceneObject> m_City;
   std::vector<Ref<QueueTemplate>> m_CityCells;
   Ref<IArmyQueueListView> m_ArmyQueueListView;
   Scope m_WhileOpen;

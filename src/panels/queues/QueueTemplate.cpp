@@ -23,14 +23,9 @@ constexpr float kAlternateSeconds = 3;
 QueueTemplate::QueueTemplate(Handle<SceneObject> go) : gameObject(std::move(go)) {
   const auto rc = gameObject->GetComponent<ReferenceCollector>();
   m_View.Bind(*rc);
-  m_Icon = m_View.Icon;
-  m_Free = m_View.Free.Object();
   m_Timer = m_View.Timer.Get<CommonTimer>();
-  m_BtnQueue = m_View.BtnQueue;
   m_Animation = m_View.Animation.Get<Animator>();
-  m_Working = m_View.Working.Object();
-  m_CompleteEffect = m_View.CompleteEffect.Object();
-  m_BtnQueue->OnClick.Set(this, &QueueTemplate::OnClick);
+  m_View.BtnQueue->OnClick.Set(this, &QueueTemplate::OnClick);
   QueueTemplate::Idle();
   m_Timer->SetTimeFormat("{0}D {1}h");
 }
@@ -47,15 +42,15 @@ void QueueTemplate::Idle() {
   ShowStaticText(true, "");
   m_Animation->SetEnabled(false);
   m_Animation->Object().SetLocalEulerAngles({});
-  m_Working->SetActive(false);
-  m_CompleteEffect->SetActive(false);
+  m_View.Working->SetActive(false);
+  m_View.CompleteEffect->SetActive(false);
 }
 
-void QueueTemplate::Work() { m_Working->SetActive(true); }
+void QueueTemplate::Work() { m_View.Working->SetActive(true); }
 
-void QueueTemplate::PlayCompleteEffect() { m_CompleteEffect->SetActive(true); }
+void QueueTemplate::PlayCompleteEffect() { m_View.CompleteEffect->SetActive(true); }
 
-void QueueTemplate::SetFree(bool free) { m_Free->SetActive(free); }
+void QueueTemplate::SetFree(bool free) { m_View.Free->SetActive(free); }
 
 void QueueTemplate::StartTimer(float timeLeft, float totalTime, float tick, Action tickAction) {
   m_Timer->StartTimer(timeLeft, totalTime, tick, std::move(tickAction));
@@ -80,14 +75,14 @@ void QueueTemplate::Alternate() { ShowStaticText(std::exchange(m_ShowTime, !m_Sh
 
 void QueueTemplate::ShowStaticText(bool isStatic, const ShownText& text) { m_Timer->ShowStaticText(isStatic, text); }
 
-void QueueTemplate::SetIcon(const std::string& path) { Utility::SetSprite(m_Icon, path); }
+void QueueTemplate::SetIcon(const std::string& path) { Utility::SetSprite(m_View.Icon, path); }
 
 void QueueTemplate::SetWorkEffect(const std::string& name, const Vector3& scale) {
   m_WorkEffect.End();
   const auto attach = [this, scale](const Ref<Prefab>& prefab) {
-    if (!m_Working) return;
-    const auto effect = prefab->Instantiate(m_Working);
-    Utility::UI::AttachChild(m_Working, effect);
+    if (!m_View.Working) return;
+    const auto effect = prefab->Instantiate(m_View.Working);
+    Utility::UI::AttachChild(m_View.Working, effect);
     effect->SetLocalScale(scale);
     m_WorkEffect.Defer([effect] {
       if (effect) effect->Destroy();

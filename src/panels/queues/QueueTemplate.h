@@ -45,13 +45,8 @@ class QueueTemplate : public Trackable {
   // Ends in Destroy.
   Scope& WhileAlive() { return m_WhileAlive; }
 
-  Handle<Image> m_Icon;
-  Handle<SceneObject> m_Free;
   Handle<CommonTimer> m_Timer;
-  Handle<CommonButton> m_BtnQueue;
   Handle<Animator> m_Animation;
-  Handle<SceneObject> m_Working;
-  Handle<SceneObject> m_CompleteEffect;
 
  private:
   void Alternate();

@@ -11,12 +11,7 @@ constexpr int kNumMax = 99;
 
 }  // namespace
 
-void RedDotView::Init() {
-  m_View.Bind(RC());
-  m_RedIcon = m_View.RedIcon.Object();
-  m_RedNum = m_View.RedNum.Object();
-  m_RedDotPanel = m_View.RedDotPanel.Object();
-}
+void RedDotView::Init() { m_View.Bind(RC()); }
 
 void RedDotView::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
@@ -26,11 +21,12 @@ void RedDotView::Setup(const UserData& userData) {
 }
 
 void RedDotView::SetNum(int num) {
-  if (m_RedDotPanel) m_RedDotPanel->SetActive(num > 0);
-  if (m_RedIcon) m_RedIcon->SetActive(!m_Param.isShowNum);
-  if (!m_RedNum) return;
-  m_RedNum->GetComponentInChildren<Text>(true)->SetText(num > kNumMax ? Format("{0}+", kNumMax) : std::to_string(num));
-  m_RedNum->SetActive(m_Param.isShowNum);
+  if (m_View.RedDotPanel) m_View.RedDotPanel->SetActive(num > 0);
+  if (m_View.RedIcon.Object()) m_View.RedIcon.Object()->SetActive(!m_Param.isShowNum);
+  if (!m_View.RedNum) return;
+  m_View.RedNum->GetComponentInChildren<Text>(true)->SetText(num > kNumMax ? Format("{0}+", kNumMax)
+                                                                           : std::to_string(num));
+  m_View.RedNum->SetActive(m_Param.isShowNum);
 }
 
 void RedDotView::Recycle() {

@@ -21,9 +21,6 @@ class RedDotView : public UIEntityBase {
 
  private:
   RedDotController::RedDotParam m_Param;
-  Handle<SceneObject> m_RedIcon;
-  Handle<SceneObject> m_RedNum;
-  Handle<SceneObject> m_RedDotPanel;
   RedPointView m_View;  // the elements of its template, bound once
 };
 

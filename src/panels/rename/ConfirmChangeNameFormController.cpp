@@ -16,12 +16,10 @@ namespace velmora {
 void ConfirmChangeNameFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Writer = m_View.Writer;
-  m_Writer->OnValueChanged.Add(this, &Self::NameEndEdit);
-  m_ConfirmBtn = m_View.ConfirmBtn;
-  m_ConfirmBtn->OnClick.Add(this, &Self::OnCnfirm);
+  m_View.Writer->OnValueChanged.Add(this, &Self::NameEndEdit);
+  m_View.ConfirmBtn->OnClick.Add(this, &Self::OnCnfirm);
   m_View.LargeComfirmBtn->OnClick.Add(this, &Self::OnCnfirm);
-  m_View.RandomBtn->OnClick.Add(this, [this] { m_Writer->SetText(ChangeFleetNameHelper::RandomName()); });
+  m_View.RandomBtn->OnClick.Add(this, [this] { m_View.Writer->SetText(ChangeFleetNameHelper::RandomName()); });
   for (const Handle<CommonButton>& button :
        std::initializer_list<Handle<CommonButton>>{m_View.CloseBtn, m_View.CancelBtn, m_View.Mask})
     button->OnClick.Add(this, &Self::OnEscape);
@@ -39,7 +37,7 @@ void ConfirmChangeNameFormController::OnOpen(const UserData& userData) {
     button->SetActive(!m_Param.IsMustChange);
   m_View.Title->SetText(m_Param.m_Title);
   m_View.Desc->SetText(m_Param.m_Desc);
-  std::visit([this](const auto& words) { m_Writer->SetText(words); }, m_Param.m_Originate);
+  std::visit([this](const auto& words) { m_View.Writer->SetText(words); }, m_Param.m_Originate);
 
   m_View.Cost.Object()->SetActive(m_Param.m_NeedCost);
   if (m_Param.m_NeedCost) {
@@ -49,7 +47,7 @@ void ConfirmChangeNameFormController::OnOpen(const UserData& userData) {
   }
   // A player who cannot pay may still try, and is then told what is short.
   m_IsCoolingDown = m_Param.IsTimeLmt;
-  m_ConfirmBtn->SetEnable(!m_IsCoolingDown);
+  m_View.ConfirmBtn->SetEnable(!m_IsCoolingDown);
   m_View.Time.Object()->SetActive(false);
 }
 
@@ -71,21 +69,21 @@ void ConfirmChangeNameFormController::SetLastTime(int64_t totalTime, int64_t nee
 
 void ConfirmChangeNameFormController::RefreshTime() {
   m_IsCoolingDown = false;
-  m_ConfirmBtn->SetEnable(true);
+  m_View.ConfirmBtn->SetEnable(true);
 }
 
 void ConfirmChangeNameFormController::NameEndEdit(const std::string& text) {
   const std::string trimmed(Trim(text));
-  if (trimmed != text) m_Writer->SetText(trimmed);
+  if (trimmed != text) m_View.Writer->SetText(trimmed);
 }
 
 void ConfirmChangeNameFormController::OnCnfirm() {
   m_View.GuideEffect.Object()->SetActive(false);
-  m_Param.m_Confirm(m_Writer->GetText());
+  m_Param.m_Confirm(m_View.Writer->GetText());
   if (m_Param.CloseUiWhenComfirm && IsOpen()) Close();
 }
 
-void ConfirmChangeNameFormController::RefleshCost() { m_ConfirmBtn->SetEnable(ShowCost() && !m_IsCoolingDown); }
+void ConfirmChangeNameFormController::RefleshCost() { m_View.ConfirmBtn->SetEnable(ShowCost() && !m_IsCoolingDown); }
 
 bool ConfirmChangeNameFormController::ShowCost() {
   return SlgPropHelper::CostSlgprop(m_Param.m_ItemId, m_Param.m_ItemNum, m_View.CostImage, m_View.CostInfo,

@@ -35,8 +35,6 @@ class ConfirmChangeNameFormController : public UGuiFormController {
   bool ShowCost();
   void RefreshTime();
 
-  Handle<InputField> m_Writer;
-  Handle<CommonButton> m_ConfirmBtn;
   Param m_Param;
   bool m_IsCoolingDown = false;
   ConfirmChangeNameView m_View;  // the elements of its template, bound once
