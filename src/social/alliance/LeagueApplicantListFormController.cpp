@@ -46,9 +46,6 @@ bool ViewerMay(ELeagueRight right) {
 void LeagueApplicantListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_ScrollRoot = m_View.ScrollRoot.Object();
-  m_CurrectApplicantNum = m_View.CurrectApplicantNum;
-  m_NoApplicant = m_View.NoApplicant.Object();
   ShowCount(0);
   m_View.CloseBtn->OnClick.Add(this, &Self::Close);
   m_View.Bg->OnClick.Add(this, &Self::Close);
@@ -56,10 +53,10 @@ void LeagueApplicantListFormController::OnInit(const UserData& userData, UIForm&
 
 void LeagueApplicantListFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_NoApplicant->SetActive(true);
+  m_View.NoApplicant->SetActive(true);
   League::NcReqApplicant();
   WhileOpen().Subscribe<WorldEvents::EALeagueRefreshApplicant>(this, [this](const auto&) { RefleshUI(); });
-  if (const auto scroll = m_ScrollRoot->GetComponentInParent<ScrollView>()) {
+  if (const auto scroll = m_View.ScrollRoot->GetComponentInParent<ScrollView>()) {
     WhileOpen().Listen(scroll->OnValueChanged, this, &Self::OnScrolled);
   }
   // Whatever closes the list, the back key too, sends its rows back to their pool.
@@ -71,14 +68,14 @@ void LeagueApplicantListFormController::OnOpen(const UserData& userData) {
 }
 
 void LeagueApplicantListFormController::ShowCount(int count) {
-  m_CurrectApplicantNum->SetText(Localize("CurrectApplicantNum", count));
+  m_View.CurrectApplicantNum->SetText(Localize("CurrectApplicantNum", count));
 }
 
 void LeagueApplicantListFormController::RefleshUI() {
   m_Rows.End();
   m_ApplicantDic.clear();
   const League& league = ModelManager::Get<League>();
-  m_NoApplicant->SetActive(league.Applicats.empty());
+  m_View.NoApplicant->SetActive(league.Applicats.empty());
   const int64_t now = ClientCoreTimeHelper::ClientTicks();
   // An application that has run out is gone, so the last row drawn is the last of those still running.
   const auto running = [now](const League::LeagueApplicate& applicant) { return applicant.ApplyTicks >= now; };
@@ -105,7 +102,7 @@ void LeagueApplicantListFormController::BuildRows() {
                                     {&m_Rows, [this, remaining, last](LeagueMember& row) {
                                        row.Pattern()->SetActive(!last);
                                        m_ApplicantDic[row.GetParam().Uid] = Handle<LeagueMember>(&row);
-                                       row.SetParent(m_ScrollRoot);
+                                       row.SetParent(m_View.ScrollRoot);
                                        row.SetActive(true);
                                        OnAddApplicat(row, remaining);
                                      }});

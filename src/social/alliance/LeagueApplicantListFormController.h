@@ -36,9 +36,6 @@ class LeagueApplicantListFormController : public UGuiFormController {
   void AfterClickApplicat(int64_t uid);
   void ShowCount(int count);
 
-  Handle<SceneObject> m_ScrollRoot;
-  Handle<Text> m_CurrectApplicantNum;
-  Handle<SceneObject> m_NoApplicant;
   std::map<int64_t, Handle<LeagueMember>> m_ApplicantDic;
   // The rows of the last drawing.
   Scope m_Rows;

@@ -37,20 +37,18 @@ int RenameItem() { return GetIntConst(TableConst::UnionRenameItem); }
 void LeagueChangeNameFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Name = m_View.InputFieldName;
-  m_ShortName = m_View.InputFieldShortName;
   m_View.BtnClose->OnClick.Add(this, &LeagueChangeNameFormController::Close);
   m_View.Mask->OnClick.Add(this, &LeagueChangeNameFormController::Close);
   m_View.BtnOk->OnClick.Add(this, &LeagueChangeNameFormController::BtnOkClick);
-  m_Name->DeselectEvent.Add(this, &LeagueChangeNameFormController::NameInputDeselect);
-  m_ShortName->DeselectEvent.Add(this, &LeagueChangeNameFormController::ShortNameInputDeselect);
+  m_View.InputFieldName->DeselectEvent.Add(this, &LeagueChangeNameFormController::NameInputDeselect);
+  m_View.InputFieldShortName->DeselectEvent.Add(this, &LeagueChangeNameFormController::ShortNameInputDeselect);
 }
 
 void LeagueChangeNameFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const League& league = ModelManager::Get<League>();
-  m_Name->SetTextWithoutNotify(league.Name);
-  m_ShortName->SetTextWithoutNotify(league.ShortName());
+  m_View.InputFieldName->SetTextWithoutNotify(league.Name);
+  m_View.InputFieldShortName->SetTextWithoutNotify(league.ShortName());
   m_NameValid = true;
   m_ShortNameValid = true;
   m_NamesAsked.Clear();
@@ -76,7 +74,7 @@ void LeagueChangeNameFormController::SetCheck(const Handle<Image>& mark, bool ok
 }
 
 void LeagueChangeNameFormController::NameInputDeselect() {
-  const std::string& name = m_Name->GetText();
+  const std::string& name = m_View.InputFieldName->GetText();
   if (StringLengthUtil::StringLengthIllegal(name, StringLengthUtil::LeagueNameMaxCount,
                                             StringLengthUtil::LeagueNameMinCount)) {
     m_NameValid = false;
@@ -91,7 +89,7 @@ void LeagueChangeNameFormController::NameInputDeselect() {
 }
 
 void LeagueChangeNameFormController::ShortNameInputDeselect() {
-  const std::string& shortName = m_ShortName->GetText();
+  const std::string& shortName = m_View.InputFieldShortName->GetText();
   if (StringLengthUtil::StringLengthIllegal(shortName, StringLengthUtil::LeagueShortNameCount,
                                             StringLengthUtil::LeagueShortNameCount)) {
     m_ShortNameValid = false;
@@ -106,14 +104,14 @@ void LeagueChangeNameFormController::ShortNameInputDeselect() {
 }
 
 void LeagueChangeNameFormController::On(const Msg::NsCheckNameVaild& answer) {
-  if (!m_NamesAsked.Answers(m_Name->GetText())) return;
+  if (!m_NamesAsked.Answers(m_View.InputFieldName->GetText())) return;
   m_NameValid = answer.Vaild;
   SetCheck(m_View.CheckName, answer.Vaild);
   if (!answer.Vaild) m_ErrKey = "U_tipsText05";
 }
 
 void LeagueChangeNameFormController::On(const Msg::NsCheckShortNameVaild& answer) {
-  if (!m_ShortNamesAsked.Answers(m_ShortName->GetText())) return;
+  if (!m_ShortNamesAsked.Answers(m_View.InputFieldShortName->GetText())) return;
   m_ShortNameValid = answer.Vaild;
   SetCheck(m_View.CheckShortName, answer.Vaild);
   if (!answer.Vaild) m_ErrKey = "U_tipsText07";
@@ -121,7 +119,7 @@ void LeagueChangeNameFormController::On(const Msg::NsCheckShortNameVaild& answer
 
 void LeagueChangeNameFormController::BtnOkClick() {
   const League& league = ModelManager::Get<League>();
-  const std::string& text = isChangeName ? m_Name->GetText() : m_ShortName->GetText();
+  const std::string& text = isChangeName ? m_View.InputFieldName->GetText() : m_View.InputFieldShortName->GetText();
   if (text == (isChangeName ? league.Name : league.ShortName()))
     return ErrorCodeManager::ShowLocalizedMessage("message1112");
   if (!(isChangeName ? m_NameValid : m_ShortNameValid)) return ErrorCodeManager::ShowLocalizedMessage(m_ErrKey);

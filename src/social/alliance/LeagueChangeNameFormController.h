@@ -31,8 +31,6 @@ class LeagueChangeNameFormController : public UGuiFormController {
   void BtnOkClick();
   void SetCheck(const Handle<Image>& mark, bool ok);
 
-  Handle<CommonInputField> m_Name;
-  Handle<CommonInputField> m_ShortName;
   bool m_NameValid = true;
   bool m_ShortNameValid = true;
   NameChecks m_NamesAsked;

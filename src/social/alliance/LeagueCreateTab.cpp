@@ -56,11 +56,6 @@ bool LeagueCreateTab::IsShortNameAllowed(const std::string& shortName) {
 
 void LeagueCreateTab::OnInit() {
   m_View.Bind(RC());
-  m_Name = m_View.InputFieldName;
-  m_ShortName = m_View.InputFieldShortName;
-  m_CheckName = m_View.CheckName;
-  m_CheckShortName = m_View.CheckShortName;
-  m_LabLangue = m_View.LabLangue;
   m_View.BtnCreate->OnClick.Add(this, &LeagueCreateTab::OnCreate);
   m_View.BtnDesign->OnClick.Add(this, [this] {
     if (m_FlagReady) UIExtension::OpenUIForm(UIFormId::LeagueIconSetup, m_Flag);
@@ -69,12 +64,12 @@ void LeagueCreateTab::OnInit() {
     UIExtension::OpenUIForm(UIFormId::LeagueLangue,
                             LeagueOpenParam(m_Langue, {this, &LeagueCreateTab::SelectLangue}, 0, 0));
   });
-  m_Name->DeselectEvent.Add(this, &LeagueCreateTab::CheckName);
-  m_ShortName->DeselectEvent.Add(this, &LeagueCreateTab::CheckShortName);
-  m_Name->OnValueChanged.Add(this, [this](const std::string&) { m_FoundWaiting = false; });
-  m_ShortName->OnValueChanged.Add(this, [this](const std::string&) { m_FoundWaiting = false; });
-  m_CheckName->Object().SetActive(false);
-  m_CheckShortName->Object().SetActive(false);
+  m_View.InputFieldName->DeselectEvent.Add(this, &LeagueCreateTab::CheckName);
+  m_View.InputFieldShortName->DeselectEvent.Add(this, &LeagueCreateTab::CheckShortName);
+  m_View.InputFieldName->OnValueChanged.Add(this, [this](const std::string&) { m_FoundWaiting = false; });
+  m_View.InputFieldShortName->OnValueChanged.Add(this, [this](const std::string&) { m_FoundWaiting = false; });
+  m_View.CheckName->Object().SetActive(false);
+  m_View.CheckShortName->Object().SetActive(false);
   m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
                                                 flag.SetParent(m_View.LeagueIconAnchor.Object());
                                                 m_FlagReady = true;
@@ -91,8 +86,8 @@ void LeagueCreateTab::OnShow() {
 
 void LeagueCreateTab::OnHide() {
   m_WhileShown.End();
-  m_Name->SetTextWithoutNotify("");
-  m_ShortName->SetTextWithoutNotify("");
+  m_View.InputFieldName->SetTextWithoutNotify("");
+  m_View.InputFieldShortName->SetTextWithoutNotify("");
   m_NameValid = false;
   m_ShortNameValid = false;
   m_FreeName.clear();
@@ -100,14 +95,14 @@ void LeagueCreateTab::OnHide() {
   m_FoundWaiting = false;
   m_NamesAsked.Clear();
   m_ShortNamesAsked.Clear();
-  m_CheckName->Object().SetActive(false);
-  m_CheckShortName->Object().SetActive(false);
+  m_View.CheckName->Object().SetActive(false);
+  m_View.CheckShortName->Object().SetActive(false);
 }
 
 void LeagueCreateTab::SelectLangue(int id) {
   m_Langue = id;
   const auto language = TableMgr::FindDataRow<DRMainlanguage>(id);
-  m_LabLangue->SetText(language ? language->MainLanguage.GetString() : "");
+  m_View.LabLangue->SetText(language ? language->MainLanguage.GetString() : "");
 }
 
 void LeagueCreateTab::SetCheck(const Handle<Image>& mark, bool ok) {
@@ -116,47 +111,47 @@ void LeagueCreateTab::SetCheck(const Handle<Image>& mark, bool ok) {
 
 // The name is sent as the field shows it, without the blanks around it.
 void LeagueCreateTab::CheckName() {
-  const std::string name = Trim(m_Name->GetText());
-  m_Name->SetTextWithoutNotify(name);
+  const std::string name = Trim(m_View.InputFieldName->GetText());
+  m_View.InputFieldName->SetTextWithoutNotify(name);
   m_NameValid = !m_FreeName.empty() && name == m_FreeName;
-  if (m_NameValid) return SetCheck(m_CheckName, true);
+  if (m_NameValid) return SetCheck(m_View.CheckName, true);
   if (IsNameAllowed(name)) {
     m_NamesAsked.Asked(name);
     League::NcCheckNameVaild(name);
     return;
   }
-  SetCheck(m_CheckName, false);
+  SetCheck(m_View.CheckName, false);
   m_ErrorKey = "U_tipsText04";
 }
 
 void LeagueCreateTab::CheckShortName() {
-  const std::string& shortName = m_ShortName->GetText();
+  const std::string& shortName = m_View.InputFieldShortName->GetText();
   m_ShortNameValid = !m_FreeShortName.empty() && shortName == m_FreeShortName;
-  if (m_ShortNameValid) return SetCheck(m_CheckShortName, true);
+  if (m_ShortNameValid) return SetCheck(m_View.CheckShortName, true);
   if (IsShortNameAllowed(shortName)) {
     m_ShortNamesAsked.Asked(shortName);
     League::NcCheckShortNameVaild(shortName);
     return;
   }
-  SetCheck(m_CheckShortName, false);
+  SetCheck(m_View.CheckShortName, false);
   m_ErrorKey = "U_tipsText06";
 }
 
 void LeagueCreateTab::On(const Msg::NsCheckNameVaild& answer) {
-  if (m_NamesAsked.Answers(m_Name->GetText())) {
+  if (m_NamesAsked.Answers(m_View.InputFieldName->GetText())) {
     m_NameValid = answer.Vaild;
-    m_FreeName = answer.Vaild ? m_Name->GetText() : "";
-    SetCheck(m_CheckName, answer.Vaild);
+    m_FreeName = answer.Vaild ? m_View.InputFieldName->GetText() : "";
+    SetCheck(m_View.CheckName, answer.Vaild);
     if (!answer.Vaild) m_ErrorKey = "U_tipsText05";
   }
   FoundIfWaiting();
 }
 
 void LeagueCreateTab::On(const Msg::NsCheckShortNameVaild& answer) {
-  if (m_ShortNamesAsked.Answers(m_ShortName->GetText())) {
+  if (m_ShortNamesAsked.Answers(m_View.InputFieldShortName->GetText())) {
     m_ShortNameValid = answer.Vaild;
-    m_FreeShortName = answer.Vaild ? m_ShortName->GetText() : "";
-    SetCheck(m_CheckShortName, answer.Vaild);
+    m_FreeShortName = answer.Vaild ? m_View.InputFieldShortName->GetText() : "";
+    SetCheck(m_View.CheckShortName, answer.Vaild);
     if (!answer.Vaild) m_ErrorKey = "U_tipsText07";
   }
   FoundIfWaiting();
@@ -189,7 +184,8 @@ void LeagueCreateTab::OnCreate() {
     flag.Icons.push_back(area.Icon());
   }
   UIExtension::OpenUIForm(UIFormId::LeagueCreatePrompt,
-                          League::LeagueSimpleInfo(m_Name->GetText(), m_ShortName->GetText(), m_Langue, flag));
+                          League::LeagueSimpleInfo(m_View.InputFieldName->GetText(),
+                                                   m_View.InputFieldShortName->GetText(), m_Langue, flag));
 }
 
 }  // namespace velmora

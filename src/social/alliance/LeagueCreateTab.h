@@ -46,11 +46,6 @@ class LeagueCreateTab : public TabBase {
   // Founds once every check asked has been answered, if a tap on Found came while one was under way.
   void FoundIfWaiting();
 
-  Handle<CommonInputField> m_Name;
-  Handle<CommonInputField> m_ShortName;
-  Handle<Image> m_CheckName;
-  Handle<Image> m_CheckShortName;
-  Handle<Text> m_LabLangue;
   Ref<LeagueIcon> m_Flag;
   bool m_FlagReady = false;
   bool m_NameValid = false;

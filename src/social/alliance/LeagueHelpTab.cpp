@@ -119,26 +119,18 @@ float LeagueHelpTab::Progress(int helpCount, int helpMaxNum) {
 
 void LeagueHelpTab::OnInit() {
   m_View.Bind(RC());
-  m_BtnHelpAll = m_View.BtnHelpAll;
-  m_MyHelpItem = m_View.MyHelpItem.Object();
-  m_MyHelpGroup = m_View.MyHelpGroup.Object();
-  m_HelpItem = m_View.HelpItem.Object();
-  m_HelpGrid = m_View.HelpGrid.Object();
-  m_NoHelp = m_View.NoHelp.Object();
-  m_LabMoney = m_View.LabMoney;
-  m_HelpTime = m_View.HelpTime;
-  m_OtherRows.Bind(m_HelpGrid, m_HelpItem,
+  m_OtherRows.Bind(m_View.HelpGrid, m_View.HelpItem,
                    {this, [this](HelpOtherItem& row, int index) { row.SetData(m_OtherCalls.at(index)); }});
-  m_MyRows.Bind(m_MyHelpGroup, m_MyHelpItem,
+  m_MyRows.Bind(m_View.MyHelpGroup, m_View.MyHelpItem,
                 {this, [this](HelpMyItem& row, int index) { row.SetData(m_MyCalls.at(index)); }});
-  m_BtnHelpAll->OnClick.Add(this, &LeagueHelpTab::BtnHelpAllClick);
+  m_View.BtnHelpAll->OnClick.Add(this, &LeagueHelpTab::BtnHelpAllClick);
 }
 
 void LeagueHelpTab::OnShow() {
   m_WhileShown.Subscribe<WorldEvents::EALeagueHelpList>(this, [this](const auto&) { OnLeagueHelpList(); });
   m_WhileShown.Subscribe<WorldEvents::EALeagueBountyChange>(this, [this](const auto&) { OnBountyChange(); });
   League::NcLeagueHelpList();
-  m_HelpTime->SetText(Localize(
+  m_View.HelpTime->SetText(Localize(
       "LeagueCreateTab_27_1", CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtLeagueHelpReduceTime)));
   // The bounty as it stands, so that the page never opens on an empty count.
   OnBountyChange();
@@ -151,7 +143,7 @@ void LeagueHelpTab::OnHide() {
 }
 
 void LeagueHelpTab::OnBountyChange() {
-  m_LabMoney->SetText(Format("{0}/{1}", ModelManager::Get<League>().Bounty, HelpCap()));
+  m_View.LabMoney->SetText(Format("{0}/{1}", ModelManager::Get<League>().Bounty, HelpCap()));
 }
 
 void LeagueHelpTab::ClearHelpGrid() {
@@ -173,10 +165,10 @@ void LeagueHelpTab::OnLeagueHelpList() {
   }
   m_OtherRows.Show(static_cast<int>(m_OtherCalls.size()));
   m_MyRows.Show(static_cast<int>(m_MyCalls.size()));
-  m_MyHelpGroup->SetActive(!m_MyCalls.empty());
-  m_NoHelp->SetActive(m_OtherCalls.empty());
+  m_View.MyHelpGroup->SetActive(!m_MyCalls.empty());
+  m_View.NoHelp->SetActive(m_OtherCalls.empty());
   // Greyed while there is nobody left to help, as each row's own button is.
-  m_BtnHelpAll->SetEnable(!m_NotHelped.empty());
+  m_View.BtnHelpAll->SetEnable(!m_NotHelped.empty());
 }
 
 void LeagueHelpTab::BtnHelpAllClick() {

@@ -67,14 +67,6 @@ class LeagueHelpTab : public TabBase {
   void BtnHelpAllClick();
   void ClearHelpGrid();
 
-  Handle<CommonButton> m_BtnHelpAll;
-  Handle<SceneObject> m_MyHelpItem;
-  Handle<SceneObject> m_MyHelpGroup;
-  Handle<SceneObject> m_HelpItem;
-  Handle<SceneObject> m_HelpGrid;
-  Handle<SceneObject> m_NoHelp;
-  Handle<Text> m_LabMoney;
-  Handle<Text> m_HelpTime;
   std::vector<League::LeagueHelpItem> m_NotHelped;
   // The calls shown, other members' and the player's own.
   std::vector<League::LeagueHelpItem> m_OtherCalls;

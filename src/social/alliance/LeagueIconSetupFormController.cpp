@@ -45,7 +45,6 @@ float LeagueIconSetupFormController::PageStep(int shapes) {
 void LeagueIconSetupFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_ScrollView = m_View.IconBackScrollView;
   for (int k = 0; k < kAreaButtons; ++k) {
     const Handle<CommonButton> button = m_View.AreaBtn.at(static_cast<size_t>(k));
     m_AreaDic[k] = button;
@@ -242,8 +241,8 @@ void LeagueIconSetupFormController::OnConfirm() {
 }
 
 void LeagueIconSetupFormController::Page(int direction) {
-  m_ScrollView->StopMovement();
-  const float p = m_ScrollView->HorizontalNormalizedPosition();
+  m_View.IconBackScrollView->StopMovement();
+  const float p = m_View.IconBackScrollView->HorizontalNormalizedPosition();
   const float s = scollPos;
   const float target =
       direction < 0 ? std::max(0.0f, s * (std::floor(p / s) - 1)) : std::min(1.0f, s * (std::ceil(p / s) + 1));
@@ -254,8 +253,8 @@ void LeagueIconSetupFormController::Page(int direction) {
     Log::Debug("OnClickRight");
   }
   Tweens::To(
-      *m_ScrollView, [view = m_ScrollView] { return view->HorizontalNormalizedPosition(); },
-      [view = m_ScrollView](float x) { view->SetHorizontalNormalizedPosition(x); }, target, kPageSeconds)
+      *m_View.IconBackScrollView, [view = m_View.IconBackScrollView] { return view->HorizontalNormalizedPosition(); },
+      [view = m_View.IconBackScrollView](float x) { view->SetHorizontalNormalizedPosition(x); }, target, kPageSeconds)
       .SetEase(Ease::InOutQuart)
       .In(WhileOpen());
 }

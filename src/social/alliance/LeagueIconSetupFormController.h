@@ -66,7 +66,6 @@ class LeagueIconSetupFormController : public UGuiFormController {
   bool m_PreviewReady = false;
   Ref<LeagueIcon> m_IconData;
   float scollPos = 1;
-  Handle<ScrollView> m_ScrollView;
   LeagueIconSetupView m_View;  // the elements of its template, bound once
 };
 

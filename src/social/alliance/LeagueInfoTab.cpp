@@ -53,17 +53,6 @@ LeagueInfoTab::LeagueInfoTab(Handle<SceneObject> parent) : TabBase("LeagueInfo",
 
 void LeagueInfoTab::OnInit() {
   m_View.Bind(RC());
-  m_LeagueName = m_View.LeagueName;
-  m_PresidentName = m_View.PresidentName;
-  m_BattlePower = m_View.BattlePower;
-  m_LanguageText = m_View.LanguageText;
-  m_ExpText = m_View.ExpText;
-  m_MemberCountText = m_View.MemberCountText;
-  m_Notice = m_View.Notice;
-  m_Date = m_View.Date;
-  m_LevelText = m_View.LevelText;
-  m_LeagueMoney = m_View.LeagueMoney;
-  m_Slider = m_View.Slider;
 
   const auto on = [this](const Handle<CommonButton>& button, auto action) { button->OnClick.Add(this, action); };
   on(m_View.ManagerFunction, [] { UIExtension::OpenUIForm(UIFormId::LeagueManager); });
@@ -103,18 +92,18 @@ void LeagueInfoTab::OnHide() { m_WhileShown.End(); }
 
 void LeagueInfoTab::ShowName() {
   const League& league = Model();
-  m_LeagueName->SetText(Format("[{0}]{1}"_markup, league.ShortName(), league.Name));
+  m_View.LeagueName->SetText(Format("[{0}]{1}"_markup, league.ShortName(), league.Name));
 }
 
 void LeagueInfoTab::ShowNotice() {
   const League& league = Model();
   if (league.Notice.IsBlank()) {
-    m_Notice->SetText(Localize("U_tipsText09"));
-    m_Date->SetText("");
+    m_View.Notice->SetText(Localize("U_tipsText09"));
+    m_View.Date->SetText("");
     return;
   }
-  m_Notice->SetText(Shown(league.Notice));
-  m_Date->SetText(DateTime(league.NoticeModifyTime).ToString("d"));
+  m_View.Notice->SetText(Shown(league.Notice));
+  m_View.Date->SetText(DateTime(league.NoticeModifyTime).ToString("d"));
 }
 
 // False, with the log line, when the language has no row.
@@ -122,14 +111,14 @@ void LeagueInfoTab::ShowLanguage() {
   const auto language = TableMgr::FindDataRow<DRMainlanguage>(Model().Language);
   if (!language) {
     Log::Error("drLanguage == null Language = {0}", Model().Language);
-    m_LanguageText->SetText("");
+    m_View.LanguageText->SetText("");
     return;
   }
-  m_LanguageText->SetText(language->MainLanguage);
+  m_View.LanguageText->SetText(language->MainLanguage);
 }
 
 // A member's name may look like the president's only once the member list is at hand.
-void LeagueInfoTab::ShowPresident() { m_PresidentName->SetText(Localize("U_LeaderShow", PresidentName(Model()))); }
+void LeagueInfoTab::ShowPresident() { m_View.PresidentName->SetText(Localize("U_LeaderShow", PresidentName(Model()))); }
 
 void LeagueInfoTab::ShowFlag() {
   if (m_FlagReady) m_Flag->Setup(Model().Icon);
@@ -139,8 +128,8 @@ void LeagueInfoTab::Refresh() {
   const League& league = Model();
   ShowName();
   ShowPresident();
-  m_BattlePower->SetText(NumberFormatUtils::FormatNum(static_cast<float>(league.BattlePower)));
-  m_LeagueMoney->SetText(
+  m_View.BattlePower->SetText(NumberFormatUtils::FormatNum(static_cast<float>(league.BattlePower)));
+  m_View.LeagueMoney->SetText(
       Localize("UnionPlayerInteraction_6", NumberFormatUtils::FormatNum(static_cast<float>(league.PublicMoney))));
   ShowNotice();
 
@@ -149,13 +138,13 @@ void LeagueInfoTab::Refresh() {
     Log::Error("drLevel == null Level = {0}", league.Level);
     return;
   }
-  m_MemberCountText->SetText(Format("{0}/{1}", league.MemberCount, level->ClassNum[0]));
-  m_LevelText->SetText(std::to_string(league.Level));
-  m_ExpText->SetText(Format("{0}/{1}", NumberFormatUtils::FormatNum(static_cast<float>(league.Exp)),
-                            NumberFormatUtils::FormatNum(static_cast<float>(level->ExpTime))));
+  m_View.MemberCountText->SetText(Format("{0}/{1}", league.MemberCount, level->ClassNum[0]));
+  m_View.LevelText->SetText(std::to_string(league.Level));
+  m_View.ExpText->SetText(Format("{0}/{1}", NumberFormatUtils::FormatNum(static_cast<float>(league.Exp)),
+                                 NumberFormatUtils::FormatNum(static_cast<float>(level->ExpTime))));
   // A level without a next one has no experience to gather: the bar is full.
-  m_Slider->SetFillAmount(level->ExpTime > 0 ? static_cast<float>(league.Exp) / static_cast<float>(level->ExpTime)
-                                             : 1.0f);
+  m_View.Slider->SetFillAmount(level->ExpTime > 0 ? static_cast<float>(league.Exp) / static_cast<float>(level->ExpTime)
+                                                  : 1.0f);
 
   if (!TableMgr::FindDataRow<DRMainlanguage>(league.Language)) return ShowLanguage();
   ShowLanguage();

@@ -31,17 +31,6 @@ class LeagueInfoTab : public TabBase {
   void ShowPresident();
   void OpenBoard();
 
-  Handle<Text> m_LeagueName;
-  Handle<Text> m_PresidentName;
-  Handle<Text> m_BattlePower;
-  Handle<Text> m_LanguageText;
-  Handle<Text> m_ExpText;
-  Handle<Text> m_MemberCountText;
-  Handle<Text> m_Notice;
-  Handle<Text> m_Date;
-  Handle<Text> m_LevelText;
-  Handle<Text> m_LeagueMoney;
-  Handle<Image> m_Slider;
   Ref<LeagueIcon> m_Flag;
   bool m_FlagReady = false;
   // What the level form is shown; taken at the last complete refresh.

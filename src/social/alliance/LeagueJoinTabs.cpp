@@ -101,8 +101,6 @@ std::vector<League::LeagueSimpleInfo> LeagueJoinTab::Filter(const std::vector<Le
 void LeagueJoinTab::OnInit() {
   m_View.Bind(RC());
   SetList(m_View.LeagueList.Object(), m_View.NoLeague.Object());
-  m_Search = m_View.InputFieldName;
-  m_LabLangue = m_View.LabLangue;
   m_View.BtnSearch->OnClick.Add(this, &LeagueJoinTab::Search);
   m_View.BtnLangue->OnClick.Add(this, [this] {
     UIExtension::OpenUIForm(UIFormId::LeagueLangue,
@@ -111,9 +109,9 @@ void LeagueJoinTab::OnInit() {
 }
 
 void LeagueJoinTab::OnShow() {
-  m_Search->SetTextWithoutNotify("");
+  m_View.InputFieldName->SetTextWithoutNotify("");
   m_LangueFilter = 0;
-  m_LabLangue->SetText("");
+  m_View.LabLangue->SetText("");
   BeginShowing();
   League::NcReqApplicantLeague(false);
   m_View.Placeholder.Object()->SetActive(true);
@@ -126,7 +124,7 @@ void LeagueJoinTab::OnLeagueList(const League::EALeagueList& list) {
 }
 
 void LeagueJoinTab::Search() {
-  const std::string& text = m_Search->GetText();
+  const std::string& text = m_View.InputFieldName->GetText();
   if (text.empty() && m_LangueFilter == 0) return;
   auto leagues = Filter(m_Leagues, text, m_LangueFilter);
   Sort(leagues, ClientLanguage());
@@ -137,7 +135,7 @@ void LeagueJoinTab::SelectLangue(int id) {
   m_View.Placeholder.Object()->SetActive(false);
   m_LangueFilter = id;
   const auto language = TableMgr::FindDataRow<DRMainlanguage>(id);
-  m_LabLangue->SetText(language ? language->MainLanguage.GetString() : "");
+  m_View.LabLangue->SetText(language ? language->MainLanguage.GetString() : "");
 }
 
 // The page of applications.

@@ -72,8 +72,6 @@ class LeagueJoinTab : public LeagueListTab {
   void SelectLangue(int id);
 
   std::vector<League::LeagueSimpleInfo> m_Leagues;
-  Handle<InputField> m_Search;
-  Handle<Text> m_LabLangue;
   int m_LangueFilter = 0;
   LeagueJoinTabView m_View;  // the elements of its template, bound once
 };

@@ -25,7 +25,6 @@ LeagueMainFormController::~LeagueMainFormController() = default;
 void LeagueMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_TabGroup = m_View.Tab;
   m_TabButtons = {m_View.Info, m_View.Member, m_View.War, m_View.Help};
 
   const auto pages = m_View.TabBg.Object();
@@ -39,7 +38,7 @@ void LeagueMainFormController::OnInit(const UserData& userData, UIForm& form) {
   m_Pages[2] = std::make_unique<LeagueTabLegion>(pages);
   m_Pages[3] = std::make_unique<LeagueHelpTab>(pages);
 
-  m_TabGroup->AddTabsClickEvent({this, [this](CommonTab& tab, const PointerEventData&) { OnTabClick(tab); }});
+  m_View.Tab->AddTabsClickEvent({this, [this](CommonTab& tab, const PointerEventData&) { OnTabClick(tab); }});
   m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
 }
 
@@ -55,11 +54,11 @@ void LeagueMainFormController::OnOpen(const UserData& userData) {
   members.SetLeagueLevel(league.Level);
   members.SetIsGreatKingReward(IsGreatKingReward());
 
-  for (const auto& tab : m_TabButtons) m_TabGroup->RegisterTab(*tab);
+  for (const auto& tab : m_TabButtons) m_View.Tab->RegisterTab(*tab);
   auto first = m_Param ? m_Param->LeagueTabType : ELeagueMainTab::Info;
   if (static_cast<size_t>(first) >= m_Pages.size()) first = ELeagueMainTab::Info;
-  m_TabGroup->TurnTabOn(m_TabButtons[static_cast<size_t>(first)]);
-  m_TabGroup->Object().SetActive(!IsGreatKingReward());
+  m_View.Tab->TurnTabOn(m_TabButtons[static_cast<size_t>(first)]);
+  m_View.Tab->Object().SetActive(!IsGreatKingReward());
   ShowTab(first);
 
   WhileOpen().Subscribe<WorldEvents::EALeagueChange>(this, [this](const auto&) { Close(); });

@@ -39,7 +39,6 @@ class LeagueMainFormController : public UGuiFormController {
   void ShowTab(ELeagueMainTab tab);
   void OnAddMember(LeagueMember& row);
 
-  Handle<CommonTabGroup> m_TabGroup;
   std::array<Handle<CommonTab>, 4> m_TabButtons;
   std::array<std::unique_ptr<TabBase>, 4> m_Pages;
   ELeagueMainTab m_CurTab = ELeagueMainTab::Num;

@@ -53,9 +53,7 @@ int64_t LeagueManagerFormController::CountTime(int coolDownSeconds, int64_t chan
 void LeagueManagerFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_ScrollRoot = m_View.ScrollRoot.Object();
-  m_BtnTmp = m_View.BtnTmp.Object();
-  m_BtnTmp->SetActive(false);
+  m_View.BtnTmp->SetActive(false);
   m_View.CloseBtn->OnClick.Add(this, &Self::Close);
 }
 
@@ -110,11 +108,11 @@ LeagueManagerFormController::OperateButton* LeagueManagerFormController::Entry(E
 
 void LeagueManagerFormController::AddEntry(EOperate entry, std::string_view key, Action action) {
   auto& button = m_OperateButtons[static_cast<size_t>(entry)];
-  if (!button) button = std::make_unique<OperateButton>(m_BtnTmp->Clone(m_ScrollRoot));
+  if (!button) button = std::make_unique<OperateButton>(m_View.BtnTmp->Clone(m_View.ScrollRoot));
   button->Clicks.End();
   button->Text()->SetText(Localize(key));
   button->Clicks.Listen(button->Button()->OnClick, this, [action = std::move(action)] { action(); });
-  button->Root->SetParent(m_ScrollRoot, false);
+  button->Root->SetParent(m_View.ScrollRoot, false);
   button->Root->SetAsLastSibling();
   button->Root->SetActive(true);
   m_Shown[static_cast<size_t>(entry)] = true;

@@ -65,8 +65,6 @@ class LeagueManagerFormController : public UGuiFormController {
   void EditDeclaration();
   void ChooseLanguage();
 
-  Handle<SceneObject> m_ScrollRoot;
-  Handle<SceneObject> m_BtnTmp;
   std::array<std::unique_ptr<OperateButton>, static_cast<size_t>(EOperate::LM_NUM)> m_OperateButtons;
   std::array<bool, static_cast<size_t>(EOperate::LM_NUM)> m_Shown{};
   LeagueManagerView m_View;  // the elements of its template, bound once

@@ -110,10 +110,7 @@ int64_t LeagueMemberOperateFormController::RemarkWait(int64_t lastTicks, int64_t
 void LeagueMemberOperateFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_UserName = m_View.UserName;
-  m_ScrollRoot = m_View.ScrollRoot.Object();
-  m_BtnTmp = m_View.BtnTmp.Object();
-  m_BtnTmp->SetActive(false);
+  m_View.BtnTmp->SetActive(false);
   m_View.CloseBtn->OnClick.Add(this, &Self::Close);
   m_View.Mask->OnClick.Add(this, &Self::Close);
 }
@@ -127,7 +124,7 @@ void LeagueMemberOperateFormController::OnOpen(const UserData& userData) {
   const auto member = OpenedWith<Parameters>(userData);
   if (!member) return Close();
   m_Param = *member;
-  m_UserName->SetText(m_Param->GetFullName());
+  m_View.UserName->SetText(m_Param->GetFullName());
 
   const int viewer = ModelManager::Get<League>().Authority;
   const int target = m_Param->Authority;
@@ -172,13 +169,13 @@ LeagueMemberOperateFormController::OperateButton* LeagueMemberOperateFormControl
 
 void LeagueMemberOperateFormController::AddButton(EOperate slot, const std::string& key, bool enabled, Action action) {
   auto& button = m_OperateButtons[static_cast<size_t>(slot)];
-  if (!button) button = std::make_unique<OperateButton>(m_BtnTmp->Clone(m_ScrollRoot));
+  if (!button) button = std::make_unique<OperateButton>(m_View.BtnTmp->Clone(m_View.ScrollRoot));
   button->Clicks.End();
   button->SetEnable(enabled);
   button->Label->SetText(Localize(key));
   button->Clicks.Listen(button->Button->OnClick, this, [action = std::move(action)] { action(); });
   button->ShowNormalBtn();
-  button->Root->SetParent(m_ScrollRoot, false);
+  button->Root->SetParent(m_View.ScrollRoot, false);
   button->Root->SetAsLastSibling();
   m_Shown[static_cast<size_t>(slot)] = true;
 }

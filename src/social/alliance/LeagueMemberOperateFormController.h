@@ -89,9 +89,6 @@ class LeagueMemberOperateFormController : public UGuiFormController {
   void ChangeRemark();
   void Abandon();
 
-  Handle<Text> m_UserName;
-  Handle<SceneObject> m_ScrollRoot;
-  Handle<SceneObject> m_BtnTmp;
   std::optional<LeagueMember::Param> m_Param;
   std::array<std::unique_ptr<OperateButton>, static_cast<size_t>(EOperate::LO_Num)> m_OperateButtons;
   std::array<bool, static_cast<size_t>(EOperate::LO_Num)> m_Shown{};

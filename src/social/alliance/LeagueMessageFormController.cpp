@@ -119,7 +119,6 @@ LeagueMessageFormController::RowsOf(const std::vector<Entry>& entries) {
 void LeagueMessageFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_Input = m_View.InputMessage;
   m_View.SendBtn->OnClick.Add(this, &LeagueMessageFormController::OnClickSendMessage);
   m_View.ReturnBtn->OnClick.Add(this, &LeagueMessageFormController::Close);
 }
@@ -143,7 +142,7 @@ void LeagueMessageFormController::OnRefocus(const UserData& userData) {
   if (!param || param->LeagueId == m_Param.LeagueId) return;
   ClearMessagesUI();
   m_Messages.clear();
-  m_Input->SetTextWithoutNotify("");
+  m_View.InputMessage->SetTextWithoutNotify("");
   ShowBoard(*param);
 }
 
@@ -199,7 +198,7 @@ void LeagueMessageFormController::On(const Msg::NsDeleteDiplomaticMessages& mess
 }
 
 void LeagueMessageFormController::OnClickSendMessage() {
-  const std::string text = m_Input->GetText();
+  const std::string text = m_View.InputMessage->GetText();
   if (text.empty()) return ErrorCodeManager::ShowLocalizedMessage("MailPtoP23");
   const int limit = GetIntConst(TableConst::UnionBoardWords);
   if (StringLengthUtil::StringLengthIllegal(text, limit, 1)) {
@@ -207,7 +206,7 @@ void LeagueMessageFormController::OnClickSendMessage() {
   }
   if (IsBlank(text)) return;
   League::NcSendDiplomaticMessages(m_Param.LeagueId, text);
-  m_Input->SetTextWithoutNotify("");
+  m_View.InputMessage->SetTextWithoutNotify("");
 }
 
 void LeagueMessageFormController::ClearMessagesUI() {

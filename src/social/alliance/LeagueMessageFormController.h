@@ -102,7 +102,6 @@ class LeagueMessageFormController : public UGuiFormController {
 
   Param m_Param;
   std::vector<Entry> m_Messages;
-  Handle<InputField> m_Input;
   // What the list shows, in order; the rows are built for its first `m_Room` lines, and more as the reader scrolls
   // near the end of those.
   std::vector<std::pair<RowKind, Entry>> m_Listing;

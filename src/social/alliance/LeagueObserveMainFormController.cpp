@@ -26,7 +26,6 @@ LeagueObserveMainFormController::~LeagueObserveMainFormController() = default;
 void LeagueObserveMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_TabGroup = m_View.TabGroup;
   m_TabButtons = {m_View.TabInfo, m_View.TabMember};
   const auto pages = m_View.TabBg.Object();
   m_Info = std::make_unique<LeagueObserveInfoTab>(pages);
@@ -37,7 +36,7 @@ void LeagueObserveMainFormController::OnInit(const UserData& userData, UIForm& f
                                     .LeagueId = OpenedWith(userData, int64_t{0}),
                                     .LeagueLevel = 1});
   m_Info->OnLeagueLevelChange = {this, [this](int level) { m_Members->SetLeagueLevel(level); }};
-  m_TabGroup->AddTabsClickEvent({this, [this](CommonTab& tab, const PointerEventData&) { OnTabClick(tab); }});
+  m_View.TabGroup->AddTabsClickEvent({this, [this](CommonTab& tab, const PointerEventData&) { OnTabClick(tab); }});
   m_View.BtnClose->OnClick.Add(this, &LeagueObserveMainFormController::Close);
 }
 
@@ -56,7 +55,7 @@ void LeagueObserveMainFormController::OnRefocus(const UserData& userData) {
 void LeagueObserveMainFormController::ShowLeague(int64_t leagueId) {
   m_Info->SetLeagueId(leagueId);
   m_Members->SetLeagueId(leagueId);
-  m_TabGroup->TurnTabOn(m_TabButtons[0]);
+  m_View.TabGroup->TurnTabOn(m_TabButtons[0]);
   if (m_CurTab == Tab::Info) return m_Info->Request();
   ShowTab(Tab::Info);
 }

@@ -40,7 +40,6 @@ class LeagueObserveMainFormController : public UGuiFormController {
   void ShowTab(Tab tab);
   void OnAddMember(LeagueMember& row);
 
-  Handle<CommonTabGroup> m_TabGroup;
   std::array<Handle<CommonTab>, 2> m_TabButtons;
   std::unique_ptr<LeagueObserveInfoTab> m_Info;
   std::unique_ptr<LeagueMemberTab> m_Members;

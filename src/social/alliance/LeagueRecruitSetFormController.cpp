@@ -43,15 +43,14 @@ std::optional<int> LeagueRecruitSetFormController::ParseLimit(const std::string&
 void LeagueRecruitSetFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_ChangeBtn = m_View.ChangeBtn;
   m_View.CloseBtn->OnClick.Add(this, &LeagueRecruitSetFormController::Close);
   m_View.Bg->OnClick.Add(this, &LeagueRecruitSetFormController::Close);
   Clear();
 }
 
 void LeagueRecruitSetFormController::Clear() {
-  m_ChangeBtn->SetEnable(false);
-  m_ChangeBtn->ToGray();
+  m_View.ChangeBtn->SetEnable(false);
+  m_View.ChangeBtn->ToGray();
   m_View.OpenRecruitBtn->SetInteractable(false);
   m_View.NeedApplyBtn->SetInteractable(false);
   m_View.Writer->SetInteractable(false);
@@ -65,7 +64,7 @@ void LeagueRecruitSetFormController::OnOpen(const UserData& userData) {
   // Whatever closes the form, the back key too, ends its handlers.
   HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
   League::NcReqApplyConditon();
-  m_WhileShown.Listen(m_ChangeBtn->OnClick, this, [this] { OnChangeClick(); });
+  m_WhileShown.Listen(m_View.ChangeBtn->OnClick, this, [this] { OnChangeClick(); });
   m_WhileShown.Listen(m_View.OpenRecruitBtn->OnClick, this, [this] { OnOpenRecruitClick(); });
   m_WhileShown.Listen(m_View.NeedApplyBtn->OnClick, this, [this] { OnNeedApplyClick(); });
   m_WhileShown.Listen(m_View.Writer->OnValueChanged, this, [this](const std::string& text) { OnValueChanged(text); });
@@ -120,11 +119,11 @@ void LeagueRecruitSetFormController::RefleshNeedConfim() {
 
 void LeagueRecruitSetFormController::CheckChange() {
   const bool changed = BattlePowerLmt != BattlePowerLmt_Bak || bNeedConfim != bNeedConfim_Bak;
-  m_ChangeBtn->SetEnable(changed);
+  m_View.ChangeBtn->SetEnable(changed);
   if (changed) {
-    m_ChangeBtn->ToNormal();
+    m_View.ChangeBtn->ToNormal();
   } else {
-    m_ChangeBtn->ToGray();
+    m_View.ChangeBtn->ToGray();
   }
 }
 

@@ -33,7 +33,6 @@ class LeagueRecruitSetFormController : public UGuiFormController {
   void CheckChange();
   void OnChangeClick();
 
-  Handle<CommonButton> m_ChangeBtn;
   int BattlePowerLmt = 0;
   bool bNeedConfim = false;
   int BattlePowerLmt_Bak = 0;

@@ -13,8 +13,6 @@ namespace velmora {
 void LeagueRight::Init() {
   UIEntityBase::Init();
   m_View.Bind(RC());
-  m_Right = m_View.Right;
-  m_Bg = m_View.Bg.Object();
   for (size_t i = 0; i < m_LeagueClass.size(); ++i) {
     m_LeagueClass[i] = m_View.Image.at(m_LeagueClass.size() - 1 - i).Object();
     m_LeagueClass[i]->SetActive(false);
@@ -29,7 +27,7 @@ void LeagueRight::Setup(const UserData& userData) {
     Log::Error("LeagueRight Setup DRUnionclassright drRight == null m_eRight = {0}", EnumValue(m_eRight));
     return;
   }
-  m_Right->SetText(drRight->Name);
+  m_View.Right->SetText(drRight->Name);
   const auto index = static_cast<size_t>(EnumValue(m_eRight) - 1);
   for (size_t rank = 1; rank <= m_LeagueClass.size(); ++rank) {
     const auto drClassRight = TableMgr::FindDataRow<DRUnionclassright>(static_cast<int>(rank));
@@ -44,13 +42,12 @@ void LeagueRight::Setup(const UserData& userData) {
     // Only a plain 1 is drawn as held.
     m_LeagueClass[rank - 1]->SetActive(drClassRight->Right[index] == 1);
   }
-  m_Bg->SetActive(EnumValue(m_eRight) % 2 == 1);
+  m_View.Bg->SetActive(EnumValue(m_eRight) % 2 == 1);
 }
 
 void LeagueRightFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_ScrollItemRoot = m_View.ScrollItemRoot.Object();
   m_View.CloseBtn->OnClick.Add(this, &LeagueRightFormController::Close);
 }
 
@@ -58,10 +55,11 @@ void LeagueRightFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_Lines = 0;
   for (int right = 1; right <= EnumValue(ELeagueRight::UR_MonsterOpen); ++right) {
-    UIEntityBase::Pop<LeagueRight>(WhileOpen(), static_cast<ELeagueRight>(right), {this, [this](LeagueRight& line) {
-                                                                                     line.SetParent(m_ScrollItemRoot);
-                                                                                     ++m_Lines;
-                                                                                   }});
+    UIEntityBase::Pop<LeagueRight>(WhileOpen(), static_cast<ELeagueRight>(right),
+                                   {this, [this](LeagueRight& line) {
+                                      line.SetParent(m_View.ScrollItemRoot);
+                                      ++m_Lines;
+                                    }});
   }
   WhileOpen().Defer([this] { m_Lines = 0; });
   m_View.RightScroll->SetVerticalNormalizedPosition(1);

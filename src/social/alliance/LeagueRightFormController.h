@@ -25,8 +25,6 @@ class LeagueRight : public UIEntityBase {
   void Setup(const UserData& userData) override;
 
  private:
-  Handle<Text> m_Right;
-  Handle<SceneObject> m_Bg;
   ELeagueRight m_eRight = ELeagueRight::UR_ChangeName;
   // By rank − 1: the president's mark is the leftmost column, the member's the rightmost.
   std::array<Handle<SceneObject>, 5> m_LeagueClass;
@@ -41,7 +39,6 @@ class LeagueRightFormController : public UGuiFormController {
   int LineCount() const { return m_Lines; }
 
  private:
-  Handle<SceneObject> m_ScrollItemRoot;
   // Whatever closes the form, the back key too, sends the lines back to their pool with the opening.
   int m_Lines = 0;
   LeagueRightView m_View;  // the elements of its template, bound once

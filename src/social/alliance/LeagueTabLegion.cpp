@@ -47,14 +47,12 @@ bool LeagueTabLegion::ListedBefore(const Msg::PbLegion& a, const Msg::PbLegion& 
 
 void LeagueTabLegion::OnInit() {
   m_View.Bind(RC());
-  m_LegionsArea = m_View.Legions.Object();
-  m_NoLegions = m_View.NoLegions.Object();
   m_Rows.Bind(m_View.LegionContainer.Object(), m_View.LegionTemplate.Object(), {this, &LeagueTabLegion::FillRow});
 }
 
 void LeagueTabLegion::OnShow() {
-  m_LegionsArea->SetActive(false);
-  m_NoLegions->SetActive(true);
+  m_View.Legions.Object()->SetActive(false);
+  m_View.NoLegions->SetActive(true);
   LegionModel::SyncLegions();
   HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
 }
@@ -116,8 +114,8 @@ void LeagueTabLegion::SortLegions() {
 }
 
 void LeagueTabLegion::ShowLegionsNonEmpty() {
-  m_NoLegions->SetActive(m_Legions.empty());
-  m_LegionsArea->SetActive(!m_Legions.empty());
+  m_View.NoLegions->SetActive(m_Legions.empty());
+  m_View.Legions.Object()->SetActive(!m_Legions.empty());
 }
 
 void LeagueTabLegion::FillRow(ListCell& row, int index) {

@@ -41,8 +41,6 @@ class LeagueTabLegion : public TabBase {
   void ShowLegionsNonEmpty();
   Msg::PbLegion* Find(int64_t legionId);
 
-  Handle<SceneObject> m_LegionsArea;
-  Handle<SceneObject> m_NoLegions;
   ShortList<> m_Rows;
   // Own copies, in the order shown.
   std::vector<Msg::PbLegion> m_Legions;

@@ -20,13 +20,12 @@ LeagueUnjoinMainFormController::~LeagueUnjoinMainFormController() = default;
 void LeagueUnjoinMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_TabGroup = m_View.TabGroup;
   m_TabButtons = {m_View.TabCreate, m_View.TabJoin, m_View.TabApply};
   const auto pages = m_View.TabBg.Object();
   m_Pages[0] = std::make_unique<LeagueCreateTab>(pages);
   m_Pages[1] = std::make_unique<LeagueJoinTab>(pages);
   m_Pages[2] = std::make_unique<LeagueApplyTab>(pages);
-  m_TabGroup->AddTabsClickEvent({this, [this](CommonTab& tab, const PointerEventData&) { OnTabClick(tab); }});
+  m_View.TabGroup->AddTabsClickEvent({this, [this](CommonTab& tab, const PointerEventData&) { OnTabClick(tab); }});
   m_View.BtnClose->OnClick.Add(this, &LeagueUnjoinMainFormController::Close);
 }
 
@@ -34,7 +33,7 @@ void LeagueUnjoinMainFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   auto tab = OpenedWith(userData, LeagueUnjoinTab::Join);
   if (tab == LeagueUnjoinTab::Num) tab = LeagueUnjoinTab::Join;
-  m_TabGroup->TurnTabOn(m_TabButtons[static_cast<size_t>(tab)]);
+  m_View.TabGroup->TurnTabOn(m_TabButtons[static_cast<size_t>(tab)]);
   ShowTab(tab);
   // The player has joined or founded an alliance: the window goes, and the toast says where he now belongs. A
   // founder, the one president who joins, keeps the toast that says his alliance was founded.

@@ -31,7 +31,6 @@ class LeagueUnjoinMainFormController : public UGuiFormController {
   void OnTabClick(CommonTab& tab);
   void ShowTab(LeagueUnjoinTab tab);
 
-  Handle<CommonTabGroup> m_TabGroup;
   std::array<Handle<CommonTab>, 3> m_TabButtons;
   std::array<std::unique_ptr<TabBase>, 3> m_Pages;
   LeagueUnjoinTab m_CurTab = LeagueUnjoinTab::Num;

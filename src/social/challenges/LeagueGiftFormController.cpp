@@ -54,8 +54,6 @@ void LeagueGiftFormController::OnInit(const UserData& userData, UIForm& form) {
   m_View.BtnReturn->OnClick.Add(this, &Self::Close);
   m_View.BtnBoxList->OnClick.Add(this, [this] { UIExtension::OpenUIForm(UIFormId::LeagueGiftBoxList, m_BoxId); });
   m_View.BtnOpenBox->OnClick.Add(this, &Self::OnOpenBox);
-  m_Progress = m_View.LabProgress;
-  m_Slider = m_View.ProgressBar;
   m_List.Bind(m_View.ScrollView.Object(), {this, &Self::FillGift});
 }
 
@@ -85,9 +83,9 @@ void LeagueGiftFormController::ShowBox(const Msg::PbLeagueBox& box) {
   }
   m_View.Box.Object()->SetActive(true);
   const bool full = box.Exp >= chest->OpenEnergy;
-  m_Progress->SetText(Format("{0}/{1}", box.Exp, chest->OpenEnergy));
-  m_Slider->SetNormalizedValue(static_cast<float>(box.Exp) / static_cast<float>(chest->OpenEnergy));
-  m_Slider->Object().SetActive(!full);
+  m_View.LabProgress->SetText(Format("{0}/{1}", box.Exp, chest->OpenEnergy));
+  m_View.ProgressBar->SetNormalizedValue(static_cast<float>(box.Exp) / static_cast<float>(chest->OpenEnergy));
+  m_View.ProgressBar->Object().SetActive(!full);
   m_View.BtnOpenBox.Object()->SetActive(full);
   m_View.BoxName->SetText(chest->TreasureChestName);
   Utility::SetSprite(m_View.BoxIcon, AssetUtility::GetANewUiAsset(chest->TreasureChestIcon));

@@ -42,8 +42,6 @@ class LeagueGiftFormController : public UGuiFormController {
   // Gifts whose end has asked for a new list already. A server that still lists one is not asked again for it.
   std::set<int64_t> m_AskedForEnded;
   LoopList<> m_List;
-  Handle<Text> m_Progress;
-  Handle<Slider> m_Slider;
   LeagueGiftView m_View;  // the elements of its template, bound once
 };
 

@@ -39,8 +39,6 @@ Ptr<const DRMonsterslg> PictureOf(int leagueMonsterId) {
 
 LeagueMonsterItem::LeagueMonsterItem(const Handle<SceneObject>& root) : gameObject(root) {
   m_View.Bind(*root->GetComponent<ReferenceCollector>());
-  m_MonsterImage = m_View.MonsterImage;
-  m_FrameImage = m_View.MonsterFrameImage;
   m_View.ItemButton->OnClick.Add(this, &LeagueMonsterItem::OnClick);
   SetSelected(false);
 }
@@ -55,17 +53,17 @@ void LeagueMonsterItem::SetMonster(int leagueMonsterId, Clicked onClick) {
 void LeagueMonsterItem::ShowPicture() {
   const auto beast = PictureOf(LeagueMonsterId);
   if (!beast) {
-    Utility::ClearSprite(m_MonsterImage);
-    Utility::ClearSprite(m_FrameImage);
+    Utility::ClearSprite(m_View.MonsterImage);
+    Utility::ClearSprite(m_View.MonsterFrameImage);
     return;
   }
-  Utility::SetSprite(m_MonsterImage, AssetUtility::GetSlgMonsterIconAsset(beast->Icon));
-  Utility::SetSprite(m_FrameImage, AssetUtility::GetANewUiAsset(FrameOf(beast->Quality)));
+  Utility::SetSprite(m_View.MonsterImage, AssetUtility::GetSlgMonsterIconAsset(beast->Icon));
+  Utility::SetSprite(m_View.MonsterFrameImage, AssetUtility::GetANewUiAsset(FrameOf(beast->Quality)));
 }
 
 void LeagueMonsterItem::RefreshState() {
   const bool unlocked = ModelManager::Get<League>().IsLeagueMonsterUnlock(LeagueMonsterId);
-  for (const auto& image : {m_MonsterImage, m_FrameImage}) {
+  for (const auto& image : {m_View.MonsterImage, m_View.MonsterFrameImage}) {
     if (unlocked) {
       Utility::ToNormal(image);
     } else {

@@ -33,8 +33,6 @@ class LeagueMonsterItem : public Trackable {
 
   // The cell of the monsters' list in its form's template.
   UILeagueMonsterMainView::MonsterItemView m_View;
-  Handle<Image> m_MonsterImage;
-  Handle<Image> m_FrameImage;
   Clicked m_OnClick;
 };
 

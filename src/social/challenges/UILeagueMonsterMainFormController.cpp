@@ -39,10 +39,6 @@ Ptr<const DRUnionmonster> MonsterRow(int leagueMonsterId) {
 void UILeagueMonsterMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_NameText = m_View.NameText;
-  m_BattlePowerText = m_View.BattlePowerText;
-  m_FightTimesText = m_View.FightTimesText;
-  m_DescriptionText = m_View.MonsterDescriptionText;
   m_View.ReturnBtn->OnClick.Add(this, &Self::Close);
   m_View.UnLockButton->OnClick.Add(this, &Self::OnUnlockClick);
   m_View.FightButton->OnClick.Add(this, &Self::OnFightClick);
@@ -102,15 +98,15 @@ void UILeagueMonsterMainFormController::ShowMonster(int leagueMonsterId) {
     m_View.StarFrontImage.at(static_cast<size_t>(star - 1)).Object()->SetActive(unlocked && stars >= star);
   }
 
-  m_NameText->SetText(Localize("UnionMonster_7", row->Name.GetString()));
-  m_BattlePowerText->SetText(Localize("UnionMonster_8", row->PowerShow));
-  m_DescriptionText->SetText(row->Description);
+  m_View.NameText->SetText(Localize("UnionMonster_7", row->Name.GetString()));
+  m_View.BattlePowerText->SetText(Localize("UnionMonster_8", row->PowerShow));
+  m_View.MonsterDescriptionText->SetText(row->Description);
   if (!unlocked) return;
   // A count above the day's allowance, from a table that has shrunk, still shows none left.
   const int allowed = row->Challenge;
   const int used = fights.GetFightTimes(leagueMonsterId);
   const Markup pattern = used >= allowed ? "<color=#ff0000ff>{0}</color>/{1}"_markup : "{0}/{1}"_markup;
-  m_FightTimesText->SetText(Localize("UnionMonster_9", Format(pattern, std::max(0, allowed - used), allowed)));
+  m_View.FightTimesText->SetText(Localize("UnionMonster_9", Format(pattern, std::max(0, allowed - used), allowed)));
 }
 
 void UILeagueMonsterMainFormController::ShowRewards(int leagueMonsterId) {

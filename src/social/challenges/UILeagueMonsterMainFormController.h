@@ -34,10 +34,6 @@ class UILeagueMonsterMainFormController : public UGuiFormController {
   std::vector<std::unique_ptr<LeagueMonsterItem>> m_Items;
   LeagueMonsterItem* m_Selected = nullptr;
   Scope m_Rewards;
-  Handle<Text> m_NameText;
-  Handle<Text> m_BattlePowerText;
-  Handle<Text> m_FightTimesText;
-  Handle<Text> m_DescriptionText;
   UILeagueMonsterMainView m_View;  // the elements of its template, bound once
 };
 

@@ -110,14 +110,10 @@ ChatFormController::Parameters ChatFormController::Sample() {
 void ChatFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
-  m_ChatView = m_View.ChatView;
-  m_Input = m_View.InputField;
-  m_SendButton = m_View.SendButton;
   m_SendCD = m_View.SendCD.Get<CommonTimer>();
-  m_UserName = m_View.UserName;
   m_List.Bind(m_View.ChatView.Object(), {this, &Self::FillLine});
   m_Partners.Bind(m_View.UserList.Object(), {this, &Self::FillPartner});
-  m_ChatView->OnValueChanged.Add(this, [this](Vector2) { OnScroll(); });
+  m_View.ChatView->OnValueChanged.Add(this, [this](Vector2) { OnScroll(); });
 
   // The tabs in the order of the channels' numbers, which pick them.
   const std::array<Handle<CommonTab>, kChannelCount> tabs{m_View.WorldTab, m_View.PrivateTab, m_View.LeagueButton,
@@ -153,7 +149,7 @@ void ChatFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<Chat::EAPrivateChatUserListChanged>(this, &Self::OnPartnersChanged);
   m_View.Face.Object()->SetActive(false);
   m_View.UserListRoot.Object()->SetActive(false);
-  m_Input->SetTextWithoutNotify("");
+  m_View.InputField->SetTextWithoutNotify("");
 
   Chat& chat = ModelManager::Get<Chat>();
   Channel channel = chat.CurChannel;
@@ -163,7 +159,7 @@ void ChatFormController::OnOpen(const UserData& userData) {
       // A shared position, for the player to send on, shown as the words its link shows.
       const std::string shown = RichText::Strip(param->m_Content);
       m_SharedPositions.push_back({std::string(Trim(shown)), std::string(Trim(param->m_Content))});
-      m_Input->SetText(m_Input->GetText() + shown);
+      m_View.InputField->SetText(m_View.InputField->GetText() + shown);
       if (channel == Channel::System) channel = Channel::World;
     } else {
       channel = param->m_Channel;
@@ -318,8 +314,8 @@ void ChatFormController::FollowNewest() {
 }
 
 void ChatFormController::OnScroll() {
-  const auto content = m_ChatView->Content;
-  const float viewHeight = m_ChatView->Object().GetComponent<RectTransform>()->LocalRect().height;
+  const auto content = m_View.ChatView->Content;
+  const float viewHeight = m_View.ChatView->Object().GetComponent<RectTransform>()->LocalRect().height;
   const float contentHeight = content->LocalRect().height;
   if (contentHeight <= viewHeight) {
     m_isViewDraged = false;
@@ -334,7 +330,7 @@ void ChatFormController::OnTipsClick() {
   m_isViewDraged = false;
   m_View.TipsButton.Object()->SetActive(false);
   FollowNewest();
-  m_ChatView->StopMovement();
+  m_View.ChatView->StopMovement();
 }
 
 void ChatFormController::OnSendClick() {
@@ -344,14 +340,14 @@ void ChatFormController::OnSendClick() {
       ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond) < WorldMessageCost()) {
     return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughMoney);
   }
-  const std::string text = WithSharedPositions(m_Input->GetText());
+  const std::string text = WithSharedPositions(m_View.InputField->GetText());
   if (text.empty()) return ErrorCodeManager::ShowLocalizedMessage("MailPtoP23");
   if (user.ForbiddenTalkEndTicks >= TimeHelper::ClientTicks()) {
     return ErrorCodeManager::ShowMessage(Localize("message1127") +
                                          Format("{0:yyyy-MM-dd HH:mm:ss}", DateTime(user.ForbiddenTalkEndTicks)));
   }
   if (m_CurChannel == Channel::Private && m_TargetUserId <= 0) {
-    m_Input->SetText("");
+    m_View.InputField->SetText("");
     return ErrorCodeManager::ShowLocalizedMessage("SlgChat14");
   }
   const StyledText shown = AsShown(text);
@@ -361,7 +357,7 @@ void ChatFormController::OnSendClick() {
 
   ModelManager::Get<Chat>().SendMessage(m_CurChannel, Msg::EChatContentType::Talk, text, m_TargetUserId,
                                         m_TargetUserName);
-  m_Input->SetText("");
+  m_View.InputField->SetText("");
   m_SharedPositions.clear();
   if (m_CurChannel == Channel::League) {
     m_LastSendTime = NowSeconds();
@@ -384,18 +380,18 @@ void ChatFormController::UpdateSendButton() {
   if (m_CurChannel != Channel::League) {
     m_SendCD->StopTimer();
     m_SendCD->ShowStaticText(true, Localize("SlgChat10"));
-    m_SendButton->SetEnable(true);
+    m_View.SendButton->SetEnable(true);
     return;
   }
   const double left = ChannelSendCD - (NowSeconds() - m_LastSendTime);
   if (left <= 0) {
-    m_SendButton->SetEnable(true);
+    m_View.SendButton->SetEnable(true);
     return;
   }
-  m_SendButton->SetEnable(false);
+  m_View.SendButton->SetEnable(false);
   m_SendCD->OnFinish = Action(this, [this] {
     if (m_CurChannel != Channel::League) return;
-    m_SendButton->SetEnable(true);
+    m_View.SendButton->SetEnable(true);
     m_SendCD->ShowStaticText(true, Localize("SlgChat10"));
   });
   // Counted over the whole wait, so that its ticks fall where the seconds left turn.
@@ -411,12 +407,12 @@ void ChatFormController::ShowCountdown() {
 void ChatFormController::UpdatePartnerBar() {
   const bool isPrivate = m_CurChannel == Channel::Private;
   m_View.SelectPlayerRoot.Object()->SetActive(isPrivate && !m_View.UserListRoot.Object()->ActiveSelf());
-  if (m_TargetUserId <= 0) return m_UserName->SetWithoutName(Localize("SlgChat08"));
+  if (m_TargetUserId <= 0) return m_View.UserName->SetWithoutName(Localize("SlgChat08"));
   // A captain opened from his profile has said nothing yet: he is named as he was opened, beside those the directory
   // knows.
   const Captains& captains = Captains::Instance();
-  m_UserName->SetName(captains.NameOf(m_TargetUserId) ? Chat::Partner(m_TargetUserId)
-                                                      : captains.Passing(m_TargetUserId, m_TargetUserName));
+  m_View.UserName->SetName(captains.NameOf(m_TargetUserId) ? Chat::Partner(m_TargetUserId)
+                                                           : captains.Passing(m_TargetUserId, m_TargetUserName));
 }
 
 void ChatFormController::OnSelectPlayerClick() {
@@ -504,7 +500,7 @@ void ChatFormController::OnLinkClick(const std::string& id) {
 
 void ChatFormController::InsertEmoji(int index) {
   m_View.Face.Object()->SetActive(false);
-  m_Input->SetText(m_Input->GetText() + Format("<sprite={0}>", index));
+  m_View.InputField->SetText(m_View.InputField->GetText() + Format("<sprite={0}>", index));
 }
 
 }  // namespace velmora

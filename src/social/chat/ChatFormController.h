@@ -102,11 +102,7 @@ class ChatFormController : public UGuiFormController {
   std::vector<int64_t> m_PartnerRows;
   std::unordered_map<const SceneObject*, std::unique_ptr<Views>> m_Views;
 
-  Handle<ScrollView> m_ChatView;
-  Handle<InputField> m_Input;
-  Handle<CommonButton> m_SendButton;
   Handle<CommonTimer> m_SendCD;
-  Handle<CaptainText> m_UserName;
 
   int64_t m_TargetUserId = 0;
   ForeignText m_TargetUserName;

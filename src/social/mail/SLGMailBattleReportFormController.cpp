@@ -124,12 +124,6 @@ void SLGMailBattleReportFormController::OnInit(const UserData& userData, UIForm&
   UGuiFormController::OnInit(userData, form);
   m_View.Bind(RC());
   m_View.ReturnBtn->OnClick.Add(this, &Self::CloseUI);
-  m_Battle = m_View.BattleContent.Object();
-  m_Pirate = m_View.BattlePirateContent.Object();
-  m_Scout = m_View.BattleScout.Object();
-  m_BeScouted = m_View.BeScoutedReportRoot.Object();
-  m_SeaArea = m_View.SeaAreaReportRoot.Object();
-  m_KillMonster = m_View.KillMonsterContent.Object();
 
   const auto jumpTo = [this](const Handle<CommonButton>& button, Vector2Int Self::*cell) {
     button->OnClick.Set(this, [this, cell] { OnClickStartPos(this->*cell); });
@@ -145,7 +139,7 @@ void SLGMailBattleReportFormController::OnInit(const UserData& userData, UIForm&
   m_View.BattleContent.Keys.ProfitItem[1].Object()->SetActive(false);
   m_View.BattleContent.Keys.ArmyExerciseDesc.Object()->SetActive(false);
 
-  ReferenceCollector& scout = Elements(m_Scout);
+  ReferenceCollector& scout = Elements(m_View.BattleScout);
   SLGMailBattleReportView::BattleScoutView scoutView;  // the keys of its collector
   scoutView.Bind(scout);
   scoutView.SHCButton->OnClick.Set(this, [this] { OnClickStartPos(m_ScoutPos); });
@@ -201,11 +195,15 @@ void SLGMailBattleReportFormController::ResetViews() {
 }
 
 void SLGMailBattleReportFormController::SetState() {
-  for (const auto& view : {m_Battle, m_Pirate, m_Scout, m_BeScouted, m_SeaArea, m_KillMonster}) view->SetActive(false);
+  for (const auto& view :
+       {m_View.BattleContent.Object(), m_View.BattlePirateContent.Object(), m_View.BattleScout.Object(),
+        m_View.BeScoutedReportRoot.Object(), m_View.SeaAreaReportRoot.Object(), m_View.KillMonsterContent.Object()}) {
+    view->SetActive(false);
+  }
 }
 
 void SLGMailBattleReportFormController::SetPosUIDefult(bool isPvP) {
-  ReferenceCollector& rc = Elements(m_Battle);
+  ReferenceCollector& rc = Elements(m_View.BattleContent);
   SLGMailBattleReportView::BattleContentView rcView;  // the keys of its collector
   rcView.Bind(rc);
   rcView.Coordinate.Object()->SetActive(!isPvP);
@@ -229,11 +227,11 @@ void SLGMailBattleReportFormController::SetReplay(const Handle<CommonButton>& bu
 // -- The battle view
 
 void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head, bool isArmyExercise) {
-  ReferenceCollector& rc = Elements(m_Battle);
+  ReferenceCollector& rc = Elements(m_View.BattleContent);
   SLGMailBattleReportView::BattleContentView rcView;  // the keys of its collector
   rcView.Bind(rc);
   rcView.ContentRoot.Object()->SetLocalPosition({0, 0, 0});
-  m_Battle->SetActive(true);
+  m_View.BattleContent->SetActive(true);
   const Msg::PbMailHead& mail = *head.MailHead;
   // What a report that cannot be read yet shows is nothing of another's.
   SetReplay(m_View.BattleContent.Keys.ReplayBtn, {});
@@ -341,11 +339,11 @@ void SLGMailBattleReportFormController::SetArmyDetail(const BattleDetail& detail
 // -- The hunt
 
 void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead& head) {
-  ReferenceCollector& rc = Elements(m_KillMonster);
+  ReferenceCollector& rc = Elements(m_View.KillMonsterContent);
   SLGMailBattleReportView::KillMonsterContentView rcView;  // the keys of its collector
   rcView.Bind(rc);
   rcView.ContentRoot.Object()->SetLocalPosition({0, 0, 0});
-  m_KillMonster->SetActive(true);
+  m_View.KillMonsterContent->SetActive(true);
   const Msg::PbMailHead& mail = *head.MailHead;
   SetReplay(m_View.KillMonsterContent.Keys.ReplayBtn, {});
   rcView.ReplayBtn.Object()->SetActive(false);
@@ -438,7 +436,7 @@ void SLGMailBattleReportFormController::SetFailedShow(int monsterId) {
 
 void SLGMailBattleReportFormController::FillPirate(const Msg::PbReportHead& head) {
   const auto& rcView = m_View.BattlePirateContent.Keys;
-  m_Pirate->SetActive(true);
+  m_View.BattlePirateContent->SetActive(true);
   const Msg::PbMailHead& mail = *head.MailHead;
   MailUtils::SetMailRead(mail);
   rcView.TimeText->SetText(MailUtils::FormatDate(mail.Ticks, kTimePattern));

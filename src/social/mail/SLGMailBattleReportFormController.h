@@ -85,12 +85,6 @@ class SLGMailBattleReportFormController : public UGuiFormController {
   void FillSeaArea();
   void FillSeaAreaRow(ListCell& cell, int index);
 
-  Handle<SceneObject> m_Battle;
-  Handle<SceneObject> m_Pirate;
-  Handle<SceneObject> m_Scout;
-  Handle<SceneObject> m_BeScouted;
-  Handle<SceneObject> m_SeaArea;
-  Handle<SceneObject> m_KillMonster;
   Parameters m_ReportParam;
   Vector2Int m_Pos;
   Vector2Int m_SelfPosValue;

@@ -37,7 +37,7 @@ constexpr int kManorChangeRows[] = {0, 22, 23, 24, 25, 26};
 // The scout report: what the server let the scouts see.
 void SLGMailBattleReportFormController::FillScout(const Msg::PbReportHead& head) {
   const auto& rc = m_View.BattleScout.Keys;
-  m_Scout->SetActive(true);
+  m_View.BattleScout->SetActive(true);
   rc.ContentRoot.Object()->SetActive(false);
   const Msg::PbMailHead& mail = *head.MailHead;
   const auto body = BodyOf<Msg::PbScoutBody>(mail);
@@ -152,7 +152,7 @@ std::vector<SLGMailBattleReportFormController::ListedReport> SLGMailBattleReport
 }
 
 void SLGMailBattleReportFormController::FillBeScouted() {
-  m_BeScouted->SetActive(true);
+  m_View.BeScoutedReportRoot->SetActive(true);
   m_BeScoutedReports = ListReportsOfKind(EReportType::BeScouted);
   m_BeScoutedList.Show(static_cast<int>(m_BeScoutedReports.size()));
   m_View.BeScoutedReportRoot.Keys.EmptyList.Object()->SetActive(m_BeScoutedReports.empty());
@@ -181,7 +181,7 @@ void SLGMailBattleReportFormController::FillBeScoutedRow(ListCell& cell, int ind
 }
 
 void SLGMailBattleReportFormController::FillSeaArea() {
-  m_SeaArea->SetActive(true);
+  m_View.SeaAreaReportRoot->SetActive(true);
   m_SeaAreaReports = ListReportsOfKind(EReportType::ManorChange);
   m_SeaAreaList.Show(static_cast<int>(m_SeaAreaReports.size()));
   m_View.SeaAreaReportRoot.Keys.EmptyList.Object()->SetActive(m_SeaAreaReports.empty());

@@ -49,15 +49,9 @@ void SoldierInBattle::Init() {
   UIEntityBase::Init();
   m_View.Bind(RC());
   Icon = m_View.Icon;
-  m_Num = m_View.Num;
-  m_ChangeNum = m_View.ChangeNum.Object();
-  m_Root = m_View.Root.Object();
-  m_RootGroup = m_Root->GetOrAddComponent<CanvasGroup>();
+  m_RootGroup = m_View.Root->GetOrAddComponent<CanvasGroup>();
   m_Animation = m_View.Animation.Get<Animator>();
-  m_Btn = m_View.Btn;
-  m_BeHit = m_View.BeHit;
-  m_Die = m_View.Die;
-  m_SubHP = std::make_unique<PvePopTips>(m_ChangeNum);
+  m_SubHP = std::make_unique<PvePopTips>(m_View.ChangeNum);
 }
 
 void SoldierInBattle::Setup(const UserData& userData) {
@@ -71,7 +65,7 @@ void SoldierInBattle::Setup(const DRMonsterslg& monster, int index, bool forbidD
   m_iNum = group.SoldierNum;
   if (m_iNum == 0) return;
   SetActive(true);
-  m_Num->SetText(NumberFormatUtils::FormatCount(m_iNum));
+  m_View.Num->SetText(NumberFormatUtils::FormatCount(m_iNum));
   Utility::SetSprite(Icon, AssetUtility::GetSlgMonsterIconAsset(monster.Bust));
   AttackEffect = group.SoldierAttackEff;
   SoldierDic[monster.Level] += m_iNum;
@@ -90,7 +84,7 @@ void SoldierInBattle::Setup(const DRSoldier& soldier, bool forbidDetail) {
 
 void SoldierInBattle::OpenDetailOnTap(int soldierType, bool forbidDetail) {
   if (forbidDetail) return;
-  m_Btn->OnClick.Add(this, [this, soldierType] {
+  m_View.Btn->OnClick.Add(this, [this, soldierType] {
     UIExtension::OpenUIForm(
         UIFormId::ReplaySoldierDetial,
         ReplaySoldierDetialParam{.SoldierDic = SoldierDic, .SoldierType = static_cast<Msg::ESoldierType>(soldierType)});
@@ -102,12 +96,12 @@ void SoldierInBattle::AddNum(int level, int count) {
   const int64_t added = std::max(count, 0);
   SoldierDic[level] = static_cast<int>(std::min<int64_t>(SoldierDic[level] + added, kMostSoldiers));
   m_iNum = static_cast<int>(std::min<int64_t>(m_iNum + added, kMostSoldiers));
-  m_Num->SetText(NumberFormatUtils::FormatCount(m_iNum));
+  m_View.Num->SetText(NumberFormatUtils::FormatCount(m_iNum));
 }
 
 void SoldierInBattle::Sub(int count) {
   m_iNum -= count;
-  m_Num->SetText(NumberFormatUtils::FormatCount(m_iNum));
+  m_View.Num->SetText(NumberFormatUtils::FormatCount(m_iNum));
 }
 
 int SoldierInBattle::Take(int64_t lost) {
@@ -117,7 +111,7 @@ int SoldierInBattle::Take(int64_t lost) {
 }
 
 Tween SoldierInBattle::Dead() {
-  m_Die->Play();
+  m_View.Die->Play();
   return FadeOut().SetDelay(kDeathDelay);
 }
 
@@ -128,7 +122,7 @@ Tween SoldierInBattle::FadeOut() {
       .Play();
 }
 
-void SoldierInBattle::BeHit() { m_BeHit->Play(); }
+void SoldierInBattle::BeHit() { m_View.BeHit->Play(); }
 
 void SoldierInBattle::OnReady() {
   if (!m_ReadyEff) return;
@@ -175,7 +169,7 @@ void SoldierInBattle::ShowLosses() {
   SubNum = 0;
   if (m_iNum >= 1) return BeHit();
   m_IsDead = true;
-  const Handle<SceneObject> root = m_Root;
+  const Handle<SceneObject> root = m_View.Root;
   Dead().OnComplete({&m_WhileSetUp, [root] { root->SetActive(false); }});
 }
 
@@ -246,10 +240,10 @@ void SoldierInBattle::Clear() {
   m_ReadyEff = nullptr;
   m_Animation->Stop();
   Object()->GetComponent<RectTransform>()->WriteAnimated(AnimatedProperty::Offset, Vector4(0));
-  m_Root->GetComponent<RectTransform>()->WriteAnimated(AnimatedProperty::Offset, Vector4(0));
-  m_Root->SetActive(true);
+  m_View.Root->GetComponent<RectTransform>()->WriteAnimated(AnimatedProperty::Offset, Vector4(0));
+  m_View.Root->SetActive(true);
   m_RootGroup->SetAlpha(1);
-  m_Btn->OnClick.Clear();
+  m_View.Btn->OnClick.Clear();
 }
 
 void SoldierInBattle::Recycle() {

@@ -97,14 +97,8 @@ class SoldierInBattle : public UIEntityBase {
   void Land(const Ref<EffSceneObject>& projectile);
   void OpenDetailOnTap(int soldierType, bool forbidDetail);
 
-  Handle<Text> m_Num;
-  Handle<SceneObject> m_ChangeNum;
-  Handle<SceneObject> m_Root;
   Handle<CanvasGroup> m_RootGroup;
   Handle<Animator> m_Animation;
-  Handle<CommonButton> m_Btn;
-  Handle<ParticleSystem> m_BeHit;
-  Handle<ParticleSystem> m_Die;
   int m_iNum = 0;
   bool m_IsDead = false;
   std::unique_ptr<PvePopTips> m_SubHP;
