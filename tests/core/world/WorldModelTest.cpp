@@ -282,5 +282,17 @@ TEST_F(WorldModelTest, TheSnapshotRestoresSlotsAndFleets) {
   EXPECT_TRUE(Sea().Armies().empty());
 }
 
+// A legion that sets out at the very tick of the snapshot: its slot has it sailing, and so has the sea.
+TEST_F(WorldModelTest, ALegionLeavingAtTheSnapshotsTickIsAtSea) {
+  const int64_t now = ClientCoreTimeHelper::ClientTicks();
+  ClientCorePbInLegion leaving{{.QueueIndex = 2, .MarchId = 15}};
+  leaving.StartTime = now;
+  leaving.EndTime = now + 30 * kTicksPerSecond;
+  const ClientCorePbArmyQueues queues{.InLegions = {leaving}};
+  CLientCoreModelManager::Get<UserArmyQueue>()->InitData(&queues);
+  EXPECT_EQ(CLientCoreModelManager::Get<UserArmyQueue>()->GetArmy(2)->EndTime, leaving.EndTime);
+  EXPECT_EQ(Sea().Armies().size(), 1u);
+}
+
 }  // namespace VELMORA_UNITY_ID
 }  // namespace velmora

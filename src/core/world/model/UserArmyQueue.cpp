@@ -34,8 +34,8 @@ bool IsAttacking(const Army& army) {
 }
 
 bool IsAtSea(const OwnFleetRecord&) { return true; }
-// A legion that is still gathering has no fleet on the sea.
-bool IsAtSea(const ClientCorePbInLegion& record) { return record.StartTime < ClientCoreTimeHelper::ClientTicks(); }
+// A legion that is still gathering has no fleet on the sea; from its start's very tick it sails, as its slot says.
+bool IsAtSea(const ClientCorePbInLegion& record) { return record.StartTime <= ClientCoreTimeHelper::ClientTicks(); }
 
 }  // namespace
 
