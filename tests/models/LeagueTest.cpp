@@ -190,6 +190,41 @@ TEST_F(LeagueTest, ALegionKeepsItsRecordThroughASync) {
             (std::vector<int64_t>{2, 31, 32, 33, 34, 35}));
 }
 
+// A sync lists the rallies in its own order. One already held keeps its record, brought up to date; one the sync does
+// not name is dropped; one it names twice that was not held comes as two records, and the next sync keeps the first.
+TEST_F(LeagueTest, ASyncListsItsRalliesInItsOrderOnTheRecordsHeld) {
+  const auto& legions = Get<LegionModel>();
+  const auto ids = [&] {
+    std::vector<int64_t> listed;
+    for (const auto& legion : legions.Legions()) listed.push_back(legion->Id);
+    return listed;
+  };
+  Push("NsSyncLegion legions { id: 1 } legions { id: 2 } legions { id: 3 }");
+  const auto first = legions.GetLegion(1);
+  const auto third = legions.GetLegion(3);
+
+  Push("NsSyncLegion legions { id: 3 latency: 60 } legions { id: 4 } legions { id: 1 state: Marching }");
+  EXPECT_EQ(ids(), (std::vector<int64_t>{3, 4, 1}));
+  EXPECT_EQ(legions.Legions()[0], third);
+  EXPECT_EQ(third->Latency, 60);
+  EXPECT_EQ(legions.Legions()[2], first);
+  EXPECT_EQ(first->State, Msg::LegionState::Marching);
+  EXPECT_NE(legions.Legions()[1], first);
+  EXPECT_NE(legions.Legions()[1], third);
+  EXPECT_FALSE(legions.GetLegion(2));
+
+  Push("NsSyncLegion legions { id: 5 latency: 1 } legions { id: 5 latency: 2 }");
+  ASSERT_EQ(ids(), (std::vector<int64_t>{5, 5}));
+  const auto once = legions.Legions()[0];
+  EXPECT_NE(once, legions.Legions()[1]);
+  Push("NsSyncLegion legions { id: 5 latency: 3 }");
+  EXPECT_EQ(legions.Legions(), std::vector<Ref<LegionModel::Legion>>{once});
+  EXPECT_EQ(once->Latency, 3);
+
+  Push("NsSyncLegion");
+  EXPECT_TRUE(legions.Legions().empty());
+}
+
 // A rally's launch from the server at the ends of its field: its seconds left stop at an int's limits, on both sides.
 // They are counted on the server's clock, which here stands an hour ahead of the device's.
 TEST_F(LeagueTest, ARallysTimeLeftStopsAtTheLimitsOfAnInt) {

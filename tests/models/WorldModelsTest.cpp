@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreTimeHelper.h"
@@ -15,6 +17,7 @@
 #include "data/rows/DRResourceoutput.h"
 #include "messages/Cell.h"
 #include "messages/KingCity.h"
+#include "messages/Manor.h"
 #include "messages/MonsterCharge.h"
 #include "models/support/ModelFixture.h"
 #include "models/tasks/TaskModel.h"
@@ -84,6 +87,41 @@ TEST_F(WorldModelsTest, YieldsFollowTheTerritories) {
 
   Push("NsRemoveManor pos { x: 1 }");
   EXPECT_EQ(Get<UserManor>().YieldDic().at(currency), amount);
+}
+
+// An update changes the state and level of the first territory held at each of its cells, in place: the list keeps its
+// order and its times of occupation, a cell not held is passed over, and one refresh follows the whole update.
+// Territories the server adds past the limit are kept, and so are they when a lower limit arrives after them.
+TEST_F(WorldModelsTest, AnUpdateChangesTheFirstTerritoryAtEachCellAndCutsNone) {
+  LogIn();
+  const UserManor& manors = Get<UserManor>();
+  const auto& refreshes = Record<UserManor::EARefreshManor>();
+  Push("NsUpdateManor upLimit: 2");
+  Push("NsAddManor manor { pos { x: 1 } occupyTime: 11 manorLv: 1 }");
+  Push("NsAddManor manor { pos { x: 2 } occupyTime: 12 manorLv: 1 }");
+  Push("NsAddManor manor { pos { x: 3 } occupyTime: 13 manorLv: 1 }");
+  Push("NsAddManor manor { pos { x: 2 } occupyTime: 14 manorLv: 1 }");
+  EXPECT_EQ(manors.ManorInfos().size(), 4u);
+  const std::size_t before = refreshes.size();
+
+  Push(
+      "NsUpdateManor upLimit: 1 manors { pos { x: 2 } state: MsDefend manorLv: 3 } manors { pos { x: 9 } manorLv: 5 }"
+      " manors { pos { x: 1 } state: MsGrab manorLv: 2 }");
+  const auto shown = [&] {
+    std::vector<std::tuple<int, Msg::EManorState, int64_t, int>> listed;
+    for (const ManorInfo& manor : manors.ManorInfos())
+      listed.emplace_back(manor.Position.x, manor.State, manor.OccupyTime, manor.ManorLv);
+    return listed;
+  };
+  using Msg::EManorState;
+  EXPECT_EQ(shown(), (std::vector<std::tuple<int, EManorState, int64_t, int>>{{1, EManorState::MsGrab, 11, 2},
+                                                                              {2, EManorState::MsDefend, 12, 3},
+                                                                              {3, EManorState::MsNone, 13, 1},
+                                                                              {2, EManorState::MsNone, 14, 1}}));
+  EXPECT_EQ(manors.GetManorLv({9, 0}), 0);
+  EXPECT_EQ(manors.ManorUpLimit(), 1);
+  EXPECT_EQ(refreshes.size(), before + 1);
+  EXPECT_EQ(manors.YieldDic(), UserManor::CalcResourceOutput(manors.ManorInfos()));
 }
 
 // A territory's level yields each currency its row names, even one it yields none of yet; an entry that names no

@@ -1,0 +1,2 @@
+velmora_bench(syncs SyncsBench.cpp drive app)
+add_dependencies(bench_syncs content)
