@@ -1,5 +1,7 @@
 #include "models/league/LegionModel.h"
 
+#include <unordered_map>
+
 #include "base/Containers.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "game/ErrorCodeManager.h"
@@ -92,22 +94,30 @@ Msg::PbArmy LegionModel::MakePbArmy(int staff, const Soldiers& armies) {
   return army;
 }
 
-Ref<LegionModel::Legion> LegionModel::Updated(const Msg::PbLegion& legion) const {
-  Ref<Legion> record = GetLegion(legion.Id);
+Ref<LegionModel::Legion> LegionModel::Updated(const Msg::PbLegion& legion, Ref<Legion> record) {
   if (!record) record = MakeRef<Legion>();
   record->Update(legion);
   return record;
 }
 
 void LegionModel::On(const Msg::NsSyncLegion& message) {
+  // The records held, by id, looked up once for each rally of the sync; under an id held twice, the first, as
+  // GetLegion gives it.
+  std::unordered_map<int64_t, Ref<Legion>> held;
+  held.reserve(m_Legions.size());
+  for (const Ref<Legion>& legion : m_Legions) held.emplace(legion->Id, legion);
   std::vector<Ref<Legion>> legions;
-  for (const Msg::PbLegion& legion : message.Legions) legions.push_back(Updated(legion));
+  legions.reserve(message.Legions.size());
+  for (const Msg::PbLegion& legion : message.Legions) {
+    const auto found = held.find(legion.Id);
+    legions.push_back(Updated(legion, found == held.end() ? nullptr : found->second));
+  }
   m_Legions = std::move(legions);
 }
 
 void LegionModel::On(const Msg::NsLegionAssembled& message) {
   if (!HasRecord(message, message.Legion)) return;
-  const Ref<Legion> legion = Updated(*message.Legion);
+  const Ref<Legion> legion = Updated(*message.Legion, GetLegion(message.Legion->Id));
   if (!GetLegion(legion->Id)) m_Legions.push_back(legion);
   if (legion->Commander == PlayerId()) ErrorCodeManager::ShowLocalizedMessage("message1113");
 }

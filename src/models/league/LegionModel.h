@@ -58,8 +58,8 @@ class LegionModel : public ServerModel<LegionModel> {
   void OnClear() override { m_Legions.clear(); }
 
  private:
-  // The held record of this legion, or a new one, brought up to date.
-  Ref<Legion> Updated(const Msg::PbLegion& legion) const;
+  // The record held for this legion, or a new one when none is, brought up to date.
+  static Ref<Legion> Updated(const Msg::PbLegion& legion, Ref<Legion> record);
 
   std::vector<Ref<Legion>> m_Legions;
 };
