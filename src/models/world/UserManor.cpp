@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/Containers.h"
@@ -34,6 +35,11 @@ constexpr float kExerciseEffectSeconds = 2;
 template <class Manors>
 auto FindManor(Manors& manors, Vector2Int cell) {
   return FindIf(manors, [cell](const ManorInfo& manor) { return manor.Position == cell; });
+}
+
+// A cell's two coordinates in one key, which no other cell shares, whether or not the cell lies on the grid.
+uint64_t CellKey(Vector2Int cell) {
+  return static_cast<uint64_t>(static_cast<uint32_t>(cell.x)) << 32 | static_cast<uint32_t>(cell.y);
 }
 
 // Counts from the record are summed in 64 bits; none is below zero, and the fleet loses no more than it sailed with.
@@ -163,11 +169,16 @@ void UserManor::On(const Msg::NsRemoveManor& message) {
 }
 
 void UserManor::On(const Msg::NsUpdateManor& message) {
+  // The first territory held at each cell, looked up once for each entry of the update.
+  std::unordered_map<uint64_t, ManorInfo*> held;
+  held.reserve(m_ManorInfos.size());
+  for (ManorInfo& manor : m_ManorInfos) held.emplace(CellKey(manor.Position), &manor);
   for (const Msg::PbManor& record : message.Manors) {
-    const auto manor = HasRecord(record, record.Pos) ? FindManor(m_ManorInfos, ToCore(*record.Pos)) : nullptr;
-    if (!manor) continue;
-    manor->State = record.State;
-    manor->ManorLv = record.ManorLv;
+    if (!HasRecord(record, record.Pos)) continue;
+    const auto found = held.find(CellKey(ToCore(*record.Pos)));
+    if (found == held.end()) continue;
+    found->second->State = record.State;
+    found->second->ManorLv = record.ManorLv;
   }
   m_ManorUpLimit = message.UpLimit;
   FireEventRefreshManor();
