@@ -41,6 +41,33 @@ TEST_F(ShipListTest, AShipNotForSaleOffersNoButton) {
   m_Player.ExpectText("ShipList/LabBtnInfo", "Buy");
 }
 
+// A captain short of a ship's price is told which currency he lacks, and nothing is asked of the server.
+TEST_F(ShipListTest, AShortPurseNamesTheCurrencyOfThePrice) {
+  Get<SubshipModel>().On(Msg::NsInitSubships({.Subships = {1}}));
+  Server("money MtGold 100");
+  Server("money MtDiamond 10");
+  const struct {
+    const char* cell;
+    const char* ship;
+    const char* refusal;
+  } cases[] = {
+      {"ShipList/ShipGrid/#2/ShipStyleItem", "Plenty", "Not enough gold."},
+      {"ShipList/ShipGrid/#3/ShipStyleItem", "Harrier", "Not enough diamonds."},
+  };
+  Open(UIFormId::ShipList, ShipListFormController::Parameters{0});
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.ship);
+    m_Player.Tap(each.cell);
+    m_Player.ExpectText("ShipList/LabName", each.ship);
+    CountSent("NcGetShip");
+    m_Player.Tap("ShipList/BtnChangeAvatar");
+    m_Player.ExpectText("Toast/Text", each.refusal);
+    EXPECT_EQ(CountSent("NcGetShip"), 0);
+    m_Player.ExpectText("ShipList/LabBtnInfo", "Buy");
+    m_Player.Advance(5.0f);
+  }
+}
+
 // The header names the fleet whose ship is being chosen, and none of the others.
 TEST_F(ShipListTest, TheHeaderNamesTheFleetWhoseShipIsChosen) {
   const char* names[] = {"First Fleet", "Second Fleet", "Third Fleet", "Fourth Fleet"};

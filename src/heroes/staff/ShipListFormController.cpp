@@ -20,6 +20,7 @@
 #include "models/heroes/Staff.h"
 #include "models/heroes/SubshipModel.h"
 #include "models/player/UserCurrency.h"
+#include "panels/items/SlgPropHelper.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/PromptMessageFormController.h"
 #include "ui/ids/ui/DialogsShared.h"
@@ -40,6 +41,15 @@ std::vector<int> ListedShips() {
     if (!Contains(ships, ship.Id)) ships.push_back(ship.Id);
   }
   return ships;
+}
+
+// What a captain is told who cannot pay for the ship: the currency that she is priced in, not always diamonds.
+ErrorCode ShortOf(int shipId) {
+  const auto ship = TableMgr::GetDataRow<DRSubship>(shipId);
+  if (!ship || ship->Getpara.empty()) return ErrorCode::ErrNotEnoughMoney;
+  const Msg::EMoneyType currency{ship->Getpara[0]};
+  if (currency == Msg::EMoneyType::MtGold) return ErrorCode::ErrNotEnoughGold;
+  return SlgPropHelper::GetNotEntoghtErrorCode(currency);
 }
 
 }  // namespace
@@ -182,7 +192,7 @@ void ShipListFormController::ShowStaffInfo() {
 
 void ShipListFormController::BtnChangeAvatarClick() {
   if (!m_NeedBuy) return Staff::NcEquipShip(m_TeamSerialNum, m_CurShipId);
-  if (!m_MoneyEnough) return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughDiamond);
+  if (!m_MoneyEnough) return ErrorCodeManager::ShowMessage(ShortOf(m_CurShipId));
   SubshipModel::NcGetShip(m_CurShipId);
 }
 
