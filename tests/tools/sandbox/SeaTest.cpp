@@ -479,6 +479,32 @@ TEST_F(SeaTest, TheSearchFindsEveryLevelAndThenTheSameTargetAgain) {
   EXPECT_EQ(client.Ask<NsTargetSearch>(search).GridId, found.GridId);
 }
 
+// A beaten monster's cell waits for its own to come back: the next search for that level puts no monster there, and a
+// gathering fleet's island is not offered again while the fleet is on its way.
+TEST_F(SeaTest, TheSearchPassesOverABeatenMonsterAndAnIslandThatAFleetIsBoundFor) {
+  TestClient& client = LogInVeteran();
+  const NcTargetSearch hunt({ETargetSearchType::EMonster, 10, client.Self().Info.Pos});
+  const Cell shark = CellOf(client.Ask<NsTargetSearch>(hunt).GridId);
+  TheRealm().RunCommand("soldiers", {std::to_string(kSoldier), "3000", "0"});
+  const PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 3000})}});
+  const PbMarchObj march =
+      *client.Ask<NsMarchStart>(NcMarchStart({.Army = army, .DestId = IdOf(shark), .Cmd = EMarchCommand::Killmonster}))
+           .MarchObj;
+  AdvanceTo(march.EndTime + kTicksPerSecond);
+  ASSERT_EQ(client.Take<NsKillMonster>().Result, EFightResule::FrIntruderWin);
+  EXPECT_EQ(SpotAt(TheRealm(), shark).What, Spot::Kind::Empty);
+
+  const Cell next = CellOf(client.Ask<NsTargetSearch>(hunt).GridId);
+  EXPECT_NE(next, shark);
+  EXPECT_EQ(SpotAt(TheRealm(), shark).What, Spot::Kind::Empty);
+
+  TheRealm().Advance(10 * kTicksPerMinute);
+  const NcTargetSearch stone({ETargetSearchType::EStone, 5, client.Self().Info.Pos});
+  const Cell island = CellOf(client.Ask<NsTargetSearch>(stone).GridId);
+  March(client, EMarchCommand::Collect, island);
+  EXPECT_NE(CellOf(client.Ask<NsTargetSearch>(stone).GridId), island);
+}
+
 TEST_F(SeaTest, ARivalsCardTellsWhatItsHarbourTells) {
   TestClient& client = LogInVeteran();
   const Cell home = kMonster + Cell{-3, -5};

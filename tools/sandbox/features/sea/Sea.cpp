@@ -114,6 +114,11 @@ Spot SpotAt(Realm& realm, Cell cell) {
 
 void SetSpot(Realm& realm, Cell cell, const Spot& spot) { realm.State<ChangedCells>().ById[IdOf(cell)] = spot; }
 
+bool IsRegrowing(Realm& realm, Cell cell) {
+  const auto changed = FindValue(realm.State<ChangedCells>().ById, IdOf(cell));
+  return changed && changed->RegrowsAt != Realm::kNever;
+}
+
 Spot MonsterSpot(int monsterId) {
   return FindRow<DRMonsterslg>(monsterId) ? Spot{Spot::Kind::Monster, monsterId} : Spot();
 }

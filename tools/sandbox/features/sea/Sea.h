@@ -30,6 +30,8 @@ struct Spot {
 Spot SpotAt(Realm& realm, Cell cell);
 // Tell the observers with CellChanged.
 void SetSpot(Realm& realm, Cell cell, const Spot& spot);
+// Whether what was taken from the cell is yet to come back.
+bool IsRegrowing(Realm& realm, Cell cell);
 Spot MonsterSpot(int monsterId);
 Spot ResourceSpot(int resourceId);
 

@@ -112,7 +112,18 @@ std::vector<Cell> NearestFirst(Cell centre) {
   return cells;
 }
 
-// What cannot be found near by is put there, so that every level can be reached.
+// Whether a fleet works on the cell or is on its way there.
+bool IsSought(Realm& realm, Cell cell) {
+  for (Player* player : realm.Players()) {
+    for (const Voyage& voyage : VoyagesOf(*player)) {
+      if (voyage.Command != EMarchCommand::Back && voyage.Target() == cell) return true;
+    }
+  }
+  return false;
+}
+
+// What cannot be found near by is put there, so that every level can be reached. Neither what a fleet is bound for
+// nor the cell of a beaten monster, whose own comes back there in time, is offered.
 NsTargetSearch Search(Player& player, const NcTargetSearch& search) {
   Realm& realm = player.GetRealm();
   const Spot wanted = WantedBy(search);
@@ -122,12 +133,12 @@ NsTargetSearch Search(Player& player, const NcTargetSearch& search) {
 
   auto found = FindIf(cells, [&](Cell cell) {
     const Spot spot = SpotAt(realm, cell);
-    return spot.What == wanted.What && spot.TableId == wanted.TableId && !WorkerAt(realm, cell);
+    return spot.What == wanted.What && spot.TableId == wanted.TableId && !IsSought(realm, cell);
   });
   if (!found) {
     found = FindIf(cells, [&](Cell cell) {
       return Distance(cell, centre) >= kNearestPlanting && SpotAt(realm, cell).What == Spot::Kind::Empty &&
-             !CityAt(realm, cell) && !OwnerAt(realm, cell) && !WorkerAt(realm, cell);
+             !IsRegrowing(realm, cell) && !CityAt(realm, cell) && !OwnerAt(realm, cell) && !IsSought(realm, cell);
     });
     if (!found) return {};
     SetSpot(realm, *found, wanted);
