@@ -1,0 +1,1 @@
+velmora_bench(pools PoolsBench.cpp core_test_support)
