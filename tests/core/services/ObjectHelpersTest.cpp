@@ -90,6 +90,28 @@ TEST_F(ObjectHelpersTest, AnInstanceFreedWhileItLoadsNeverAppears) {
   EXPECT_EQ(SceneTree::Instance().Main().Roots().size(), 2u);
 }
 
+// Enough requests during one load that the given-up ones are swept out several times on the way: runs of them at the
+// start, in the middle and at the end, and one given up after a sweep has already passed it by.
+TEST_F(ObjectHelpersTest, EveryRequestKeptThroughALongLoadIsServedInOrder) {
+  std::vector<Ref<PrefabInstance>> instances(60);
+  std::string expected;
+  for (int i = 0; i < 60; ++i) {
+    const char letter = static_cast<char>('0' + i);
+    NewBuoy(instances[i], letter);
+    const bool givenUp = i < 5 || (i >= 20 && i < 35) || i % 7 == 0 || i >= 55;
+    if (givenUp) {
+      PrefabPool::FreeInstance(instances[i]);
+    } else if (i != 9) {
+      expected += letter;
+    }
+  }
+  PrefabPool::FreeInstance(instances[9]);
+  StepFrames(10);
+  EXPECT_EQ(m_Calls, expected);
+  EXPECT_EQ(SceneTree::Instance().Main().Roots().size(), expected.size());
+  for (auto& instance : instances) EXPECT_EQ(instance != nullptr, instance && instance->Valid());
+}
+
 TEST_F(ObjectHelpersTest, AFreedObjectIsReusedOnceAndOwesNothingToItsLastUser) {
   Ref<PrefabInstance> first, second, third;
   NewBuoy(first, 'a');

@@ -116,14 +116,21 @@ Ref<PrefabInstance> PrefabPool::NewInstance(const std::string& prefabName, const
     onLoadComplete();
   } else {
     instance->m_IsWaiting = true;
-    std::erase_if(pool->m_WaitForLoadingInstances, [](const auto& waiting) { return !waiting.Instance->m_IsWaiting; });
-    pool->m_WaitForLoadingInstances.push_back({instance, onLoadComplete});
+    auto& waiting = pool->m_WaitForLoadingInstances;
+    // The given-up ones go only once the list has doubled since they last went, so that a request costs the same
+    // however many wait, and the list stays within twice its length after the last sweep.
+    if (waiting.size() >= 2 * pool->m_WaitingAfterSweep) {
+      std::erase_if(waiting, [](const auto& waiter) { return !waiter.Instance->m_IsWaiting; });
+      pool->m_WaitingAfterSweep = waiting.size();
+    }
+    waiting.push_back({instance, onLoadComplete});
   }
   return instance;
 }
 
 void PrefabPool::OnPrefabLoadComplete(const Ref<Asset>& asset) {
   m_Prefab = asset.As<Prefab>();
+  m_WaitingAfterSweep = 0;
   for (const auto& [instance, onLoadComplete] : std::exchange(m_WaitForLoadingInstances, {})) {
     if (!instance->m_IsWaiting) continue;
     Provide(*instance);

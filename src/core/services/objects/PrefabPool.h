@@ -101,6 +101,7 @@ class PrefabPool : public Trackable {
   Ref<Prefab> m_Prefab;
   std::vector<Handle<SceneObject>> m_FreeObjects;
   std::vector<WaitForLoadingInstance> m_WaitForLoadingInstances;
+  std::size_t m_WaitingAfterSweep = 0;
 };
 
 }  // namespace velmora
