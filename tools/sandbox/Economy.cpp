@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "data/TableConst.h"
+#include "messages/Admiral.h"
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
@@ -156,10 +157,20 @@ void AddExp(Player& player, int exp) {
     info.Exp -= Row<DRMainlord>(info.Level++).Exp;
   }
 
-  if (info.Level == oldLevel) {
-    player.Push(NsSyncUserExp({.EXP = info.Exp}));
-  } else {
-    player.Push(NsOnLevelUp({.Level = info.Level, .EXP = info.Exp}));
+  if (info.Level == oldLevel) return player.Push(NsSyncUserExp({.EXP = info.Exp}));
+
+  player.Push(NsOnLevelUp({.Level = info.Level, .EXP = info.Exp}));
+  // What the level-up panel shows for each level gained: its reward, which goes into the bag, and its talent points.
+  // The rest of the row (the most action power, the free speed-up, the treasures' slots) the client reads from the
+  // level itself.
+  for (int level = oldLevel + 1; level <= info.Level; ++level) {
+    const DRMainlord& row = Row<DRMainlord>(level);
+    if (row.LevelReward > 0) GrantLoot(player, LootType{row.LevelRewardType}, row.LevelReward);
+  }
+  const int points = Row<DRMainlord>(info.Level).TalentPoint - Row<DRMainlord>(oldLevel).TalentPoint;
+  if (points != 0) {
+    info.TalentPoint = Sum(info.TalentPoint, points);
+    player.Push(NsTalentPointChange({.TalentPoint = info.TalentPoint}));
   }
 }
 

@@ -1,6 +1,8 @@
 #include "base/Strings.h"
 #include "messages/Admiral.h"
 #include "messages/Hero.h"
+#include "messages/Item.h"
+#include "messages/Player.h"
 #include "sandbox/Feature.h"
 #include "tools/sandbox/support/SandboxTest.h"
 
@@ -81,6 +83,56 @@ TEST_F(AdmiralTest, AResetTakesAResetItemAndGivesBackEveryPointOfTheLevel) {
   EXPECT_EQ(Refusal(client, NcRsetTalent()), -1);
   client.Ask<NsTalentUpgrade>(NcUpgradeTalent({.TalentGroupId = 10}));
   EXPECT_EQ(Refusal(client, NcRsetTalent()), static_cast<int>(ErrorCode::ErrNotEnoughItem));
+}
+
+// Each level gained brings what its panel shows: the level's reward, into the bag, and its talent points. From level 9,
+// 9200 experience reach 11 (4200 and 5000 of mainlord.txt): level 10's reward is loot 1002 (two 5-minute hourglasses,
+// 2041, and two 10-diamond packs, 1051), level 11's is loot 1003 (two 1-hour hourglasses, 2042, and six packs), and
+// the talent points rise from level 9's 16 to level 11's 20.
+TEST_F(AdmiralTest, EachLevelGainedGrantsItsRewardAndItsTalentPoints) {
+  constexpr int kShortHourglass = 2041;
+  constexpr int kLongHourglass = 2042;
+  constexpr int kDiamondPack = 1051;
+  TestClient& client = LogInNewcomer();
+  Player& player = client.Self();
+  player.Info.Level = 9;
+  player.Info.Exp = 0;
+  player.Info.TalentPoint = 16;
+  const int shortGlasses = ItemCount(player, kShortHourglass);
+  const int longGlasses = ItemCount(player, kLongHourglass);
+  const int packs = ItemCount(player, kDiamondPack);
+  client.Inbox.clear();
+
+  Run("exp 9200");
+  const auto levelUp = client.Take<NsOnLevelUp>();
+  EXPECT_EQ(levelUp.Level, 11);
+  EXPECT_EQ(levelUp.EXP, 0);
+  EXPECT_EQ(ItemCount(player, kShortHourglass), shortGlasses + 2);
+  EXPECT_EQ(ItemCount(player, kLongHourglass), longGlasses + 2);
+  EXPECT_EQ(ItemCount(player, kDiamondPack), packs + 8);
+  // The bag hears of each item added.
+  std::map<int, int> added;
+  for (const Ref<Packet>& message : client.Inbox) {
+    if (const auto change = message.As<NsItemsChange>()) {
+      for (const PbSlgprop& item : change->SlgProps) added[item.Id] += item.Count;
+    }
+  }
+  EXPECT_EQ(added, (std::map<int, int>{{kDiamondPack, 8}, {kShortHourglass, 2}, {kLongHourglass, 2}}));
+  EXPECT_EQ(client.Take<NsTalentPointChange>().TalentPoint, 20);
+  EXPECT_EQ(player.Info.TalentPoint, 20);
+
+  // Experience that stays within the level brings nothing.
+  client.Inbox.clear();
+  Run("exp 10");
+  EXPECT_EQ(client.Take<NsSyncUserExp>().EXP, 10);
+  EXPECT_THROW(client.Take<NsItemsChange>(), std::exception);
+  EXPECT_THROW(client.Take<NsTalentPointChange>(), std::exception);
+
+  Restart();
+  Player& again = LogInNewcomer().Self();
+  EXPECT_EQ(again.Info.Level, 11);
+  EXPECT_EQ(ItemCount(again, kDiamondPack), packs + 8);
+  EXPECT_EQ(again.Info.TalentPoint, 20);
 }
 
 }  // namespace VELMORA_UNITY_ID
