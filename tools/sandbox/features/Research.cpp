@@ -46,6 +46,28 @@ void AddBonuses(Player& player, const DRResearchtree& research) {
   }
 }
 
+// How the research form shows a level of a technology attribute: with its gain over the level before.
+constexpr int kShownAsGain = 1;
+
+// The power that a research adds, as its form shows it: each of its attributes at the power of one unit, in single
+// precision and cut to a whole number, and each level of a technology attribute that it reaches, over the level
+// before where the level is shown as a gain.
+int ResearchPower(const DRResearchtree& research) {
+  int power = 0;
+  for (const auto& bonus : research.attributes) {
+    if (bonus.AttributesType == -1) continue;
+    if (const auto attribute = FindRow<DRPartsattributelibrary>(bonus.AttributesType))
+      power += ToInt(attribute->Battlepower * static_cast<float>(bonus.AttributesValue));
+  }
+  for (const DRResearchattributes& level : Rows<DRResearchattributes>()) {
+    if (level.UnlockResearchID != research.Id) continue;
+    power += level.Battlepower;
+    if (level.Type != kShownAsGain || level.AttributesOrder <= 1) continue;
+    if (const auto before = FindRow<DRResearchattributes>(level.Id - 1)) power -= before->Battlepower;
+  }
+  return power;
+}
+
 void CreateCollege(Player& player, const Created&) {
   PbCollegeData& college = player.Info.CollegeData.Mutable();
   college.CurResearchGroup = player.IsVeteran ? HighestId<DRResearchgroup>() : 1;
@@ -141,6 +163,11 @@ void Finish(Player& player, const DRResearchtree& research) {
       {.TechnologyId = research.Id, .HasReceiveReward = research.RewardPropID <= 0 || research.RewardNum <= 0}));
   college.NewFinishTechList.push_back(research.Id);
   AddBonuses(player, research);
+  // The main screen's power and the admiral's research power; the Strongest Commander event counts the rise.
+  if (const int power = ResearchPower(research); power != 0) {
+    AddStatistic(player, EStatisticsattr::PA_ScienceCombatPower, power);
+    AddStatistic(player, EStatisticsattr::PA_TotalCombatPower, power);
+  }
   // The client learns how many territories it may hold from the snapshot and from manor updates alone.
   const int territories = TechValue(player, TechnologyAttributeType::EtTerritoriesNum);
   if (std::exchange(player.Info.ManorUpLimit, territories) != territories) {
