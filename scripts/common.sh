@@ -18,12 +18,19 @@ install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET...]: installs what is missing, then builds into build/PRESET.
+# How many files a build compiles at once: BUILD_JOBS, or by default half of this machine's cores, so that a build
+# leaves room for whoever else works on the machine. CI sets it to take every core.
+default_build_jobs=$((($(nproc) + 1) / 2))
+build_jobs_help="BUILD_JOBS is how many files the build compiles at once: by default $default_build_jobs, half of this \
+machine's cores."
+
+# build PRESET [TARGET...]: installs what is missing, then builds into build/PRESET, BUILD_JOBS files at a time (a -j
+# among the arguments wins).
 build() {
   local preset=$1
   shift
   scripts/setup
   say "Building build/$preset"
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >&2
-  ninja -C "build/$preset" "$@" >&2
+  ninja -C "build/$preset" -j"${BUILD_JOBS:-$default_build_jobs}" "$@" >&2
 }
