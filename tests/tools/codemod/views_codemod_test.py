@@ -12,6 +12,20 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[3]
 CODEMOD = ROOT / "scripts" / "views-codemod"
 
+
+def run_codemod(index, files, source, *options):
+    """Writes the views' index and the files into a build folder of their own and runs the codemod over the source
+    with the options. Gives the run, the source's path and each file as the codemod left it."""
+    with tempfile.TemporaryDirectory() as folder:
+        folder = Path(folder)
+        (folder / "generated" / "views").mkdir(parents=True)
+        (folder / "generated" / "views" / "index.tsv").write_text(index)
+        for name, text in files.items():
+            (folder / name).write_text(text)
+        run = subprocess.run([sys.executable, str(CODEMOD), *options, "--build", str(folder), str(folder / source)],
+                             capture_output=True, text=True, check=True)
+        return run, folder / source, {name: (folder / name).read_text() for name in files}
+
 INDEX = "\n".join([
     "#template\tview\theader\tkey\tmember\ttype\talso\tview of its keys",
     "ui/Example\tExampleView\tviews/ui/Example.h\tTitle\tTitle\tCommonText\tRectTransform\t",
@@ -63,24 +77,17 @@ SOURCE = textwrap.dedent("""\
 
 class ViewsCodemod(unittest.TestCase):
     def test_rewrites_methods_named_through_self_after_a_constructor_of_initializers(self):
-        with tempfile.TemporaryDirectory() as folder:
-            folder = Path(folder)
-            (folder / "generated" / "views").mkdir(parents=True)
-            (folder / "generated" / "views" / "index.tsv").write_text(INDEX)
-            (folder / "ExampleFormController.h").write_text(HEADER)
-            source = folder / "ExampleFormController.cpp"
-            source.write_text(SOURCE)
-            run = subprocess.run([sys.executable, str(CODEMOD), "--build", str(folder), str(source)],
-                                 capture_output=True, text=True, check=True)
-            written = source.read_text()
-            self.assertNotIn("no template known", run.stdout)
-            self.assertEqual(written.count("::OnInit("), 2, written)  # the method and its base's call
-            self.assertEqual(written.count("m_View.Bind(RC());"), 1, written)
-            self.assertIn("  UGuiFormController::OnInit(userData, form);\n  m_View.Bind(RC());\n", written)
-            self.assertIn('m_View.Title->SetText("{}");', written)
-            self.assertIn("m_View.Close_Btn->OnClick", written)
-            self.assertIn("ExampleView m_View;", (folder / "ExampleFormController.h").read_text())
-            self.assertIn("2 lookups moved to views, 0 left", run.stderr)
+        run, _, files = run_codemod(INDEX, {"ExampleFormController.h": HEADER, "ExampleFormController.cpp": SOURCE},
+                                    "ExampleFormController.cpp")
+        written = files["ExampleFormController.cpp"]
+        self.assertNotIn("no template known", run.stdout)
+        self.assertEqual(written.count("::OnInit("), 2, written)  # the method and its base's call
+        self.assertEqual(written.count("m_View.Bind(RC());"), 1, written)
+        self.assertIn("  UGuiFormController::OnInit(userData, form);\n  m_View.Bind(RC());\n", written)
+        self.assertIn('m_View.Title->SetText("{}");', written)
+        self.assertIn("m_View.Close_Btn->OnClick", written)
+        self.assertIn("ExampleView m_View;", files["ExampleFormController.h"])
+        self.assertIn("2 lookups moved to views, 0 left", run.stderr)
 
     def test_tells_where_each_body_ends(self):
         loader = importlib.machinery.SourceFileLoader("views_codemod", str(CODEMOD))
@@ -164,30 +171,22 @@ COPIES_SOURCE = textwrap.dedent("""\
 
 class ViewsCodemodCopies(unittest.TestCase):
     def test_replaces_the_copies_of_the_views_elements_and_lists_the_rest(self):
-        with tempfile.TemporaryDirectory() as folder:
-            folder = Path(folder)
-            (folder / "generated" / "views").mkdir(parents=True)
-            (folder / "generated" / "views" / "index.tsv").write_text(COPIES_INDEX)
-            header = folder / "ExampleCell.h"
-            header.write_text(COPIES_HEADER)
-            source = folder / "ExampleCell.cpp"
-            source.write_text(COPIES_SOURCE)
-            run = subprocess.run([sys.executable, str(CODEMOD), "--copies", "--build", str(folder), str(source)],
-                                 capture_output=True, text=True, check=True)
-            written, declared = source.read_text(), header.read_text()
-            self.assertIn("void ExampleCell::Init() {\n  m_View.Bind(RC());\n  m_Badge = m_View.Badge;\n", written)
-            self.assertIn('  m_View.Title->SetText("{}");\n  m_View.Panel->SetActive(true);\n', written)
-            self.assertIn("return static_cast<bool>(m_View.Title);", declared)
-            for gone in ("m_Title", "m_Panel", "The title, which", "shown with the title"):
-                self.assertNotIn(gone, written + declared)
-            self.assertIn(" private:\n  Handle<CommonImage> m_Badge;\n  Handle<RectTransform> m_Rect;\n", declared)
-            self.assertEqual(run.stdout.splitlines(), [
-                f"{source}:9: m_Badge is assigned at line 18",
-                f"{source}:10: m_Rect is a Handle<RectTransform>, the view's Icon a CommonImage",
-                f"{source}:11: m_Shared is read on another object at line 19",
-                f"{source}:12: m_Label is returned by reference at ExampleCell.h:11",
-            ])
-            self.assertIn("2 copies of the view's elements removed, 4 left", run.stderr)
+        files = {"ExampleCell.h": COPIES_HEADER, "ExampleCell.cpp": COPIES_SOURCE}
+        run, source, files = run_codemod(COPIES_INDEX, files, "ExampleCell.cpp", "--copies")
+        written, declared = files["ExampleCell.cpp"], files["ExampleCell.h"]
+        self.assertIn("void ExampleCell::Init() {\n  m_View.Bind(RC());\n  m_Badge = m_View.Badge;\n", written)
+        self.assertIn('  m_View.Title->SetText("{}");\n  m_View.Panel->SetActive(true);\n', written)
+        self.assertIn("return static_cast<bool>(m_View.Title);", declared)
+        for gone in ("m_Title", "m_Panel", "The title, which", "shown with the title"):
+            self.assertNotIn(gone, written + declared)
+        self.assertIn(" private:\n  Handle<CommonImage> m_Badge;\n  Handle<RectTransform> m_Rect;\n", declared)
+        self.assertEqual(run.stdout.splitlines(), [
+            f"{source}:9: m_Badge is assigned at line 18",
+            f"{source}:10: m_Rect is a Handle<RectTransform>, the view's Icon a CommonImage",
+            f"{source}:11: m_Shared is read on another object at line 19",
+            f"{source}:12: m_Label is returned by reference at ExampleCell.h:11",
+        ])
+        self.assertIn("2 copies of the view's elements removed, 4 left", run.stderr)
 
 
 if __name__ == "__main__":
