@@ -24,6 +24,11 @@ std::string Svg(const std::string& attributes, const std::string& body) {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + attributes + ">" + body + "</svg>";
 }
 
+// Each of the pieces is in the text.
+void ExpectEach(const std::string& text, std::initializer_list<const char*> pieces) {
+  for (const char* piece : pieces) EXPECT_THAT(text, HasSubstr(piece));
+}
+
 Color32 MiddlePixel(const Sprite& sprite) {
   const Texture& texture = *sprite.GetTexture();
   const Vector2 uv = sprite.Uv().Center();
@@ -195,22 +200,21 @@ TEST_F(Packer, WritesEachTemplatesViewAndRewritesItOnlyWhenItChanges) {
     return ReadFile(m_Options.Out / "views/city/Hall.h").value_or("");
   };
   const std::string hall = views();
-  for (const char* member : {
-           "Keyed<velmora::CommonText, velmora::RectTransform> Wall_Txt;",
-           "Keyed<velmora::CommonText, velmora::CommonTimer, velmora::RectTransform> Timer;",
-           "Keyed<velmora::SceneObject, velmora::RectTransform, velmora::CommonImage> Stars;",
-           "std::array<Keyed<velmora::CommonImage, velmora::RectTransform>, 3> Star;  // Star00 .. Star02",
-           "Collected<CellView, velmora::SceneObject, velmora::RectTransform> Reward;",
-           "Collected<BonusView, velmora::SceneObject, velmora::RectTransform> Bonus;",
-           "Keyed<velmora::SceneObject, velmora::RectTransform> Item5;",  // not a run: 6 is missing
-           "binder(Star, {\"Star00\", \"Star01\", \"Star02\"});",
-           // The numbers count on past a new digit, in their order.
-           "std::array<Keyed<velmora::SceneObject, velmora::RectTransform>, 11> Deck;  // Deck0 .. Deck10",
-           "\"Deck8\", \"Deck9\", \"Deck10\"});",
-           "Keyed<velmora::SceneObject, velmora::RectTransform> Mast02;",  // not a run: one is padded, one not
-       }) {
-    EXPECT_THAT(hall, HasSubstr(member));
-  }
+  ExpectEach(hall,
+             {
+                 "Keyed<velmora::CommonText, velmora::RectTransform> Wall_Txt;",
+                 "Keyed<velmora::CommonText, velmora::CommonTimer, velmora::RectTransform> Timer;",
+                 "Keyed<velmora::SceneObject, velmora::RectTransform, velmora::CommonImage> Stars;",
+                 "std::array<Keyed<velmora::CommonImage, velmora::RectTransform>, 3> Star;  // Star00 .. Star02",
+                 "Collected<CellView, velmora::SceneObject, velmora::RectTransform> Reward;",
+                 "Collected<BonusView, velmora::SceneObject, velmora::RectTransform> Bonus;",
+                 "Keyed<velmora::SceneObject, velmora::RectTransform> Item5;",  // not a run: 6 is missing
+                 "binder(Star, {\"Star00\", \"Star01\", \"Star02\"});",
+                 // The numbers count on past a new digit, in their order.
+                 "std::array<Keyed<velmora::SceneObject, velmora::RectTransform>, 11> Deck;  // Deck0 .. Deck10",
+                 "\"Deck8\", \"Deck9\", \"Deck10\"});",
+                 "Keyed<velmora::SceneObject, velmora::RectTransform> Mast02;",  // not a run: one is padded, one not
+             });
   EXPECT_THAT(hall, HasSubstr("#include \"views/city/Cell.h\""));
 
   // The root's keys are in the template's own collector, each a member naming the root, with what its children add.
@@ -220,14 +224,12 @@ TEST_F(Packer, WritesEachTemplatesViewAndRewritesItOnlyWhenItChanges) {
     views();
     return ReadFile(m_Options.Out / "views/city/Show.h").value_or("");
   }();
-  for (const char* member : {
-           "Keyed<velmora::CommonEvents, velmora::RectTransform, velmora::Animator> Show;",
-           "Keyed<velmora::CommonEvents, velmora::RectTransform, velmora::Animator> Events;",
-           "binder(Show, \"Show\");",
-           "binder(Events, \"Events\");",
-       }) {
-    EXPECT_THAT(show, HasSubstr(member));
-  }
+  ExpectEach(show, {
+                       "Keyed<velmora::CommonEvents, velmora::RectTransform, velmora::Animator> Show;",
+                       "Keyed<velmora::CommonEvents, velmora::RectTransform, velmora::Animator> Events;",
+                       "binder(Show, \"Show\");",
+                       "binder(Events, \"Events\");",
+                   });
   EXPECT_THAT(show, testing::Not(HasSubstr("velmora::CommonText")));  // the root's "Show" comes first and wins
 
   EXPECT_THAT(ReadFile(m_Options.Out / "views/index.tsv").value_or(""), HasSubstr("Bonus/Count\tBonus.Keys.Count"));
@@ -266,33 +268,31 @@ TEST_F(Packer, CopiesOfACellShareOneViewAndNumberedOnesMakeArrays) {
   WriteTemplateViews(build, m_Options.Out);
   ASSERT_FALSE(build.HasFailed());
   const std::string hall = ReadFile(m_Options.Out / "views/city/Hall.h").value_or("");
-  for (const char* line : {
-           "std::array<Collected<PlaceView, velmora::SceneObject, velmora::RectTransform>, 3> Place;  // Place0 .. "
-           "Place2",
-           "binder(Place, {\"Place0\", \"Place1\", \"Place2\"});",
-           "std::array<std::array<Keyed<velmora::SceneObject, velmora::RectTransform>, 3>, 2> Slot;  // Slot0100 .. "
-           "Slot0202",
-           "binder(Slot[1], {\"Slot0200\", \"Slot0201\", \"Slot0202\"});",
-           "Collected<CaptainView, velmora::SceneObject, velmora::RectTransform> Mate;",
-           "using MateView = CaptainView;", "struct RowView {",
-           "std::array<Collected<CellView, velmora::SceneObject, velmora::RectTransform>, 2> Out;  // Out0 .. Out1",
-           "Collected<Lone1View, velmora::SceneObject, velmora::RectTransform> Lone1;",  // other keys: no run
-           "Collected<TwinView, velmora::SceneObject, velmora::RectTransform> Twin;",    // written apart: its own
-       }) {
-    EXPECT_THAT(hall, HasSubstr(line));
-  }
+  ExpectEach(
+      hall,
+      {
+          "std::array<Collected<PlaceView, velmora::SceneObject, velmora::RectTransform>, 3> Place;  // Place0 .. "
+          "Place2",
+          "binder(Place, {\"Place0\", \"Place1\", \"Place2\"});",
+          "std::array<std::array<Keyed<velmora::SceneObject, velmora::RectTransform>, 3>, 2> Slot;  // Slot0100 .. "
+          "Slot0202",
+          "binder(Slot[1], {\"Slot0200\", \"Slot0201\", \"Slot0202\"});",
+          "Collected<CaptainView, velmora::SceneObject, velmora::RectTransform> Mate;", "using MateView = CaptainView;",
+          "struct RowView {",
+          "std::array<Collected<CellView, velmora::SceneObject, velmora::RectTransform>, 2> Out;  // Out0 .. Out1",
+          "Collected<Lone1View, velmora::SceneObject, velmora::RectTransform> Lone1;",  // other keys: no run
+          "Collected<TwinView, velmora::SceneObject, velmora::RectTransform> Twin;",    // written apart: its own
+      });
   for (const char* gone : {"struct Place1View", "struct Row2View", "struct MateView", "struct Row1View"}) {
     EXPECT_THAT(hall, testing::Not(HasSubstr(gone)));
   }
   const std::string index = ReadFile(m_Options.Out / "views/index.tsv").value_or("");
-  for (const char* line : {
-           "Place2/Icon\tPlace[2].Keys.Icon\tCommonImage",
-           "Slot0201\tSlot[1][1]\tSceneObject",
-           "Mate/Name\tMate.Keys.Name\tCommonText",
-           "Out1/Line\tOut[1].Keys.Line\tSceneObject\tRectTransform\tCellView::LineView\n",
-       }) {
-    EXPECT_THAT(index, HasSubstr(line));
-  }
+  ExpectEach(index, {
+                        "Place2/Icon\tPlace[2].Keys.Icon\tCommonImage",
+                        "Slot0201\tSlot[1][1]\tSceneObject",
+                        "Mate/Name\tMate.Keys.Name\tCommonText",
+                        "Out1/Line\tOut[1].Keys.Line\tSceneObject\tRectTransform\tCellView::LineView\n",
+                    });
 }
 
 TEST_F(Packer, ADamagedPackageNeverCrashesTheReader) {
