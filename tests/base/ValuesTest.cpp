@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "base/AppStatic.h"
@@ -36,6 +38,27 @@ std::string FormatAs(const std::string& pattern, const std::string& type, const 
   return Format(pattern, value);
 } catch (const FormatError&) {
   return "<error>";
+}
+
+// A data folder that is a link to the folder chosen for it, beside a folder outside that nothing below it may reach.
+struct LinkedDataFolder {
+  LinkedDataFolder() {
+    std::filesystem::create_directories(Outside);
+    std::filesystem::create_directories(Chosen);
+    std::filesystem::create_directory_symlink(Chosen, Root);
+  }
+
+  const TemporaryFolder Scratch;
+  const std::filesystem::path Outside = Scratch.Path() / "outside";
+  const std::filesystem::path Chosen = Scratch.Path() / "chosen";
+  const std::filesystem::path Root = Scratch.Path() / "data";
+};
+
+// A draft that a write cut short by a kill left at `path`, last written `age` ago.
+std::filesystem::path Draft(const std::filesystem::path& path, std::chrono::minutes age) {
+  std::ofstream(path) << "half";
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - age);
+  return path;
 }
 
 TEST(Format, MatchesTheVectors) {
@@ -283,14 +306,8 @@ TEST(Files, ReplaceWholeFilesAndRefuseEscapingNames) {
   EXPECT_FALSE(WriteFileAtomically(file / "below-a-file", "x"));
 
   // A write cut short by a kill leaves its draft; the next write clears it, but not one that is being written now.
-  const auto draft = [&](const char* tag, std::chrono::minutes age) {
-    const fs::path path = folder.Path() / Format("saves/run.json.{0}.tmp", tag);
-    std::ofstream(path) << "half";
-    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
-    return path;
-  };
-  const fs::path stale = draft("0badc0de", std::chrono::minutes(30));
-  const fs::path fresh = draft("0c0ffee0", std::chrono::minutes(0));
+  const fs::path stale = Draft(folder.Path() / "saves/run.json.0badc0de.tmp", std::chrono::minutes(30));
+  const fs::path fresh = Draft(folder.Path() / "saves/run.json.0c0ffee0.tmp", std::chrono::minutes(0));
   const fs::path other = folder.Path() / "saves/other.json.0badc0de.tmp";
   fs::copy_file(stale, other);
   fs::last_write_time(other, fs::last_write_time(stale));
@@ -309,26 +326,17 @@ TEST(Files, ReplaceWholeFilesAndRefuseEscapingNames) {
 // a link. Drafts that a kill left anywhere below it are swept at the start once they are a minute old.
 TEST(Files, BelowItsOwnFolderTheClientFollowsNoLink) {
   namespace fs = std::filesystem;
-  const TemporaryFolder scratch;
-  const fs::path outside = scratch.Path() / "outside";
-  const fs::path chosen = scratch.Path() / "chosen";
-  const fs::path root = scratch.Path() / "data";
-  fs::create_directories(outside);
+  const LinkedDataFolder folders;
+  const fs::path &outside = folders.Outside, &chosen = folders.Chosen, &root = folders.Root;
   fs::create_directories(chosen / "saves");
-  fs::create_directory_symlink(chosen, root);
   ASSERT_TRUE(WriteFileAtomically(outside / "run.json", "outside"));
   ASSERT_TRUE(WriteFileAtomically(outside / "log", "outside"));
   fs::create_directory_symlink(outside, chosen / "saves/links");
   fs::create_hard_link(outside / "log", chosen / "log");
-  const auto draft = [&](const fs::path& path, std::chrono::minutes age) {
-    std::ofstream(path) << "half";
-    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
-    return path;
-  };
-  const fs::path stale = draft(chosen / "saves/run.json.0badc0de.tmp", std::chrono::minutes(30));
-  const fs::path fresh = draft(chosen / "run.json.0c0ffee0.tmp", std::chrono::minutes(0));
-  const fs::path notADraft = draft(chosen / "run.json.tmp", std::chrono::minutes(30));
-  const fs::path beyond = draft(outside / "run.json.0badc0de.tmp", std::chrono::minutes(30));
+  const fs::path stale = Draft(chosen / "saves/run.json.0badc0de.tmp", std::chrono::minutes(30));
+  const fs::path fresh = Draft(chosen / "run.json.0c0ffee0.tmp", std::chrono::minutes(0));
+  const fs::path notADraft = Draft(chosen / "run.json.tmp", std::chrono::minutes(30));
+  const fs::path beyond = Draft(outside / "run.json.0badc0de.tmp", std::chrono::minutes(30));
   UseOwnFolders({root});
   EXPECT_FALSE(fs::exists(stale));
   EXPECT_TRUE(fs::exists(fresh));
@@ -358,13 +366,10 @@ TEST(Files, BelowItsOwnFolderTheClientFollowsNoLink) {
 // place goes itself. Empty folders are cleared so too, never through a link.
 TEST(Files, ARemoveTakesNothingFromOutsideTheFolder) {
   namespace fs = std::filesystem;
-  const TemporaryFolder scratch;
-  const fs::path outside = scratch.Path() / "outside";
-  const fs::path chosen = scratch.Path() / "chosen";
-  const fs::path root = scratch.Path() / "data";
+  const LinkedDataFolder folders;
+  const fs::path &outside = folders.Outside, &chosen = folders.Chosen, &root = folders.Root;
   fs::create_directories(chosen / "cargo");
   fs::create_directories(outside / "empty");
-  fs::create_directory_symlink(chosen, root);
   for (const char* name : {"ships.dat", "pve_1.json", "linked"})
     ASSERT_TRUE(WriteFileAtomically(outside / name, "out"));
   UseOwnFolders({root});
