@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/DesktopPublisherPages.h"
+#include "app/HotfixMain.h"
 #include "app/StartupScene.h"
 #include "base/AppStatic.h"
 #include "base/Format.h"
@@ -74,7 +75,7 @@ Client::Client(const ClientOptions& options) {
   SetUpPlatform();
   m_Engine = std::make_unique<Engine>(options.Engine);
 
-  HotfixComponent::RegisterEntry(options.GameLayerEntry ? options.GameLayerEntry : Action(&HotfixMain::Start));
+  HotfixComponent::RegisterEntry(options.GameLayerEntry ? options.GameLayerEntry : Action(&StartHotfixMain));
   GameComponentManager::OnRestart().Add(this, &Client::Restart);
   CreateStartupScene();
   if (options.Debugger) StartRoutine(*this, OpenDebugger());

@@ -1,4 +1,4 @@
-#include "game/HotfixMain.h"
+#include "app/HotfixMain.h"
 
 #include "account/login/TooLongAnswerNotice.h"
 #include "app/Features.h"
@@ -9,6 +9,7 @@
 #include "core/launch/HotfixComponent.h"
 #include "game/ErrorCodeManager.h"
 #include "game/HotfixEventComponent.h"
+#include "game/HotfixMain.h"
 #include "game/HotfixObjectPool.h"
 #include "game/PlayerDataComponent.h"
 #include "game/config/ConfigComponent.h"
@@ -25,9 +26,10 @@
 namespace velmora {
 
 // The components are updated in the order in which they are started here.
-void HotfixMain::Start() {
+void StartHotfixMain() {
+  using Components = GameComponentManager;
   try {
-    SetIsCanEscape(false);
+    HotfixMain::SetIsCanEscape(false);
     Analytics::SendEventWithReachability("custom_start_hotfix_start");
     RegisterFeatures();
 
@@ -35,9 +37,9 @@ void HotfixMain::Start() {
     Components::StartComponent<ConfigComponent>();
     Components::StartComponent<HotfixObjectPoolComponent>();
     Components::StartComponent<UIComponent>();
-    StartNetwork();
-    NetHelper().OpenWaitImage = [] { UIExtension::OpenUIForm(UIFormId::WaitImage); };
-    NetHelper().TellSkipped = &TellTooLongAnswer;
+    HotfixMain::StartNetwork();
+    HotfixMain::NetHelper().OpenWaitImage = [] { UIExtension::OpenUIForm(UIFormId::WaitImage); };
+    HotfixMain::NetHelper().TellSkipped = &TellTooLongAnswer;
     Log::Info("hot fix start begin");
 
     Components::StartComponent<DataTableComponent>();

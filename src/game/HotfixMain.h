@@ -18,8 +18,8 @@ class ProcedureComponent;
 class SDKComponent;
 class UIComponent;
 
-// The services of the game layer. An accessor throws until `Start` has added its component. Include the header of the
-// service that you use.
+// The services of the game layer. An accessor throws until the game layer's start (`StartHotfixMain`, in app/) has
+// added its component. Include the header of the service that you use.
 class HotfixMain {
   using Components = GameComponentManager;
 
@@ -50,9 +50,8 @@ class HotfixMain {
   static bool IsCanEscape();
   static void SetIsCanEscape(bool canEscape);
 
-  // Defined in app/, which knows every component.
-  static void Start();
-  // The step of `Start` that creates the network helper, the network component and the unconnected channel.
+  // The step of the game layer's start that creates the network helper, the network component and the unconnected
+  // channel.
   static void StartNetwork();
   // The game layer's action in every frame of the core.
   static void Update();

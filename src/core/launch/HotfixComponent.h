@@ -11,7 +11,7 @@ namespace velmora {
 // that the game layer has left here.
 class HotfixComponent : public ClientCoreComponent {
  public:
-  // The application names `HotfixMain::Start` here before the core starts.
+  // The application names its game layer's start (`StartHotfixMain`) here before the core starts.
   static void RegisterEntry(Action start);
 
   // Throws when no entry is registered.
