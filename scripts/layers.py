@@ -12,10 +12,10 @@ each exception is a line of its own and ends with its reason:
 
 A folder's files are named from the rules file's own folder. Lines that start with # are comments.
 
-Inside a library the same order holds for what is declared and defined: a function or member that a header declares
-is defined in the header's folder, or in one that the header's folder may include (definitions_out_of_place), since
-otherwise the folder would not link without one above it. A higher folder hands a lower one what only it knows by a
-hook or registration that it makes as the client starts."""
+The same order holds for what is declared and defined: a function or member that a header declares is defined in the
+header's folder, or in one that the header's folder may include, inside a library and between libraries
+(definitions_out_of_place), since otherwise the folder would not link without one above it. A higher folder hands a
+lower one what only it knows by a hook or registration that it makes as the client starts."""
 import re
 from pathlib import Path
 
@@ -197,28 +197,38 @@ def declared_and_defined(text):
 
 
 def definitions_out_of_place():
-    """Each function or member that a header of one folder of a library declares and a source of another folder
-    defines, where the header's folder may not include the source's (the top of a library, outside its ranks, counts
-    as above them): the header's folder would not link without the higher one, though no include shows it. A
-    definition that a header of its own folder also declares (an overload of the same parameters' types) is its own."""
+    """Each function or member that a header declares and a source defines above it: in another folder of the
+    header's library, where the header's folder may not include the source's (the top of a library, outside its
+    ranks, counts as above them), or in another library, where the header's library may not include the source's
+    (src/layers.txt). The header's folder or library would not link without the higher one, though no include shows
+    it. A definition that a header of its own folder (or of its own library, in one without ranks) also declares, an
+    overload of the same parameters' types, is its own."""
     ranks, inner = libraries(), library_rules()
     declarations, definitions = {}, []
     for path in sorted(Path("src").rglob("*")):
         library = path.suffix in (".h", ".cpp") and ranks.folder_of(str(path.relative_to("src")))
-        if not library or Path("src", library) not in inner:
+        if not library:
             continue
         declared, defined = declared_and_defined(path.read_text())
         relative = str(path.relative_to(Path("src", library)))
         for name, line in (declared if path.suffix == ".h" else {}).items():
-            declarations.setdefault((library, name), []).append((path, line, relative))
+            declarations.setdefault(name, []).append((path, line, library, relative))
         definitions += [(path, line, name, library, relative) for name, line in defined.items()]
     for source, line, name, library, relative in definitions:
-        rules = inner[Path("src", library)]
-        own = rules.folder_of(relative)
-        homes = declarations.get((library, name), [])
-        if any(rules.folder_of(other) == own for _, _, other in homes):
+        rules = inner.get(Path("src", library))
+        own = rules.folder_of(relative) if rules else None
+        homes = declarations.get(name, [])
+        if any(other_library == library and (not rules or rules.folder_of(other) == own)
+               for _, _, other_library, other in homes):
             continue
-        for header, header_line, other in homes:
+        for header, header_line, other_library, other in homes:
+            if other_library != library:
+                if not ranks.may_include(f"{other_library}/{other}", library)[0]:
+                    yield (f"{source}:{line}: defines {name}, which {header}:{header_line} declares in "
+                           f"{other_library}/ ({ranks.path}): that library would not link without {library}/; "
+                           f"define it beside its declaration and let the higher library hand in a hook, or move the "
+                           f"declaration up")
+                continue
             target = rules.folder_of(other)
             if target is not None and (own is None or not rules.may_include(other, own)[0]):
                 yield (f"{source}:{line}: defines {name}, which {header}:{header_line} declares in {target}/ "
