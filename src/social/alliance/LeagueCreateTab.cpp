@@ -88,13 +88,9 @@ void LeagueCreateTab::OnHide() {
   m_WhileShown.End();
   m_View.InputFieldName->SetTextWithoutNotify("");
   m_View.InputFieldShortName->SetTextWithoutNotify("");
-  m_NameValid = false;
-  m_ShortNameValid = false;
-  m_FreeName.clear();
-  m_FreeShortName.clear();
+  m_Name = {};
+  m_ShortName = {};
   m_FoundWaiting = false;
-  m_NamesAsked.Clear();
-  m_ShortNamesAsked.Clear();
   m_View.CheckName->Object().SetActive(false);
   m_View.CheckShortName->Object().SetActive(false);
 }
@@ -113,52 +109,50 @@ void LeagueCreateTab::SetCheck(const Handle<Image>& mark, bool ok) {
 void LeagueCreateTab::CheckName() {
   const std::string name = Trim(m_View.InputFieldName->GetText());
   m_View.InputFieldName->SetTextWithoutNotify(name);
-  m_NameValid = !m_FreeName.empty() && name == m_FreeName;
-  if (m_NameValid) return SetCheck(m_View.CheckName, true);
-  if (IsNameAllowed(name)) {
-    m_NamesAsked.Asked(name);
-    League::NcCheckNameVaild(name);
-    return;
-  }
-  SetCheck(m_View.CheckName, false);
-  m_ErrorKey = "U_tipsText04";
+  Check(m_Name, m_View.CheckName, name, IsNameAllowed(name), "U_tipsText04", &League::NcCheckNameVaild);
 }
 
 void LeagueCreateTab::CheckShortName() {
   const std::string& shortName = m_View.InputFieldShortName->GetText();
-  m_ShortNameValid = !m_FreeShortName.empty() && shortName == m_FreeShortName;
-  if (m_ShortNameValid) return SetCheck(m_View.CheckShortName, true);
-  if (IsShortNameAllowed(shortName)) {
-    m_ShortNamesAsked.Asked(shortName);
-    League::NcCheckShortNameVaild(shortName);
-    return;
+  Check(m_ShortName, m_View.CheckShortName, shortName, IsShortNameAllowed(shortName), "U_tipsText06",
+        &League::NcCheckShortNameVaild);
+}
+
+// A text that the server has answered free passes at once; one that breaks the rules here is refused without asking.
+void LeagueCreateTab::Check(FieldChecks& field, const Handle<Image>& mark, const std::string& text, bool allowed,
+                            const char* refusal, void (*ask)(std::string)) {
+  field.Valid = !field.Free.empty() && text == field.Free;
+  if (field.Valid) return SetCheck(mark, true);
+  if (allowed) {
+    field.Asked.Asked(text);
+    return ask(text);
   }
-  SetCheck(m_View.CheckShortName, false);
-  m_ErrorKey = "U_tipsText06";
+  SetCheck(mark, false);
+  m_ErrorKey = refusal;
 }
 
 void LeagueCreateTab::On(const Msg::NsCheckNameVaild& answer) {
-  if (m_NamesAsked.Answers(m_View.InputFieldName->GetText())) {
-    m_NameValid = answer.Vaild;
-    m_FreeName = answer.Vaild ? m_View.InputFieldName->GetText() : "";
-    SetCheck(m_View.CheckName, answer.Vaild);
-    if (!answer.Vaild) m_ErrorKey = "U_tipsText05";
-  }
-  FoundIfWaiting();
+  TakeAnswer(m_Name, m_View.InputFieldName, m_View.CheckName, "U_tipsText05", answer.Vaild);
 }
 
 void LeagueCreateTab::On(const Msg::NsCheckShortNameVaild& answer) {
-  if (m_ShortNamesAsked.Answers(m_View.InputFieldShortName->GetText())) {
-    m_ShortNameValid = answer.Vaild;
-    m_FreeShortName = answer.Vaild ? m_View.InputFieldShortName->GetText() : "";
-    SetCheck(m_View.CheckShortName, answer.Vaild);
-    if (!answer.Vaild) m_ErrorKey = "U_tipsText07";
+  TakeAnswer(m_ShortName, m_View.InputFieldShortName, m_View.CheckShortName, "U_tipsText07", answer.Vaild);
+}
+
+// An answer about a text that the field no longer holds decides nothing, but may be the last that Found waits for.
+void LeagueCreateTab::TakeAnswer(FieldChecks& field, const Handle<CommonInputField>& input, const Handle<Image>& mark,
+                                 const char* refusal, bool free) {
+  if (field.Asked.Answers(input->GetText())) {
+    field.Valid = free;
+    field.Free = free ? input->GetText() : "";
+    SetCheck(mark, free);
+    if (!free) m_ErrorKey = refusal;
   }
   FoundIfWaiting();
 }
 
 void LeagueCreateTab::FoundIfWaiting() {
-  if (!m_FoundWaiting || m_NamesAsked.Waiting() || m_ShortNamesAsked.Waiting()) return;
+  if (!m_FoundWaiting || m_Name.Asked.Waiting() || m_ShortName.Asked.Waiting()) return;
   m_FoundWaiting = false;
   OnCreate();
 }
@@ -168,9 +162,9 @@ void LeagueCreateTab::OnCreate() {
       static_cast<float>(ModelManager::Get<CollegeTech>().CurResearchGroup)) {
     return ErrorCodeManager::ShowLocalizedMessage("U_tipsText08");
   }
-  if (!m_NameValid || !m_ShortNameValid) {
+  if (!m_Name.Valid || !m_ShortName.Valid) {
     // A tap on Found takes the keyboard from the field first, which sends its text to be checked: the answers decide.
-    if (m_NamesAsked.Waiting() || m_ShortNamesAsked.Waiting()) {
+    if (m_Name.Asked.Waiting() || m_ShortName.Asked.Waiting()) {
       m_FoundWaiting = true;
       return;
     }

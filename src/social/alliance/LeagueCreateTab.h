@@ -39,8 +39,23 @@ class LeagueCreateTab : public TabBase {
   void OnHide() override;
 
  private:
+  // What the checks of one field, the name or the tag, have found: whether its text passed, the text that the server
+  // last answered free (leaving a field that still holds it asks nothing again), and the checks under way.
+  struct FieldChecks {
+    bool Valid = false;
+    std::string Free;
+    NameChecks Asked;
+  };
+
   void CheckName();
   void CheckShortName();
+  // Leaving a field checks its text: `allowed` by the rules here, `refusal` the key shown when they refuse it, and
+  // `ask` the request of the server's check.
+  void Check(FieldChecks& field, const Handle<Image>& mark, const std::string& text, bool allowed, const char* refusal,
+             void (*ask)(std::string));
+  // The server's answer to a check of the field's text; `refusal` is the key shown when it is taken.
+  void TakeAnswer(FieldChecks& field, const Handle<CommonInputField>& input, const Handle<Image>& mark,
+                  const char* refusal, bool free);
   void SetCheck(const Handle<Image>& mark, bool ok);
   void OnCreate();
   // Founds once every check asked has been answered, if a tap on Found came while one was under way.
@@ -48,15 +63,10 @@ class LeagueCreateTab : public TabBase {
 
   Ref<LeagueIcon> m_Flag;
   bool m_FlagReady = false;
-  bool m_NameValid = false;
-  bool m_ShortNameValid = false;
-  // The texts that the server last answered free: leaving a field that still holds one asks nothing again.
-  std::string m_FreeName;
-  std::string m_FreeShortName;
+  FieldChecks m_Name;
+  FieldChecks m_ShortName;
   // A tap on Found that waits for the answers; an edit of either field forgets it.
   bool m_FoundWaiting = false;
-  NameChecks m_NamesAsked;
-  NameChecks m_ShortNamesAsked;
   int m_Langue = 0;
   // The key of the check that failed last.
   std::string m_ErrorKey;
