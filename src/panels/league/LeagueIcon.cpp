@@ -13,7 +13,6 @@ namespace velmora {
 void LeagueIcon::Init() {
   UIEntityBase::Init();
   m_View.Bind(RC());
-  Button = m_View.Button;
   LeagueIconBg = m_View.LeagueIconBg.Get<RectTransform>();
   m_Painter.emplace(*Object());
   SetIconType(1);
@@ -98,7 +97,7 @@ void LeagueIcon::SetOpacity(float alpha) {
 }
 
 void LeagueIcon::Recycle() {
-  if (Button) Button->OnClick.Clear();
+  if (Button()) Button()->OnClick.Clear();
   ToNormal();
   UIEntityBase::Recycle();
 }

@@ -48,7 +48,7 @@ class LeagueIcon : public UIEntityBase {
   // Scales the flag to the width of the parent, or of the parent grid's cells.
   void SetParent(const Handle<SceneObject>& parent) override;
 
-  Handle<CommonButton> Button;
+  const Handle<CommonButton>& Button() const { return m_View.Button; }
   Handle<RectTransform> LeagueIconBg;
 
  protected:

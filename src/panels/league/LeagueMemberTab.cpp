@@ -87,12 +87,8 @@ bool LeagueMember::LooksLikeAnother(int64_t uid, const ForeignText& name) {
 void LeagueMember::Init() {
   UIEntityBase::Init();
   m_View.Bind(RC());
-  m_Btn1 = m_View.Btn[0];
-  m_Btn2 = m_View.Btn[1];
-  m_Btn1Text = m_View.Btn1Text;
-  m_Btn2Text = m_View.Btn2Text;
   m_Timer = m_View.Timer.Get<CommonTimer>();
-  m_Btn2->Object().SetActive(false);
+  m_View.Btn[1]->Object().SetActive(false);
 }
 
 void LeagueMember::Setup(const UserData& userData) {
@@ -175,14 +171,14 @@ void LeagueMember::Recycle() {
   m_Param = {};
   m_HasParam = false;
   if (Object()) {
-    m_Btn2->Object().SetActive(false);
+    m_View.Btn[1]->Object().SetActive(false);
     m_View.BG->SetActive(true);
     m_View.Pattern->SetActive(false);
-    m_Btn1->OnClick.Clear();
-    m_Btn2->OnClick.Clear();
+    m_View.Btn[0]->OnClick.Clear();
+    m_View.Btn[1]->OnClick.Clear();
     m_View.MemberIcon->OnClick.Clear();
-    m_Btn1->SetEnable(true);
-    m_Btn2->SetEnable(true);
+    m_View.Btn[0]->SetEnable(true);
+    m_View.Btn[1]->SetEnable(true);
     m_Timer->StopTimer();
     // The next user of the row may show no time.
     m_View.Timer->SetText("");

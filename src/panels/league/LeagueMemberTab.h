@@ -29,7 +29,6 @@ class CommonButton;
 class CommonText;
 class CommonTimer;
 class Image;
-class Text;
 
 // One member's line: head, name with remark, power, online or how long gone, and two buttons that the host form gives
 // their meaning. Its user data is a LeagueMember::Param. Recycling drops the buttons' listeners, so the host adds its
@@ -81,10 +80,10 @@ class LeagueMember : public UIEntityBase {
   void ClearIcon();
   void Recycle() override;
 
-  const Handle<CommonButton>& Btn1() const { return m_Btn1; }
-  const Handle<CommonButton>& Btn2() const { return m_Btn2; }
-  const Handle<Text>& Btn1Text() const { return m_Btn1Text; }
-  const Handle<Text>& Btn2Text() const { return m_Btn2Text; }
+  const Handle<CommonButton>& Btn1() const { return m_View.Btn[0]; }
+  const Handle<CommonButton>& Btn2() const { return m_View.Btn[1]; }
+  const Handle<CommonText>& Btn1Text() const { return m_View.Btn1Text; }
+  const Handle<CommonText>& Btn2Text() const { return m_View.Btn2Text; }
   const Handle<SceneObject>& BG1() const { return m_View.BG; }
   const Handle<SceneObject>& Pattern() const { return m_View.Pattern; }
   const Handle<CommonTimer>& Timer() const { return m_Timer; }
@@ -98,10 +97,6 @@ class LeagueMember : public UIEntityBase {
   void MemberIconClick();
   bool IsPresident() const;
 
-  Handle<CommonButton> m_Btn1;
-  Handle<CommonButton> m_Btn2;
-  Handle<Text> m_Btn1Text;
-  Handle<Text> m_Btn2Text;
   Handle<CommonTimer> m_Timer;
   Handle<AdmiralIcon> m_Icon;
   Param m_Param;

@@ -118,7 +118,7 @@ void LeagueIconSetupFormController::AskSamples() {
 void LeagueIconSetupFormController::OnAddIconType(LeagueIcon& sample) {
   const int number = static_cast<int>(m_LeagueIconTypeDic.size()) + 1;
   sample.SetIconType(number);
-  sample.Button->OnClick.Add(this, [this, number] {
+  sample.Button()->OnClick.Add(this, [this, number] {
     m_LeagueIcon->SetIconType(number);
     m_LeagueIcon->Icon().Random();
     OnClickBack(number);

@@ -325,7 +325,7 @@ void DiplomaticMessage::Setup(const UserData& userData) {
     m_LeagueIcon = UIEntityBase::Pop<LeagueIcon>(
         league->LeagueIcon, WhileInUse().Bind(Delegate<void(LeagueIcon&)>(this, [this, anchor](LeagueIcon& flag) {
           flag.SetParent(anchor);
-          flag.Button->OnClick.Add(this, &DiplomaticMessage::OnClickLeagueIcon);
+          flag.Button()->OnClick.Add(this, &DiplomaticMessage::OnClickLeagueIcon);
         })));
   }
   m_View.DeleteBtn.Object()->SetActive(ModelManager::Get<League>().LeagueId != 0);

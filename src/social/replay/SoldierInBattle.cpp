@@ -48,7 +48,6 @@ SoldierInBattle::~SoldierInBattle() = default;
 void SoldierInBattle::Init() {
   UIEntityBase::Init();
   m_View.Bind(RC());
-  Icon = m_View.Icon;
   m_RootGroup = m_View.Root->GetOrAddComponent<CanvasGroup>();
   m_Animation = m_View.Animation.Get<Animator>();
   m_SubHP = std::make_unique<PvePopTips>(m_View.ChangeNum);
@@ -66,7 +65,7 @@ void SoldierInBattle::Setup(const DRMonsterslg& monster, int index, bool forbidD
   if (m_iNum == 0) return;
   SetActive(true);
   m_View.Num->SetText(NumberFormatUtils::FormatCount(m_iNum));
-  Utility::SetSprite(Icon, AssetUtility::GetSlgMonsterIconAsset(monster.Bust));
+  Utility::SetSprite(m_View.Icon, AssetUtility::GetSlgMonsterIconAsset(monster.Bust));
   AttackEffect = group.SoldierAttackEff;
   SoldierDic[monster.Level] += m_iNum;
   OpenDetailOnTap(index + 1, forbidDetail);
@@ -75,7 +74,7 @@ void SoldierInBattle::Setup(const DRMonsterslg& monster, int index, bool forbidD
 
 void SoldierInBattle::Setup(const DRSoldier& soldier, bool forbidDetail) {
   if (m_iNum == 0) return;
-  Utility::SetSprite(Icon, SoldierHelper::GetSoldierTypeImagePath(static_cast<Msg::ESoldierType>(soldier.Type)));
+  Utility::SetSprite(m_View.Icon, SoldierHelper::GetSoldierTypeImagePath(static_cast<Msg::ESoldierType>(soldier.Type)));
   SetActive(true);
   AttackEffect = soldier.AttackEff;
   OpenDetailOnTap(soldier.Type, forbidDetail);

@@ -17,7 +17,6 @@ class Animator;
 class CanvasGroup;
 class CommonButton;
 class EffSceneObject;
-class Image;
 class ParticleSystem;
 class PvePopTips;
 class Text;
@@ -82,8 +81,6 @@ class SoldierInBattle : public UIEntityBase {
   // What this group fires at its enemies.
   std::string AttackEffect;
   int side = 0;
-
-  Handle<Image> Icon;
 
  protected:
   void Init() override;
