@@ -303,7 +303,19 @@ TEST_F(SeaTest, AFleetThatDefendsATerritoryDrillsThereAndAlwaysWins) {
   for (const PbRound& round : battle.DefenderRounds) lost += round.Soldiers.at(0).Health;
   EXPECT_EQ(lost, 50);
   EXPECT_EQ(SoldiersOf(client.Self(), kSoldier).Injuer, before.Injuer);
-  EXPECT_EQ(client.Take<NsAddNewMail>().MailType, EMailType::BattleReport);
+  const auto mail = client.Take<NsAddNewMail>();
+  EXPECT_EQ(mail.MailType, EMailType::BattleReport);
+
+  // The drill's report replays the very fight that was fought, round for round.
+  const auto head = PbReportHead::Parser.ParseFrom(mail.Head);
+  const auto replayed = client.Ask<NsRspMailBattleInfo>(
+      NcReqMailBattleInfo({.MailType = EMailType::BattleReport, .MailId = head.MailHead.OrDefault().Id}));
+  ASSERT_TRUE(replayed.Battle);
+  EXPECT_EQ(replayed.Battle->DefenderRounds.size(), battle.DefenderRounds.size());
+  std::string fought, told;
+  battle.WriteTo(fought);
+  replayed.Battle->WriteTo(told);
+  EXPECT_EQ(told, fought);
 }
 
 // A fleet may set out to take a territory only while the captain holds fewer than his research allows, counting

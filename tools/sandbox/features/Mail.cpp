@@ -243,22 +243,20 @@ void SendLetter(Player& player, const NcAddMailLetter& request) {
   Post(player, *receiver, letter.MainBody);
 }
 
-constexpr int kReplayRounds = 4;
-
 // A side's losses spread evenly over the rounds. What does not share out evenly goes one soldier a round, each kind
 // beginning where the last left off, so that a few losses of several kinds do not all fall in one round.
 std::vector<PbRound> RoundsOf(const std::vector<PbSoldier>& losses, int skill, int hero) {
-  std::vector<PbRound> rounds(kReplayRounds);
+  std::vector<PbRound> rounds(kFightRounds);
   int nextExtra = 0;
   for (const PbSoldier& loss : losses) {
-    const int each = loss.Health / kReplayRounds;
-    const int extra = loss.Health % kReplayRounds;
-    for (int round = 0; round < kReplayRounds; ++round) {
-      const bool takesExtra = (round - nextExtra + kReplayRounds) % kReplayRounds < extra;
+    const int each = loss.Health / kFightRounds;
+    const int extra = loss.Health % kFightRounds;
+    for (int round = 0; round < kFightRounds; ++round) {
+      const bool takesExtra = (round - nextExtra + kFightRounds) % kFightRounds < extra;
       rounds[static_cast<size_t>(round)].Soldiers.push_back(
           PbSoldier({.TableId = loss.TableId, .Health = each + (takesExtra ? 1 : 0)}));
     }
-    nextExtra = (nextExtra + extra) % kReplayRounds;
+    nextExtra = (nextExtra + extra) % kFightRounds;
   }
   if (skill != 0) rounds[0].Skill = PbSkill({.TableId = skill, .HeroTableId = hero});
   return rounds;
@@ -278,23 +276,6 @@ std::vector<PbSoldier> LossesOf(const PbReportArmy& army) {
 int FirstHeroOf(const PbArmy& army) { return army.Heros.empty() ? 0 : army.Heros.front().TableId; }
 int FirstSkill() { return Rows<DRSlgskill>().empty() ? 0 : Rows<DRSlgskill>().front().Id; }
 
-PbBattle ReportBattle(const PbBattleReportBody& body) {
-  const auto master = [](const PbReportTeam& team) {
-    for (const PbReportArmy& army : team.Armies) {
-      if (army.Before && army.Before->OwnerId == team.TeamMaster) return army;
-    }
-    return team.Armies.empty() ? PbReportArmy() : team.Armies.front();
-  };
-  const PbReportArmy attacker = master(body.AttackTeam.OrDefault());
-  const PbReportArmy defender = master(body.DefendTeam.OrDefault());
-  const int hero = FirstHeroOf(attacker.Before.OrDefault());
-  return PbBattle({.Defender = defender.Before.OrDefault(),
-                   .Intruder = attacker.Before.OrDefault(),
-                   .DefenderRounds = RoundsOf(LossesOf(defender), 0, 0),
-                   .IntruderRounds = RoundsOf(LossesOf(attacker), hero != 0 ? FirstSkill() : 0, hero),
-                   .Result = body.Result});
-}
-
 // Only the player's own mail is told.
 NsRspMailBattleInfo BattleInfo(Player& player, const NcReqMailBattleInfo& request) {
   Mail& mail = MailWithId(player, request.MailId);
@@ -307,6 +288,8 @@ NsRspMailBattleInfo BattleInfo(Player& player, const NcReqMailBattleInfo& reques
     Require(mail.Common().MailType == EMailType::BattleReport, "The mail holds no fight.");
     battle = ReportBattle(PbBattleReportBody::Parser.ParseFrom(bytes));
   }
+  // The fight took place where the report says.
+  battle.Pos = mail.Head.Pos;
   return NsRspMailBattleInfo(
       {.MailId = request.MailId, .MailType = request.MailType, .BattleId = request.BattleId, .Battle = battle});
 }
@@ -351,6 +334,24 @@ void Welcome(Player& player) {
                                               .Contains = enclosure}));
   Mailbox& mailbox = player.State<Mailbox>();
   mailbox.Mails[mailbox.LastId].Enclosure = enclosure;
+}
+
+// Each side's master fleet, the attacker's first captain casting in the first round.
+PbBattle ReportBattle(const PbBattleReportBody& body) {
+  const auto master = [](const PbReportTeam& team) {
+    for (const PbReportArmy& army : team.Armies) {
+      if (army.Before && army.Before->OwnerId == team.TeamMaster) return army;
+    }
+    return team.Armies.empty() ? PbReportArmy() : team.Armies.front();
+  };
+  const PbReportArmy attacker = master(body.AttackTeam.OrDefault());
+  const PbReportArmy defender = master(body.DefendTeam.OrDefault());
+  const int hero = FirstHeroOf(attacker.Before.OrDefault());
+  return PbBattle({.Defender = defender.Before.OrDefault(),
+                   .Intruder = attacker.Before.OrDefault(),
+                   .DefenderRounds = RoundsOf(LossesOf(defender), 0, 0),
+                   .IntruderRounds = RoundsOf(LossesOf(attacker), hero != 0 ? FirstSkill() : 0, hero),
+                   .Result = body.Result});
 }
 
 // The fleet against the monster's four groups.

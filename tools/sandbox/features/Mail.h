@@ -20,8 +20,13 @@ void DeliverMail(Player& player, Msg::PbReportHead head, const Msg::Packet& body
 void ReportGathering(Player& player, const DRCollectionyard& yard, const Msg::PbVector2& pos, int amount,
                      bool isComplete, const std::vector<Msg::PbLootResult>& finds = {},
                      const std::vector<Msg::PbLootResult>& rewards = {});
+// The rounds that a fight at sea lasts: those that its record tells, and those that the sea is told it lasted.
+constexpr int kFightRounds = 4;
 // A hunt's fight, told round by round from its report: what the replay of a report, or of the tutorial's fight, plays.
 Msg::PbBattle HuntBattle(const Msg::PbKillMonsterReportBody& body);
+// A battle between fleets or cities, told round by round from its report: what the replay of the report plays, and
+// of an exercise as it is fought.
+Msg::PbBattle ReportBattle(const Msg::PbBattleReportBody& body);
 // Both sides hear of a transport: the sender that it sent the goods, the receiver that it received them. Without a
 // receiver the goods came back, and only the sender hears of it. A forged amount of gold replaces the real one in the
 // reports, whatever it holds.

@@ -71,8 +71,8 @@ void CountAsFirstKill(Player& player, const DRMonsterslg& beast) {
 }
 
 // The tutorial's staged fight: the revealed captains and a squadron of the first soldiers in the harbour sink the
-// beast, losing a few. Nothing is taken from the player's stock; the beast counts as beaten, for the first chapter's
-// hunt and the search's order of monsters, and gives its experience.
+// beast, a few of them wounded, as the fight's result tells. Nothing is taken from the player's stock; the beast counts
+// as beaten, for the first chapter's hunt and the search's order of monsters, and gives its experience.
 NsGuideFight GuideFight(Player& player, const NcGuideFight& request) {
   // The fight gives its beast's experience, so a group that the player has finished cannot be fought again.
   Require(request.GuideGroupId > player.State<Progress>().GuideGroup, "That part of the tutorial is over.");
@@ -86,7 +86,8 @@ NsGuideFight GuideFight(Player& player, const NcGuideFight& request) {
     if (!soldier || soldier->TypeLevel != 1 || stock.Garrison < 1) continue;
     const int sailing = std::min(stock.Garrison, kTutorialFleetSoldiers);
     before.Soldiers.push_back(PbSoldier({.TableId = stock.TableId, .Health = sailing}));
-    after.Soldiers.push_back(PbSoldier({.TableId = stock.TableId, .Health = sailing * 9 / 10}));
+    const int fit = sailing * 9 / 10;
+    after.Soldiers.push_back(PbSoldier({.TableId = stock.TableId, .Health = fit, .Injury = sailing - fit}));
   }
   const PbReportArmy army({.Before = before, .After = after});
   const PbBattle battle =

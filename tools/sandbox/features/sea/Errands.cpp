@@ -16,7 +16,6 @@ inline namespace VELMORA_UNITY_ID {
 
 constexpr int64_t kFightTicks = 4 * kTicksPerSecond;
 constexpr int64_t kOccupyTicks = kTicksPerMinute;
-constexpr int kShownRounds = 2;
 // The share of a fleet that an equal foe wounds.
 constexpr float kWoundedShare = 0.2f;
 constexpr int kPlunderPerLevel = 500;
@@ -66,7 +65,7 @@ EFightResule Fight(Player& player, Voyage& voyage, float foePower, int64_t defen
                                           .DefenderId = defenderId,
                                           .IntruderLeaderId = voyage.Heroes.front(),
                                           .Result = result,
-                                          .RoundCount = kShownRounds}));
+                                          .RoundCount = kFightRounds}));
   }
   Begin(player, voyage, Voyage::Stage::Fighting, kFightTicks);
   return result;

@@ -1,5 +1,5 @@
 // An exercise: a fleet that defends one of the player's territories drills against an opponent half its size. It
-// always wins, and nobody is hurt.
+// always wins, and nobody of the fleet is hurt.
 #include "messages/Battle.h"
 #include "messages/Manor.h"
 #include "messages/Report.h"
@@ -10,7 +10,6 @@
 namespace velmora::sandbox {
 inline namespace VELMORA_UNITY_ID {
 
-constexpr int kRounds = 2;
 constexpr const char* kOpponentName = "MilitaryExerciseText1";  // A text key, which the client shows.
 
 PbArmy ArmyOf(Player& player, const Voyage& fleet) {
@@ -23,41 +22,28 @@ PbArmy ArmyOf(Player& player, const Voyage& fleet) {
   return army;
 }
 
-// The opponent loses half of what is left in each round; the player's fleet loses nothing.
-PbBattle Drill(Player& player, const Voyage& fleet, Cell cell) {
-  PbBattle battle({.Intruder = ArmyOf(player, fleet), .Pos = PosOf(cell), .Result = EFightResule::FrIntruderWin});
-  PbArmy& opponent = battle.Defender.Mutable();
-  opponent.OwnerName = kOpponentName;
-  // The opponent is the fleet's own shadow, led by the same captains, so that the replay shows who it stands for.
-  opponent.Heros = battle.Intruder.OrDefault().Heros;
-  if (!fleet.Heroes.empty()) opponent.HeadIconId = fleet.Heroes.front();
-  std::map<int, int> left;
-  for (const auto& [soldierId, count] : fleet.Fit) {
-    left[soldierId] = std::max(count / 2, 1);
-    opponent.Soldiers.push_back(PbSoldier({soldierId, left[soldierId]}));
-  }
-  for (int round = 0; round < kRounds; ++round) {
-    PbRound& losses = battle.DefenderRounds.emplace_back();
-    for (auto& [soldierId, count] : left) {
-      const int lost = round + 1 == kRounds ? count : CeilToInt(static_cast<float>(count) / 2);
-      count -= lost;
-      losses.Soldiers.push_back(PbSoldier({soldierId, lost}));
-    }
-    battle.IntruderRounds.push_back(PbRound({.Attack = ToInt(fleet.Power())}));
-  }
-  return battle;
+// The opponent: the fleet's own shadow of half its number, led by the same captains, so that the replay shows who it
+// stands for.
+PbArmy OpponentOf(const PbArmy& fleet) {
+  PbArmy opponent({.Heros = fleet.Heros, .OwnerName = kOpponentName});
+  if (!fleet.Heros.empty()) opponent.HeadIconId = fleet.Heros.front().TableId;
+  for (const PbSoldier& soldier : fleet.Soldiers)
+    opponent.Soldiers.push_back(PbSoldier({soldier.TableId, std::max(soldier.Health / 2, 1)}));
+  return opponent;
 }
 
-// The drill also goes to the mailbox, as an exercise won against the opponent named by its text key.
-void FileReport(Player& player, const PbBattle& drill, Cell cell) {
-  const PbArmy fleet = drill.Intruder.OrDefault();
-  PbArmy opponent = drill.Defender.OrDefault();
+// The drill goes to the mailbox, as an exercise won against the opponent named by its text key, and is replayed as
+// that report tells it: the replay of the report is the fight that was fought. The opponent is sunk to the last man
+// and the player's fleet loses nothing.
+PbBattle FileDrill(Player& player, const Voyage& fleet, Cell cell) {
+  const PbArmy army = ArmyOf(player, fleet);
+  const PbArmy opponent = OpponentOf(army);
   PbArmy opponentAfter = opponent;
   for (PbSoldier& soldier : opponentAfter.Soldiers) soldier.Health = 0;
   const PbBattleReportBody body(
       {.Result = EFightResule::FrIntruderWin,
        .AttackTeam =
-           PbReportTeam({.TeamMaster = player.Id(), .Armies = {PbReportArmy({.Before = fleet, .After = fleet})}}),
+           PbReportTeam({.TeamMaster = player.Id(), .Armies = {PbReportArmy({.Before = army, .After = army})}}),
        .DefendTeam = PbReportTeam({.Armies = {PbReportArmy({.Before = opponent, .After = opponentAfter})}})});
   DeliverMail(player,
               PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
@@ -65,6 +51,9 @@ void FileReport(Player& player, const PbBattle& drill, Cell cell) {
                             .Pos = PosOf(cell),
                             .Parameters = {"0", kOpponentName}}),
               body);
+  PbBattle drill = ReportBattle(body);
+  drill.Pos = PosOf(cell);
+  return drill;
 }
 
 NsLigeanceArmyExercise Exercise(Player& player, const NcLigeanceArmyExercise& request) {
@@ -76,8 +65,7 @@ NsLigeanceArmyExercise Exercise(Player& player, const NcLigeanceArmyExercise& re
   Require(worker && &worker->Owner == &player && worker->Fleet.Command == EMarchCommand::Defend &&
               worker->Fleet.Staff == request.StaffId,
           "No fleet of the player defends it.", ErrorCode::ErrInvalidOperation);
-  const PbBattle drill = Drill(player, worker->Fleet, cell);
-  FileReport(player, drill, cell);
+  const PbBattle drill = FileDrill(player, worker->Fleet, cell);
   return NsLigeanceArmyExercise({.Result = EFightResule::FrIntruderWin, .GridPos = PosOf(cell), .BattlePb = drill});
 }
 
