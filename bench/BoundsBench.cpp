@@ -7,22 +7,17 @@
 // of its own. `bench_bounds --callgrind LIST COUNT` handles and opens only that list at that size and counts
 // instructions only meanwhile; run it with `valgrind --tool=callgrind --instr-atstart=no`. scripts/bench compares the
 // counts of the sizes.
-#include <time.h>
-#include <valgrind/callgrind.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "ListBench.h"
 #include "base/Containers.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRKingcityrank.h"
-#include "drive/GameClient.h"
 #include "drive/Player.h"
-#include "engine/app/Engine.h"
 #include "messages/Daily.h"
 #include "messages/KingCity.h"
 #include "messages/MapSign.h"
@@ -39,61 +34,21 @@ constexpr int kTourPorts = 12;
 // The members that an alliance's list looks up among the king's receivers, and how often the king's second pack gives.
 constexpr int kMembers = 109;
 constexpr int kPackGives = 5;
-// The frames in which an opening form loads its template and lays out its rows.
-constexpr int kOpeningFrames = 10;
 
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-struct List {
-  std::string Name;
-  // The most that its screen shows, which the client keeps.
-  int Room = 0;
-};
-
-const std::vector<List>& Lists() {
-  static const std::vector<List> lists = {{"bookmarks", 30}, {"tour", 12}, {"ranks", 6}, {"rewards", 5}};
-  return lists;
-}
-
-class Bounds {
+class Bounds : public ListBench {
  public:
-  Bounds() : m_Player(m_Client) {
-    m_Player.WaitOpen("SLGMain", 30);
-    m_Player.WaitClosed("Loading", 30);
-    m_Player.Advance(3);
+  // Each list's N is the most that its screen shows, which the client keeps. A list is made before counting starts;
+  // its handling and its screen's opening are what is counted, and each gives whether the model kept what its screen
+  // shows.
+  static std::span<const NamedList<Bounds>> Lists() {
+    static constexpr NamedList<Bounds> lists[] = {{"bookmarks", 30, &Bounds::Bookmarks},
+                                                  {"tour", 12, &Bounds::Tour},
+                                                  {"ranks", 6, &Bounds::Ranks},
+                                                  {"rewards", 5, &Bounds::Rewards}};
+    return lists;
   }
-
-  // The list is made before counting starts; its handling and its screen's opening are what is counted. Gives
-  // whether the model kept what its screen shows.
-  bool Run(const std::string& list, int count, bool counted) {
-    if (list == "bookmarks") return Bookmarks(count, counted);
-    if (list == "tour") return Tour(count, counted);
-    if (list == "ranks") return Ranks(count, counted);
-    if (list == "rewards") return Rewards(count, counted);
-    std::fprintf(stderr, "There is no list '%s'.\n", list.c_str());
-    return false;
-  }
-
-  double Spent() const { return m_Spent; }
 
  private:
-  void Frames() {
-    for (int frame = 0; frame < kOpeningFrames; ++frame) m_Client.GetEngine().Step(drive::Player::kFrameSeconds);
-  }
-
-  template <class Work>
-  void Measure(bool counted, const Work& work) {
-    if (counted) CALLGRIND_START_INSTRUMENTATION;
-    const double start = ThreadMilliseconds();
-    work();
-    m_Spent = ThreadMilliseconds() - start;
-    if (counted) CALLGRIND_STOP_INSTRUMENTATION;
-  }
-
   // The player's bookmarks, as the initial sync lists them, and the list of them opened.
   bool Bookmarks(int count, bool counted) {
     Msg::NsInitMapSigns message;
@@ -105,7 +60,7 @@ class Bounds {
     Measure(counted, [&] {
       ModelManager::Get<UserMapSign>().On(message);
       m_Client.Open("MapSignList");
-      Frames();
+      OpeningFrames();
     });
     const int kept = ModelManager::Get<UserMapSign>().GetMapSignNum();
     return kept == std::min(count, GetIntConst(TableConst::MaxMapSigns));
@@ -121,7 +76,7 @@ class Bounds {
       message.Citys.push_back(Msg::PbDailyTourCity({.Index = i, .CityId = 1 + i % 12, .UseTime = i < 3 ? 60 : -1}));
     Measure(counted, [&] {
       ModelManager::Get<DailyTourModel>().On(message);
-      Frames();
+      OpeningFrames();
     });
     const int kept = CountOf(ModelManager::Get<DailyTourModel>().TourCtiy());
     return kept == std::min(count, kTourPorts);
@@ -136,7 +91,7 @@ class Bounds {
     }
     Measure(counted, [&] {
       ModelManager::Get<KingCityModel>().On(message);
-      Frames();
+      OpeningFrames();
     });
     const int kept = CountOf(ModelManager::Get<KingCityModel>().m_Rank.m_Ranks);
     return kept == std::min(count, CountOf(TableMgr::Rows<DRKingcityrank>()));
@@ -157,16 +112,12 @@ class Bounds {
       KingCityModel& kings = ModelManager::Get<KingCityModel>();
       kings.On(message);
       for (int member = 0; member < kMembers; ++member) rewarded += kings.CheckRewarded(9000 + count - 1 - member);
-      Frames();
+      OpeningFrames();
     });
     const auto& rewards = ModelManager::Get<KingCityModel>().m_Reward.m_Rewards;
     return rewarded == std::min(count, kMembers) && rewards.size() == 1 &&
            CountOf(rewards[0].UserInfos) == std::min(count, kPackGives);
   }
-
-  drive::GameClient m_Client{{.BuildsDrawLists = true}};
-  drive::Player m_Player;
-  double m_Spent = 0;
 };
 
 }  // namespace
@@ -174,21 +125,5 @@ class Bounds {
 
 int main(int argc, char** argv) {
   using namespace velmora;
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  const std::string mode = argc > 1 ? argv[1] : "";
-  if (argc == 4 && mode == "--callgrind") return Bounds().Run(argv[2], std::atoi(argv[3]), true) ? 0 : 1;
-  if (argc == 4 && mode == "--time") {
-    Bounds bounds;
-    if (!bounds.Run(argv[2], std::atoi(argv[3]), false)) return EXIT_FAILURE;
-    std::printf("%s_open_ms_%s %.2f\n", argv[2], argv[3], bounds.Spent());
-    return EXIT_SUCCESS;
-  }
-  // Each in a process of its own, so that neither finds the other's rows in the pools.
-  int failed = 0;
-  for (const List& list : Lists()) {
-    for (const int count : {list.Room, 100 * list.Room}) {
-      failed |= std::system((std::string(argv[0]) + " --time " + list.Name + " " + std::to_string(count)).c_str());
-    }
-  }
-  return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  return ListBenchMain(argc, argv, Bounds::Lists(), "open", 2, {1, 100});
 }

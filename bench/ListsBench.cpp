@@ -8,19 +8,17 @@
 // `valgrind --tool=callgrind --instr-atstart=no --separate-threads=yes` and read the main thread's count, so that the
 // sandbox's own work is left out. scripts/bench compares the counts of the sizes.
 #include <malloc.h>
-#include <time.h>
-#include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "ListBench.h"
 #include "ScrollFrames.h"
 #include "base/Log.h"
-#include "drive/GameClient.h"
-#include "drive/Player.h"
 #include "engine/ui/ScrollView.h"
 #include "messages/League.h"
 #include "messages/LeagueMembers.h"
@@ -37,19 +35,11 @@ constexpr int kLargestJoin = 1000;
 constexpr int kLargestBoard = 5000;
 constexpr int kLargestMembers = 2000;
 constexpr int kLargestApplicants = 1000;
-// Rows that come from the pool are placed at once, new ones when their template has loaded: a few frames.
-constexpr int kOpeningFrames = 10;
 
 // The members lists that the server sends when the tab opens: one the table holds and one far past it.
 constexpr int kPushedMembers[] = {100, 20000};
 // The most members the alliance's table holds, to which a longer list is cut.
 constexpr size_t kMostMembers = 109;
-
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // What the heap hands out, mapped blocks included: what the process keeps of the system's pages says more of the
 // heap's habits than of the client's.
@@ -74,12 +64,16 @@ Msg::NsApplyingLeague Alliances(int count, int round) {
   return answer;
 }
 
-class Lists {
+class Lists : public ListBench {
  public:
-  Lists() : m_Player(m_Client) {
-    m_Player.WaitOpen("SLGMain", 30);
-    m_Player.WaitClosed("Loading", 30);
-    m_Player.Advance(3);
+  // What `--callgrind LIST COUNT` counts, at N and 100N in scripts/bench: an answer of alliances to join shown while
+  // their list is open, and each of the alliance's lists opened from the tap to its rows shown.
+  static std::span<const NamedList<Lists>> Named() {
+    static constexpr NamedList<Lists> lists[] = {{"join", kLargestJoin / 100, &Lists::Join},
+                                                 {"board", kLargestBoard / 100, &Lists::Board},
+                                                 {"members", kLargestMembers / 100, &Lists::Members},
+                                                 {"applicants", kLargestApplicants / 100, &Lists::Applicants}};
+    return lists;
   }
 
   // The list of alliances to join, open on the sandbox's own answer.
@@ -96,7 +90,7 @@ class Lists {
   // An answer of `count` alliances arrives while the list is open, and is shown.
   void Answer(int count, int round = 0) {
     ModelManager::Get<League>().On(Alliances(count, round));
-    for (int frame = 0; frame < kOpeningFrames; ++frame) m_Client.GetEngine().Step(drive::Player::kFrameSeconds);
+    OpeningFrames();
   }
 
   // The scroll view of the form that holds the most.
@@ -165,9 +159,7 @@ class Lists {
     const int listener = Console::AddListener([&warnings](Console::Kind kind, std::string_view text) {
       if (kind == Console::Kind::Warning && text.find("NsLeagueMembers lists") != std::string_view::npos) ++warnings;
     });
-    const double start = ThreadMilliseconds();
-    Open("members");
-    const double spent = ThreadMilliseconds() - start;
+    Measure(false, [&] { Open("members"); });
     Console::RemoveListener(listener);
     // The server lists the alliance's own members as well as those who joined.
     const size_t held = ModelManager::Get<League>().Members.size();
@@ -176,7 +168,7 @@ class Lists {
       std::fprintf(stderr, "A list of %d members more left %zu, with %d warnings.\n", count, held, warnings);
       return EXIT_FAILURE;
     }
-    std::printf("alliance_members_pushed_open_ms_%d %.1f\n", count, spent);
+    std::printf("alliance_members_pushed_open_ms_%d %.1f\n", count, Spent());
     return EXIT_SUCCESS;
   }
 
@@ -190,48 +182,42 @@ class Lists {
     return EXIT_SUCCESS;
   }
 
-  int Count(const std::string& list, int count) {
-    if (list == "join") {
-      OpenAlliancesToJoin();
-      CALLGRIND_START_INSTRUMENTATION;
-      Answer(count);
-      CALLGRIND_STOP_INSTRUMENTATION;
-      return EXIT_SUCCESS;
-    }
-    if (list != "board" && list != "members" && list != "applicants") {
-      std::fprintf(stderr, "There is no list '%s'.\n", list.c_str());
-      return EXIT_FAILURE;
-    }
-    Fill(list, count);
-    CALLGRIND_START_INSTRUMENTATION;
-    Open(list);
-    CALLGRIND_STOP_INSTRUMENTATION;
-    return EXIT_SUCCESS;
+ private:
+  bool Join(int count, bool counted) {
+    OpenAlliancesToJoin();
+    Measure(counted, [&] { Answer(count); });
+    return true;
   }
 
- private:
-  drive::GameClient m_Client{{.BuildsDrawLists = true}};
-  drive::Player m_Player;
+  bool Board(int count, bool counted) { return Opened("board", count, counted); }
+  bool Members(int count, bool counted) { return Opened("members", count, counted); }
+  bool Applicants(int count, bool counted) { return Opened("applicants", count, counted); }
+
+  bool Opened(const std::string& list, int count, bool counted) {
+    Fill(list, count);
+    Measure(counted, [&] { Open(list); });
+    return true;
+  }
 };
 
 }  // namespace
 }  // namespace velmora
 
 int main(int argc, char** argv) {
+  using namespace velmora;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (argc == 4 && mode == "--callgrind") return velmora::Lists().Count(argv[2], std::atoi(argv[3]));
-  // Each in a process of its own, so that neither finds the other's rows in the pools.
-  if (mode == "--refresh") return velmora::Lists().Refresh();
-  if (mode == "--scroll") return velmora::Lists().Scroll();
-  if (argc == 4 && mode == "--scroll-list") return velmora::Lists().Scroll(argv[2], std::atoi(argv[3]));
-  if (argc == 3 && mode == "--pushed-members") return velmora::Lists().OpenPushedMembers(std::atoi(argv[2]));
-  using namespace velmora;
+  if (argc == 4 && mode == "--callgrind") {
+    Lists lists;
+    return RunList(lists, Lists::Named(), argv[2], std::atoi(argv[3]), true) ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+  if (mode == "--refresh") return Lists().Refresh();
+  if (mode == "--scroll") return Lists().Scroll();
+  if (argc == 4 && mode == "--scroll-list") return Lists().Scroll(argv[2], std::atoi(argv[3]));
+  if (argc == 3 && mode == "--pushed-members") return Lists().OpenPushedMembers(std::atoi(argv[2]));
   std::vector<std::string> parts = {"--scroll", "--refresh", "--scroll-list board " + std::to_string(kLargestBoard),
                                     "--scroll-list members " + std::to_string(kLargestMembers),
                                     "--scroll-list applicants " + std::to_string(kLargestApplicants)};
   for (const int count : kPushedMembers) parts.push_back("--pushed-members " + std::to_string(count));
-  int failed = 0;
-  for (const std::string& part : parts) failed |= std::system((std::string(argv[0]) + " " + part).c_str());
-  return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  return RunApart(argv[0], parts);
 }
