@@ -76,6 +76,9 @@ void PveLabyrinthSettlement::ShowSettlementAttribute() {
   const pve::PveData& data = *m_Pve->pveData;
   m_PbItmesDic = EntityClientHelper::GetSpoilsItemsTmp(*m_Pve);
   const int experience = m_SinglePve->GetExValue();
+  const auto& user = ModelManager::Get<UserInfo>();
+  m_LevelAtHome = user.UserLevel;
+  m_ExpAtHome = user.UserExp;
 
   std::vector<std::string> events{Format("{0}", m_SinglePve->GetCoinCount)};
   for (const auto& [id, count] : m_PbItmesDic) {
@@ -90,7 +93,7 @@ void PveLabyrinthSettlement::ShowSettlementAttribute() {
   IsSpoilsItem();
   RollNumbers(m_SinglePve->GetCoinCount, experience);
   if (!ShowLevelBar(experience)) {
-    return Log::Error("DRMainlord no have the UserLevel --{0}", ModelManager::Get<UserInfo>().UserLevel);
+    return Log::Error("DRMainlord no have the UserLevel --{0}", m_LevelAtHome);
   }
   SetFinalResult();
   CreateSettlementAttrItemInterval();
@@ -124,14 +127,13 @@ void PveLabyrinthSettlement::RollNumbers(int coins, int experience) {
 }
 
 bool PveLabyrinthSettlement::ShowLevelBar(int experience) {
-  const auto& user = ModelManager::Get<UserInfo>();
-  const auto lord = TableMgr::GetDataRow<DRMainlord>(user.UserLevel);
+  const auto lord = TableMgr::GetDataRow<DRMainlord>(m_LevelAtHome);
   if (!lord || lord->Exp <= 0) return false;
-  const int64_t reached = static_cast<int64_t>(experience) + user.UserExp;
+  const int64_t reached = static_cast<int64_t>(experience) + m_ExpAtHome;
   const double share = static_cast<double>(reached) / lord->Exp;
   m_Page.Progress.Get<ProgressBar>()->SetProgress(static_cast<float>(std::clamp(share, 0.0, 1.0)));
   // The bar is the admiral's way to his next level, the voyage's experience counted: its caption says so in figures.
-  m_Page.LevelText->SetText(Localize("PveSettlement_LevelBar", user.UserLevel, reached, lord->Exp));
+  m_Page.LevelText->SetText(Localize("PveSettlement_LevelBar", m_LevelAtHome, reached, lord->Exp));
   return true;
 }
 

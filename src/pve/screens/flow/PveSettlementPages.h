@@ -70,6 +70,10 @@ class PveLabyrinthSettlement : public Trackable {
   ShortList<> m_LabyrinthObjList;
   // The answer's handler, and the numbers' tweens.
   Scope m_WhileShown;
+  // The admiral as he came home, before the server counts the voyage's experience: the bar adds it to these, whether
+  // the server's news of it comes before its answer or after.
+  int m_LevelAtHome = 0;
+  int m_ExpAtHome = 0;
   bool m_IsSpoils = false;
 };
 
