@@ -11,6 +11,7 @@
 #include "data/rows/DRSevendays.h"
 #include "data/rows/DRStrongest.h"
 #include "messages/Activity.h"
+#include "sandbox/features/Daily.h"
 
 namespace velmora::sandbox {
 inline namespace VELMORA_UNITY_ID {
@@ -72,9 +73,11 @@ void Begin(Player& player, ActivityProgress& progress, int activityId) {
   }
 }
 
-// The days from the account's first to today, counted from 1.
+// The days of the calendar from the account's first to today, counted from 1: a captaincy begun in the evening has
+// reached its second day at midnight, as the sign-in calendar has.
 int DaysReached(Player& player) {
-  const int64_t days = (player.Now() - player.Info.CreateTick) / kTicksPerDay + 1;
+  const TimeSpan since = Today(player).Date() - DateTime(player.Info.CreateTick).Date();
+  const int64_t days = since.Ticks() / kTicksPerDay + 1;
   return static_cast<int>(std::clamp<int64_t>(days, 1, kSevenDays));
 }
 
@@ -156,6 +159,14 @@ void SetBit(Player& player, int activityId, int bit) {
   if (CountOf(words) <= bit / 32) words.resize(bit / 32 + 1);
   words[bit / 32] |= static_cast<int32_t>(1u << bit % 32);
   Sync(player, activityId, {}, {bit / 32});
+}
+
+void TurnTheSevenDays(Player& player) {
+  const auto sevenDays = FindActivity(Kind::SevenDay);
+  if (!sevenDays) return;
+  const int id = IdOf(*sevenDays);
+  const int before = player.State<ActivityProgress>().GetActivityData(id, 0);
+  if (ProgressOf(player).GetActivityData(id, 0) != before) Sync(player, id, {0}, {});
 }
 
 void RequireKind(int activityId, Kind kind) {

@@ -35,6 +35,8 @@ void Sync(Player& player, int activityId, const std::vector<int>& slots, const s
 // Sets the bit and tells the client.
 void SetBit(Player& player, int activityId, int bit);
 void RequireKind(int activityId, Msg::EActivityType kind);
+// The calendar's day has turned: a player at the game is told of the day that the seven days have reached.
+void TurnTheSevenDays(Player& player);
 
 // A claim of a task whose reward has the task's bit: the task reached and not yet claimed, then its reward granted and
 // its bit set and told.

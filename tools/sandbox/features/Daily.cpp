@@ -8,6 +8,7 @@
 #include "data/rows/DRSlgprop.h"
 #include "messages/Item.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/Activities.h"
 #include "sandbox/features/Daily.h"
 
 namespace velmora::sandbox {
@@ -68,8 +69,11 @@ NsSign Sign(Player& player, int id, bool isMakeUp) {
   return NsSign({.Id = id});
 }
 
-// A player at the game when the day turns sees the new day's calendar.
-void TurnTheDay(Player& player) { player.Push(ShowCalendar(player, NcInitSign())); }
+// A player at the game when the day turns sees the new day's calendar, and the day that his first week has reached.
+void TurnTheDay(Player& player) {
+  player.Push(ShowCalendar(player, NcInitSign()));
+  TurnTheSevenDays(player);
+}
 
 NsOpenSignBox OpenBox(Player& player, const NcOpenSignBox& request) {
   const DRSigntotle& box = Row<DRSigntotle>(request.Id);
