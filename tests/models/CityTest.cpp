@@ -271,6 +271,28 @@ TEST_F(FleetTest, AShipEquippedGoesOnTheTeamNamed) {
   EXPECT_FALSE(staff.GetTeam(2));
 }
 
+// The server names only the fleet that gets a ship: the one that sailed her has none from then on, and one that sails
+// another keeps his. The change tells of the fleet named.
+TEST_F(FleetTest, AShipFittedToAnotherFleetLeavesTheOneThatHadHer) {
+  LogIn();
+  Push(
+      "NsSyncStaff teamCount: 3 teamCapacity: 3 teams { heroes: 1 shipId: 3 } teams { heroes: 4 shipId: 5 } "
+      "teams { heroes: 6 }");
+  const auto& changes = Record<Staff::EAStaffChangeShip>();
+  Push("NsEquipShip team: 1 shipId: 3");
+  Staff& staff = Get<Staff>();
+  EXPECT_EQ(staff.GetTeam(0)->ShipId, 0);
+  EXPECT_EQ(staff.GetTeam(1)->ShipId, 3);
+  Push("NsEquipShip team: 2 shipId: 5");
+  EXPECT_EQ(staff.GetTeam(1)->ShipId, 3);
+  EXPECT_EQ(staff.GetTeam(2)->ShipId, 5);
+  // A ship for a fleet not yet opened is no ship at all: it takes none from another.
+  Push("NsEquipShip team: 3 shipId: 3");
+  EXPECT_EQ(staff.GetTeam(1)->ShipId, 3);
+  ASSERT_EQ(changes.size(), 3u);
+  EXPECT_EQ(changes[0].Id, 1);
+}
+
 // Two of the teams are unlocked, of three heroes each: the third team is not the player's yet, a team of three is
 // full and one of two is not, and with both unlocked teams away no team is idle.
 TEST_F(FleetTest, TeamsStopAtTheirCountAndTheirCapacity) {

@@ -65,7 +65,9 @@ void AdmiralFleetTab::ShipInfo::SetStaffInfo(Ptr<Staff::StaffTeam> team) {
   if (!team) return Lock(true);
   Lock(false);
   const auto ship = team->ShipId > 0 ? TableMgr::GetDataRow<DRSubship>(team->ShipId) : nullptr;
-  if (!ship) return;
+  // A fleet whose ship went to another shows none, not the one it had.
+  m_View.Icon.Object()->SetActive(static_cast<bool>(ship));
+  if (!ship) return m_View.LabName->SetText(Localize("StaffBuilding_NoShip"));
   for (int i = 0; i < CountOf(m_View.LabDes); ++i) {
     const auto text = ElementAt(ship->Dis, i);
     m_View.LabDes[i]->SetText(text ? text->ToString() : "");
@@ -153,8 +155,9 @@ void AdmiralFleetTab::ShowShips() {
   for (int i = 0; i < CountOf(m_Ships); ++i) m_Ships[i]->SetStaffInfo(Teams().GetTeam(i));
 }
 
-void AdmiralFleetTab::OnStaffChangeShip(const Staff::EAStaffChangeShip& evt) {
-  if (const auto ship = ElementAt(m_Ships, evt.Id)) (*ship)->SetStaffInfo(Teams().GetTeam(evt.Id));
+// The ship may have come from another fleet, which has none now: every panel is shown again.
+void AdmiralFleetTab::OnStaffChangeShip() {
+  ShowShips();
   ErrorCodeManager::ShowLocalizedMessage("SubshipTips1");
 }
 

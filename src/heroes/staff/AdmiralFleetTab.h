@@ -52,7 +52,7 @@ class AdmiralFleetTab : public TabBase {
  private:
   void InitShips();
   void ShowShips();
-  void OnStaffChangeShip(const Staff::EAStaffChangeShip& evt);
+  void OnStaffChangeShip();
 
   std::vector<std::unique_ptr<ShipInfo>> m_Ships;
   Scope m_WhileShown;

@@ -81,8 +81,15 @@ void Staff::On(const Msg::NsMarchArrive& message) {
   }
 }
 
+// A ship sails in one fleet at a time. The server takes her from the fleet that had her as it fits her to another, and
+// names only the fleet that gets her, so the one that loses her is told here.
 void Staff::On(const Msg::NsEquipShip& message) {
-  if (const auto team = GetTeam(message.Team)) team->ChangeShip(message.ShipId);
+  if (const auto team = GetTeam(message.Team)) {
+    for (StaffTeam& other : m_Teams) {
+      if (&other != team.Get() && message.ShipId > 0 && other.ShipId == message.ShipId) other.ChangeShip(0);
+    }
+    team->ChangeShip(message.ShipId);
+  }
   EAStaffChangeShip::Fire(message.Team);
 }
 
