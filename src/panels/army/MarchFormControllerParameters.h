@@ -23,6 +23,11 @@ struct MarchFormControllerParameters {
   Ptr<const DRMonsterslg> DRMonster;
   // Gets the chosen staff team, and the counts by soldier id.
   std::function<void(int staff, const OrderedMap<int, int>& soldiers)> OnConfirm;
+  // What OnConfirm sends is answered by the server: the form stays open until the server says that the fleet has
+  // set out, and stays open after a refusal, which the server's notice explains. Without it the form closes at once.
+  bool AwaitsSailing = false;
+  // After the fleet has set out and the form has closed.
+  std::function<void()> OnSailed;
   bool IsForGuide = false;
 };
 

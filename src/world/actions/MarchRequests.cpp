@@ -117,6 +117,7 @@ void OpenMarchControllerInternal(const MarchOrder& order) {
     form.DRMonster = TableMgr::GetDataRow<DRMonsterslg>(order.DestinationInfo.Get<int>());
   }
   form.OnConfirm = [order](int staff, const Soldiers& soldiers) { Dispatch(order, staff, soldiers); };
+  form.AwaitsSailing = true;
   UIExtension::OpenUIForm(UIFormId::March, std::move(form));
 }
 

@@ -14,6 +14,10 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/March.h"
+#include "messages/Session.h"
 #include "models/ModelManager.h"
 #include "models/city/BuildingID.h"
 #include "models/city/SoldierHelper.h"
@@ -142,6 +146,7 @@ void MarchFormController::OnOpen(const UserData& userData) {
   OpenOnAFleetInPort();
   m_SelectQueue->Refresh();
   WhileOpen().Subscribe<StaffUpdatEvent>(this, &Self::OnStaffUpdate);
+  HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   QuickSelect();
 }
 
@@ -151,6 +156,8 @@ void MarchFormController::OnClose(const UserData& userData) {
   m_LockedRows.Clear();
   m_Choice = {};
   m_Parameters = {};
+  m_AwaitedStaff = -1;
+  m_JoinsRally = false;
   UGuiFormController::OnClose(userData);
 }
 
@@ -336,7 +343,9 @@ void MarchFormController::UpdateSummary() {
 void MarchFormController::UpdateConfirm() {
   const bool isManned = m_Mode == MarchMode::LockedArmy || m_Choice.Total() > 0;
   const bool canSail = m_Mode != MarchMode::AlreadyOnMarch && (isManned || m_Parameters.Command == Command::Scout);
-  m_View.Confirm->SetEnable(canSail || m_Parameters.Command == Command::Transport);
+  // One request at a time: a second would only be refused, or sail a fleet twice over.
+  const bool isAwaiting = m_AwaitedStaff >= 0;
+  m_View.Confirm->SetEnable(!isAwaiting && (canSail || m_Parameters.Command == Command::Transport));
 }
 
 void MarchFormController::ForeseeMonsterBattle() {
@@ -390,18 +399,55 @@ bool MarchFormController::CheckChoice() const {
 }
 
 void MarchFormController::JoinRally() {
+  m_JoinsRally = true;
   HandOver();
-  UIExtension::CloseUIForm(UIFormId::Legion);
-  UIExtension::CloseUIForm(UIFormId::LeagueMain);
-  SceneManager::EnterWorld();
 }
 
 void MarchFormController::HandOver() {
-  // Closing forgets both.
+  // Closing forgets them.
   const auto onConfirm = m_Parameters.OnConfirm;
   const Soldiers soldiers = m_Choice.Selected();
+  if (m_Parameters.AwaitsSailing) {
+    m_AwaitedStaff = m_SelectedStaff;
+    UpdateConfirm();
+    if (onConfirm) onConfirm(m_SelectedStaff, soldiers);
+    return;
+  }
+  const bool joinsRally = m_JoinsRally;
   Close();
   if (onConfirm) onConfirm(m_SelectedStaff, soldiers);
+  if (joinsRally) GoToTheRally();
+}
+
+void MarchFormController::On(const Msg::NsMarchStart& message) { Sailed(message.LockStaff); }
+
+void MarchFormController::On(const Msg::NsMarchArriveInLegion& message) { Sailed(message.LockStaff); }
+
+// An error does not say which request it answers; while one is out, it is taken for that one's refusal. The toast
+// line shows the server's notice.
+void MarchFormController::On(const Msg::NsError&) {
+  if (m_AwaitedStaff < 0) return;
+  m_AwaitedStaff = -1;
+  m_JoinsRally = false;
+  UpdateConfirm();
+}
+
+// Other fleets set out and come home while the form is open: only the awaited one's departure closes it.
+void MarchFormController::Sailed(int staff) {
+  if (m_AwaitedStaff < 0 || staff != m_AwaitedStaff) return;
+  // Closing forgets them.
+  const auto onSailed = m_Parameters.OnSailed;
+  const bool joinsRally = m_JoinsRally;
+  Close();
+  if (joinsRally) GoToTheRally();
+  if (onSailed) onSailed();
+}
+
+// From the alliance's rallies to the sea, where the fleet sails to join one.
+void MarchFormController::GoToTheRally() {
+  UIExtension::CloseUIForm(UIFormId::Legion);
+  UIExtension::CloseUIForm(UIFormId::LeagueMain);
+  SceneManager::EnterWorld();
 }
 
 void MarchFormController::GoToBarracks() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/network/MessageDispatcher.h"
 #include "panels/army/MarchFormControllerParameters.h"
 #include "panels/army/SoldierSelectItem.h"
 #include "ui/Guide.h"
@@ -29,7 +30,9 @@ class MarchSoldierRow : public ListRow {
   SoldierSelectItem m_Item;
 };
 
-// Lets the player choose the fleet and the soldiers of a march. It sends nothing: its opener gets the choice.
+// Lets the player choose the fleet and the soldiers of a march. It sends nothing: its opener gets the choice. An opener
+// whose request the server answers has it wait for the answer: it closes once the fleet has set out, and a refusal,
+// which the server's notice explains, leaves it open.
 class MarchFormController : public UGuiFormController, public IGuideBase {
  public:
   using Parameters = MarchFormControllerParameters;
@@ -44,6 +47,12 @@ class MarchFormController : public UGuiFormController, public IGuideBase {
 
   Handle<GuideNodeMgr> GetGuideNodeMgr() override;
   void OnGuideTouch(const std::string& evt) override;
+
+  // The answers to a request that OnConfirm sent: the fleet has set out, alone or to wait in a rally, or not.
+  using Handles = Messages<Msg::NsMarchStart, Msg::NsMarchArriveInLegion, Msg::NsError>;
+  void On(const Msg::NsMarchStart& message);
+  void On(const Msg::NsMarchArriveInLegion& message);
+  void On(const Msg::NsError& refusal);
 
  private:
   using Soldiers = OrderedMap<int, int>;
@@ -84,6 +93,8 @@ class MarchFormController : public UGuiFormController, public IGuideBase {
   bool HasShip() const;
   void JoinRally();
   void HandOver();
+  void Sailed(int staff);
+  static void GoToTheRally();
   void GoToBarracks();
 
   MarchFormControllerParameters m_Parameters;
@@ -91,6 +102,10 @@ class MarchFormController : public UGuiFormController, public IGuideBase {
   int m_SelectedStaff = 0;
   SoldierChoice m_Choice;
   bool m_QuickSelected = false;
+  // The fleet whose request is out, until the server answers; -1 for none.
+  int m_AwaitedStaff = -1;
+  // Joining a rally leads on to the sea once the fleet has set out.
+  bool m_JoinsRally = false;
 
   Ref<MarchSelectQueue> m_SelectQueue;
   Ref<GuideNodeMgr> m_GuideNodeMgr;

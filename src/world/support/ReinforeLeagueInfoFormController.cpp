@@ -71,8 +71,10 @@ void ReinforeLeagueInfoFormController::OnReinforeButtonClick() {
   form.OnConfirm = [target = m_Param](int staff, const OrderedMap<int, int>& soldiers) {
     WorldActionManager::RequestMarch(ModelManager::Get<UserCity>().ObjId(), WorldGrid::PosToCellId(target.TargetPos),
                                      Msg::EMarchCommand::Reinforce, false, false, staff, soldiers, target.TargetId);
-    UIHelper::CloseAllUiFormWithOutMain();
   };
+  // Once the fleet is on its way the player is back at sea; a refusal leaves him in the muster, which says why.
+  form.AwaitsSailing = true;
+  form.OnSailed = [] { UIHelper::CloseAllUiFormWithOutMain(); };
   UIExtension::OpenUIForm(UIFormId::March, form);
 }
 

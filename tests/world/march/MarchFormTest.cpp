@@ -6,6 +6,7 @@
 #include "base/DateTime.h"
 #include "base/Format.h"
 #include "core/framework/CLientCoreModelManager.h"
+#include "core/widgets/CommonButton.h"
 #include "core/world/model/UserArmyQueue.h"
 #include "core/world/scene/SceneManager.h"
 #include "data/PlayerAttributes.h"
@@ -439,6 +440,36 @@ TEST_F(MarchFormTest, AFleetInPortSailsOnWithEvenASingleSoldier) {
   m_Player.Tap("March/FleetTab2");
   m_Player.ExpectVisible("March/Empty");
   m_Player.ExpectHidden("March/LockedArmy");
+  m_Player.Back();
+  m_Player.WaitClosed("March");
+}
+
+// The world's muster waits for the server's answer: while its request is out Set Sail cannot send another, and a
+// refusal leaves it open, with the server's notice in the toast line and Set Sail ready again. A siege of open water
+// is refused. (Its closing when the fleet sails is played in sea/one-ship-two-fleets.)
+TEST_F(MarchFormTest, AMarchThatTheServerRefusesLeavesTheMusterOpen) {
+  m_Client.ServerCommand("soldiers 101 500 0");
+  m_Player.Advance(1);
+  const Vector2Int home = ModelManager::Get<UserCity>().Pos;
+  MarchHooks::Instance().OpenMarchController(Msg::EMarchCommand::Siege, home, home + Vector2Int{3, 0}, false, {}, 0);
+  m_Player.WaitOpen("March");
+  m_Player.Tap("March/FleetTab2");
+  const auto confirm = m_Player.Find("March/Confirm")->GetComponent<CommonButton>();
+
+  m_Client.ServerCommand("silence");
+  m_Player.Tap("March/Confirm");
+  m_Player.Advance(2);
+  EXPECT_TRUE(m_Player.Find("March"));
+  EXPECT_FALSE(confirm->Enabled());
+  m_Client.ServerCommand("resume");
+  m_Client.ServerCommand("push Msg.NsError errCode: 1071");
+  m_Player.ExpectText("Toast/Text", "You have no soldiers to send.");
+  EXPECT_TRUE(confirm->Enabled());
+
+  m_Player.Tap("March/Confirm");
+  m_Player.ExpectText("Toast/Text", "You can't do that.");
+  EXPECT_TRUE(m_Player.Find("March"));
+  EXPECT_TRUE(confirm->Enabled());
   m_Player.Back();
   m_Player.WaitClosed("March");
 }
