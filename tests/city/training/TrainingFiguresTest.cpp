@@ -114,6 +114,20 @@ TEST_F(TrainingFiguresTest, EachBonusMarkShowsOnlyForItsOwnBonus) {
 }
 
 // An order of no soldiers is refused with a word and the form stays open; one of a single soldier is sent.
+// What the captain owns of the level shown: in the city, at sea and wounded alike. Another level's soldiers are that
+// level's own.
+TEST_F(TrainingFiguresTest, OwnedCountsTheLevelsSoldiersAtSeaAndWoundedToo) {
+  Server(
+      "push Msg.NsUserSoldiers soldiers { tableId: 201 garrison: 5 march: 69 injuer: 3 } "
+      "soldiers { tableId: 202 garrison: 400 march: 40 }");
+  Open(UIFormId::SLGProduceSoldier, Msg::TechnologyAttributeType::EtUnlockMusketeers);
+  m_Player.Type("SLGProduceSoldier/SoldierLevelInputField", "1");
+  EXPECT_EQ(Shown("Alreadyowned_Txt"), "Owned: 77");
+  m_Player.Type("SLGProduceSoldier/SoldierLevelInputField", "2");
+  EXPECT_EQ(Shown("Alreadyowned_Txt"), "Owned: 440");
+  Close();
+}
+
 TEST_F(TrainingFiguresTest, AnOrderOfOneSoldierIsSentAndOfNoneRefused) {
   struct Case {
     int Count;
