@@ -103,7 +103,7 @@ TRAIN_SPEED = add_speed_ups(2021, "Drill Whistle", "training", "whistle", "steel
 HEAL_SPEED = add_speed_ups(2031, "Surgeon's Kit", "healing", "medical-pack", "rose", 10)
 SPEED = add_speed_ups(2041, "Hourglass", "any queue", "hourglass", "gold", 18)
 add_item(2071, "Finish Now", "Skips all the time that is left.", "fast-forward-button", "sky", kind=26, page=NO_PAGE, grade=5)
-add_item(2072, "Finish for Free", "The last {0} cost nothing.", "stopwatch", "green", kind=19, page=NO_PAGE, grade=2)
+add_item(2072, "Finish for Free", "The last {0} minutes cost nothing.", "stopwatch", "green", kind=19, page=NO_PAGE, grade=2)
 
 CITY_BUFF = 8
 HOURS = 3600

@@ -1,6 +1,5 @@
 #include "economy/speedup/SpeedUpItem.h"
 
-#include "core/framework/TextUtility.h"
 #include "data/TableConst.h"
 #include "data/rows/DRSlgprop.h"
 #include "economy/speedup/SpeedUpRules.h"
@@ -18,11 +17,6 @@ int FixedPriceOf(const DRSlgprop& item) {
                                GetIntConst(TableConst::SpeedUpDiamonds));
 }
 
-// The free time as the admiral's levels show it, to the second: a level's allowance need not be whole minutes.
-std::string FreeTimeText() {
-  return Utility::Text::FormatTime(UIHelper::FreeAccelerationTime(), "{0}D {1:D2}:{2:D2}:{3:D2}");
-}
-
 }  // namespace
 
 void SpeedUpItem::Setup(const UserData& userData) {
@@ -36,7 +30,7 @@ void SpeedUpItem::Setup(const UserData& userData) {
       ShowOffer(Offer::Buy, onChosen);
       return SetTxt(FixedPriceOf(*item));
     case Msg::EItemType::ItFreeTime:
-      ShowItem(*item, item->Des.GetString(FreeTimeText()), 0);
+      ShowItem(*item, item->Des.GetString(UIHelper::FreeAccelerationTime() / 60), 0);
       return ShowOffer(Offer::UseForFree, onChosen);
     default:
       ShowItem(*item, item->Des, ModelManager::Get<UserBagModel>().GetItemNumById(item->Id));
