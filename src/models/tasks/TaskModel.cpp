@@ -183,15 +183,23 @@ void TaskModel::On(const Msg::NsChapterComplete& message) {
   EAChapterComplete::Fire();
 }
 
+// A count that moves short of its target, or past it, changes no state but what the screens show: they hear of it too,
+// with no task named as changed.
 void TaskModel::RefleshTask(ETaskAchieveType achieve) {
   std::vector<int> changed;
+  bool counted = false;
   for (const DRMaintask& row : TableMgr::Rows<DRMaintask>()) {
     if (ETaskAchieveType{row.AchieveType} != achieve) continue;
     const auto task = FindTask(row.Id);
-    if (!task) LogMissingTask(row.Id);
-    if (task && task->RefleshProgress()) changed.push_back(row.Id);
+    if (!task) {
+      LogMissingTask(row.Id);
+      continue;
+    }
+    const int progress = task->Progress;
+    if (task->RefleshProgress()) changed.push_back(row.Id);
+    counted |= task->Progress != progress;
   }
-  if (!changed.empty()) EARefleshTask::Fire(achieve, std::move(changed));
+  if (!changed.empty() || counted) EARefleshTask::Fire(achieve, std::move(changed));
 }
 
 Ref<TaskModel::Task> TaskModel::FindTask(int taskId) const {

@@ -41,7 +41,7 @@ class TaskModel : public ServerModel<TaskModel> {
     int TaskId = 0;
   };
   struct EAChapterComplete : HotfixGameEventArgs<EAChapterComplete> {};
-  // These tasks have changed their state.
+  // These tasks have changed their state; fired also when only a count has moved, with none of them named.
   struct EARefleshTask : HotfixGameEventArgs<EARefleshTask> {
     ETaskAchieveType EAchieve{};
     std::vector<int> TaskIds;
