@@ -79,11 +79,9 @@ void TransportItem::RefreshTransporting() {
                                                     {m_View.fishNumText, Money::MtFish}};
   for (const auto& [text, type] : amounts) text->SetText(Number(GetTransportNum(type)));
   m_View.targtNameText->SetText(Localize("BuildingTransport18", CurTeam->Transport->TargetName));
+  // The row's next filling ends this showing, and with it the head.
   UIEntityBase::Pop<AdmiralIcon>(WhileShown(), CurTeam->Transport->TargetAvatar,
-                                 {this, [this](AdmiralIcon& icon) {
-                                    icon.SetParent(m_View.targetAvatar.Object());
-                                    m_Icon = &icon;
-                                  }});
+                                 {this, [this](AdmiralIcon& icon) { icon.SetParent(m_View.targetAvatar.Object()); }});
   RefreshTimeLeft(m_View.reachTimeValueTimer.Get<CommonTimer>());
 }
 

@@ -9,7 +9,6 @@
 
 namespace velmora {
 
-class AdmiralIcon;
 class BuildingLevelUpButton;
 class CommonTimer;
 class Text;
@@ -32,7 +31,6 @@ class TransportItem : public ListRow {
   void SpeedUpImmediately();
 
   std::optional<UserTransport::TransportTeam> CurTeam;
-  Handle<AdmiralIcon> m_Icon;
   TransportMainView::itemTemplateView m_View;
 };
 

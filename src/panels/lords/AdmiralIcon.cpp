@@ -13,7 +13,6 @@ namespace velmora {
 void AdmiralIcon::Init() {
   UIEntityBase::Init();
   m_View.Bind(RC());
-  BtnClick = m_View.BtnClick;
 }
 
 // An unknown head leaves the picture of the last use.
@@ -30,7 +29,7 @@ void AdmiralIcon::Setup(const UserData& userData) {
 
 // Its own part first: the base hands the icon back to its pool, which may let it go at once.
 void AdmiralIcon::Recycle() {
-  if (BtnClick) BtnClick->OnClick.Clear();
+  if (m_View.BtnClick) m_View.BtnClick->OnClick.Clear();
   UIEntityBase::Recycle();
 }
 

@@ -5,9 +5,6 @@
 
 namespace velmora {
 
-class CommonButton;
-class Image;
-
 // A player's head in its ring. Its user data is the head's id in Lordhead; the user listens to BtnClick once the icon
 // is ready, and recycling forgets the listeners.
 //
@@ -16,20 +13,20 @@ class Image;
 //     icon.BtnClick->OnClick.Add(this, &Self::ShowMember);
 //   }});
 class AdmiralIcon : public UIEntityBase {
+  AdmiralIconView m_View;  // the elements of its template, bound once
+
  public:
   AdmiralIcon() : UIEntityBase("AdmiralIcon") {}
 
   void Recycle() override;
 
   int m_IconId = 0;
-  Handle<CommonButton> BtnClick;
+  // The view's own button, which its users listen to.
+  const Keyed<CommonButton, RectTransform>& BtnClick = m_View.BtnClick;
 
  protected:
   void Init() override;
   void Setup(const UserData& userData) override;
-
- private:
-  AdmiralIconView m_View;  // the elements of its template, bound once
 };
 
 }  // namespace velmora
