@@ -80,7 +80,7 @@ void SpeedUpCommonFormController::OnOpen(const UserData& userData) {
   m_View.BtnGotoAdventure.Object()->Parent()->SetActive(SceneManager::SceneType() != GameSceneType::World);
   // The opener's word holds for buildings and research, because the tutorial shows queues that the models lack.
   const auto time = type == SuBuilding || type == SuTechnology ? std::nullopt : SpeedUpRules::TimeOf(m_Parameters);
-  StartCountdown(time.value_or(SpeedUpRules::QueueTime{m_Parameters.RemainingTime, m_Parameters.TotalTime}));
+  StartCountdown(time.value_or(SpeedUpRules::QueueTime(m_Parameters.RemainingTime, m_Parameters.TotalTime)));
   ShowPanel();
   m_View.ScrollRect->SetVerticalNormalizedPosition(1);
 }

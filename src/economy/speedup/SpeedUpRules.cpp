@@ -28,25 +28,26 @@ EItemType TypeOf(const DRSlgprop& item) { return static_cast<EItemType>(item.Typ
 
 std::optional<QueueTime> BuildingTime(Msg::EBuildingType building) {
   const auto queue = ModelManager::Get<UserCity>().GetQueue(building);
-  return queue ? std::optional(QueueTime{queue->RemainSecond(), queue->TotalSecond}) : std::nullopt;
+  return queue ? std::optional(QueueTime(queue->RemainSecond(), queue->TotalSecond)) : std::nullopt;
 }
 
 std::optional<QueueTime> MarchTime(int64_t marchId) {
   const auto army = CLientCoreModelManager::Get<UserArmyQueue>()->GetArmyById(marchId);
-  return army ? std::optional(QueueTime{ToInt(army->TimeLeft()), ToInt(army->TotalTime())}) : std::nullopt;
+  // To the tick: whole seconds here would lose a second of the count the moment the clock moves on.
+  return army ? std::optional(QueueTime{army->TimeLeft(), army->TotalTime()}) : std::nullopt;
 }
 
 std::optional<QueueTime> CureTime() {
   const auto& cure = ModelManager::Get<UserSoldier>().Cure;
   const int total = cure.TotalSecond();
-  return total >= 1 ? std::optional(QueueTime{std::min(cure.RemainSecond(), total), total}) : std::nullopt;
+  return total >= 1 ? std::optional(QueueTime(std::min(cure.RemainSecond(), total), total)) : std::nullopt;
 }
 
 std::optional<QueueTime> TrainingTime(Msg::ESoldierType type) {
   const auto training = ModelManager::Get<ProduceSoldierModel>().GetProduceSoldier(type);
   if (!training) Log::Error("RefreshDownTime produceSoldier == null SoldierType = {0}.", type);
   if (!training || !training->IsProduce()) return std::nullopt;
-  return QueueTime{training->RemainSecond(), training->TotalSecond};
+  return QueueTime(training->RemainSecond(), training->TotalSecond);
 }
 
 std::optional<QueueTime> ResearchTime(int techId) {
@@ -54,7 +55,7 @@ std::optional<QueueTime> ResearchTime(int techId) {
   const int index = college.FindQueueIdByTech(techId);
   if (index < 0) return std::nullopt;
   const auto queue = college.GetQueue(index);
-  return QueueTime{queue->GetRemainedTime(), queue->TotalTime};
+  return QueueTime(queue->GetRemainedTime(), queue->TotalTime);
 }
 
 std::vector<EItemType> ItemTypesFor(Msg::ESpeedUpTypeEnum queue) {

@@ -12,10 +12,10 @@ namespace velmora::SpeedUpRules {
 
 using Items = std::vector<Ptr<const DRSlgprop>>;
 
-// In seconds.
+// In seconds, to the tick where the queue is timed so.
 struct QueueTime {
-  int Remaining = 0;
-  int Total = 0;
+  double Remaining = 0;
+  double Total = 0;
 };
 
 bool IsMarch(Msg::ESpeedUpTypeEnum queue);
