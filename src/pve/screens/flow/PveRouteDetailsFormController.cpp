@@ -148,7 +148,9 @@ void Self::SetRouteDetailInfo() {
                           static_cast<float>(training->TotalSecond), RouteDetailType::BuildSoldier);
   }
   if (const auto& cure = ModelManager::Get<UserSoldier>().Cure; cure.IsProcessing()) {
-    OnShowRouteDetailInfo(Localize("DungeonText148"), static_cast<float>(cure.RemainSecond()),
+    // To the tick: whole seconds here would lose a second of the count the moment the clock moves on.
+    const double left = static_cast<double>(cure.EndTick - ClientCoreTimeHelper::ClientTicks()) / kTicksPerSecond;
+    OnShowRouteDetailInfo(Localize("DungeonText148"), static_cast<float>(std::max(left, 0.0)),
                           static_cast<float>(ClientCoreTimeHelper::ToSeconds(cure.TotalTime)),
                           RouteDetailType::Treatment);
   }
