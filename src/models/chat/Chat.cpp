@@ -11,6 +11,7 @@
 #include "core/services/localization/Localize.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/Time.h"
 #include "game/sdk/SDKComponent.h"
 #include "game/sdk/chat/MsgSdkManager.h"
 #include "game/sdk/chat/OmMsgSDK.h"
@@ -252,7 +253,10 @@ void Chat::AwaitMemberList(Content content, bool isNew) {
     m_Unvouched.erase(m_Unvouched.begin());
   }
   const DateTime now = Clock::UtcNow();
-  m_Unvouched.push_back({std::move(content), isNew, now});
+  // A line that comes in the frame its ask left in was in with those before it, in a delivery that came before the
+  // ask left: it came at the ask, not a reading of the clock after it.
+  const bool cameWithTheAsk = m_MembersAsked && m_MembersAskedFrame == Time::FrameCount();
+  m_Unvouched.push_back({std::move(content), isNew, cameWithTheAsk ? std::min(now, *m_MembersAsked) : now});
   if (m_Unvouched.size() == 1) StartRoutine(m_WhileUnvouched, DropUnvouchedInTime());
   // An ask that is out is answered first; one that was never answered is made again.
   if (!m_MembersAsked || now - *m_MembersAsked > kUnvouchedWait) AskForMembers();
@@ -261,6 +265,7 @@ void Chat::AwaitMemberList(Content content, bool isNew) {
 // The request filter lets one ask for the list go out in its window; one that it holds goes out when the window ends.
 void Chat::AskForMembers() {
   m_MembersAsked = RequestLayer::SendWhenAllowed(Msg::NcReqMemberList({.LeagueId = LeagueId()}));
+  m_MembersAskedFrame = Time::FrameCount();
 }
 
 // A line is shown as soon as a list names its sender, and a notice with the first list that was asked for after it;

@@ -136,6 +136,8 @@ class Chat : public ServerModel<Chat> {
   std::vector<Unvouched> m_Unvouched;
   // When the latest ask for the member list left, or leaves once the request filter lets it; empty once answered.
   std::optional<DateTime> m_MembersAsked;
+  // The frame in which it was made.
+  int64_t m_MembersAskedFrame = -1;
   Scope m_WhileUnvouched;
   // Each member's rank as last seen, and the one before it where it changed since.
   std::unordered_map<int64_t, int> m_Ranks;
