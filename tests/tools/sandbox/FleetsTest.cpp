@@ -33,8 +33,8 @@ TEST_F(FleetsTest, AHeroChangesTeamsOnlyInPort) {
   EXPECT_TRUE(Contains(teams[0].Heroes, hero));
 }
 
-// A ship sails with one team at a time; one that the captain has not got is refused, and one for sale costs its
-// price once.
+// A ship sails with one team at a time, and leaves the one that had her only while it is in port; one that the
+// captain has not got is refused, and one for sale costs its price once.
 TEST_F(FleetsTest, AShipSailsWithOneTeamAndIsBoughtForItsPrice) {
   TestClient& newcomer = LogInNewcomer();
   Fleets& fleets = newcomer.Self().State<Fleets>();
@@ -55,6 +55,13 @@ TEST_F(FleetsTest, AShipSailsWithOneTeamAndIsBoughtForItsPrice) {
   const int moved = teams[1].ShipId;
   ASSERT_GT(moved, 0);
   veteran.Ask<NsEquipShip>(NcEquipShip({.Team = 0, .ShipId = moved}));
+  EXPECT_EQ(teams[0].ShipId, moved);
+  EXPECT_EQ(teams[1].ShipId, 0);
+
+  // While her team is at sea in her she stays with it, whichever team in port asks for her.
+  teams[0].Locked = true;
+  EXPECT_EQ(veteran.Ask<NsError>(NcEquipShip({.Team = 1, .ShipId = moved})).ErrCode,
+            EnumValue(ErrorCode::ErrStaffTeamOnMarch));
   EXPECT_EQ(teams[0].ShipId, moved);
   EXPECT_EQ(teams[1].ShipId, 0);
 }

@@ -109,6 +109,11 @@ NsEquipShip EquipShip(Player& player, const NcEquipShip& request) {
   Require(request.Team >= 0 && request.Team < TeamCount(player), "No such team.");
   Require(Contains(fleets.Ships, request.ShipId), "The player has no such ship.");
   Require(!fleets.Teams[request.Team].Locked, "The team is at sea.", ErrorCode::ErrStaffTeamOnMarch);
+  // A ship leaves the team that had her for this one, but not while that team is at sea in her.
+  for (const PbStaffTeam& other : fleets.Teams) {
+    Require(other.ShipId != request.ShipId || !other.Locked, "The ship is at sea with another team.",
+            ErrorCode::ErrStaffTeamOnMarch);
+  }
   for (PbStaffTeam& team : fleets.Teams) {
     if (team.ShipId == request.ShipId) team.ShipId = 0;
   }
