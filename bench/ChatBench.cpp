@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Harbour.h"
 #include "ScrollFrames.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -48,9 +49,7 @@ int main() {
 
   drive::GameClient client({.BuildsDrawLists = true});
   drive::Player player(client);
-  player.WaitOpen("SLGMain", 30);
-  player.WaitClosed("Loading", 30);
-  player.Advance(3);
+  ReachHarbour(player, 3);
   player.Tap("SLGMain/ChatButton");
   player.WaitOpen("Chat");
   player.Tap("Chat/WorldTab");

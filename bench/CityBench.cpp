@@ -1,11 +1,11 @@
 // The whole client as the veteran, with the main screen open and the camera swaying over the harbour.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "Harbour.h"
 #include "app/support/FormSamples.h"
 #include "core/world/scene/City.h"
 #include "drive/GameClient.h"
@@ -24,9 +24,7 @@ int main() {
 
   drive::GameClient client({.BuildsDrawLists = true});
   drive::Player player(client);
-  player.WaitOpen("SLGMain", 30);
-  player.WaitClosed("Loading", 30);
-  player.Advance(3);
+  ReachHarbour(player, 3);
 
   // Stepping the engine alone leaves the sandbox out of the measurement.
   Engine& engine = client.GetEngine();
@@ -35,16 +33,14 @@ int main() {
   const auto measure = [&] {
     std::vector<double> milliseconds;
     for (int frame = 0; frame < kFrameCount; ++frame) {
-      const auto start = std::chrono::steady_clock::now();
+      const auto start = RealClock::now();
       const float sway = 16 * std::sin(static_cast<float>(frame) * kFrame);
       ClientCore::City::Camera().SetLookAtPos({middle.x + sway, 0, middle.y}, false);
       engine.Step(kFrame);
-      milliseconds.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      milliseconds.push_back(MillisecondsSince(start));
       drawCalls = std::max(drawCalls, engine.LastFrame().DrawCalls);
     }
-    std::ranges::sort(milliseconds);
-    return milliseconds[kFrameCount * 99 / 100];
+    return Percentile99(milliseconds);
   };
   const double cityFrame = measure();
   std::printf("city_frame_ms %.2f\ncity_draw_calls %d\n", cityFrame, drawCalls);

@@ -2,7 +2,6 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 #include <valgrind/callgrind.h>
 
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "DungeonPlay.h"
+#include "Harbour.h"
 #include "app/support/FormSamples.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
@@ -42,7 +42,6 @@ extern char** environ;
 namespace {
 
 using namespace velmora;
-using RealClock = std::chrono::steady_clock;
 
 // A form that needs more frames than this to open does not open. One from the pool opens in the first.
 constexpr int kMostFramesPerOpening = 60;
@@ -62,10 +61,6 @@ constexpr int kDungeonRows = 10;
 // Their pictures reach the driver when a frame is drawn; every tenth is enough for that.
 constexpr int kFramesPerDrawing = 10;
 
-double MillisecondsSince(RealClock::time_point start) {
-  return std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
-}
-
 // The steady clock is the system's monotonic one, so a time point can be handed to another process.
 int64_t Nanoseconds(RealClock::time_point point) {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(point.time_since_epoch()).count();
@@ -84,46 +79,20 @@ int ReportCityReady(const char* spawnedAt) {
   return EXIT_SUCCESS;
 }
 
-double ProcessorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// In a process of its own: the city under the HUD on the engine's own real-time loop, with nobody touching it. The
-// frames build their draw lists, but without a display nothing is drawn, so this is the client's part alone.
-int ReportIdle() {
-  drive::GameClient client({.BuildsDrawLists = true});
+// In a process of its own: the city under the HUD on the engine's own real-time loop for so long, with nobody touching
+// it, and the process's processor time meanwhile as a share of one core. Without a window the frames build their draw
+// lists, but nothing is drawn, so the figure is the client's part alone. In a real window the driver draws each frame
+// that the client presents; with software GL its threads are in this process, so the figure is the client's and the
+// driver's time together. A window needs a display, which scripts/bench brings up with Xvfb where there is none.
+int ReportIdle(const char* figure, const drive::GameClientOptions& options, float idleSeconds) {
+  drive::GameClient client(options);
   drive::Player player(client);
-  player.WaitOpen("SLGMain", 30);
-  player.WaitClosed("Loading", 30);
-  player.Advance(2);
-  GameCore::Timer().AddTask(kIdleSeconds, false, [] { Application::Instance().Quit(); });
+  ReachHarbour(player, 2);
+  GameCore::Timer().AddTask(idleSeconds, false, [] { Application::Instance().Quit(); });
   const auto start = RealClock::now();
-  const double processor = ProcessorSeconds();
+  const double processor = ProcessMilliseconds();
   client.GetEngine().Run();
-  const double seconds = MillisecondsSince(start) / 1000;
-  std::printf("idle_cpu_percent %.1f\n", 100 * (ProcessorSeconds() - processor) / seconds);
-  std::fflush(stdout);
-  return EXIT_SUCCESS;
-}
-
-// The same in a real window, where the driver draws each frame that the client presents; with software GL its threads
-// are in this process, so the figure is the client's and the driver's time together. It needs a display, which
-// scripts/bench brings up with Xvfb where there is none.
-int ReportIdleWindow() {
-  drive::GameClient client({.ShowsWindow = true});
-  drive::Player player(client);
-  player.WaitOpen("SLGMain", 30);
-  player.WaitClosed("Loading", 30);
-  player.Advance(2);
-  GameCore::Timer().AddTask(kIdleWindowSeconds, false, [] { Application::Instance().Quit(); });
-  const auto start = RealClock::now();
-  const double processor = ProcessorSeconds();
-  client.GetEngine().Run();
-  const double seconds = MillisecondsSince(start) / 1000;
-  std::printf("idle_window_cpu_percent %.1f\n", 100 * (ProcessorSeconds() - processor) / seconds);
+  std::printf("%s %.1f\n", figure, 100 * (ProcessMilliseconds() - processor) / MillisecondsSince(start));
   std::fflush(stdout);
   return EXIT_SUCCESS;
 }
@@ -159,10 +128,7 @@ struct Charges {
 Charges ChargesSoFar() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
-  timespec processor{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &processor);
-  return {static_cast<double>(processor.tv_sec) * 1e3 + static_cast<double>(processor.tv_nsec) / 1e6, usage.ru_minflt,
-          usage.ru_majflt, usage.ru_nivcsw, usage.ru_nvcsw};
+  return {ThreadMilliseconds(), usage.ru_minflt, usage.ru_majflt, usage.ru_nivcsw, usage.ru_nvcsw};
 }
 
 Charges operator-(const Charges& after, const Charges& before) {
@@ -340,16 +306,15 @@ bool MeasureMemory(drive::GameClient& client, drive::Player& player) {
 int CountOpenings(const std::string& forms) {
   drive::GameClient client;
   drive::Player player(client);
-  player.WaitOpen("SLGMain", 30);
-  player.WaitClosed("Loading", 30);
-  player.Advance(2);
+  ReachHarbour(player, 2);
   return MeasureForms(client, Split(forms, ',')) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int main(int argc, char** argv) {
   if (argc == 3 && argv[1] == kCityReadyRun) return ReportCityReady(argv[2]);
-  if (argc == 2 && argv[1] == kIdleRun) return ReportIdle();
-  if (argc == 2 && argv[1] == kIdleWindowRun) return ReportIdleWindow();
+  if (argc == 2 && argv[1] == kIdleRun) return ReportIdle("idle_cpu_percent", {.BuildsDrawLists = true}, kIdleSeconds);
+  if (argc == 2 && argv[1] == kIdleWindowRun)
+    return ReportIdle("idle_window_cpu_percent", {.ShowsWindow = true}, kIdleWindowSeconds);
   if (argc == 3 && argv[1] == kCallgrindRun) return CountOpenings(argv[2]);
   if (!RunCityReady(argv[0]) || !RunAgain(argv[0], {std::string(kIdleRun)})) {
     std::fprintf(stderr, "The client did not reach the city.\n");
@@ -362,9 +327,7 @@ int main(int argc, char** argv) {
 
   drive::GameClient client;
   drive::Player player(client);
-  player.WaitOpen("SLGMain", 30);
-  player.WaitClosed("Loading", 30);
-  player.Advance(2);
+  ReachHarbour(player, 2);
   if (!MeasureForms(client)) return EXIT_FAILURE;
   CloseAllButTheHud(player);
   return MeasureMemory(client, player) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,14 +1,12 @@
 // The technology tree: its first opening on each research group of the sample world, when it builds the whole tree.
-#include <chrono>
 #include <cstdio>
 #include <optional>
 
+#include "Harbour.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRResearchgroup.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
-#include "engine/app/Engine.h"
-#include "engine/ui/Canvas.h"
 #include "models/ModelManager.h"
 #include "models/research/CollegeTech.h"
 #include "ui/UIComponent.h"
@@ -18,25 +16,12 @@
 namespace {
 
 using namespace velmora;
-using RealClock = std::chrono::steady_clock;
 
-// The tree needs no answer from the server, so it opens within a few frames or not at all.
-constexpr int kMostFramesToOpen = 30;
-
-// From the request until the tree is open and laid out, or nothing when it does not open.
-// Only the engine runs: the sandbox stands still, so no round trip is in the figure.
+// The tree on that research group, opened and closed again, or nothing when it does not open.
 std::optional<double> FirstOpening(drive::GameClient& client, int group) {
   ModelManager::Get<CollegeTech>().CurResearchGroup = group;
-  const auto start = RealClock::now();
-  UIExtension::OpenUIForm(UIFormId::CollegeTechTree);
-  for (int frame = 0; !UIExtension::GetUIFormByTableId(UIFormId::CollegeTechTree); ++frame) {
-    if (frame == kMostFramesToOpen) return std::nullopt;
-    client.GetEngine().Step(drive::Player::kFrameSeconds);
-  }
-  // The frame in which the form opens, then its layout.
-  client.GetEngine().Step(drive::Player::kFrameSeconds);
-  Canvas::UpdateAll();
-  const double milliseconds = std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
+  const auto milliseconds = FirstOpeningMilliseconds(client, UIFormId::CollegeTechTree);
+  if (!milliseconds) return std::nullopt;
   UIExtension::CloseUIForm(UIFormId::CollegeTechTree);
   client.Step(drive::Player::kFrameSeconds);
   return milliseconds;
@@ -47,9 +32,7 @@ std::optional<double> FirstOpening(drive::GameClient& client, int group) {
 int main() {
   drive::GameClient client;
   drive::Player player(client);
-  player.WaitOpen("SLGMain", 30);
-  player.WaitClosed("Loading", 30);
-  player.Advance(2);
+  ReachHarbour(player, 2);
   double slowest = 0;
   int slowestGroup = 0;
   for (const DRResearchgroup& group : TableMgr::Rows<DRResearchgroup>()) {

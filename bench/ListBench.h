@@ -3,7 +3,6 @@
 // own, so that none finds another's rows in the pools.
 #pragma once
 
-#include <time.h>
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
@@ -13,27 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "Harbour.h"
+#include "Timing.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/app/Engine.h"
 
 namespace velmora {
 
-// The processor time of this thread, in milliseconds: the client's alone, whatever the sandbox and the machine do.
-inline double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // A client against a sandbox of its own, from the moment the harbour has opened and the loading screen has gone.
 class ListBench {
  public:
-  ListBench() : m_Player(m_Client) {
-    m_Player.WaitOpen("SLGMain", 30);
-    m_Player.WaitClosed("Loading", 30);
-    m_Player.Advance(3);
-  }
+  ListBench() : m_Player(m_Client) { ReachHarbour(m_Player, 3); }
   ListBench(const ListBench&) = delete;
   ListBench& operator=(const ListBench&) = delete;
 

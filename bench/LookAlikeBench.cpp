@@ -4,10 +4,10 @@
 // The cost of a captain should not grow with the list: the key is worked out once from the name alone, and a look-alike
 // is one look-up of it.
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Timing.h"
 #include "base/LookAlike.h"
 
 namespace {
@@ -18,13 +18,12 @@ constexpr std::array<const char*, 8> kStems{
 
 // Nanoseconds for each captain: meeting the list and judging each of its rows.
 double NanosecondsPerCaptain(int count) {
-  using Clock = std::chrono::steady_clock;
   velmora::Captains captains;
   std::vector<velmora::ForeignText> names;
   names.reserve(count);
   for (int i = 0; i < count; ++i) names.emplace_back(std::string(kStems[i % kStems.size()]) + std::to_string(i / 3));
   constexpr int kRounds = 3;
-  const auto start = Clock::now();
+  const auto start = velmora::RealClock::now();
   int alike = 0;
   for (int round = 0; round < kRounds; ++round) {
     captains.ForgetAll(velmora::Captains::Member);
@@ -32,9 +31,9 @@ double NanosecondsPerCaptain(int count) {
     for (int i = 0; i < count; ++i)
       alike += captains.Of(1000000 + i).Shows() == velmora::CaptainName::Look::NameWithId ? 1 : 0;
   }
-  const double elapsed = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+  const double nanoseconds = velmora::NanosecondsEachSince(start, kRounds * count);
   if (alike == 0) std::fprintf(stderr, "No look-alikes were found among %d captains\n", count);
-  return elapsed / kRounds / count;
+  return nanoseconds;
 }
 
 }  // namespace

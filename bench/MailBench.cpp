@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Harbour.h"
 #include "ScrollFrames.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -18,9 +19,7 @@ int main() {
 
   drive::GameClient client({.BuildsDrawLists = true});
   drive::Player player(client);
-  player.WaitOpen("SLGMain", 30);
-  player.WaitClosed("Loading", 30);
-  player.Advance(3);
+  ReachHarbour(player, 3);
   client.ServerCommand("mail collection " + std::to_string(kMailCount));
   player.Advance(3);
   player.Tap("SLGMain/Mail");

@@ -1,10 +1,9 @@
 // Searches routes between random pairs of sea cells of the sample world.
-#include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "Timing.h"
 #include "base/Random.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRKingcity.h"
@@ -55,10 +54,9 @@ int main() {
   for (int search = 0; search < kSearches; ++search) {
     const NavPoint from = RandomSeaCell(sea, random);
     const NavPoint to = RandomSeaCell(sea, random);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = RealClock::now();
     if (mesh->FindPath(from, to, corners) == 0) std::abort();
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    milliseconds.push_back(MillisecondsSince(start));
   }
-  std::ranges::sort(milliseconds);
-  std::printf("path_p99_ms %.2f\n", milliseconds[kSearches * 99 / 100]);
+  std::printf("path_p99_ms %.2f\n", Percentile99(milliseconds));
 }

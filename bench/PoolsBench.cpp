@@ -3,12 +3,12 @@
 // callgrind only the requests or the acquisitions are counted.
 #include <valgrind/callgrind.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Timing.h"
 #include "core/framework/ReferencePool.h"
 #include "core/services/objects/PrefabPool.h"
 #include "core/support/CoreFixture.h"
@@ -21,11 +21,6 @@ namespace velmora {
 namespace {
 
 constexpr int kMost = 10'000;
-
-double Nanoseconds(std::chrono::steady_clock::time_point start, int count) {
-  const std::chrono::duration<double, std::nano> time = std::chrono::steady_clock::now() - start;
-  return time.count() / count;
-}
 
 class LoadingPrefab : public CoreFixture {
  public:
@@ -42,12 +37,12 @@ class LoadingPrefab : public CoreFixture {
     std::vector<Ref<PrefabInstance>> instances(count);
     std::vector<int> served;
     CALLGRIND_START_INSTRUMENTATION;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = RealClock::now();
     for (int i = 0; i < count; ++i) {
       PrefabPool::NewInstance("buoy", {this, [&served, i] { served.push_back(i); }}, instances[i]);
       if (i % 3 == 2) PrefabPool::FreeInstance(instances[i]);
     }
-    const double nanoseconds = Nanoseconds(start, count);
+    const double nanoseconds = NanosecondsEachSince(start, count);
     CALLGRIND_STOP_INSTRUMENTATION;
     if (!StepUntil([&] { return !served.empty(); })) return -1;
     std::vector<int> kept;
@@ -81,23 +76,22 @@ double AcquireNanoseconds(int count, bool held) {
   std::vector<Ref<IReference>> taken;
   taken.reserve(count);
   CALLGRIND_START_INSTRUMENTATION;
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = RealClock::now();
   for (int i = 0; i < count; ++i) taken.push_back(store.Acquire(typeid(Plank), &NewPlank));
-  const double nanoseconds = Nanoseconds(start, count);
+  const double nanoseconds = NanosecondsEachSince(start, count);
   CALLGRIND_STOP_INSTRUMENTATION;
   return store.Info(typeid(Plank)).UsingReferenceCount == 0 ? nanoseconds : -1;
 }
 
-std::string Suffix(int count) { return count == kMost ? "" : "_" + std::to_string(count); }
-
 void Requests(int count) {
   LoadingPrefab pool;
-  std::printf("prefab_loading_request_ns%s %.0f\n", Suffix(count).c_str(), pool.RequestNanoseconds(count));
+  std::printf("%s %.0f\n", SizedName("prefab_loading_request_ns", count, kMost).c_str(),
+              pool.RequestNanoseconds(count));
 }
 
 void Acquisitions(int count, bool held) {
-  std::printf("%s%s %.0f\n", held ? "reference_acquire_held_ns" : "reference_acquire_ns", Suffix(count).c_str(),
-              AcquireNanoseconds(count, held));
+  const char* figure = held ? "reference_acquire_held_ns" : "reference_acquire_ns";
+  std::printf("%s %.0f\n", SizedName(figure, count, kMost).c_str(), AcquireNanoseconds(count, held));
 }
 
 }  // namespace

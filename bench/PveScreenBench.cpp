@@ -1,12 +1,11 @@
 // The dungeon's battle screen in the whole client: its frames over a run of twenty rows, and a resume.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "ClientFrames.h"
 #include "DungeonPlay.h"
+#include "Timing.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "models/pve/PveModel.h"
@@ -15,14 +14,9 @@ namespace {
 
 using namespace velmora;
 using namespace velmora::dungeon_play;
-using RealClock = std::chrono::steady_clock;
 
 constexpr int kRows = 20;
 constexpr float kFrameSeconds = drive::Player::kFrameSeconds;
-
-double MillisecondsSince(RealClock::time_point start) {
-  return std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
-}
 
 }  // namespace
 
@@ -50,8 +44,7 @@ int main() {
                  BattleScreen() ? BattleScreen()->pveData().currentRow : -1, frames.size());
     return EXIT_FAILURE;
   }
-  std::ranges::sort(frames);
-  std::printf("pve_screen_frame_ms %.2f\n", frames[frames.size() * 99 / 100]);
+  std::printf("pve_screen_frame_ms %.2f\n", Percentile99(frames));
 
   UIExtension::CloseUIForm(UIFormId::PveBattle);
   player.WaitClosed("PveBattle");

@@ -1,9 +1,9 @@
 // A whole replay of the longest battle of the sample world: every soldier kind on both sides and a skill each round.
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "ClientFrames.h"
+#include "Timing.h"
 #include "drive/Elements.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -58,6 +58,5 @@ int main() {
     player.Advance(kFrameSeconds);
     AddClientFrames(frames, client);
   }
-  std::ranges::sort(frames);
-  std::printf("replay_frame_ms %.2f\n", frames.empty() ? 0.0 : frames[frames.size() * 99 / 100]);
+  std::printf("replay_frame_ms %.2f\n", Percentile99(frames));
 }

@@ -3,12 +3,12 @@
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Timing.h"
 #include "base/AppStatic.h"
 #include "base/Random.h"
 #include "engine/scene/Scene.h"
@@ -32,7 +32,7 @@ double NanosecondsPerChild(Way way, int count) {
     for (int i = count; i > 1; --i) std::swap(order[i - 1], order[random.Next(i)]);
   }
   CALLGRIND_START_INSTRUMENTATION;
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = RealClock::now();
   for (const auto& child : order) {
     if (way == Way::Moved) {
       child->SetParent(other, false);
@@ -40,13 +40,13 @@ double NanosecondsPerChild(Way way, int count) {
       child->Destroy();
     }
   }
-  const std::chrono::duration<double, std::nano> time = std::chrono::steady_clock::now() - start;
+  const double nanoseconds = NanosecondsEachSince(start, count);
   CALLGRIND_STOP_INSTRUMENTATION;
   if (parent->ChildCount() != 0 || (way == Way::Moved && other->ChildCount() != count)) return -1;
   parent->Destroy();
   other->Destroy();
   SceneTree::Instance().FreeDestroyed();
-  return time.count() / count;
+  return nanoseconds;
 }
 
 const char* NameOf(Way way) {
@@ -59,8 +59,7 @@ const char* NameOf(Way way) {
 }
 
 void Report(Way way, int count) {
-  const std::string suffix = count == kMostChildren ? "" : "_" + std::to_string(count);
-  std::printf("%s%s %.0f\n", NameOf(way), suffix.c_str(), NanosecondsPerChild(way, count));
+  std::printf("%s %.0f\n", SizedName(NameOf(way), count, kMostChildren).c_str(), NanosecondsPerChild(way, count));
 }
 
 }  // namespace

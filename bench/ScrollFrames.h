@@ -1,11 +1,10 @@
 // What a list costs while it scrolls: once down and up again in ten seconds, at sixty frames a second.
 #pragma once
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "Timing.h"
 #include "engine/app/Engine.h"
 #include "engine/ui/ScrollView.h"
 
@@ -17,13 +16,12 @@ inline double ScrollFrameMilliseconds(Engine& engine, ScrollView& view) {
   constexpr float kFrame = 1.0f / 60;
   std::vector<double> milliseconds;
   for (int frame = 0; frame < kFrameCount; ++frame) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = RealClock::now();
     view.SetVerticalNormalizedPosition(0.5f + 0.5f * std::cos(static_cast<float>(frame) * kFrame * 0.628f));
     engine.Step(kFrame);
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    milliseconds.push_back(MillisecondsSince(start));
   }
-  std::ranges::sort(milliseconds);
-  return milliseconds[kFrameCount * 99 / 100];
+  return Percentile99(milliseconds);
 }
 
 }  // namespace velmora

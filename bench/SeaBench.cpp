@@ -3,10 +3,10 @@
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <string_view>
 
+#include "Timing.h"
 #include "base/Random.h"
 #include "core/support/SeaFixture.h"
 #include "core/world/events/WorldEvents.h"
@@ -23,17 +23,6 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kFrameCount = 300;
 // The city loads in fewer frames than this.
 constexpr int kMostLeavingFrames = 300;
-
-// Processor time, which other programs on the machine do not inflate.
-double MillisecondsOf(std::clock_t start) {
-  return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
-
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 class CrowdedSea : public SeaFixture {
  public:
@@ -63,15 +52,14 @@ class CrowdedSea : public SeaFixture {
     std::vector<double> milliseconds;
     CALLGRIND_START_INSTRUMENTATION;
     for (int frame = 0; frame < frames; ++frame) {
-      const std::clock_t start = std::clock();
+      const double start = ProcessMilliseconds();
       const Vector3 offset(3 * std::sin(frame * kFrame), 0, 3 * std::cos(frame * kFrame));
       SceneManager::World().Camera().SetLookAtPos(WorldGrid::GridToWorld(kHome) + offset, false);
       Step(kFrame);
-      milliseconds.push_back(MillisecondsOf(start));
+      milliseconds.push_back(ProcessMilliseconds() - start);
     }
     CALLGRIND_STOP_INSTRUMENTATION;
-    std::ranges::sort(milliseconds);
-    return milliseconds[static_cast<size_t>(frames) * 99 / 100];
+    return Percentile99(milliseconds);
   }
 
   // The camera moves on and the server observes only the area around the player's city: every stranger's fleet
@@ -132,24 +120,20 @@ class CrowdedSea : public SeaFixture {
 constexpr int kMostObjects = 20'000;
 constexpr int kMostFleets = 10'000;
 
-// A figure at a smaller size carries the size in its name.
-std::string NameOf(std::string_view figure, int size, int largest) {
-  return size == largest ? std::string(figure) : std::string(figure) + "_" + std::to_string(size);
-}
-
 void Leave(int objects) {
   CrowdedSea sea(objects, objects / 5);
-  std::printf("%s %.1f\n", NameOf("sea_leave_ms", objects, kMostObjects).c_str(), sea.LeaveMilliseconds());
+  std::printf("%s %.1f\n", SizedName("sea_leave_ms", objects, kMostObjects).c_str(), sea.LeaveMilliseconds());
 }
 
 void Sail(int fleets, int frames) {
   CrowdedSea sea(500, fleets);
-  std::printf("%s %.2f\n", NameOf("sea_fleets_frame_ms", fleets, kMostFleets).c_str(), sea.FrameMilliseconds(frames));
+  std::printf("%s %.2f\n", SizedName("sea_fleets_frame_ms", fleets, kMostFleets).c_str(),
+              sea.FrameMilliseconds(frames));
 }
 
 void Drop(int fleets) {
   CrowdedSea sea(500, fleets);
-  std::printf("%s %.1f\n", NameOf("sea_fleets_dropped_ms", fleets, kMostFleets).c_str(), sea.DropMilliseconds());
+  std::printf("%s %.1f\n", SizedName("sea_fleets_dropped_ms", fleets, kMostFleets).c_str(), sea.DropMilliseconds());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "Harbour.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "models/ModelManager.h"
@@ -33,9 +34,7 @@ int main() {
   using namespace velmora;
   drive::GameClient client({.BuildsDrawLists = true});
   drive::Player player(client);
-  player.WaitOpen("SLGMain", 30);
-  player.WaitClosed("Loading", 30);
-  player.Advance(3);
+  ReachHarbour(player, 3);
 
   const double before = ResidentMegabytes();
   for (int i = 0; i < kStrangers; ++i) {

@@ -1,7 +1,7 @@
 // A crowded sea: 500 objects and 100 moving fleets in the nine observed areas, under a camera that keeps moving.
 #include <cstdio>
-#include <ctime>
 
+#include "Timing.h"
 #include "base/Random.h"
 #include "core/support/SeaFixture.h"
 #include "core/world/scene/SceneManager.h"
@@ -27,15 +27,13 @@ class CrowdedSea : public SeaFixture {
     std::vector<double> milliseconds;
     int drawCalls = 0;
     for (int frame = 0; frame < kFrameCount; ++frame) {
-      // Processor time, which other programs on the machine do not inflate.
-      const std::clock_t start = std::clock();
+      const double start = ProcessMilliseconds();
       Circle(static_cast<float>(frame) * kFrame);
       Step(kFrame);
-      milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+      milliseconds.push_back(ProcessMilliseconds() - start);
       drawCalls = std::max(drawCalls, engine.LastFrame().DrawCalls);
     }
-    std::ranges::sort(milliseconds);
-    std::printf("world_frame_ms %.2f\nworld_draw_calls %d\n", milliseconds[kFrameCount * 99 / 100], drawCalls);
+    std::printf("world_frame_ms %.2f\nworld_draw_calls %d\n", Percentile99(milliseconds), drawCalls);
   }
 
  private:
