@@ -8,6 +8,7 @@
 // instructions only meanwhile; run it with `valgrind --tool=callgrind --instr-atstart=no`. scripts/bench compares the
 // counts of the sizes.
 #include <algorithm>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ class Bounds : public ListBench {
  public:
   // Each list's N is the most that its screen shows, which the client keeps. A list is made before counting starts;
   // its handling and its screen's opening are what is counted, and each gives whether the model kept what its screen
-  // shows.
+  // shows, and said once that it cut a longer list.
   static std::span<const NamedList<Bounds>> Lists() {
     static constexpr NamedList<Bounds> lists[] = {{"bookmarks", 30, &Bounds::Bookmarks},
                                                   {"tour", 12, &Bounds::Tour},
@@ -57,13 +58,14 @@ class Bounds : public ListBench {
                                               .Name = "Mark " + std::to_string(i),
                                               .Pos = Msg::PbVector2({.X = i % 1000, .Y = i / 1000})}));
     }
+    const WarningCount cuts("NsInitMapSigns lists");
     Measure(counted, [&] {
       ModelManager::Get<UserMapSign>().On(message);
       m_Client.Open("MapSignList");
       OpeningFrames();
     });
     const int kept = ModelManager::Get<UserMapSign>().GetMapSignNum();
-    return kept == std::min(count, GetIntConst(TableConst::MaxMapSigns));
+    return IsCut("bookmarks", count, kept, GetIntConst(TableConst::MaxMapSigns), cuts);
   }
 
   // The day's tour, listed while its form is open, once the form has the sandbox's own.
@@ -74,12 +76,13 @@ class Bounds : public ListBench {
     Msg::NsDailyTourCity message({.StartTime = 1, .CompleteTime = -1});
     for (int i = 0; i < count; ++i)
       message.Citys.push_back(Msg::PbDailyTourCity({.Index = i, .CityId = 1 + i % 12, .UseTime = i < 3 ? 60 : -1}));
+    const WarningCount cuts("NsDailyTourCity lists");
     Measure(counted, [&] {
       ModelManager::Get<DailyTourModel>().On(message);
       OpeningFrames();
     });
     const int kept = CountOf(ModelManager::Get<DailyTourModel>().TourCtiy());
-    return kept == std::min(count, kTourPorts);
+    return IsCut("ports", count, kept, kTourPorts, cuts);
   }
 
   // The holders of a king city's ranks, one for each rank from the first: past the table's rows, ranks it has not.
@@ -89,12 +92,13 @@ class Bounds : public ListBench {
       message.Info.push_back(Msg::PbKingCityRankUserInfo(
           {.RankId = 1 + i, .UserId = 9000 + i, .UserName = "Holder " + std::to_string(i), .LeagueName = "Sea"}));
     }
+    const WarningCount cuts("NsKingCityRank names");
     Measure(counted, [&] {
       ModelManager::Get<KingCityModel>().On(message);
       OpeningFrames();
     });
     const int kept = CountOf(ModelManager::Get<KingCityModel>().m_Rank.m_Ranks);
-    return kept == std::min(count, CountOf(TableMgr::Rows<DRKingcityrank>()));
+    return IsCut("rank holders", count, kept, CountOf(TableMgr::Rows<DRKingcityrank>()), cuts);
   }
 
   // The receivers of the king's second pack, which gives five, and the alliance's members looked up among them as its
@@ -108,6 +112,7 @@ class Bounds : public ListBench {
     Msg::NsKingCityReward message({.KingCityId = 1});
     message.Info.push_back(pack);
     int rewarded = 0;
+    const WarningCount cuts("NsKingCityReward names");
     Measure(counted, [&] {
       KingCityModel& kings = ModelManager::Get<KingCityModel>();
       kings.On(message);
@@ -116,7 +121,17 @@ class Bounds : public ListBench {
     });
     const auto& rewards = ModelManager::Get<KingCityModel>().m_Reward.m_Rewards;
     return rewarded == std::min(count, kMembers) && rewards.size() == 1 &&
-           CountOf(rewards[0].UserInfos) == std::min(count, kPackGives);
+           IsCut("receivers", count, CountOf(rewards[0].UserInfos), kPackGives, cuts);
+  }
+
+  // Whether a list of `count` kept as much of it as its room holds, with one warning if it was cut and none if not;
+  // says what it kept otherwise.
+  static bool IsCut(const char* what, int count, int kept, int room, const WarningCount& cuts) {
+    const int warnings = count > room ? 1 : 0;
+    if (kept == std::min(count, room) && cuts.Count() == warnings) return true;
+    std::fprintf(stderr, "A list of %d %s kept %d of the %d it has room for, with %d warnings.\n", count, what, kept,
+                 room, cuts.Count());
+    return false;
   }
 };
 

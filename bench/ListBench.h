@@ -10,10 +10,12 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Harbour.h"
 #include "Timing.h"
+#include "base/Log.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/app/Engine.h"
@@ -53,6 +55,24 @@ class ListBench {
 
  private:
   double m_Spent = 0;
+};
+
+// Counts, while it lives, the warnings whose text holds the words: a list cut where it comes in says so once.
+class WarningCount {
+ public:
+  explicit WarningCount(std::string words)
+      : m_Listener(Console::AddListener([this, words = std::move(words)](Console::Kind kind, std::string_view text) {
+          if (kind == Console::Kind::Warning && text.find(words) != std::string_view::npos) ++m_Count;
+        })) {}
+  ~WarningCount() { Console::RemoveListener(m_Listener); }
+  WarningCount(const WarningCount&) = delete;
+  WarningCount& operator=(const WarningCount&) = delete;
+
+  int Count() const { return m_Count; }
+
+ private:
+  int m_Count = 0;
+  int m_Listener;
 };
 
 // A list of a bench: its name, its smallest size (N), and the bench's member that makes it at a size and measures

@@ -18,7 +18,6 @@
 
 #include "ListBench.h"
 #include "ScrollFrames.h"
-#include "base/Log.h"
 #include "engine/ui/ScrollView.h"
 #include "messages/League.h"
 #include "messages/LeagueMembers.h"
@@ -155,12 +154,9 @@ class Lists : public ListBench {
   // A list past the table's room is cut to it with one warning; the program fails on any other outcome.
   int OpenPushedMembers(int count) {
     Fill("members", count);
-    int warnings = 0;
-    const int listener = Console::AddListener([&warnings](Console::Kind kind, std::string_view text) {
-      if (kind == Console::Kind::Warning && text.find("NsLeagueMembers lists") != std::string_view::npos) ++warnings;
-    });
+    const WarningCount cuts("NsLeagueMembers lists");
     Measure(false, [&] { Open("members"); });
-    Console::RemoveListener(listener);
+    const int warnings = cuts.Count();
     // The server lists the alliance's own members as well as those who joined.
     const size_t held = ModelManager::Get<League>().Members.size();
     const bool cut = static_cast<size_t>(count) > kMostMembers;
