@@ -148,23 +148,37 @@ void Realm::Advance(int64_t ticks) {
 }
 
 // Jobs run in the order of their deadlines, each with the clock on its own, so one long step equals many short ones.
+// Those due at one moment all run at it, once each. A deadline may be worked out from the clock (the next midnight),
+// and names the next one once the clock stands on it, so each is read before the clock moves and again just after: a
+// deadline that only the clock has moved is still due, and one that an earlier job of the moment changed is due only if
+// it still falls within the moment.
 bool Realm::RunNextJob(int64_t until) {
-  int64_t earliest = until + 1;
-  std::function<void()> next;
+  struct Due {
+    std::function<int64_t()> Deadline;
+    std::function<void()> Run;
+    int64_t ByTheClock = kNever;
+  };
+  int64_t earliest = until;
+  std::vector<Due> due;
   const auto consider = [&](auto& jobs, auto& owner) {
     for (auto& job : jobs) {
       const int64_t deadline = job.Deadline(owner);
-      if (deadline == kNever || deadline >= earliest) continue;
+      if (deadline == kNever || deadline > earliest) continue;
+      if (deadline < earliest) due.clear();
       earliest = deadline;
-      next = [&job, &owner] { RunOrRetire(job, owner); };
+      due.push_back({[&job, &owner] { return job.Deadline(owner); }, [&job, &owner] { RunOrRetire(job, owner); }});
     }
   };
   consider(m_RealmJobs, *this);
   for (auto& [id, player] : m_Players) consider(m_PlayerJobs, player);
-  if (!next) return false;
+  if (due.empty()) return false;
 
   m_Now = std::max(m_Now, earliest);
-  next();
+  for (Due& job : due) job.ByTheClock = job.Deadline();
+  for (Due& job : due) {
+    const int64_t deadline = job.Deadline();
+    if (deadline != kNever && (deadline == job.ByTheClock || deadline <= m_Now)) job.Run();
+  }
   return true;
 }
 

@@ -1,5 +1,7 @@
+#include "messages/Daily.h"
 #include "messages/PBTypeDB.h"
 #include "messages/Soldier.h"
+#include "sandbox/features/Daily.h"
 #include "sandbox/features/Fleets.h"
 #include "support/LogCapture.h"
 #include "tools/sandbox/support/SandboxTest.h"
@@ -151,6 +153,69 @@ TEST_F(SandboxTest, JobsRunOnTimeAcrossRestarts) {
   TheRealm().Advance(29);
   EXPECT_THAT(TheRealm().State<Alarms>().Rung, ElementsAre("first", "second"));
   EXPECT_EQ(TheRealm().Now(), start + 29);
+}
+
+// A chime rings on every hour of the clock: its deadline is worked out from the clock, so once the hour has come it
+// names the next one.
+int64_t NextHour(Realm& realm) { return (realm.Now() / kTicksPerHour + 1) * kTicksPerHour; }
+
+void Chime(Realm& realm) { realm.State<Alarms>().Rung.push_back(Format("chime {0}", realm.Now() / kTicksPerHour)); }
+
+// Jobs that fall due together each run once, whether their deadlines are saved or worked out from the clock, and
+// whatever ran before them at that moment.
+TEST_F(SandboxTest, JobsThatShareADueTimeAllRunOnce) {
+  const int64_t hour = NextHour(TheRealm());
+  const std::string first = Format("chime {0}", hour / kTicksPerHour);
+  const std::string second = Format("chime {0}", hour / kTicksPerHour + 1);
+  TheRealm().State<Alarms>().ByTime = {{hour, "alarm"}, {hour + kTicksPerHour, "second alarm"}};
+  TheRealm().Schedule(NextAlarm, RingAlarm);
+  TheRealm().Schedule(NextHour, Chime);
+  TheRealm().Schedule(NextHour, Chime);
+  TheRealm().Advance(2 * kTicksPerHour);
+  EXPECT_THAT(TheRealm().State<Alarms>().Rung, ElementsAre("alarm", first, first, "second alarm", second, second));
+}
+
+// A job that an earlier one at the same moment puts off waits for its new time.
+struct Kettle {
+  int64_t BoilsAt = Realm::kNever;
+  int64_t WhistlesAt = Realm::kNever;
+  std::vector<int64_t> WhistledAt;
+  VELMORA_SAVED(BoilsAt, WhistlesAt, WhistledAt)
+};
+
+TEST_F(SandboxTest, AJobPutOffAtItsDueTimeWaitsForItsNewTime) {
+  const int64_t start = TheRealm().Now();
+  TheRealm().State<Kettle>() = {.BoilsAt = start + 10, .WhistlesAt = start + 10};
+  TheRealm().Schedule([](Realm& realm) { return realm.State<Kettle>().BoilsAt; },
+                      [](Realm& realm) {
+                        Kettle& kettle = realm.State<Kettle>();
+                        kettle.BoilsAt = Realm::kNever;
+                        kettle.WhistlesAt = realm.Now() + 5;
+                      });
+  TheRealm().Schedule([](Realm& realm) { return realm.State<Kettle>().WhistlesAt; },
+                      [](Realm& realm) {
+                        Kettle& kettle = realm.State<Kettle>();
+                        kettle.WhistlesAt = Realm::kNever;
+                        kettle.WhistledAt.push_back(realm.Now());
+                      });
+  TheRealm().Advance(20);
+  EXPECT_THAT(TheRealm().State<Kettle>().WhistledAt, ElementsAre(start + 15));
+}
+
+// The features' own jobs: a cure that ends at midnight keeps neither the calendar's turn nor the daily refresh from
+// being told.
+TEST_F(SandboxTest, TheDayTurnsForACaptainWhoseCureEndsAtMidnight) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  client.Send(NcCureSoldier({.TableIDs = {101}, .Counts = {1}}));
+  ASSERT_TRUE(player.Info.Cure);
+  const int64_t midnight = NextDayTurn(player);
+  player.Info.Cure->EndTick = midnight;
+  client.Inbox.clear();
+  TheRealm().Advance(midnight - TheRealm().Now() + kTicksPerSecond);
+  EXPECT_NO_THROW(client.Take<NsCureComplete>());
+  EXPECT_NO_THROW(client.Take<NsInitSign>());
+  EXPECT_NO_THROW(client.Take<NsDailyMission>());
 }
 
 TEST_F(SandboxTest, AnAccountIsKeptAndRecoversWhileAway) {
