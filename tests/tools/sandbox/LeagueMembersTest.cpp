@@ -1,5 +1,6 @@
 #include "data/LeagueRights.h"
 #include "messages/LeagueMembers.h"
+#include "messages/LeagueSettings.h"
 #include "sandbox/features/Leagues.h"
 #include "tools/sandbox/support/SandboxTest.h"
 
@@ -72,6 +73,17 @@ TEST_F(LeagueMembersTest, ThePresidencyIsHandedOverAndOnlyASeniorExpels) {
   client.Inbox.clear();
   EXPECT_NO_THROW(client.Ask<NsError>(NcAbandonMember({.Uid = mate})));
   EXPECT_TRUE(league.Classes.contains(mate));
+}
+
+// A new tag is checked alone: the veteran's alliance, whose name is longer than a founder may choose now, takes one,
+// and a tag against the rules is refused.
+TEST_F(LeagueMembersTest, ANewTagIsCheckedAlone) {
+  TestClient& client = LogInVeteran();
+  const League& league = OwnLeague(client.Self());
+  ASSERT_GT(league.Info.Name.size(), 12u);
+  EXPECT_EQ(client.Ask<NsLeagueChangeName>(NcLeagueChangeShortName({.ShortName = "BRK"})).ShortName, "BRK");
+  EXPECT_NO_THROW(client.Ask<NsError>(NcLeagueChangeShortName({.ShortName = "BR"})));
+  EXPECT_EQ(league.Info.ShortName, "BRK");
 }
 
 }  // namespace VELMORA_UNITY_ID

@@ -75,8 +75,11 @@ bool IsFree(Player& player, const std::string& text, std::string NsLeagueInfo::*
   return true;
 }
 
-void RequireNames(Player& player, const std::string& name, const std::string& shortName, int64_t except) {
+void RequireName(Player& player, const std::string& name, int64_t except) {
   Require(IsNameAllowed(name) && IsFree(player, name, &NsLeagueInfo::Name, except), "That name may not be used.");
+}
+
+void RequireShortName(Player& player, const std::string& shortName, int64_t except) {
   Require(IsShortNameAllowed(shortName) && IsFree(player, shortName, &NsLeagueInfo::ShortName, except),
           "That tag may not be used.");
 }
@@ -110,7 +113,8 @@ void PushBaseInfo(Player& player, bool isJoin) {
 }
 
 NsCreateLeague Found(Player& player, const NcCreateLeague& request) {
-  RequireNames(player, request.Name, request.ShortName, 0);
+  RequireName(player, request.Name, 0);
+  RequireShortName(player, request.ShortName, 0);
   FoundLeague(
       player,
       NsLeagueInfo(
@@ -194,17 +198,18 @@ NsLeagueMembers ListMembers(Player& player, const NcReqMemberList& request) {
 }
 
 void RegisterEdits(Realm& realm) {
-  // A new name is checked as on founding, paid for, and told to every member.
+  // A new name or tag is checked as on founding, paid for, and told to every member. Only what changes is checked, so
+  // that an alliance whose name the rules of today would refuse may still take a new tag.
   realm.On([](Player& player, const NcLeagueChangeName& request) {
     NsLeagueInfo& info = Editable(player, ELeagueRight::UR_ChangeName);
-    RequireNames(player, request.Name, info.ShortName, info.LeagueId);
+    RequireName(player, request.Name, info.LeagueId);
     PayItem(player, GetIntConst(TableConst::UnionRenameItem));
     info.Name = request.Name;
     PushToMembers(player, OwnLeague(player), NsLeagueChangeName({.Name = info.Name, .ShortName = info.ShortName}));
   });
   realm.On([](Player& player, const NcLeagueChangeShortName& request) {
     NsLeagueInfo& info = Editable(player, ELeagueRight::UR_ChangeName);
-    RequireNames(player, info.Name, request.ShortName, info.LeagueId);
+    RequireShortName(player, request.ShortName, info.LeagueId);
     PayItem(player, GetIntConst(TableConst::UnionRenameItem));
     info.ShortName = request.ShortName;
     PushToMembers(player, OwnLeague(player), NsLeagueChangeName({.Name = info.Name, .ShortName = info.ShortName}));
