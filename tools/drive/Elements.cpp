@@ -386,6 +386,24 @@ std::optional<std::string> CoveringForm(SceneObject& object, const std::vector<O
   return form->Name;
 }
 
+std::optional<std::string> DrawnOver(SceneObject& object) {
+  const Rect rect = VisibleRect(object);
+  if (rect.IsEmpty()) return std::nullopt;
+  const auto canvases = Canvas::FrontToBack();
+  // A plate over the sea hangs below a plain object, not a rectangle, so its canvas is the first that holds it.
+  const auto mine =
+      std::ranges::find_if(canvases, [&](const Canvas* canvas) { return IsWithin(object, canvas->Object()); });
+  for (auto canvas = canvases.begin(); canvas != mine; ++canvas) {
+    SceneObject& top = (*canvas)->Object();
+    for (SceneObject* part : Family(top)) {
+      const auto* graphic = part->FindComponent<Graphic>();
+      if (!graphic || !graphic->Enabled() || graphic->GetColor().a < kOpaqueEnoughToCover) continue;
+      if (VisibleRect(*part).Contains(rect.Center())) return top.Name();
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<Vector2> TappablePoints(bool withDisabled) {
   std::vector<Vector2> points;
   for (const Canvas* canvas : Canvas::FrontToBack()) {

@@ -54,6 +54,10 @@ std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point, bool 
 // there, or a picture that no form holds, drawn in front of it at least half opaque on a canvas that lets the pointer
 // through, as the clouds of a switch between harbour and sea. Nothing when none does.
 std::optional<std::string> CoveringForm(SceneObject& object, const std::vector<OpenForm>& forms);
+// What is drawn, at least half opaque, in front of the middle of what shows of an object that is read but never
+// tapped, such as a plate over the sea, which the main screen's clear input layer lies over: named by the object
+// that holds its canvas. Nothing when nothing is.
+std::optional<std::string> DrawnOver(SceneObject& object);
 
 // The controls below `root` that a player cannot wholly see, each with its frame: those that stand partly or wholly
 // off the screen. A control inside a scroll view or a dragged marker is left out, since a drag brings it in, and so is

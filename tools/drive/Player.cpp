@@ -22,6 +22,7 @@
 #include "drive/Elements.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/EventSystem.h"
@@ -51,6 +52,10 @@ constexpr int kMonkeyControlTaps = 65;
 constexpr int kMonkeyBlindTaps = 17;
 constexpr int kMonkeyDrags = 12;
 constexpr float kMonkeyLongestPause = 0.3f;
+
+// The plates over the sea (the names and levels of cities, monsters and points) belong to no form, but an element
+// path may begin with this name to read them.
+constexpr std::string_view kSeaPlates = "WorldHUD";
 
 // Even the deepest way through the forms is shorter.
 constexpr int kMostBacksHome = 30;
@@ -478,10 +483,12 @@ Player::Located Player::Locate(const std::string& element) {
   const auto segments = Split(element, '/');
   const auto forms = m_Client.Forms();
   const auto form = std::ranges::find(forms, segments.front(), &OpenForm::Name);
-  if (form == forms.end()) {
+  Handle<SceneObject> object = form != forms.end()              ? form->Root
+                               : segments.front() == kSeaPlates ? SceneTree::Instance().Find(kSeaPlates)
+                                                                : nullptr;
+  if (!object) {
     return {.Problem = Format("{0} is not open. Open forms: {1}.", segments.front(), Join(Names(forms), ", "))};
   }
-  Handle<SceneObject> object = form->Root;
   for (size_t i = 1; i < segments.size(); ++i) {
     object = FindBelow(*object, segments[i]);
     if (!object) return {.Problem = Format("{0} has no {1}.", segments[i - 1], segments[i])};
@@ -498,7 +505,8 @@ Player::Located Player::LocateVisible(const std::string& element) {
 }
 
 Player::Objection Player::Covered(const std::string& element, SceneObject& object) {
-  const auto cover = CoveringForm(object, m_Client.Forms());
+  const bool isSeaPlate = element.starts_with(kSeaPlates) && element.substr(kSeaPlates.size()).starts_with('/');
+  const auto cover = isSeaPlate ? DrawnOver(object) : CoveringForm(object, m_Client.Forms());
   return cover ? Objection(Format("{0} is covered by {1}.", element, *cover)) : std::nullopt;
 }
 
