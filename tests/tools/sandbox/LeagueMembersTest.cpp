@@ -1,7 +1,10 @@
 #include "data/LeagueRights.h"
+#include "messages/Area.h"
+#include "messages/League.h"
 #include "messages/LeagueMembers.h"
 #include "messages/LeagueSettings.h"
 #include "sandbox/features/Leagues.h"
+#include "sandbox/features/sea/Sea.h"
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
@@ -84,6 +87,48 @@ TEST_F(LeagueMembersTest, ANewTagIsCheckedAlone) {
   EXPECT_EQ(client.Ask<NsLeagueChangeName>(NcLeagueChangeShortName({.ShortName = "BRK"})).ShortName, "BRK");
   EXPECT_NO_THROW(client.Ask<NsError>(NcLeagueChangeShortName({.ShortName = "BR"})));
   EXPECT_EQ(league.Info.ShortName, "BRK");
+}
+
+// The tag and flag on a city at sea follow its captain's alliance: a client that looks at the city is told of them
+// when its captain is expelled, leaves or founds an alliance, and when the alliance takes another tag or flag, so
+// that it does not go on showing the old ones until it starts again.
+TEST_F(LeagueMembersTest, ACitysTagAtSeaFollowsItsAlliance) {
+  TestClient& client = LogInVeteran();
+  Player& president = client.Self();
+  Player& mate = *TheRealm().FindPlayer(Shipmate(president));
+  const NsAoiGridInfo grid = client.Ask<NsAoiGridInfo>(NcOBServerLogin());
+  const auto areaOf = [&](Cell cell) { return cell.x / grid.GridLenght * grid.YLenght + cell.y / grid.GridLenght; };
+  client.Send(NcOBServerMove({.AreaId = {areaOf(HomeOf(president)), areaOf(HomeOf(mate))}, .AreaVersion = {0, 0}}));
+
+  // The captain's city as the updates since the last look last described it; none when none did.
+  const auto citySeen = [&](const Player& captain) {
+    std::optional<PbAoiCity> seen;
+    for (const auto& message : std::exchange(client.Inbox, {})) {
+      if (message->Class().Id != NsAoiInfo::kClass.Id) continue;
+      for (const PbAoiCity& city : static_cast<const NsAoiInfo&>(*message).Citys) {
+        if (city.AoiId == IdOf(HomeOf(captain))) seen = city;
+      }
+    }
+    return seen.value_or(PbAoiCity({.LeagueName = "none"}));
+  };
+  const PbAoiCity before = citySeen(president);
+  EXPECT_EQ(before.LeagueName, "BRC");
+  EXPECT_EQ(before.LeagueIcon.OrDefault().BackGround, OwnLeague(president).Info.Icon.OrDefault().BackGround);
+
+  client.Send(NcAbandonMember({.Uid = mate.Id()}));
+  EXPECT_EQ(citySeen(mate).LeagueName, "");
+  client.Send(NcLeagueChangeShortName({.ShortName = "BRK"}));
+  EXPECT_EQ(citySeen(president).LeagueName, "BRK");
+  client.Send(NcReqChangLeagueIcon({.LeagueIcon = PbLeagueIcon({.BackGround = 3})}));
+  EXPECT_EQ(citySeen(president).LeagueIcon.OrDefault().BackGround, 3);
+  client.Send(NcLeaveLeague());
+  const PbAoiCity alone = citySeen(president);
+  EXPECT_EQ(alone.LeagueName, "");
+  EXPECT_FALSE(alone.LeagueIcon);
+  client.Send(NcCreateLeague({.Name = "Sea Tempests", .ShortName = "STP", .Icon = PbLeagueIcon({.BackGround = 2})}));
+  const PbAoiCity founded = citySeen(president);
+  EXPECT_EQ(founded.LeagueName, "STP");
+  EXPECT_EQ(founded.LeagueIcon.OrDefault().BackGround, 2);
 }
 
 }  // namespace VELMORA_UNITY_ID

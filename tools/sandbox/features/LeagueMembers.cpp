@@ -150,6 +150,7 @@ void Expel(Player& player, const NcAbandonMember& request) {
   league.Info.MemberCount = CountOf(league.Classes);
   if (const auto member = player.GetRealm().FindPlayer(request.Uid)) {
     member->Info.LeagueId = 0;
+    CityRetagged(*member);
     if (member->IsOnline()) member->Push(NsLeagueLeave());
   }
   PushToMembers(player, league, NsRespondAbandonMember({.Uid = request.Uid}));

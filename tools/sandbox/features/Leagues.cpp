@@ -16,6 +16,8 @@
 #include "messages/LeagueSettings.h"
 #include "messages/Legion.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/sea/Areas.h"
+#include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
 inline namespace VELMORA_UNITY_ID {
@@ -156,6 +158,7 @@ NsLeagueLeave Leave(Player& player, const NcLeaveLeague& = {}) {
     league.Info.ChiefName = member ? member->Info.UserName : crew != league.Crew.end() ? crew->second.Name : "";
   }
   player.Info.LeagueId = 0;
+  CityRetagged(player);
   return {};
 }
 
@@ -197,6 +200,13 @@ NsLeagueMembers ListMembers(Player& player, const NcReqMemberList& request) {
   return answer;
 }
 
+// The members' cities at sea show the alliance's tag and flag.
+void RetagCities(Player& anyone, const League& league) {
+  for (const auto& [id, rank] : league.Classes) {
+    if (const auto member = anyone.GetRealm().FindPlayer(id)) CityRetagged(*member);
+  }
+}
+
 void RegisterEdits(Realm& realm) {
   // A new name or tag is checked as on founding, paid for, and told to every member. Only what changes is checked, so
   // that an alliance whose name the rules of today would refuse may still take a new tag.
@@ -213,6 +223,7 @@ void RegisterEdits(Realm& realm) {
     PayItem(player, GetIntConst(TableConst::UnionRenameItem));
     info.ShortName = request.ShortName;
     PushToMembers(player, OwnLeague(player), NsLeagueChangeName({.Name = info.Name, .ShortName = info.ShortName}));
+    RetagCities(player, OwnLeague(player));
   });
   realm.On([](Player& player, const NcCheckNameVaild& request) {
     return NsCheckNameVaild(
@@ -229,6 +240,7 @@ void RegisterEdits(Realm& realm) {
     PayItem(player, GetIntConst(TableConst::UnionFlagItem));
     info.Icon = request.LeagueIcon;
     PushToMembers(player, OwnLeague(player), NsChangeLeagueIcon({.LeagueIcon = info.Icon}));
+    RetagCities(player, OwnLeague(player));
   });
   realm.On([](Player& player, const NcChangeLanguage& request) {
     Editable(player, ELeagueRight::UR_MainLanguage).Language = request.Language;
@@ -369,6 +381,11 @@ void Admit(Player& player, League& league, ELeagueClass rank) {
   league.Info.MemberCount = CountOf(league.Classes);
   player.Info.LeagueId = league.Info.LeagueId;
   PushBaseInfo(player, /*isJoin=*/true);
+  CityRetagged(player);
+}
+
+void CityRetagged(Player& member) {
+  if (member.Info.Pos) CellChanged(member.GetRealm(), HomeOf(member));
 }
 
 Msg::NsLeagueLeave LeaveLeague(Player& player) { return Leave(player); }

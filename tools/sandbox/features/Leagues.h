@@ -58,6 +58,9 @@ const Msg::PbUserDiplomaticMessages* LatestPostBy(Player& anyone, int64_t id);
 League& OwnLeague(Player& player);
 // The player leaves his alliance, as by the menu; refuses a player in none.
 Msg::NsLeagueLeave LeaveLeague(Player& player);
+// The member's city at sea shows its alliance's tag and flag: after a change of his alliance or of these, those who
+// look at the city are told anew.
+void CityRetagged(Player& member);
 // Refuses a member whose rank lacks the right.
 void RequireRight(Player& player, League& league, ELeagueRight right);
 // Sends the message to every member who is online.

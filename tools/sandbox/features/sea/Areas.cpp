@@ -1,6 +1,7 @@
 #include "sandbox/features/sea/Areas.h"
 
 #include "messages/Area.h"
+#include "sandbox/features/Leagues.h"
 #include "sandbox/features/sea/Sea.h"
 #include "sandbox/features/sea/Voyage.h"
 
@@ -60,6 +61,7 @@ void AddCell(NsAoiInfo& update, Realm& realm, Cell cell) {
     city.InBirthShield = citizen->Info.InBirthShield;
     city.InWarShield = citizen->Info.InWarShield;
     city.ExpirationTime = citizen->Info.ShieldValidity;
+    if (const auto league = FindLeague(*citizen, citizen->Info.LeagueId)) city.LeagueIcon = league->Info.Icon;
     return;
   }
   const auto owner = OwnerAt(realm, cell);
