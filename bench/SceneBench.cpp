@@ -20,8 +20,8 @@ constexpr int kMostChildren = 100'000;
 
 enum class Way { InOrder, Shuffled, Moved };
 
-// The nanoseconds for each child of `count` taken from one parent, in the main thread's processor time; the freeing
-// at the end of the frame is not counted. Under callgrind only the taking is counted.
+// The nanoseconds for each child of `count` taken from one parent, in real time; the freeing at the end of the frame is
+// not counted. Under callgrind only the taking is counted.
 double NanosecondsPerChild(Way way, int count) {
   const auto parent = SceneObject::Create("Parent");
   const auto other = SceneObject::Create("Other");
