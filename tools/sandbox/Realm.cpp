@@ -20,14 +20,13 @@ constexpr int kMaxJobsPerAdvance = 100'000;
 // A negative code makes the client show the key's text.
 Msg::NsError ErrorText(const char* key) { return Msg::NsError({.ErrCode = -1, .ErrKey = key}); }
 
-// A job that has failed would be due again at once, so it is given up for this run.
 template <class Job, class Owner>
 void RunOrRetire(Job& job, Owner& owner) {
   try {
     job.Run(owner);
   } catch (const std::exception& error) {
     Log::Error("The sandbox gave up a scheduled job: {0}", error.what());
-    job.Deadline = [](Owner&) { return Realm::kNever; };
+    job.GivenUpFor.insert(&owner);
   }
 }
 
@@ -162,11 +161,11 @@ bool Realm::RunNextJob(int64_t until) {
   std::vector<Due> due;
   const auto consider = [&](auto& jobs, auto& owner) {
     for (auto& job : jobs) {
-      const int64_t deadline = job.Deadline(owner);
+      const int64_t deadline = job.DueAt(owner);
       if (deadline == kNever || deadline > earliest) continue;
       if (deadline < earliest) due.clear();
       earliest = deadline;
-      due.push_back({[&job, &owner] { return job.Deadline(owner); }, [&job, &owner] { RunOrRetire(job, owner); }});
+      due.push_back({[&job, &owner] { return job.DueAt(owner); }, [&job, &owner] { RunOrRetire(job, owner); }});
     }
   };
   consider(m_RealmJobs, *this);

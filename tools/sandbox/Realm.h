@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <typeindex>
 
 #include "base/DateTime.h"
@@ -117,6 +118,11 @@ class Realm {
   struct Job {
     int64_t (*Deadline)(Owner&);
     void (*Run)(Owner&);
+    // Those for whom it failed: it would be due again at once, so it is given up for them until the realm starts
+    // again, and goes on for the others.
+    std::set<const Owner*> GivenUpFor;
+
+    int64_t DueAt(Owner& owner) const { return GivenUpFor.contains(&owner) ? kNever : Deadline(owner); }
   };
 
   template <class Reply, class Request>

@@ -202,6 +202,32 @@ TEST_F(SandboxTest, AJobPutOffAtItsDueTimeWaitsForItsNewTime) {
   EXPECT_THAT(TheRealm().State<Kettle>().WhistledAt, ElementsAre(start + 15));
 }
 
+// A job that fails for one captain is given up for him alone: the others' go on.
+struct Bell {
+  int64_t RingsAt = Realm::kNever;
+  int Rung = 0;
+  VELMORA_SAVED(RingsAt, Rung)
+};
+
+TEST_F(SandboxTest, AJobThatFailsForOneCaptainGoesOnForTheOthers) {
+  Player& newcomer = LogInNewcomer().Self();
+  Player& veteran = LogInVeteran().Self();
+  for (Player* player : {&newcomer, &veteran}) player->State<Bell>().RingsAt = TheRealm().Now() + 10;
+  TheRealm().Schedule([](Player& player) { return player.State<Bell>().RingsAt; },
+                      [](Player& player) {
+                        Require(player.IsVeteran, "This bell is cracked.");
+                        Bell& bell = player.State<Bell>();
+                        ++bell.Rung;
+                        bell.RingsAt += 10;
+                      });
+  const LogCapture log;
+  TheRealm().Advance(35);
+  EXPECT_EQ(veteran.State<Bell>().Rung, 3);
+  EXPECT_EQ(newcomer.State<Bell>().Rung, 0);
+  ASSERT_EQ(log.Problems().size(), 1u);
+  EXPECT_THAT(log.Problems()[0], testing::HasSubstr("cracked"));
+}
+
 // The features' own jobs: a cure that ends at midnight keeps neither the calendar's turn nor the daily refresh from
 // being told.
 TEST_F(SandboxTest, TheDayTurnsForACaptainWhoseCureEndsAtMidnight) {
