@@ -23,8 +23,9 @@ def refit(level):
     return CITY, text, 7, [level * 100 + 1], (GO_TO_BUILDING, COLLEGE)
 
 
+# Its go-to takes the captain to sea: the monsters there are where an admiral's experience is won.
 def admiral(level):
-    return ADMIRAL, f"Reach admiral level {level}", 2, [level], (0, "")
+    return ADMIRAL, f"Reach admiral level {level}", 2, [level], (GO_TO_SEA, "")
 
 
 def train(soldiers, count):
