@@ -1,12 +1,12 @@
 #pragma once
 
 #include <concepts>
-#include <deque>
+#include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "base/AppStatic.h"
 #include "base/Ref.h"
@@ -24,10 +24,17 @@ struct ReferencePoolInfo {
   int RemoveReferenceCount = 0;
 };
 
-// Free objects by class, oldest first. Any thread may use it.
-class ReferenceStore {
+// Released objects by class, oldest first. One that is still held elsewhere waits apart until its last holder outside
+// lets go (the Refs tell the store), so that an acquisition takes the oldest free one at once however many wait. Any
+// thread may use it.
+class ReferenceStore : IReleaseWatcher {
  public:
   using Factory = Ref<IReference> (*)();
+
+  ReferenceStore() = default;
+  ReferenceStore(const ReferenceStore&) = delete;
+  ReferenceStore& operator=(const ReferenceStore&) = delete;
+  ~ReferenceStore();
 
   Ref<IReference> Acquire(const std::type_info& type, Factory create);
   void Release(Ref<IReference> reference);
@@ -38,14 +45,33 @@ class ReferenceStore {
   ReferencePoolInfo Info(const std::type_info& type) const;
 
  private:
+  // By the order of release.
+  using Released = std::map<uint64_t, Ref<IReference>>;
+
   struct ReferenceCollection {
-    std::deque<Ref<IReference>> References;
+    Released Free;
+    Released Held;
     ReferencePoolInfo Counters;
   };
 
+  // Where a released object is filed; Collection is empty until its Clear has returned.
+  struct Filed {
+    ReferenceCollection* Collection = nullptr;
+    uint64_t Order = 0;
+  };
+
+  void OnLetGo(const IReference* object) noexcept override;
+  // Files a cleared object as free, or as held where a Ref outside still points at it.
+  void File(ReferenceCollection& collection, Ref<IReference> reference);
+  // Moves a held object that nothing outside points at any more to the free ones.
+  void FreeIfLetGo(ReferenceCollection& collection, Released::iterator held);
+  // Stops watching the held objects, before they are let go or the store goes.
+  void StopWatching();
+
   mutable std::mutex m_Mutex;
   std::unordered_map<std::type_index, ReferenceCollection> m_Collections;
-  std::unordered_set<const IReference*> m_Released;
+  std::unordered_map<const IReference*, Filed> m_Released;
+  uint64_t m_LastOrder = 0;
 };
 
 // Reusable objects. A released object is cleared at once, but not handed out again while a Ref to it is left, and
@@ -87,7 +113,7 @@ class BasicReferencePool {
   static int Count() { return Store().Count(); }
 
  private:
-  struct OwnStore : ReferenceStore {};
+  struct OwnStore final : ReferenceStore {};
   static ReferenceStore& Store() { return AppStatic<OwnStore>(); }
 
   template <class T>

@@ -29,6 +29,59 @@ TEST(ReferencePoolTest, AnObjectNeverHasTwoOwners) {
   EXPECT_THROW(ReferencePool::Release(nullptr), ClientCoreException);
 }
 
+// Every kind of holder tells the pool as it lets go: a Ref of the class, of a base, of the interface, a cast, a lock of
+// a WeakRef, even one made after the others had let go. Among the free objects the one released first is handed out
+// first, however long the others were held.
+TEST(ReferencePoolTest, AnObjectReleasedWhileHeldIsHandedOutOnlyOnceItsLastHolderLetsGo) {
+  Ref<Cargo> cargo = ReferencePool::Acquire<Cargo>();
+  const Cargo* address = cargo.Get();
+  Ref<ModelComponent> asBase = cargo;
+  Ref<IReference> asInterface = cargo;
+  Ref<Cargo> cast = asInterface.As<Cargo>();
+  const WeakRef<Cargo> weak = cargo;
+  ReferencePool::Release(cargo);
+  Ref<Cargo> later = ReferencePool::Acquire<Cargo>();
+  const Cargo* laterAddress = later.Get();
+  ReferencePool::Release(std::move(later));
+
+  cargo = nullptr;
+  asBase.Reset();
+  cast = Ref<Cargo>();
+  {
+    const Ref<Cargo> locked = weak.Lock();
+    asInterface = nullptr;
+    EXPECT_EQ(ReferencePool::Info<Cargo>().UnusedReferenceCount, 2);
+    EXPECT_EQ(ReferencePool::Acquire<Cargo>().Get(), laterAddress);
+  }
+  {
+    const Ref<Cargo> relocked = weak.Lock();
+    EXPECT_NE(ReferencePool::Acquire<Cargo>().Get(), address);
+  }
+  EXPECT_EQ(ReferencePool::Acquire<Cargo>().Get(), address);
+  EXPECT_EQ(ReferencePool::Info<Cargo>().UnusedReferenceCount, 0);
+  EXPECT_EQ(ReferencePool::Info<Cargo>().AddReferenceCount, 3);
+}
+
+// A held object that its store removes, lets go of with the rest, or outlives, is the holder's alone from then on.
+TEST(ReferencePoolTest, AHeldObjectThatItsStoreDropsStaysWithItsHolder) {
+  for (const std::string_view drop : {"remove", "clear", "end"}) {
+    SCOPED_TRACE(drop);
+    std::optional<ReferenceStore> store;
+    store.emplace();
+    Ref<Cargo> held = MakeRef<Cargo>();
+    store->Release(held);
+    if (drop == "remove") store->Remove(typeid(Cargo), 1);
+    if (drop == "clear") store->ClearAll();
+    if (drop == "end") store.reset();
+    held->Tons = 4;
+    held = nullptr;
+    if (store) {
+      EXPECT_EQ(store->Info(typeid(Cargo)).UnusedReferenceCount, 0);
+      EXPECT_EQ(store->Acquire(typeid(Cargo), [] { return Ref<IReference>(MakeRef<Cargo>()); }).As<Cargo>()->Tons, 0);
+    }
+  }
+}
+
 TEST(ReferencePoolTest, AReleasedEntityGivesItsComponentsBackAndEmptiesHandles) {
   const auto entity = ReferencePool::Acquire<ModelEntity>();
   const Handle<Cargo> cargo = entity->AddComponent<Cargo>();
