@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "AreaUpdate.h"
 #include "messages/Area.h"
 #include "messages/Snapshot.h"
 #include "schemas/Area.pb.h"
@@ -23,8 +24,6 @@ namespace stock = ::Msg;
 constexpr int64_t kNow = 638'000'000'000'000'000;
 // As the network logs what it receives.
 constexpr ours::Packet::JsonLimits kLogged{.Text = 256, .Total = 8192};
-
-int64_t CellId(int i) { return (int64_t{200 + i % 60} * 10000 + 300 + i / 60) * 1'000'000 + 2; }
 
 std::string LargeSnapshot() {
   ours::NsRespondUserInfo snapshot(
@@ -45,27 +44,6 @@ std::string LargeSnapshot() {
   for (int i = 0; i < 15; ++i)
     user.Activities.push_back(ours::PbActivityInfo({.ActivityId = 1000 * i, .Data = {1, 2, 3}, .BitSet = {-1, 77}}));
   return snapshot.ToBytes();
-}
-
-std::string AreaUpdate() {
-  ours::NsAoiInfo area({.AreaId = {1, 2, 3, 4, 5, 6, 7, 8, 9}, .AreaVersion = {11, 12, 13, 14, 15, 16, 17, 18, 19}});
-  const ours::PbLeagueIcon flag({.BackGround = 2, .BackColors = {1, 2, 3}, .Icons = {4, 5, 6}});
-  const ours::PbVector2 cell({.X = 210, .Y = 320});
-  for (int i = 0; i < 60; ++i) {
-    area.Citys.push_back(ours::PbAoiCity({.AoiId = CellId(i),
-                                          .CityLevel = 12,
-                                          .CityName = "Port Meridian",
-                                          .OwnerId = 42'000'103 + i,
-                                          .LeagueName = "The Eastern Trading Company",
-                                          .LeagueIcon = flag}));
-    area.Armys.push_back(ours::PbAoiArmyObj(
-        {.MarchArmyId = 7'000'101 + i, .SrcPos = cell, .DesPos = cell, .PassRate = 0.3f, .EndTime = kNow}));
-  }
-  for (int i = 0; i < 200; ++i) {
-    area.Monsters.push_back(ours::PbAoiMonster({.AoiId = CellId(100 + i), .TableId = 1001}));
-    area.Resources.push_back(ours::PbAoiResource({.AoiId = CellId(400 + i), .TableId = 301}));
-  }
-  return area.ToBytes();
 }
 
 // The best of many short runs, which a busy machine disturbs least.
@@ -116,19 +94,19 @@ int main(int argc, char** argv) {
     const int count = std::atoi(argv[3]);
     if (std::string_view(argv[1]) == "json") {
       ours::NsAoiInfo area;
-      area.MergeFrom(AreaUpdate());
+      area.MergeFrom(velmora::AreaUpdate(60).ToBytes());
       for (int i = 0; i < count; ++i) WriteLogLine(area);
     } else if (message == "snapshot") {
       DecodeOnly<ours::NsRespondUserInfo, stock::NsRespondUserInfo>(argv[1], LargeSnapshot(), count);
     } else {
-      DecodeOnly<ours::NsAoiInfo, stock::NsAoiInfo>(argv[1], AreaUpdate(), count);
+      DecodeOnly<ours::NsAoiInfo, stock::NsAoiInfo>(argv[1], velmora::AreaUpdate(60).ToBytes(), count);
     }
     return 0;
   }
   const double snapshot = TimeRatio<ours::NsRespondUserInfo, stock::NsRespondUserInfo>(LargeSnapshot());
-  const double area = TimeRatio<ours::NsAoiInfo, stock::NsAoiInfo>(AreaUpdate());
+  const double area = TimeRatio<ours::NsAoiInfo, stock::NsAoiInfo>(velmora::AreaUpdate(60).ToBytes());
   std::printf("decode_vs_libprotobuf %.2f\n", std::max(snapshot, area));
   ours::NsAoiInfo update;
-  update.MergeFrom(AreaUpdate());
+  update.MergeFrom(velmora::AreaUpdate(60).ToBytes());
   std::printf("area_log_line_us %.1f\n", 1e6 * BestSeconds([&] { WriteLogLine(update); }) / 10);
 }

@@ -1,5 +1,7 @@
 #include "base/Log.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -14,11 +16,24 @@ namespace {
 
 // The console belongs to the process, so that a listener also hears an application start and end.
 struct ConsoleState {
+  struct Listening {
+    Console::Listener listener;
+    Console::Kind lowest;
+  };
+
+  // The lowest kind that is printed or that a listener hears; the mutex is held to change it.
+  void Update() {
+    Console::Kind lowest = threshold;
+    for (const auto& [id, listening] : listeners) lowest = std::min(lowest, listening.lowest);
+    heard.store(lowest, std::memory_order_relaxed);
+  }
+
   std::recursive_mutex mutex;
-  std::map<int, Console::Listener> listeners;
+  std::map<int, Listening> listeners;
   int lastListenerId = 0;
   // Warnings are traces for whoever reads the log file; the player's terminal shows errors only, unless asked.
   Console::Kind threshold = std::getenv("VELMORA_VERBOSE") ? Console::Kind::Plain : Console::Kind::Error;
+  std::atomic<Console::Kind> heard = threshold;
 };
 
 ConsoleState& TheConsole() {
@@ -79,9 +94,13 @@ struct RepeatKey {
 };
 using RepeatTable = std::map<RepeatKey, Repeats>;
 
+// Above every level: the back end's lowest when there is none.
+constexpr int kNoLevel = EnumValue(InternalLogLevel::Fatal) + 1;
+
 struct LogState {
   std::mutex mutex;
   Ref<ILogHelper> helper;
+  std::atomic<int> lowestOfHelper = kNoLevel;
   std::string identifier;
   int32_t sequence = 1;
   RepeatTable repeats;
@@ -191,7 +210,9 @@ void Print(Console::Kind kind, std::string_view text) {
     constexpr const char* kLabels[] = {"info", "warning", "error", "exception"};
     std::fprintf(stderr, "[%s] %s\n", kLabels[EnumValue(kind)], std::string(text).c_str());
   }
-  for (const auto& [id, listener] : console.listeners) listener(kind, text);
+  for (const auto& [id, listening] : console.listeners) {
+    if (kind >= listening.lowest) listening.listener(kind, text);
+  }
 }
 
 Ref<ILogHelper> BackEnd() {
@@ -240,21 +261,31 @@ void Console::WriteException(const std::exception& error) {
   }
 }
 
-int Console::AddListener(Listener listener) {
+int Console::AddListener(Listener listener, Kind lowest) {
   ConsoleState& console = TheConsole();
   const std::lock_guard lock(console.mutex);
-  console.listeners.emplace(++console.lastListenerId, std::move(listener));
+  console.listeners.emplace(++console.lastListenerId, ConsoleState::Listening{std::move(listener), lowest});
+  console.Update();
   return console.lastListenerId;
 }
 
 void Console::RemoveListener(int id) {
-  const std::lock_guard lock(TheConsole().mutex);
-  TheConsole().listeners.erase(id);
+  ConsoleState& console = TheConsole();
+  const std::lock_guard lock(console.mutex);
+  console.listeners.erase(id);
+  console.Update();
 }
 
 void Console::SetPrintThreshold(Kind lowest) {
-  const std::lock_guard lock(TheConsole().mutex);
-  TheConsole().threshold = lowest;
+  ConsoleState& console = TheConsole();
+  const std::lock_guard lock(console.mutex);
+  console.threshold = lowest;
+  console.Update();
+}
+
+bool Log::Writes(InternalLogLevel level) {
+  return EnumValue(level) >= AppStatic<LogState>().lowestOfHelper.load(std::memory_order_relaxed) ||
+         ConsoleKind(level) >= TheConsole().heard.load(std::memory_order_relaxed);
 }
 
 void Log::ResetSequence() {
@@ -266,16 +297,19 @@ void Log::ResetSequence() {
 void Log::SetLogHelper(Ref<ILogHelper> helper) {
   LogState& state = AppStatic<LogState>();
   const std::lock_guard lock(state.mutex);
+  state.lowestOfHelper.store(helper ? EnumValue(helper->Lowest()) : kNoLevel, std::memory_order_relaxed);
   std::swap(state.helper, helper);  // The old one is destroyed outside the lock.
 }
 
 void Log::Write(InternalLogLevel level, LogPattern format, std::initializer_list<FormatArg> args) {
+  if (!Writes(level)) return;
   WriteFilled(
       level, format,
       args.size() == 0 ? std::string(format.Text()) : FormatList(format.Text(), std::span(args.begin(), args.size())));
 }
 
 void Log::WriteFilled(InternalLogLevel level, LogPattern pattern, std::string message) {
+  if (!Writes(level)) return;
   for (const Line& line : LinesFor(level, PlaceOf(pattern), pattern.Text(), std::move(message))) WriteLine(line);
 }
 

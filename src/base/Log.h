@@ -18,6 +18,8 @@ class ILogHelper {
  public:
   virtual ~ILogHelper() = default;
   virtual void Log(InternalLogLevel level, std::string_view message) = 0;
+  // The lowest level that it writes anywhere. It must not change while the back end is in use.
+  virtual InternalLogLevel Lowest() const { return InternalLogLevel::Debug; }
 };
 
 // A line's pattern before its values are filled in, and the place in the code that gives it: the log limits repeats by
@@ -61,8 +63,9 @@ class Console {
   // Reports an exception that nothing handled, here and to the log's back end.
   static void WriteException(const std::exception& error);
 
-  // Listeners are called on the writing thread, one line at a time. The result is for RemoveListener.
-  static int AddListener(Listener listener);
+  // Listeners are called on the writing thread, one line at a time, for lines of `lowest` and above. The result is for
+  // RemoveListener.
+  static int AddListener(Listener listener, Kind lowest = Kind::Plain);
   static void RemoveListener(int id);
 
   // Lines below this kind are not printed; listeners and the log's back end still get them. The default is Error, or
@@ -103,6 +106,11 @@ class Log {
   }
   // A message that another logger filled in from its pattern, limited by that pattern.
   static void WriteFilled(InternalLogLevel level, LogPattern pattern, std::string message);
+
+  // Whether a line of this level goes anywhere: to the back end, to the console's print or to a listener. A caller
+  // whose values cost much to make asks first (if (Log::Writes(InternalLogLevel::Info)) Log::Info(...)); a line that
+  // goes nowhere is not counted among its pattern's repeats either.
+  static bool Writes(InternalLogLevel level);
 
   // Starts a new sequence: a new id, and the counter back at 1.
   static void ResetSequence();

@@ -128,6 +128,43 @@ struct BackEnd : ILogHelper {
   std::vector<std::pair<InternalLogLevel, std::string>> lines;
 };
 
+// A line is made where something takes it: the back end from its lowest level up, a listener from the kind it names
+// (and each hears only those). One that nothing takes goes nowhere, and Log::Writes says so beforehand, so that its
+// values need not be made.
+TEST(Console, WritesALineOnlyWhereItIsTaken) {
+  if (std::getenv("VELMORA_VERBOSE")) GTEST_SKIP() << "VELMORA_VERBOSE prints every line";
+  struct WarningsAndUp : BackEnd {
+    InternalLogLevel Lowest() const override { return InternalLogLevel::Warning; }
+  };
+  const auto backEnd = MakeRef<WarningsAndUp>();
+  Log::SetLogHelper(backEnd);
+  std::vector<std::string> errors;
+  const int errorsOnly = Console::AddListener([&](Console::Kind, std::string_view text) { errors.emplace_back(text); },
+                                              Console::Kind::Error);
+  EXPECT_FALSE(Log::Writes(InternalLogLevel::Info));
+  EXPECT_TRUE(Log::Writes(InternalLogLevel::Warning));
+  Log::Debug("sounding {0}", 12);
+  Log::Info("entering the harbour");
+  Log::Warning("a squall");
+  Log::Error("the hold is flooded");
+  ASSERT_EQ(backEnd->lines.size(), 2u);
+  EXPECT_EQ(backEnd->lines[0], std::pair(InternalLogLevel::Warning, std::string("a squall")));
+  EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("the hold is flooded")));
+
+  std::vector<std::string> everything;
+  const int all = Console::AddListener([&](Console::Kind, std::string_view text) { everything.emplace_back(text); });
+  EXPECT_TRUE(Log::Writes(InternalLogLevel::Debug));
+  Log::Info("leaving the harbour");
+  EXPECT_THAT(everything, testing::ElementsAre(HasSubstr("leaving the harbour")));
+  Console::RemoveListener(all);
+  EXPECT_FALSE(Log::Writes(InternalLogLevel::Info));
+
+  Log::SetLogHelper(nullptr);
+  EXPECT_FALSE(Log::Writes(InternalLogLevel::Warning));
+  EXPECT_TRUE(Log::Writes(InternalLogLevel::Error));
+  Console::RemoveListener(errorsOnly);
+}
+
 // An exception that nothing handles, thrown every frame, is limited as a repeated error is: its first lines reach the
 // listeners and the log's files as they always did, the rest are counted, and what comes after it stays in the files.
 // A storm of one type whose texts vary does not hide the first line of another type.

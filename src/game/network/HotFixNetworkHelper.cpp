@@ -58,9 +58,15 @@ void HotFixNetworkHelper::Update(float deltaTime) {
   for (const Ref<Msg::Packet>& packet : m_Filter.TakeDue(deltaTime)) InternalSend(*packet, kNoGrid);
 }
 
+void HotFixNetworkHelper::LogReceived(const Msg::Packet& message) {
+  if (!Log::Writes(InternalLogLevel::Info)) return;
+  Log::Info("Receive packet name:{0} id:{1} context:{2}", message.Class().Name(), message.MessageId(),
+            message.ToJson(kLogged));
+}
+
 void HotFixNetworkHelper::Dispatch(const Msg::Packet& message, int64_t handlerId) {
   const int32_t id = message.MessageId();
-  Log::Info("Receive packet name:{0} id:{1} context:{2}", message.Class().Name(), id, message.ToJson(kLogged));
+  LogReceived(message);
   if (id == Msg::NsRespondUserInfo::kId) {
     IsMsgInitFinish = true;
     m_SessionStart = Clock::UtcNow();

@@ -36,6 +36,8 @@ class HotFixNetworkHelper : public ClientCoreComponent, public MessageDispatcher
   void LockSend() { m_CanSend = false; }
 
   void Dispatch(const Msg::Packet& message, int64_t handlerId = 0);
+  // The log's line of a message received, which Dispatch writes. Its content is made only when the line goes somewhere.
+  static void LogReceived(const Msg::Packet& message);
   // A message of this id and length was stepped over for its size.
   void OnSkipped(int32_t messageId, int32_t length);
 

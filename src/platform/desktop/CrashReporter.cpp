@@ -53,9 +53,11 @@ void CrashReporter::Init(std::string appId) { AppStatic<Reporter>().appId = std:
 void CrashReporter::EnableExceptionHandler() {
   Reporter& reporter = AppStatic<Reporter>();
   Console::RemoveListener(reporter.listenerId);
-  reporter.listenerId = Console::AddListener([&reporter](Console::Kind kind, std::string_view text) {
-    if (kind == Console::Kind::Exception) reporter.Report(text);
-  });
+  reporter.listenerId = Console::AddListener(
+      [&reporter](Console::Kind kind, std::string_view text) {
+        if (kind == Console::Kind::Exception) reporter.Report(text);
+      },
+      Console::Kind::Exception);
 }
 
 void CrashReporter::SetReportFolder(std::filesystem::path folder) { AppStatic<Reporter>().folder = std::move(folder); }

@@ -36,6 +36,20 @@ TEST_F(LogTest, FilesRollAndStayInTheirFolder) {
   EXPECT_TRUE(m_Log.Contains("without its Nonsense"));
 }
 
+// The lowest threshold of the appenders that open is the lowest level that the log takes; the default is Debug.
+TEST_F(LogTest, TakesLinesFromItsAppendersLowestThreshold) {
+  const std::pair<const char*, InternalLogLevel> cases[] = {
+      {R"(<CacheFileAppender File="a.log" Threshold="Warning"/><CacheFileAppender File="b.log" Threshold="Error"/>)",
+       InternalLogLevel::Warning},
+      {R"(<CacheFileAppender File="a.log"/>)", InternalLogLevel::Debug},
+      {R"(<CacheFileAppender File="a.log" Threshold="Error"/><Nonsense Threshold="Debug"/>)", InternalLogLevel::Error},
+      {"", InternalLogLevel::Fatal},
+  };
+  for (const auto& [appenders, lowest] : cases) {
+    EXPECT_EQ(LogHelper("<Logging>" + std::string(appenders) + "</Logging>").Lowest(), lowest) << appenders;
+  }
+}
+
 // A full disk costs the log's lines while it lasts, once on the console, and neither the file nor the lines after it.
 TEST_F(LogTest, AFullDiskIsToldOnceAndTheFileTakesLinesAgainOnceThereIsRoom) {
   const std::filesystem::path file = StoragePaths::Instance().Cache / "Logs" / "full.log";

@@ -4,6 +4,8 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/sink.h>
 
+#include <algorithm>
+
 #include "core/services/log/Appenders.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/TextAsset.h"
@@ -44,12 +46,13 @@ LogDll::Appender::Sink OpenAppender(const pugi::xml_node& node) {
   throw ClientCoreException("There is no such appender.");
 }
 
-LogDll::Appender::Sink ConfigureAppender(const pugi::xml_node& node) {
+LogDll::Appender::Sink ConfigureAppender(const pugi::xml_node& node, InternalLogLevel& lowest) {
   const auto threshold = ParseEnum<InternalLogLevel>(node.attribute("Threshold").as_string("Debug"));
   if (!threshold) throw ClientCoreException("There is no such threshold.");
   const auto sink = OpenAppender(node);
   sink->set_level(SinkLevel(*threshold));
   sink->set_pattern(node.attribute("Layout").as_string(kDefaultLayout));
+  lowest = std::min(lowest, *threshold);
   return sink;
 }
 
@@ -64,7 +67,7 @@ LogHelper::LogHelper(std::string_view configuration) : m_Logger(std::make_shared
   }
   for (const pugi::xml_node& node : document.child("Logging").children()) {
     try {
-      m_Logger->sinks().push_back(ConfigureAppender(node));
+      m_Logger->sinks().push_back(ConfigureAppender(node, m_Lowest));
     } catch (const std::exception& error) {
       Console::Write(Console::Kind::Warning, "The log goes without its {0}: {1}", node.name(), error.what());
     }

@@ -20,9 +20,12 @@ class LogHelper : public ILogHelper {
   explicit LogHelper(std::string_view configuration);
 
   void Log(InternalLogLevel level, std::string_view message) override;
+  // The lowest of its appenders' thresholds, Fatal without any.
+  InternalLogLevel Lowest() const override { return m_Lowest; }
 
  private:
   std::shared_ptr<spdlog::logger> m_Logger;
+  InternalLogLevel m_Lowest = InternalLogLevel::Fatal;
 };
 
 }  // namespace velmora

@@ -1,0 +1,1 @@
+velmora_bench(log_lines LogLinesBench.cpp game)
