@@ -253,6 +253,9 @@ TEST_F(ChatTest, AWorldEventLineIsAnotherPlayersTextNotANotice) {
 // channel reach no tab and not the main screen's chat line; the game's own notice still shows with its wheel, and a
 // record of any other text is refused.
 TEST_F(ChatTest, ABodyThatClaimsMoreThanItsCarrierReachesNoTabAndNotTheHud) {
+  // The forged lines come in the instant that the member list is asked for, on a clock that stands still: on one that
+  // runs, a line that comes after the ask waits for the next list.
+  Clock::StandStill();
   const std::string league = std::to_string(Get<League>().LeagueId);
   // A member's name in markup, which the game's notice shows as he typed it.
   Server("rename Wren <b>Wren</b>");
