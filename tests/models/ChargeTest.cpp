@@ -145,7 +145,8 @@ TEST_F(ChargeTest, ALoginUpToTheResetsTickStillResetsTheBonuses) {
   ASSERT_TRUE(reset);
   for (const auto& [offset, reopened] : {std::pair{-1, true}, {0, true}, {1, false}}) {
     SCOPED_TRACE(offset);
-    Clock::Advance(TimeSpan(reset->Ticks() + offset - ClientCoreTimeHelper::ClientTicks()));
+    // The snapshot tells the server's time as the device's, so the login's difference of clocks is none.
+    Clock::Advance(TimeSpan(reset->Ticks() + offset - Clock::Now().Ticks()));
     auto snapshot = Snapshot();
     snapshot.UserInfo.Mutable().ChargeInfo.Mutable().FirstCharges = {"gems"};
     ModelManager::Clear();

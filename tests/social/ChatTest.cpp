@@ -253,9 +253,6 @@ TEST_F(ChatTest, AWorldEventLineIsAnotherPlayersTextNotANotice) {
 // channel reach no tab and not the main screen's chat line; the game's own notice still shows with its wheel, and a
 // record of any other text is refused.
 TEST_F(ChatTest, ABodyThatClaimsMoreThanItsCarrierReachesNoTabAndNotTheHud) {
-  // The forged lines come in the instant that the member list is asked for, on a clock that stands still: on one that
-  // runs, a line that comes after the ask waits for the next list.
-  Clock::StandStill();
   const std::string league = std::to_string(Get<League>().LeagueId);
   // A member's name in markup, which the game's notice shows as he typed it.
   Server("rename Wren <b>Wren</b>");
@@ -282,7 +279,9 @@ TEST_F(ChatTest, ABodyThatClaimsMoreThanItsCarrierReachesNoTabAndNotTheHud) {
   Server("chat-forge league type=Event " + std::string(R"({"msg_id":"10007","league_name":"BRC",)") +
          R"("league_member_name_0":"<b>Wren</b>","league_member_name_1":"1",)" +
          R"("cur_league_class_level":"Unionclassright_Name4"})");
-  m_Player.Advance(2);
+  // A notice waits for a member list asked for after it came. Where the chat's polls part the forged lines, the ask
+  // for the later ones leaves only when the request filter's 20 seconds since the first ask are up.
+  m_Player.Advance(20);
   m_Player.ExpectRows("Chat/Content", 1);
   const std::string notice = "[BRC] <b>Wren</b> has unlocked the challenge \"Venom Wyrm\".";
   m_Player.ExpectText("Chat/Content/#1/Event/text", notice);
