@@ -56,7 +56,7 @@ void ReferenceStore::File(ReferenceCollection& collection, Ref<IReference> refer
   const uint64_t order = ++m_LastOrder;
   m_Released[reference.Get()] = {&collection, order};
   if (reference.UseCount() == 1) {
-    collection.Free.emplace(order, std::move(reference));
+    collection.References.emplace(order, std::move(reference));
     return;
   }
   // Watched first, so that a holder who lets go from here on tells the store, which then finds it held.
@@ -67,7 +67,7 @@ void ReferenceStore::File(ReferenceCollection& collection, Ref<IReference> refer
 void ReferenceStore::FreeIfLetGo(ReferenceCollection& collection, Released::iterator held) {
   if (held->second.UseCount() != 1) return;
   Watch(*held->second, nullptr);
-  collection.Free.insert(collection.Held.extract(held));
+  collection.References.insert(collection.Held.extract(held));
 }
 
 void ReferenceStore::OnLetGo(const IReference* object) noexcept {
@@ -132,7 +132,7 @@ ReferencePoolInfo ReferenceStore::Info(const std::type_info& type) const {
   ReferencePoolInfo info;
   if (const auto found = m_Collections.find(type); found != m_Collections.end()) {
     info = found->second.Counters;
-    info.UnusedReferenceCount = static_cast<int>(found->second.Free.size() + found->second.Held.size());
+    info.UnusedReferenceCount = static_cast<int>(found->second.References.size() + found->second.Held.size());
   }
   info.TypeName = TypeName(type);
   return info;

@@ -49,7 +49,7 @@ class ReferenceStore : IReleaseWatcher {
   using Released = std::map<uint64_t, Ref<IReference>>;
 
   struct ReferenceCollection {
-    Released Free;
+    Released References;  // The free ones, first in first out.
     Released Held;
     ReferencePoolInfo Counters;
   };
