@@ -4,8 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <mutex>
-#include <utility>
 
 #include "base/AppStatic.h"
 #include "base/Format.h"
@@ -48,13 +46,9 @@ std::optional<int64_t> Field(DateTime time, char letter, size_t width) {
 }
 
 struct ClockState {
-  std::mutex mutex;
-  bool frozen = false;
-  bool creeps = false;
-  // The time set by hand while frozen, else the distance from the system's clock.
-  int64_t ticks = 0;
-  // The ticks a creeping clock has moved on by its readings since it was last set.
-  int64_t crept = 0;
+  std::atomic<bool> frozen = false;
+  // The time itself while frozen, else the distance from the system's clock.
+  std::atomic<int64_t> ticks = 0;
 };
 
 }  // namespace
@@ -119,44 +113,21 @@ std::string DateTime::ToString(std::string_view pattern) const {
 }
 
 DateTime Clock::UtcNow() {
-  ClockState& state = AppStatic<ClockState>();
-  const std::scoped_lock lock(state.mutex);
-  if (state.frozen) return DateTime(state.ticks + (state.creeps ? state.crept++ : 0));
+  const ClockState& state = AppStatic<ClockState>();
+  if (state.frozen) return DateTime(state.ticks);
   using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
   const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
   return DateTime(kUnixEpochTicks + sinceEpoch.count() + state.ticks);
 }
 
-void Clock::Freeze(DateTime utcNow, Reading reading) {
+void Clock::Freeze(DateTime utcNow) {
   ClockState& state = AppStatic<ClockState>();
-  const std::scoped_lock lock(state.mutex);
   state.ticks = utcNow.Ticks();
-  state.crept = 0;
-  state.creeps = reading == Reading::Creeps;
   state.frozen = true;
 }
 
-void Clock::StandStill() {
-  ClockState& state = AppStatic<ClockState>();
-  const std::scoped_lock lock(state.mutex);
-  if (!state.frozen) return;
-  state.ticks += std::exchange(state.crept, 0);
-  state.creeps = false;
-}
+bool Clock::IsFrozen() { return AppStatic<ClockState>().frozen; }
 
-bool Clock::IsFrozen() {
-  ClockState& state = AppStatic<ClockState>();
-  const std::scoped_lock lock(state.mutex);
-  return state.frozen;
-}
-
-// A move forward takes up the ticks crept, so that the clock reads the time set by hand again and never goes back; a
-// move back goes back from the last reading.
-void Clock::Advance(TimeSpan span) {
-  ClockState& state = AppStatic<ClockState>();
-  const std::scoped_lock lock(state.mutex);
-  state.ticks += span.Ticks();
-  if (span.Ticks() > 0) state.crept = std::max<int64_t>(state.crept - span.Ticks(), 0);
-}
+void Clock::Advance(TimeSpan span) { AppStatic<ClockState>().ticks += span.Ticks(); }
 
 }  // namespace velmora

@@ -50,11 +50,7 @@ void KeepNewIdsApart(int& next, std::initializer_list<Ref<PveData>> states) {
 
 }  // namespace
 
-// Seeded by the millisecond the run began, not by the tick, so that its picks do not hang on how many times the clock
-// was read before in that moment.
-Pve::Pve() : clockRandom(static_cast<int32_t>(Clock::UtcNow().Ticks() / kTicksPerMillisecond * kTicksPerMillisecond)) {
-  pve = this;
-}
+Pve::Pve() : clockRandom(static_cast<int32_t>(Clock::UtcNow().Ticks())) { pve = this; }
 
 Pve::~Pve() = default;
 

@@ -28,8 +28,7 @@ Ref<Packet> TestClient::Take(const PacketClass& type) {
 }
 
 SandboxTest::SandboxTest() {
-  // The server's clock, which stands still between its moves.
-  Clock::Freeze(DateTime(2026, 1, 5, 12), Clock::Reading::StandsStill);
+  Clock::Freeze(DateTime(2026, 1, 5, 12));
   Start();
 }
 
