@@ -223,21 +223,25 @@ bool Player::LeaveDungeon() {
   const auto isOpen = [this](const char* name) {
     return std::ranges::any_of(m_Client.Forms(), [&](const OpenForm& form) { return form.Name == name; });
   };
-  for (int tries = 0; !isOpen("PveRouteDetails") && tries < kDungeonLeaveTries; ++tries) {
-    Tap("PveBattle/TopBack");
-    Advance(1);
+  // A run that has just ended shows its settlement over the board, whose back arrow it covers: the way out is
+  // through the settlement.
+  if (!isOpen("PveSettlement")) {
+    for (int tries = 0; !isOpen("PveRouteDetails") && tries < kDungeonLeaveTries; ++tries) {
+      Tap("PveBattle/TopBack");
+      Advance(1);
+    }
+    Tap("PveRouteDetails/Cancel");
+    // A run that may not be ended only says so, with a toast.
+    const auto isAsked = [this] { return !LocateVisible("PveRouteDetails/LeaveConfirm").Problem; };
+    for (int frame = 0; !isAsked() && frame * kFrameSeconds < kBackSeconds; ++frame) Frame();
+    if (!isAsked()) {
+      Tap("PveRouteDetails/Close_Btn");
+      WaitClosed("PveRouteDetails");
+      return false;
+    }
+    Tap("PveRouteDetails/LeaveConfirm");
+    WaitOpen("PveSettlement");
   }
-  Tap("PveRouteDetails/Cancel");
-  // A run that may not be ended only says so, with a toast.
-  const auto isAsked = [this] { return !LocateVisible("PveRouteDetails/LeaveConfirm").Problem; };
-  for (int frame = 0; !isAsked() && frame * kFrameSeconds < kBackSeconds; ++frame) Frame();
-  if (!isAsked()) {
-    Tap("PveRouteDetails/Close_Btn");
-    WaitClosed("PveRouteDetails");
-    return false;
-  }
-  Tap("PveRouteDetails/LeaveConfirm");
-  WaitOpen("PveSettlement");
   for (int pages = 0; isOpen("PveSettlement") && pages < kDungeonLeaveTries; ++pages) {
     Advance(2);
     if (!isOpen("PveSettlement")) break;
