@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
+#include <utility>
 
 #include "base/AppStatic.h"
 #include "base/Format.h"
@@ -46,9 +48,13 @@ std::optional<int64_t> Field(DateTime time, char letter, size_t width) {
 }
 
 struct ClockState {
-  std::atomic<bool> frozen = false;
-  // The time itself while frozen, else the distance from the system's clock.
-  std::atomic<int64_t> ticks = 0;
+  std::mutex mutex;
+  bool frozen = false;
+  bool creeps = false;
+  // The time set by hand while frozen, else the distance from the system's clock.
+  int64_t ticks = 0;
+  // The ticks a creeping clock has moved on by its readings since it was last set.
+  int64_t crept = 0;
 };
 
 }  // namespace
@@ -113,21 +119,44 @@ std::string DateTime::ToString(std::string_view pattern) const {
 }
 
 DateTime Clock::UtcNow() {
-  const ClockState& state = AppStatic<ClockState>();
-  if (state.frozen) return DateTime(state.ticks);
+  ClockState& state = AppStatic<ClockState>();
+  const std::scoped_lock lock(state.mutex);
+  if (state.frozen) return DateTime(state.ticks + (state.creeps ? state.crept++ : 0));
   using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
   const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
   return DateTime(kUnixEpochTicks + sinceEpoch.count() + state.ticks);
 }
 
-void Clock::Freeze(DateTime utcNow) {
+void Clock::Freeze(DateTime utcNow, Reading reading) {
   ClockState& state = AppStatic<ClockState>();
+  const std::scoped_lock lock(state.mutex);
   state.ticks = utcNow.Ticks();
+  state.crept = 0;
+  state.creeps = reading == Reading::Creeps;
   state.frozen = true;
 }
 
-bool Clock::IsFrozen() { return AppStatic<ClockState>().frozen; }
+void Clock::StandStill() {
+  ClockState& state = AppStatic<ClockState>();
+  const std::scoped_lock lock(state.mutex);
+  if (!state.frozen) return;
+  state.ticks += std::exchange(state.crept, 0);
+  state.creeps = false;
+}
 
-void Clock::Advance(TimeSpan span) { AppStatic<ClockState>().ticks += span.Ticks(); }
+bool Clock::IsFrozen() {
+  ClockState& state = AppStatic<ClockState>();
+  const std::scoped_lock lock(state.mutex);
+  return state.frozen;
+}
+
+// A move forward takes up the ticks crept, so that the clock reads the time set by hand again and never goes back; a
+// move back goes back from the last reading.
+void Clock::Advance(TimeSpan span) {
+  ClockState& state = AppStatic<ClockState>();
+  const std::scoped_lock lock(state.mutex);
+  state.ticks += span.Ticks();
+  if (span.Ticks() > 0) state.crept = std::max<int64_t>(state.crept - span.Ticks(), 0);
+}
 
 }  // namespace velmora

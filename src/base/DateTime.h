@@ -122,10 +122,22 @@ class Clock {
   static DateTime UtcNow();
   static DateTime Now() { return UtcNow().ToLocalTime(); }
 
-  // From now on the clock moves only through Advance.
-  static void Freeze(DateTime utcNow);
+  // How a frozen clock reads between two moves by hand.
+  enum class Reading {
+    // Like a device's: each reading is a tick (100 ns) later than the last, so that two readings never agree. The
+    // next move by hand takes up the ticks crept, and the time set by hand holds again.
+    Creeps,
+    // Every reading agrees until the next move, for a check that compares an instant it set with one it reads.
+    StandsStill,
+  };
+
+  // From now on the clock moves only through Advance and as `reading` says. The first reading is `utcNow` itself.
+  static void Freeze(DateTime utcNow, Reading reading = Reading::Creeps);
+  // Keeps a frozen clock where its next reading would be and makes it stand still.
+  static void StandStill();
   static bool IsFrozen();
-  // A running clock jumps ahead and keeps running.
+  // A running clock jumps ahead and keeps running. A frozen one moves by `span`, which the ticks crept since the last
+  // move are part of.
   static void Advance(TimeSpan span);
 };
 

@@ -87,8 +87,11 @@ bool PassesTableFilter(const LootResult& result, const std::vector<int>& tableId
   }
 }
 
-// The low half of the clock's ticks.
-int32_t ClockSeed() { return static_cast<int32_t>(Clock::UtcNow().Ticks()); }
+// The low half of the clock's ticks, to the millisecond, so that the rolls do not hang on how many times the clock was
+// read before in that moment.
+int32_t ClockSeed() {
+  return static_cast<int32_t>(Clock::UtcNow().Ticks() / kTicksPerMillisecond * kTicksPerMillisecond);
+}
 
 struct SharedLoot {
   LootUtil Util{ClockSeed()};

@@ -44,7 +44,7 @@ TEST(Console, PrintsErrorsOnlyUnlessAskedForTheWholeLog) {
 // A fault that a server repeats every frame is written a few times and then counted, so the rest of the log stays; and
 // so is one that varies only in its values.
 TEST(Console, WritesARepeatedWarningOnceWithItsCount) {
-  Clock::Freeze(DateTime(2026, 1, 5));
+  Clock::Freeze(DateTime(2026, 1, 5), Clock::Reading::StandsStill);
   std::vector<std::string> heard;
   const int listener = Console::AddListener([&](Console::Kind kind, std::string_view text) {
     if (kind >= Console::Kind::Warning) heard.emplace_back(text);
@@ -89,7 +89,7 @@ TEST(Console, HoldsAFloodOfOneTraceToItsBudgetAndCountsTheRest) {
       {"a flood of details", InternalLogLevel::Debug, 5'000, 1, 0, 1000},
       {"a flood of warnings", InternalLogLevel::Warning, 5'000, 1, 0, 20},
   };
-  Clock::Freeze(DateTime(2026, 2, 1));
+  Clock::Freeze(DateTime(2026, 2, 1), Clock::Reading::StandsStill);
   for (const Case& test : kCases) {
     SCOPED_TRACE(test.name);
     std::vector<std::string> heard;
@@ -169,7 +169,7 @@ TEST(Console, WritesALineOnlyWhereItIsTaken) {
 // listeners and the log's files as they always did, the rest are counted, and what comes after it stays in the files.
 // A storm of one type whose texts vary does not hide the first line of another type.
 TEST(Console, WritesAnExceptionOfEveryFrameAFewTimesWithItsCount) {
-  Clock::Freeze(DateTime(2026, 3, 1));
+  Clock::Freeze(DateTime(2026, 3, 1), Clock::Reading::StandsStill);
   const auto backEnd = MakeRef<BackEnd>();
   Log::SetLogHelper(backEnd);
   std::vector<std::pair<Console::Kind, std::string>> heard;
@@ -216,7 +216,7 @@ TEST(Console, WritesAnExceptionOfEveryFrameAFewTimesWithItsCount) {
 // frame, with new values each time, leaves its first lines and a count, and another pattern's line still comes through.
 // They stay out of the log's files, counts and all, and keep their counts apart from the log's lines of the same text.
 TEST(Console, WritesAStormOfOneConsolePatternAFewTimesWithItsCount) {
-  Clock::Freeze(DateTime(2026, 4, 1));
+  Clock::Freeze(DateTime(2026, 4, 1), Clock::Reading::StandsStill);
   Log::Info("the old windows are closed");
   const auto backEnd = MakeRef<BackEnd>();
   Log::SetLogHelper(backEnd);

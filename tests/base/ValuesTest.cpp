@@ -291,6 +291,40 @@ TEST(DateTime, ParsesAndKeepsTheCalendar) {
   EXPECT_EQ(Clock::UtcNow().ToString(), "2024-02-29 01:00:00");
 }
 
+// A frozen clock reads like a device's: each reading later than the last, by as little as can be told apart, and the
+// time set by hand again once the clock is moved; one asked to stand still reads the same until it is moved.
+TEST(Clock, AFrozenClockCreepsOnByATickAReadingAndHoldsTheTimeSetByHand) {
+  const DateTime start(2024, 3, 6, 12);
+  Clock::Freeze(start);
+  const DateTime first = Clock::UtcNow();
+  const DateTime second = Clock::UtcNow();
+  EXPECT_EQ(first, start);
+  EXPECT_EQ(second - first, TimeSpan(1));
+  Clock::Advance(TimeSpan::FromSeconds(1));
+  EXPECT_EQ(Clock::UtcNow(), start.AddSeconds(1));
+  // A move shorter than the ticks crept, or none, still leaves each reading later than the last.
+  for (int reading = 0; reading < 5; ++reading) Clock::UtcNow();
+  const DateTime beforeShortMoves = Clock::UtcNow();
+  Clock::Advance(TimeSpan(2));
+  const DateTime afterShortMove = Clock::UtcNow();
+  Clock::Advance(TimeSpan(0));
+  EXPECT_GT(afterShortMove, beforeShortMoves);
+  EXPECT_GT(Clock::UtcNow(), afterShortMove);
+  // A move back goes back.
+  Clock::Freeze(start);
+  Clock::Advance(TimeSpan::FromHours(-1));
+  EXPECT_EQ(Clock::UtcNow(), start.AddHours(-1));
+
+  Clock::Freeze(start, Clock::Reading::StandsStill);
+  EXPECT_EQ(Clock::UtcNow(), Clock::UtcNow());
+  Clock::Freeze(start);
+  Clock::UtcNow();
+  Clock::StandStill();
+  EXPECT_EQ(Clock::UtcNow(), start + TimeSpan(1));
+  EXPECT_EQ(Clock::UtcNow(), start + TimeSpan(1));
+  ResetAppStatics();
+}
+
 TEST(DateTime, TheGeneralAndShortDatePatternsAreFixed) {
   const DateTime time(2021, 3, 5, 15, 52, 9);
   EXPECT_EQ(Format("{0:G}|{0:d}|{0:d.M}|{0:dd}", time), "2021-03-05 15:52:09|2021-03-05|5.3|05");

@@ -120,6 +120,8 @@ TEST_F(ChargeTest, APurchaseWithoutAnOrderDoesNotBlockLaterOnes) {
 // A product bought before the bonuses' reset is still bought at the reset's very tick, and earns its first-purchase
 // bonus again from the tick after.
 TEST_F(ChargeTest, AFirstPurchaseBonusComesBackOnlyAfterItsReset) {
+  // Played to the tick of the reset, on a clock that stands still.
+  Clock::StandStill();
   auto snapshot = Snapshot();
   snapshot.UserInfo.Mutable().ChargeInfo.Mutable().FirstCharges = {"gems"};
   ModelManager::Clear();
@@ -137,11 +139,14 @@ TEST_F(ChargeTest, AFirstPurchaseBonusComesBackOnlyAfterItsReset) {
 // A login a tick before the reset or at its very tick still has the reset ahead of it; one a tick after has the
 // server's list as it stands after the reset, and keeps it.
 TEST_F(ChargeTest, ALoginUpToTheResetsTickStillResetsTheBonuses) {
+  // Played to the tick of the reset, on a clock that stands still.
+  Clock::StandStill();
   const auto reset = DateTime::TryParse(GetStringConst(TableConst::FirstChargeReset));
   ASSERT_TRUE(reset);
   for (const auto& [offset, reopened] : {std::pair{-1, true}, {0, true}, {1, false}}) {
     SCOPED_TRACE(offset);
-    Clock::Advance(TimeSpan(reset->Ticks() + offset - ClientCoreTimeHelper::ClientTicks()));
+    // The snapshot tells the server's time as the device's, so the login's difference of clocks is none.
+    Clock::Advance(TimeSpan(reset->Ticks() + offset - Clock::Now().Ticks()));
     auto snapshot = Snapshot();
     snapshot.UserInfo.Mutable().ChargeInfo.Mutable().FirstCharges = {"gems"};
     ModelManager::Clear();

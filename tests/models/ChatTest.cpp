@@ -30,6 +30,8 @@ Ids IdsOf(const ChatContents& contents) {
 class ChatTest : public ModelFixture {
  protected:
   ChatTest() {
+    // Lines that come in one instant with the ask for the member list are played on a clock that stands still.
+    Clock::StandStill();
     m_AfterCoreUpdate = {};
     LogIn();
     Push("NsOmMsgBindAccount token: 't' publicKey: 'k' worldChannelId: 'world'");

@@ -228,6 +228,8 @@ TEST_F(LeagueTest, ASyncListsItsRalliesInItsOrderOnTheRecordsHeld) {
 // A rally's launch from the server at the ends of its field: its seconds left stop at an int's limits, on both sides.
 // They are counted on the server's clock, which here stands an hour ahead of the device's.
 TEST_F(LeagueTest, ARallysTimeLeftStopsAtTheLimitsOfAnInt) {
+  // Each rally is timed from the clock as the check reads it, to the tick.
+  Clock::StandStill();
   ClientCoreTimeHelper::SetTimeDiff(Clock::Now().AddSeconds(3600).Ticks());
   const int64_t now = ClientCoreTimeHelper::ClientTicks();
   constexpr int kMost = std::numeric_limits<int>::max();

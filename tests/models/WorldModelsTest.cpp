@@ -429,6 +429,8 @@ TEST_F(WorldModelsTest, TheKingsNoticeIsQuotedInTheLogOnOneLine) {
 }
 
 TEST_F(WorldModelsTest, EveryPirateOfAWaveSailsThoughOneIsAtSeaAlready) {
+  // The wave is timed from the clock as the check reads it, to the tick.
+  Clock::StandStill();
   m_Tables.Set<DRPirateattack>("#Id\tWaveNum\tArriveTime\tModeID\n1\t1\t60\t1\n2\t1\t60\t1\n3\t1\t5\t1\n4\t1\t10\t1\n");
   LogInAt(10, 10);
   const std::string wave =

@@ -230,6 +230,8 @@ TEST_F(PanelsTest, AQueueCellAlternatesItsTextAndGoesIdleByItself) {
 }
 
 TEST_F(PanelsTest, ReplacingAShieldTellsAllTheTimeThatIsLeft) {
+  // The shield ends a whole number of hours from the clock as the check reads it.
+  Clock::StandStill();
   const auto flag = TableMgr::GetDataRow<DRSlgprop>(3001);
   int uses = 0;
   const Action use(kUnowned, [&] { ++uses; });
@@ -526,6 +528,8 @@ TEST_F(PanelsTest, NewGiftsFlyTheirItemsAndTheirGoldWithTheirCounts) {
 // Liner 1 calls at ports 1, 3, 6 and 2, whose cells are (446, 296), (330, 380), (450, 590) and (560, 440). It sails
 // each leg at its speed, the next from where the last ended, and the chart carries it on the leg under way.
 TEST_F(PanelsTest, ALinerSailsFromPortToPortOnTheLegUnderWay) {
+  // Played to the tick at each leg's end, on a clock that stands still.
+  Clock::StandStill();
   const int64_t start = ClientCoreTimeHelper::ClientTicks() - kTicksPerSecond;
   CruiseLiner& liners = Get<CruiseLiner>();
   liners.CruiseLinerDic.clear();

@@ -53,7 +53,8 @@ TEST_F(DesktopPlatformTest, AFailingRunnableDoesNotStopTheNext) {
 // The device's code is heard once at or after the earliest time asked for, and not again until it asks; a runnable's
 // ask counts in the Update that runs it.
 TEST_F(DesktopPlatformTest, TheDevicesCodeIsHeardOnlyWhenItsTimeHasCome) {
-  Clock::Freeze(DateTime(2026, 6, 1, 10));
+  const DateTime start(2026, 6, 1, 10);
+  Clock::Freeze(start);
   int heard = 0;
   Trackable listener;
   m_Bridge.OnUpdate.Add(&listener, [&heard] { ++heard; });
@@ -64,8 +65,8 @@ TEST_F(DesktopPlatformTest, TheDevicesCodeIsHeardOnlyWhenItsTimeHasCome) {
   };
   EXPECT_EQ(updates(3), 0);
 
-  m_Bridge.UpdateAt(Clock::UtcNow() + TimeSpan::FromSeconds(2));
-  m_Bridge.UpdateAt(Clock::UtcNow() + TimeSpan::FromSeconds(1));
+  m_Bridge.UpdateAt(start + TimeSpan::FromSeconds(2));
+  m_Bridge.UpdateAt(start + TimeSpan::FromSeconds(1));
   EXPECT_EQ(updates(2), 0);
   Clock::Advance(TimeSpan::FromSeconds(1));
   EXPECT_EQ(updates(3), 1);
@@ -125,9 +126,11 @@ class DesktopServicesTest : public testing::Test {
   }
 
   // A frame in which each answer under way has come in whole, however slow the machine.
+  // Each frame takes a frame's time, as the client's do.
   void Frames(int count) {
     for (int i = 0; i < count; ++i) {
       HttpRequest::AwaitAnswers(std::chrono::seconds(10));
+      Clock::Advance(TimeSpan::FromMilliseconds(50));
       m_Bridge.Update();
     }
   }

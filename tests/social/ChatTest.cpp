@@ -279,7 +279,9 @@ TEST_F(ChatTest, ABodyThatClaimsMoreThanItsCarrierReachesNoTabAndNotTheHud) {
   Server("chat-forge league type=Event " + std::string(R"({"msg_id":"10007","league_name":"BRC",)") +
          R"("league_member_name_0":"<b>Wren</b>","league_member_name_1":"1",)" +
          R"("cur_league_class_level":"Unionclassright_Name4"})");
-  m_Player.Advance(2);
+  // A notice waits for a member list asked for after it came. Where the chat's polls part the forged lines, the ask
+  // for the later ones leaves only when the request filter's 20 seconds since the first ask are up.
+  m_Player.Advance(20);
   m_Player.ExpectRows("Chat/Content", 1);
   const std::string notice = "[BRC] <b>Wren</b> has unlocked the challenge \"Venom Wyrm\".";
   m_Player.ExpectText("Chat/Content/#1/Event/text", notice);

@@ -5,6 +5,7 @@
 #include "app/Client.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Numeric.h"
 #include "base/Parse.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
@@ -48,7 +49,7 @@ GameClient::GameClient(GameClientOptions options) : m_Options(std::move(options)
 }
 
 GameClient::~GameClient() {
-  if (!WriteFileAtomically(m_Options.DataFolder / kClockFile, std::to_string(Clock::UtcNow().Ticks()))) {
+  if (!WriteFileAtomically(m_Options.DataFolder / kClockFile, std::to_string(m_TimeSet.Ticks()))) {
     Log::Warning("Cannot keep the clock in '{0}'.", m_Options.DataFolder);
   }
 }
@@ -108,9 +109,8 @@ std::string GameClient::ServerCommand(const std::string& line) {
 Engine& GameClient::GetEngine() { return m_Client->GetEngine(); }
 
 void GameClient::Restart() {
-  const DateTime now = Clock::UtcNow();
   m_Client.reset();
-  Launch(now);
+  Launch(m_TimeSet);
 }
 
 DateTime GameClient::StartTime() const {
@@ -121,6 +121,7 @@ DateTime GameClient::StartTime() const {
 }
 
 void GameClient::Launch(DateTime utcNow) {
+  m_TimeSet = utcNow;
   Clock::Freeze(utcNow);
   const bool buildsLists = m_Options.BuildsDrawLists || m_Options.ChecksKeptDrawing;
   m_Client = std::make_unique<Client>(
@@ -133,13 +134,16 @@ void GameClient::Launch(DateTime utcNow) {
   Looks::SetChecking(m_Options.ChecksKeptDrawing);
 }
 
+// The sandbox moves on as far as the frame sets the client's clock, as Engine::Step does: two readings would lie
+// apart by the ticks crept between them as well, and put the sandbox's rolls and stamps out of step.
 void GameClient::Frame(float seconds) {
-  const DateTime before = Clock::UtcNow();
+  const int64_t ticks = ToLong(static_cast<double>(seconds) * kTicksPerSecond + 0.5);
   const auto start = std::chrono::steady_clock::now();
   m_Client->Step(seconds);
+  m_TimeSet = DateTime(m_TimeSet.Ticks() + ticks);
   m_ClientFrameMilliseconds.push_back(
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  if (m_Sandbox) m_Sandbox->Step((Clock::UtcNow() - before).Ticks());
+  if (m_Sandbox) m_Sandbox->Step(ticks);
 }
 
 void GameClient::FinishRequests() {

@@ -70,6 +70,8 @@ class GameClient final : public IClient {
   std::optional<sandbox::SandboxProcess> m_Sandbox;
   std::unique_ptr<Client> m_Client;
   std::vector<double> m_ClientFrameMilliseconds;
+  // Where the client's clock was last set: its readings creep past it until the next frame sets it on.
+  DateTime m_TimeSet;
 };
 
 }  // namespace velmora::drive

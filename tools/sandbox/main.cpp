@@ -154,8 +154,9 @@ void Run(const Options& options) {
   LoadTexts(options.ContentFolder / "texts");
 
   Realm realm(options.Settings, options.StartTicks != 0 ? options.StartTicks : Clock::Now().Ticks());
-  // The shared generators take their seeds from this clock, so that equal runs roll equal loot.
-  if (options.Lockstep) Clock::Freeze(DateTime(realm.Now()));
+  // The shared generators take their seeds from this clock, so that equal runs roll equal loot; it stands still, so
+  // that no count of readings changes them.
+  if (options.Lockstep) Clock::Freeze(DateTime(realm.Now()), Clock::Reading::StandsStill);
   RegisterFeatures(realm);
 
   Server server(realm, options.Port);

@@ -50,7 +50,11 @@ void KeepNewIdsApart(int& next, std::initializer_list<Ref<PveData>> states) {
 
 }  // namespace
 
-Pve::Pve() : clockRandom(static_cast<int32_t>(Clock::UtcNow().Ticks())) { pve = this; }
+// Seeded by the millisecond the run began, not by the tick, so that its picks do not hang on how many times the clock
+// was read before in that moment.
+Pve::Pve() : clockRandom(static_cast<int32_t>(Clock::UtcNow().Ticks() / kTicksPerMillisecond * kTicksPerMillisecond)) {
+  pve = this;
+}
 
 Pve::~Pve() = default;
 

@@ -87,6 +87,8 @@ TEST_F(UtilityTest, RemovesOnlyFoldersWithoutFiles) {
 
 TEST_F(UtilityTest, FollowsTheServersClockAndCalendar) {
   using Helper = ClientCoreTimeHelper;
+  // The server's clock is compared to the tick with the one it was set from.
+  Clock::StandStill();
   const DateTime monday(2024, 3, 4, 0, 30);
   Helper::SetTimeDiff(monday.Ticks());
   Step(0.25f);

@@ -135,6 +135,8 @@ TEST_F(LogTest, TheLogAndItsOlderFilesStayInsideTheDataFolder) {
 }
 
 TEST_F(LogTest, TheReceiverGetsWhatSeveralThreadsLog) {
+  // The time stamp is compared with the clock to the tick.
+  Clock::StandStill();
   constexpr size_t kLines = 20;
   std::set<std::string> messages;
   std::promise<std::pair<TerminalInfo, LoggingData>> last;

@@ -10,6 +10,8 @@ constexpr int64_t kYear9999 = 3'155'378'975'990'000'000;
 constexpr int64_t kYear1 = 10 * kTicksPerSecond;
 
 struct HeartBeatClockTest : GameFixture {
+  // Each difference is compared to the tick with the clock that a heartbeat was sent by.
+  HeartBeatClockTest() { Clock::StandStill(); }
   void Beat(int64_t serverTicks) { Receive(Msg::NsHeartBeat({.ServerTicks = serverTicks})); }
   // The server's clock stands `ahead` ticks ahead of the device's.
   void BeatAhead(int64_t ahead) { Beat(Clock::Now().Ticks() + ahead); }

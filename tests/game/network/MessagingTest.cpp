@@ -39,6 +39,9 @@ struct StaticListener {
 };
 
 struct MessagingTest : GameFixture {
+  // The filter's windows are played to the tick, on a clock that stands still; AFirstRequestLeavesOnARunningClock
+  // reads a clock that runs.
+  MessagingTest() { Clock::StandStill(); }
   std::string CallsFor(const Msg::Packet& message) {
     Receive(message);
     return std::exchange(Calls(), "");

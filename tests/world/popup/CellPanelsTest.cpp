@@ -208,6 +208,8 @@ TEST_F(CellPanelsTest, OnlyAnAllianceOfItsOwnMakesACaptainAnAlly) {
 
 // A shield guards its city up to the tick before it ends and no longer at that tick, so a march there asks nothing.
 TEST_F(CellPanelsTest, AShieldGuardsUntilTheTickThatItEnds) {
+  // The check reads the clock itself: only a clock that stands still puts the end at its very tick.
+  Clock::StandStill();
   const int64_t now = TimeHelper::ClientTicks();
   for (const auto& [ends, guarded] : {std::pair{now + 1, true}, {now, false}, {now - 1, false}}) {
     EXPECT_EQ(GridPopupFormController::TargetInShield(true, false, ends), guarded) << ends - now;

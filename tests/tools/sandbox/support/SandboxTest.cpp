@@ -28,7 +28,8 @@ Ref<Packet> TestClient::Take(const PacketClass& type) {
 }
 
 SandboxTest::SandboxTest() {
-  Clock::Freeze(DateTime(2026, 1, 5, 12));
+  // The server's clock, which stands still between its moves.
+  Clock::Freeze(DateTime(2026, 1, 5, 12), Clock::Reading::StandsStill);
   Start();
 }
 
